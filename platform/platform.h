@@ -91,6 +91,9 @@ int SetDrawScreen(int screen);
 int ClearDrawScreen();
 int ScreenFlip();
 uint32_t timeGetTime();
+// Our own pacing helper: returns once timeGetTime() has reached the deadline. The real
+// backend sleeps until about 2 ms before it and then spins; the headless clock jumps.
+void WaitUntilTime(uint32_t deadlineMs);
 int GetDateTime(DATEDATA* out);  // 0 on success, -1 on failure
 
 // ---- input -------------------------------------------------------------------
