@@ -52,11 +52,18 @@ void DrawGraphicLine(int32_t value) {
     DrawFigure(ROW_GRAPHIC, "Graphic Specification     /", value);
 }
 
-// One step of a count-up; a tenth of the total per frame, and at least 1 so that totals
-// below 10 still arrive.
-int32_t CountUp(int32_t shown, int32_t total) {
+// One frame of a count-up in subCounter: a tenth of the total per frame, and at least 1 so
+// that totals below 10 still arrive. Moves to the next step once the total shows; returns
+// the value to show.
+int32_t CountUpShown(GameState* game, int32_t total) {
     const int32_t step = total / 10 > 0 ? total / 10 : 1;
-    return shown + step < total ? shown + step : total;
+    const int32_t shown = total - game->subCounter > step ? game->subCounter + step : total;
+    game->subCounter = shown;
+    if (shown == total) {
+        game->subState += 1;
+        game->subCounter = 0;
+    }
+    return shown;
 }
 
 }  // namespace
@@ -94,22 +101,12 @@ void MeasureSpeed(GameState* game) {
 }
 
 void ShowCalculationSpec(GameState* game) {
-    game->subCounter = CountUp(game->subCounter, g_speedCounts.randCalls);
-    DrawCalculationLine(game->subCounter);
-    if (game->subCounter == g_speedCounts.randCalls) {
-        game->subState += 1;
-        game->subCounter = 0;
-    }
+    DrawCalculationLine(CountUpShown(game, g_speedCounts.randCalls));
 }
 
 void ShowGraphicSpec(GameState* game) {
     DrawCalculationLine(g_speedCounts.randCalls);
-    game->subCounter = CountUp(game->subCounter, g_speedCounts.boxFills);
-    DrawGraphicLine(game->subCounter);
-    if (game->subCounter == g_speedCounts.boxFills) {
-        game->subState += 1;
-        game->subCounter = 0;
-    }
+    DrawGraphicLine(CountUpShown(game, g_speedCounts.boxFills));
 }
 
 void ShowSpecSummary(GameState* game) {
