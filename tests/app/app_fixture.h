@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "app/game_state.h"
 #include "app/random.h"
@@ -34,6 +35,19 @@ class AppTest : public ::testing::Test {
         ASSERT_EQ(DxLib_Init(), 0);
         SetDrawScreen(DX_SCREEN_BACK);
         ClearDrawScreen();
+    }
+
+    // A sound handle of one second of 8-bit mono silence at 22,050 Hz.
+    static int MakeSilentSound(const char* name) {
+        static const std::vector<unsigned char> samples(22050, 128);
+        WaveFormat format;
+        format.formatTag = 1;
+        format.channels = 1;
+        format.samplesPerSec = 22050;
+        format.avgBytesPerSec = 22050;
+        format.blockAlign = 1;
+        format.bitsPerSample = 8;
+        return CreateSoundFromPCM(&format, samples.data(), samples.size(), name);
     }
 
     // Id 1 names no scene, so frames run with only the frame itself acting.

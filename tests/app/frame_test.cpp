@@ -18,19 +18,6 @@ void FillScreen(unsigned int colour) {
     DrawBoxInclusive(0, 0, 639, 479, colour, 1);
 }
 
-// A sound handle of one second of silence.
-int MakeSound(const char* name) {
-    static const std::vector<unsigned char> samples(22050, 128);
-    WaveFormat format;
-    format.formatTag = 1;
-    format.channels = 1;
-    format.samplesPerSec = 22050;
-    format.avgBytesPerSec = 22050;
-    format.blockAlign = 1;
-    format.bitsPerSample = 8;
-    return CreateSoundFromPCM(&format, samples.data(), samples.size(), name);
-}
-
 int CountMusicStops() {
     int stops = 0;
     for (const headless::AudioEvent& event : headless::AudioLog()) {
@@ -121,8 +108,8 @@ TEST_F(AppTest, ChangeSceneReleasesEveryHandleAndStopsMusicOnlyWhenAsked) {
     StartPlatform();
     for (int stopMusic : {0, 1}) {
         SCOPED_TRACE(stopMusic);
-        ASSERT_GE(MakeSound("a"), 0);
-        ASSERT_GE(MakeSound("b"), 0);
+        ASSERT_GE(MakeSilentSound("a"), 0);
+        ASSERT_GE(MakeSilentSound("b"), 0);
         unsigned char pixel[3] = {255, 255, 255};
         Bitmap24 bitmap;
         bitmap.width = 1;

@@ -16,19 +16,6 @@ std::vector<Event> Heard() {
     return headless::AudioLog();
 }
 
-// One second of 8-bit mono silence at 22,050 Hz.
-int MakeSound() {
-    static const std::vector<unsigned char> samples(22050, 128);
-    WaveFormat format;
-    format.formatTag = 1;
-    format.channels = 1;
-    format.samplesPerSec = 22050;
-    format.avgBytesPerSec = 22050;
-    format.blockAlign = 1;
-    format.bitsPerSample = 8;
-    return CreateSoundFromPCM(&format, samples.data(), samples.size(), "one second");
-}
-
 class SoundTest : public AppTest {
   protected:
     void SetUp() override {
@@ -109,7 +96,7 @@ TEST_F(SoundTest, NoMusicCallWhileMusicIsOffOrForUnknownTracks) {
 }
 
 TEST_F(SoundTest, PlayingASoundThatPlaysRestartsIt) {
-    const int sound = MakeSound();
+    const int sound = MakeSilentSound("one second");
     ASSERT_GE(sound, 0);
     PlaySoundEffect(sound);
     headless::SetClock(headless::Clock() + 600);
@@ -129,7 +116,7 @@ TEST_F(SoundTest, PlayingASoundThatPlaysRestartsIt) {
 }
 
 TEST_F(SoundTest, SoundSwitchAndInvalidHandles) {
-    const int sound = MakeSound();
+    const int sound = MakeSilentSound("one second");
     g_game.soundEnabled = 0;
     PlaySoundEffect(sound);
     PlaySoundEffect(-1);
