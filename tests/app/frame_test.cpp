@@ -165,6 +165,7 @@ TEST_F(AppTest, PadPressedOnlyOnTheFirstHeldFrame) {
             EXPECT_EQ(slot.held[KEY_B], 0);
             EXPECT_EQ(g_game.players[1 - s.side].held[KEY_A], 0);
         }
+        s.hold(false);
     }
 }
 
@@ -223,9 +224,9 @@ TEST_F(AppTest, FramesLastAtLeast17MillisecondsAndTheFirstSampleShowsOne) {
         RunOneFrame(&g_game);
         EXPECT_GE(static_cast<uint32_t>(g_game.lastFrameTime) - before, 17u);
     }
-    // About 58 frames a second on the virtual clock.
-    EXPECT_GE(g_game.framesPerSecond, 50);
-    EXPECT_LE(g_game.framesPerSecond, 60);
+    // Frames of 17 ms on the virtual clock: 60 or 61 of them in a window of at least 1020 ms.
+    EXPECT_GE(g_game.framesPerSecond, 60);
+    EXPECT_LE(g_game.framesPerSecond, 61);
 }
 
 TEST_F(AppTest, FailedPlatformStartRunsNoFrameAndWritesNoSettings) {

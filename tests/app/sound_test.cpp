@@ -16,7 +16,7 @@ std::vector<Event> Heard() {
     return headless::AudioLog();
 }
 
-class SoundTest : public AppTest {
+class SoundWrapperTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -65,7 +65,7 @@ TEST(MusicTableTest, FilesAndPlayTypes) {
     }
 }
 
-TEST_F(SoundTest, MusicTracksPlayOnceOrRepeatAndZeroStops) {
+TEST_F(SoundWrapperTest, MusicTracksPlayOnceOrRepeatAndZeroStops) {
     PlayMusicTrack(MUSIC_GAMEOVER);
     PlayMusicTrack(MUSIC_CONTINUE);
     PlayMusicTrack(MUSIC_STOP);
@@ -81,7 +81,7 @@ TEST_F(SoundTest, MusicTracksPlayOnceOrRepeatAndZeroStops) {
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);  // a missing piece is no failure
 }
 
-TEST_F(SoundTest, NoMusicCallWhileMusicIsOffOrForUnknownTracks) {
+TEST_F(SoundWrapperTest, NoMusicCallWhileMusicIsOffOrForUnknownTracks) {
     for (int enabled : {0, 2}) {
         g_game.musicEnabled = enabled;
         for (int track : {0, 1, 46, 49}) {
@@ -95,7 +95,7 @@ TEST_F(SoundTest, NoMusicCallWhileMusicIsOffOrForUnknownTracks) {
     EXPECT_TRUE(Heard().empty());
 }
 
-TEST_F(SoundTest, PlayingASoundThatPlaysRestartsIt) {
+TEST_F(SoundWrapperTest, PlayingASoundThatPlaysRestartsIt) {
     const int sound = MakeSilentSound("one second");
     ASSERT_GE(sound, 0);
     PlaySoundEffect(sound);
@@ -115,7 +115,7 @@ TEST_F(SoundTest, PlayingASoundThatPlaysRestartsIt) {
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }
 
-TEST_F(SoundTest, SoundSwitchAndInvalidHandles) {
+TEST_F(SoundWrapperTest, SoundSwitchAndInvalidHandles) {
     const int sound = MakeSilentSound("one second");
     g_game.soundEnabled = 0;
     PlaySoundEffect(sound);

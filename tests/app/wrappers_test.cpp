@@ -52,7 +52,7 @@ int CountLit(int x1, int y1, int x2, int y2) {
     return lit;
 }
 
-class WrapperTest : public AppTest {
+class DrawWrapperTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -71,7 +71,7 @@ TEST(SignTest, Values) {
     EXPECT_EQ(Sign(-2147483647 - 1), -1);
 }
 
-TEST_F(WrapperTest, InclusiveBoxCoversTheScreenExactly) {
+TEST_F(DrawWrapperTest, InclusiveBoxCoversTheScreenExactly) {
     DrawBoxInclusive(0, 0, 639, 479, White(), 1);
     EXPECT_EQ(CountLit(0, 0, 639, 479), 640 * 480);
     ClearDrawScreen();
@@ -81,7 +81,7 @@ TEST_F(WrapperTest, InclusiveBoxCoversTheScreenExactly) {
     EXPECT_NE(headless::PixelAt(12, 21), 0);
 }
 
-TEST_F(WrapperTest, InclusiveLineLightsBothEndsInEitherDirection) {
+TEST_F(DrawWrapperTest, InclusiveLineLightsBothEndsInEitherDirection) {
     struct Case {
         int x1, y1, x2, y2;
     };
@@ -99,7 +99,7 @@ TEST_F(WrapperTest, InclusiveLineLightsBothEndsInEitherDirection) {
     }
 }
 
-TEST_F(WrapperTest, QuadOverTheScreenDrawsThePicture1To1AndMirrored) {
+TEST_F(DrawWrapperTest, QuadOverTheScreenDrawsThePicture1To1AndMirrored) {
     const int image = MakeImage(640, 480, ScreenPattern);
     ASSERT_GE(image, 0);
     DrawImageQuad(0, 0, 639, 0, 639, 479, 0, 479, image, 0);
@@ -119,14 +119,14 @@ TEST_F(WrapperTest, QuadOverTheScreenDrawsThePicture1To1AndMirrored) {
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }
 
-TEST_F(WrapperTest, QuadWithEdgesRunningAgainstEachOtherFailsTheCheckButIsDrawn) {
+TEST_F(DrawWrapperTest, QuadWithEdgesRunningAgainstEachOtherFailsTheCheckButIsDrawn) {
     const int image = MakeImage(8, 8, [](int, int) { return Rgb{255, 255, 255}; });
     DrawImageQuad(0, 0, 639, 0, 0, 479, 639, 479, image, 0);
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
     EXPECT_GT(CountLit(0, 0, 639, 479), 0);
 }
 
-TEST_F(WrapperTest, SlantedStripPassesTheCheck) {
+TEST_F(DrawWrapperTest, SlantedStripPassesTheCheck) {
     const int image = MakeImage(64, 480, [](int, int) { return Rgb{255, 255, 255}; });
     DrawImageQuad(110, 0, 164, 0, 307, 479, 253, 479, image, 0);
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
@@ -137,7 +137,7 @@ TEST_F(WrapperTest, SlantedStripPassesTheCheck) {
     EXPECT_EQ(headless::PixelAt(320, 479), 0);
 }
 
-TEST_F(WrapperTest, NearBlackPixelsAreTransparent) {
+TEST_F(DrawWrapperTest, NearBlackPixelsAreTransparent) {
     // (7, 3, 7) is black on a 16-bit screen; (8, 0, 0) is not.
     const int image = MakeImage(2, 2, [](int x, int) { return x == 0 ? Rgb{7, 3, 7} : Rgb{8, 0, 0}; });
     DrawBoxInclusive(0, 0, 639, 479, White(), 1);
@@ -148,7 +148,7 @@ TEST_F(WrapperTest, NearBlackPixelsAreTransparent) {
     EXPECT_EQ(headless::PixelAt(0, 1), 0);
 }
 
-TEST_F(WrapperTest, BlendAndBrightnessTakeTheirValuesModulo256) {
+TEST_F(DrawWrapperTest, BlendAndBrightnessTakeTheirValuesModulo256) {
     const unsigned int red = GetColor(255, 0, 0);
     const unsigned int green = GetColor(0, 255, 0);
     struct Case {
@@ -180,7 +180,7 @@ TEST_F(WrapperTest, BlendAndBrightnessTakeTheirValuesModulo256) {
     SetBright(255, 255, 255);
 }
 
-TEST_F(WrapperTest, UnknownBlendModeKeepsTheBlendInForce) {
+TEST_F(DrawWrapperTest, UnknownBlendModeKeepsTheBlendInForce) {
     const unsigned int black = GetColor(0, 0, 0);
     // The reference: black at alpha 100 over white.
     DrawBoxInclusive(0, 0, 9, 9, White(), 1);

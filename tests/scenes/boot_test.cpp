@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "tests/app/app_fixture.h"
@@ -32,6 +34,7 @@ Rows TextAlone(int x, int y, const char* text, int number, bool withNumber, int 
     }
     Rows rows = CaptureRows(y1, y2);
     ClearDrawScreen();
+    EXPECT_NE(std::count(rows.begin(), rows.end(), 0), static_cast<std::ptrdiff_t>(rows.size())) << "no text drawn";
     return rows;
 }
 
