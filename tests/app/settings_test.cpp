@@ -206,3 +206,15 @@ TEST_F(AppTest, UnknownExitStatusWritesNoMessageAndFailsTheCheck) {
     EXPECT_EQ(ReadLog(), "2026/12/31 23:59:58\x81\x84");
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
 }
+
+TEST_F(AppTest, UnreadableSettingsFileEndsTheRunAndIsNotRewritten) {
+    headless::FailDateTime(true);
+    std::filesystem::create_directory("Quelvar.ini");  // opens, but every read fails
+    LoadSettingsFile(&g_game);
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+    EXPECT_EQ(g_game.settingsLoaded, 0);
+    EXPECT_EQ(g_game.subState, 1);
+    GameShutdown(&g_game);
+    EXPECT_TRUE(std::filesystem::is_directory("Quelvar.ini"));
+    EXPECT_EQ(ReadLog(), LOG_FATAL);
+}

@@ -34,7 +34,8 @@ Rows TextAlone(int x, int y, const char* text, int number, bool withNumber, int 
     }
     Rows rows = CaptureRows(y1, y2);
     ClearDrawScreen();
-    EXPECT_NE(std::count(rows.begin(), rows.end(), 0), static_cast<std::ptrdiff_t>(rows.size())) << "no text drawn";
+    EXPECT_NE(std::count(rows.begin(), rows.end(), 0), static_cast<std::ptrdiff_t>(rows.size()))
+        << "no text drawn";
     return rows;
 }
 
