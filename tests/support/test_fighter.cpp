@@ -25,8 +25,8 @@ int Elapsed(Fighter* f) {
 }
 
 // The declarations every frame needs besides the motion.
-void Declare(Fighter* f, uint32_t sprite, uint16_t box, uint8_t airborne, uint32_t guard, const SlotValues& window,
-             uint8_t neutral) {
+void Declare(Fighter* f, uint32_t sprite, uint16_t box, uint8_t airborne, uint32_t guard,
+             const SlotValues& window, uint8_t neutral) {
     SetPosture(f, airborne, 0, 1);
     SetSprite(f, 1, sprite, 3, box);
     SetAttackFlags(f, 0);
@@ -62,7 +62,8 @@ void RunJumpLaunch(Fighter* f) {
     if (elapsed == 0) {
         const int16_t dx[3] = {0, 35, -35};
         const int variant = f->action.variant >= 0 && f->action.variant < 3 ? f->action.variant : 0;
-        SetMotion(f, static_cast<int16_t>(dx[variant] * f->facing), JUMP_SPEED, 0, JUMP_GRAVITY, MOTION_BALLISTIC);
+        SetMotion(f, static_cast<int16_t>(dx[variant] * f->facing), JUMP_SPEED, 0, JUMP_GRAVITY,
+                  MOTION_BALLISTIC);
     } else if (f->motion.kind == MOTION_UNSET) {
         // The arc ended on the floor last frame.
         Stop(f);
@@ -286,7 +287,8 @@ void CpuRoutine(BattleRecord* battle, Fighter* f) {
     }
 }
 
-constexpr HookGroup HOOKS = {CommandHook, nullptr, EventHook, ActionStart, ActionValid, ActionRun, nullptr, CpuRoutine};
+constexpr HookGroup HOOKS = {CommandHook, nullptr,   EventHook, ActionStart,
+                             ActionValid, ActionRun, nullptr,   CpuRoutine};
 
 }  // namespace
 

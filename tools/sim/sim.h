@@ -10,6 +10,7 @@ namespace sim {
 using ModeFunction = int (*)(const std::vector<std::string>& args);
 
 int RunGameMode(const std::vector<std::string>& args);
+int RunMatchMode(const std::vector<std::string>& args);
 
 // Keys by the names the command line uses ("up", "z", "escape", "f1", ...), as DIK codes.
 // Returns -1 for an unknown name.
