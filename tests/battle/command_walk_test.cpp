@@ -12,18 +12,19 @@ class CommandWalkTest : public InputRigTest {
   protected:
     void SetUp() override {
         InputRigTest::SetUp();
-        UseScriptedCpu(&g_game.players[0]);
+        g_game.players[0].character = 0;
+        scripted::Install(0);
         ClearCancelWindow(&P1().cancelWindow);
     }
-    void TearDown() override { SetCommandScript(nullptr); }
+    void TearDown() override { scripted::Uninstall(0); }
 
     // Walks side 1 with a hook that records the slots asked and proposes `proposal` at `at`.
     std::vector<int> Walk(int at, CommandProposal proposal) {
         std::vector<int> asked;
-        SetCommandScript([&asked, at, proposal](int32_t slot, CommandProposal* p) {
+        scripted::CurrentCommandScript() = [&asked, at, proposal](int32_t slot, CommandProposal* p) {
             asked.push_back(slot);
             if (slot == at) *p = proposal;
-        });
+        };
         SelectCommandMove(&g_battle, &P1());
         return asked;
     }
@@ -103,10 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // clearing first, then carrying: the own motion ends up carried
                       TakeCase{{ACT_DASH_A, 0, 15}, ACT_DASH_A, 0, true, true, true, true}));
 
-TEST_F(CommandWalkTest, PressLevelIsSetByTheWalk) {
+TEST_F(CommandWalkTest, PressLevelAndThePostCommandHookRunWithOrWithoutAMove) {
     P1().input.pressed[KEY_B] = 1;
     Walk(-1, {});
     EXPECT_EQ(P1().pressLevel, 3);
+    EXPECT_EQ(scripted::PostCommandCalls(), 1);
+    P1().cancelWindow.slots[CMD_B] = 1;
+    Walk(CMD_B, {ACT_STAND_B, 0, 13});
+    EXPECT_EQ(scripted::PostCommandCalls(), 2);
 }
 
 // The window's counts as the walk sees them: declared 3, then 1 (the larger 2 stays), then 0

@@ -15,13 +15,14 @@ class CpuDriverTest : public InputRigTest {
     void SetUp() override {
         InputRigTest::SetUp();
         g_game.players[1].cpuControlled = 1;
-        UseScriptedCpu(&g_game.players[1]);
+        g_game.players[1].character = 0;
+        scripted::Install(0);
     }
-    void TearDown() override { SetCpuScript(nullptr); }
+    void TearDown() override { scripted::Uninstall(0); }
 
     // One frame of the driver for side 2 with `routine` as its CPU routine.
     void Frame(std::function<void(Fighter*)> routine) {
-        SetCpuScript(routine);
+        scripted::CurrentCpuScript() = routine;
         UpdateCpuInput(&g_game, &g_battle);
     }
 };
@@ -121,7 +122,7 @@ TEST_F(CpuDriverTest, RecognisedCommandsLastOneFrame) {
 
 TEST_F(CpuDriverTest, SlotTwelveStandsIdle) {
     g_game.players[1].character = 12;
-    SetCpuScript([](Fighter* f) { CpuHoldInput(f, KEY_A); });
+    scripted::CurrentCpuScript() = [](Fighter* f) { CpuHoldInput(f, KEY_A); };
     UpdateCpuInput(&g_game, &g_battle);
     EXPECT_EQ(P2().input.held[KEY_A], 0);
     EXPECT_EQ(P2().input.held[KEY_NEUTRAL], 1);

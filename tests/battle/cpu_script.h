@@ -1,32 +1,55 @@
-// A CPU routine the test scripts frame by frame.
+// A hook group whose command hook and CPU routine a test scripts; the rest is the test fighter's.
 #pragma once
 
 #include <functional>
 
-#include "battle/battle_record.h"
+#include "battle/dispatch.h"
+#include "support/test_fighter.h"
 
-extern std::function<void(BattleRecord*, Fighter*)> g_scratchCpu;
+namespace scripted {
 
-inline void SetCpuScript(std::function<void(Fighter*)> routine) {
-    if (routine) {
-        g_scratchCpu = [routine](BattleRecord*, Fighter* f) { routine(f); };
-    } else {
-        g_scratchCpu = nullptr;
-    }
+using CommandScript = std::function<void(int32_t slot, CommandProposal* proposal)>;
+using CpuScript = std::function<void(Fighter* fighter)>;
+
+inline CommandScript& CurrentCommandScript() {
+    static CommandScript script;
+    return script;
 }
-inline void UseScriptedCpu(PlayerSlot* slot) {
-    slot->character = 0;
+inline CpuScript& CurrentCpuScript() {
+    static CpuScript script;
+    return script;
+}
+inline int& PostCommandCalls() {
+    static int calls = 0;
+    return calls;
 }
 
-extern std::function<void(BattleRecord*, Fighter*, int32_t, CommandProposal*)> g_scratchCommandHook;
-
-// A command hook the test scripts: called with the slot and the proposal.
-inline void SetCommandScript(std::function<void(int32_t, CommandProposal*)> hook) {
-    if (hook) {
-        g_scratchCommandHook = [hook](BattleRecord*, Fighter*, int32_t slot, CommandProposal* p) {
-            hook(slot, p);
-        };
-    } else {
-        g_scratchCommandHook = nullptr;
-    }
+inline void CommandHook(BattleRecord*, Fighter*, int32_t slot, CommandProposal* proposal) {
+    if (CurrentCommandScript()) CurrentCommandScript()(slot, proposal);
 }
+inline void PostCommandHook(BattleRecord*, Fighter*) {
+    ++PostCommandCalls();
+}
+inline void CpuRoutine(BattleRecord*, Fighter* fighter) {
+    if (CurrentCpuScript()) CurrentCpuScript()(fighter);
+}
+
+// Roster slot `character` runs the scripted hooks until Uninstall.
+inline void Install(int32_t character) {
+    static HookGroup group;
+    group = *testfighter::Hooks();
+    group.command = CommandHook;
+    group.postCommand = PostCommandHook;
+    group.cpuRoutine = CpuRoutine;
+    SetTestHookGroup(character, &group);
+    CurrentCommandScript() = nullptr;
+    CurrentCpuScript() = nullptr;
+    PostCommandCalls() = 0;
+}
+inline void Uninstall(int32_t character) {
+    SetTestHookGroup(character, nullptr);
+    CurrentCommandScript() = nullptr;
+    CurrentCpuScript() = nullptr;
+}
+
+}  // namespace scripted
