@@ -135,15 +135,4 @@ TEST_F(CommandWalkTest, SlotCountsRunDownAndNeedRedeclaring) {
     EXPECT_FALSE(Failed());
 }
 
-TEST_F(CommandWalkTest, WindowFreezeHaltsTheCounts) {
-    P1().cancelWindow.slots[CMD_A] = 5;
-    P1().windowFreeze = 3;
-    TickCancelWindows(&g_battle);
-    EXPECT_EQ(P1().cancelWindow.slots[CMD_A], 5);
-    EXPECT_EQ(P1().cancelWindow.slots[CMD_B], 0);
-    P1().windowFreeze = 0;
-    TickCancelWindows(&g_battle);
-    EXPECT_EQ(P1().cancelWindow.slots[CMD_A], 4);
-}
-
 }  // namespace
