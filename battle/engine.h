@@ -72,6 +72,9 @@ void ClearInputsAfterRound(BattleRecord* battle);
 void ClearCommandsAfterRound(BattleRecord* battle);
 void SelectCommandMove(BattleRecord* battle, Fighter* fighter);
 void TickCancelWindows(BattleRecord* battle);
+// After the fighter's own attack made contact (not in a trade): the whole window closes and
+// the slots its hit cancels name open for the hit level + 6 frames.
+void OpenHitCancels(Fighter* fighter);
 void CheckCancelWindows(BattleRecord* battle);
 
 // Actions and dispatch.
