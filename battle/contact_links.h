@@ -1,0 +1,9 @@
+// Operations of the motion and command topics that contact resolution calls.
+#pragma once
+
+#include "battle/battle_record.h"
+
+// Applies the fighter's own motion record once, at once (frozen or not).
+void ApplyOwnMotion(Fighter* fighter);
+// Opens the attacker's hit-cancel slots after its attack made contact.
+void OpenHitCancels(Fighter* fighter);
