@@ -5,5 +5,3 @@
 
 // Applies the fighter's own motion record once, at once (frozen or not).
 void ApplyOwnMotion(Fighter* fighter);
-// Opens the attacker's hit-cancel slots after its attack made contact.
-void OpenHitCancels(Fighter* fighter);
