@@ -7,16 +7,6 @@
 #include "battle/battle_record.h"
 #include "battle/fighter_data.h"
 
-enum BoxIndex : int {
-    BOX_PUSH = 0,
-    BOX_ATTACK_FIRST = 1,
-    BOX_ATTACK_LAST = 4,
-    BOX_BODY_FIRST = 5,
-    BOX_BODY_LAST = 8,
-    BOX_LIMB_FIRST = 9,
-    BOX_LIMB_LAST = 12,
-};
-
 // The box set `frameBox` of a roster slot's data, or nullptr after a failed check (bad slot,
 // undeclared or out-of-range id).
 const FrameBoxes* CharacterBoxSet(int32_t character, uint32_t frameBox);

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "battle/boxes.h"
-#include "battle/contact_links.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "battle/hit_outcome.h"

@@ -21,10 +21,6 @@ enum TapDefendKind : int32_t {
     TAP_KIND_IN_GUARD_STUN = 3,
 };
 
-bool Frozen(const Fighter* fighter) {
-    return fighter->hitstop > 0 && fighter->freezeExempt == 0;
-}
-
 void CloseTapDefendWindow(Fighter* fighter) {
     fighter->tapDefendGuard = 255;
     fighter->tapDefendKind = TAP_KIND_CLOSED;
@@ -90,7 +86,7 @@ void TickTapWindow(Fighter* fighter) {
         fighter->tapDefendDone = 0;
         CloseTapDefendWindow(fighter);
     }
-    if (Frozen(fighter) || fighter->tapDefendGuard == 255) {
+    if (FighterIsFrozen(fighter) || fighter->tapDefendGuard == 255) {
         return;
     }
     if (fighter->tapDefendTimer > 0 && fighter->tapDefendTimer != 255) {

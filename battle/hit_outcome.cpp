@@ -1,7 +1,6 @@
 // The outcome chain of a contact: back defend, tap defend, guard point, guard, clean hit.
 #include "battle/hit_outcome.h"
 
-#include "battle/contact_links.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 

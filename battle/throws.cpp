@@ -3,15 +3,10 @@
 #include <cstdlib>
 
 #include "battle/boxes.h"
-#include "battle/contact_links.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 
 namespace {
-bool Frozen(const Fighter* fighter) {
-    return fighter->hitstop > 0 && fighter->freezeExempt == 0;
-}
-
 bool ThrowLive(const Fighter* fighter) {
     return fighter->throwEvent != 0 && fighter->throwEvent != 1;
 }
@@ -56,7 +51,7 @@ void SetThrow(Fighter* fighter, int16_t rangeX, int16_t rangeY, int32_t event) {
 
 void ResetThrow(BattleRecord* battle) {
     for (Fighter& fighter : battle->fighters) {
-        if (Frozen(&fighter)) {
+        if (FighterIsFrozen(&fighter)) {
             continue;
         }
         fighter.throwRangeX = -1;
