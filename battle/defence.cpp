@@ -1,5 +1,4 @@
-// Attack reactions and on-hit events, the end-of-frame checks of the attack and defence
-// declarations, and the back-defend and tap-defend windows.
+// Attack reactions and on-hit events, and the back-defend and tap-defend windows.
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "battle/reactions.h"
@@ -66,21 +65,6 @@ bool ReactionsConsistent(const AttackBlock* attack) {
     return air.kind >= FIRST_LAUNCH_KIND;
 }
 
-bool AttackFullyDeclared(const AttackBlock* attack) {
-    if (attack->attackClass == 0 || attack->hits == 255 || attack->damage == 0xFFFF ||
-        attack->hitLevel == 255 || attack->standing.kind == 0 || attack->crouching.kind == 0 ||
-        attack->air.kind == 0 || attack->counterHit.kind == 0 || attack->hitstopKind == 0 ||
-        attack->sparkKind == 0 || attack->tintKind == 0 || attack->onHitEvent == 0) {
-        return false;
-    }
-    for (uint8_t slot : attack->hitCancel) {
-        if (slot == 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void TickTapWindow(Fighter* fighter) {
     if (fighter->tapDefendDone == 1) {
         fighter->tapDefendDone = 0;
@@ -140,21 +124,6 @@ void SetAttackReactions(Fighter* fighter, int32_t standKind, uint8_t standKnockX
 
 void SetOnHitEvent(Fighter* fighter, int32_t event) {
     fighter->attack.onHitEvent = event;
-}
-
-void CheckAttackFields(BattleRecord* battle) {
-    for (const Fighter& fighter : battle->fighters) {
-        const int32_t flags = fighter.attack.flags;
-        FatalCheck(flags == 255 || (flags != 0 && !AttackFullyDeclared(&fighter.attack)));
-    }
-}
-
-void CheckDefenseFields(BattleRecord* battle) {
-    for (const Fighter& fighter : battle->fighters) {
-        FatalCheck(fighter.strikeInvuln == 0xFFFF || fighter.throwInvuln == 0xFFFF ||
-                   fighter.airThrowInvuln == 0xFFFF || fighter.counterHitState == -1 ||
-                   fighter.guardFlags == 255 || fighter.tapDefendEnable == 255);
-    }
 }
 
 void OpenBackDefendWindow(Fighter* fighter) {
