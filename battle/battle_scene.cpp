@@ -271,8 +271,8 @@ void BattleFight(GameState* game, BattleRecord* battle) {
         game->replayFrame = static_cast<uint16_t>(game->replayFrame + 1);
         // A replay is one round. The index also stops at the last key word, whatever count a
         // file gives, so playback never reads past the recording.
-        const bool lastFrame =
-            game->replayFrame == game->replay.frameCount - 1 || game->replayFrame >= REPLAY_MAX_FRAMES - 1;
+        const bool lastFrame = game->replayFrame == game->replay.frameCount - 1 ||
+                               game->replayFrame >= REPLAY_MAX_FRAMES - 1;
         if (lastFrame || battle->roundWinner != WINNER_NONE) {
             battle->resultCode = RESULT_REPLAY_END;
             GoTo(game, BATTLE_ROUND_OUT);

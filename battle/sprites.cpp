@@ -32,8 +32,7 @@ constexpr int32_t POSE_SPRITES[12][POSE_COUNT] = {
     {56, 57, 58, 59, 60, 61, 71, 72, 62, 64, 65, 67, 68},
 };
 // Nav's second form (charVars byte 1 set) shows other pictures in the same boxes.
-constexpr int32_t NAV_SECOND_FORM_SPRITES[POSE_COUNT] = {92,  93,  96,  97,  100, 101, 123,
-                                                         124, 112, 114, 115, 117, 118};
+constexpr int32_t NAV_SECOND_FORM_SPRITES[POSE_COUNT] = {92, 93, 96, 97, 100, 101, 123, 124, 112, 114, 115, 117, 118};
 
 constexpr int32_t POSE_FRAME_BOXES[12][POSE_COUNT] = {
     {83, 84, 85, 86, 87, 88, 98, 99, 89, 90, 91, 92, 93},
