@@ -5,7 +5,7 @@
 
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
-#include "battle/fighter_hooks.h"
+#include "battle/dispatch.h"
 #include "battle/reactions.h"
 
 namespace {
@@ -30,55 +30,6 @@ void ResetObjectAttack(AttackBlock* attack) {
     attack->onHitEvent = 0;
 }
 
-void RunObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    if (object->imageFighter > 1) {
-        FatalCheck(1);
-        return;
-    }
-    switch (battle->fighters[object->imageFighter].slot->character) {
-        case 0:
-            KubObjectScript(battle, owner, object);
-            break;
-        case 1:
-            DovObjectScript(battle, owner, object);
-            break;
-        case 2:
-            break;  // jem's objects have no script
-        case 3:
-            WoxObjectScript(battle, owner, object);
-            break;
-        case 4:
-            NavObjectScript(battle, owner, object);
-            break;
-        case 5:
-            PimObjectScript(battle, owner, object);
-            break;
-        case 6:
-            HoxObjectScript(battle, owner, object);
-            break;
-        case 7:
-            GakObjectScript(battle, owner, object);
-            break;
-        case 8:
-            ZorObjectScript(battle, owner, object);
-            break;
-        case 9:
-            BexObjectScript(battle, owner, object);
-            break;
-        case 10:
-            FidObjectScript(battle, owner, object);
-            break;
-        case 11:
-            YolObjectScript(battle, owner, object);
-            break;
-        case 13:
-            WepObjectScript(battle, owner, object);
-            break;
-        default:
-            FatalCheck(1);
-            break;
-    }
-}
 }  // namespace
 
 BattleObject* SpawnObject(Fighter* fighter, int32_t action, uint8_t exemptFrames, int32_t attackFlags,
@@ -218,7 +169,7 @@ void RunObjects(BattleRecord* battle) {
         if (object.exemptFrames > 0) {
             --object.exemptFrames;
         }
-        RunObjectScript(battle, owner, &object);
+        CallObjectScript(battle, owner, &object);
     }
     for (BattleObject& object : battle->objects) {
         if (object.action == 1) {

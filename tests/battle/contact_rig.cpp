@@ -1,11 +1,45 @@
 #include "contact_rig.h"
 
+#include <string>
+
+#include "battle/dispatch.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
 namespace {
 constexpr HitBox NONE = {0, 0, 0, 0};
 constexpr HitBox PUSH = {0, -20, 8, 20};
 constexpr HitBox BODY = {0, -20, 10, 20};
 constexpr HitBox REACH = {20, -30, 10, 5};
 constexpr HitBox LIMB = {20, -30, 12, 6};
+std::vector<ProbeEvent> g_events;
+std::function<void(BattleObject*)> g_objectScript;
+
+void ProbeCommand(BattleRecord*, Fighter*, int32_t, CommandProposal*) {}
+void ProbeEventHook(BattleRecord*, Fighter* fighter, int32_t event, uint8_t flag) {
+    g_events.push_back({fighter->slot->playerIndex, event, flag});
+}
+void ProbeAction(BattleRecord*, Fighter*, ActionBlock*) {}
+void ProbeFighter(BattleRecord*, Fighter*) {}
+void ProbeObject(BattleRecord*, Fighter*, BattleObject* object) {
+    if (g_objectScript) g_objectScript(object);
+}
+
+// A short silent sound named after its battle sound id.
+int MakeSound(int id) {
+    static const std::vector<unsigned char> samples(64, 128);
+    WaveFormat format;
+    format.formatTag = 1;
+    format.channels = 1;
+    format.samplesPerSec = 22050;
+    format.avgBytesPerSec = 22050;
+    format.blockAlign = 1;
+    format.bitsPerSample = 8;
+    return CreateSoundFromPCM(&format, samples.data(), samples.size(), ("se" + std::to_string(id)).c_str());
+}
+
+constexpr HookGroup PROBE = {ProbeCommand, ProbeFighter, ProbeEventHook, ProbeAction,
+                             ProbeAction,  ProbeFighter, ProbeObject,    ProbeFighter};
 }  // namespace
 
 const FrameBoxes TEST_BOX_SETS[TEST_SET_COUNT] = {
@@ -20,10 +54,22 @@ void ContactRig::SetUp() {
     std::memset(&g_game, 0, sizeof g_game);
     std::memset(&g_battle, 0, sizeof g_battle);
     g_game.gameMode = MODE_VERSUS;
+    g_game.soundEnabled = 1;
     g_battle.roundIntroClock = -1;
     g_battle.roundWinner = WINNER_NONE;
     g_battle.roundEndClock = 0xFFFF;
     OverrideCharacterBoxSets(TEST_CHARACTER, TEST_BOX_SETS, TEST_SET_COUNT);
+    SetTestHookGroup(TEST_CHARACTER, &PROBE);
+    g_events.clear();
+    g_objectScript = nullptr;
+    effectRingIndex = 0;
+    soundChannel = 0;
+    headless::Install();
+    ASSERT_EQ(DxLib_Init(), 0);
+    for (int id = 0; id < BATTLE_SOUND_COUNT; ++id) {
+        const int handle = MakeSound(id);
+        for (int copy = 0; copy < 3; ++copy) g_battle.effectSounds[id * 3 + copy] = handle;
+    }
     for (int side = 0; side < 2; ++side) {
         PlayerSlot& slot = g_game.players[side];
         slot.playerIndex = static_cast<uint8_t>(side);
@@ -59,7 +105,34 @@ void ContactRig::SetUp() {
 }
 
 void ContactRig::TearDown() {
+    DxLib_End();
     OverrideCharacterBoxSets(TEST_CHARACTER, nullptr, 0);
+    SetTestHookGroup(TEST_CHARACTER, nullptr);
+    g_objectScript = nullptr;
+}
+
+int ContactRig::SoundPlays(int32_t id) const {
+    int n = 0;
+    for (const headless::AudioEvent& e : headless::AudioLog()) {
+        n += e.kind == headless::AudioEvent::SOUND_PLAY && e.name == "se" + std::to_string(id) ? 1 : 0;
+    }
+    return n;
+}
+
+const std::vector<ProbeEvent>& ContactRig::Events() const {
+    return g_events;
+}
+
+std::vector<int32_t> ContactRig::EventsOf(int side) const {
+    std::vector<int32_t> events;
+    for (const ProbeEvent& e : g_events) {
+        if (e.side == side) events.push_back(e.event);
+    }
+    return events;
+}
+
+void ContactRig::SetObjectScript(std::function<void(BattleObject*)> script) {
+    g_objectScript = std::move(script);
 }
 
 void ContactRig::DeclareAttack(AttackBlock* attack, int32_t flags, int32_t attackClass, uint16_t damage,

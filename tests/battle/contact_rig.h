@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "app/game_state.h"
 #include "battle/battle_record.h"
@@ -23,7 +25,14 @@ enum TestBoxSet : uint16_t {
 
 extern const FrameBoxes TEST_BOX_SETS[TEST_SET_COUNT];
 
-constexpr int32_t TEST_CHARACTER = 3;  // a roster slot with a plain hook group
+constexpr int32_t TEST_CHARACTER = 3;  // the roster slot the probe hooks take over
+
+// What the probe fighter's event hook received.
+struct ProbeEvent {
+    int side;
+    int32_t event;
+    uint8_t flag;
+};
 
 class ContactRig : public ::testing::Test {
   protected:
@@ -41,5 +50,11 @@ class ContactRig : public ::testing::Test {
     BattleObject* PlaceObject(int index, uint8_t owner, int16_t x, int8_t dir, uint32_t objectFlags);
 
     int EffectCount(int32_t kind) const;
-    bool SoundPlayed(int32_t id) const { return g_battle.soundPlayed[id] != 0; }
+    // Events received so far, and those of one side.
+    const std::vector<ProbeEvent>& Events() const;
+    std::vector<int32_t> EventsOf(int side) const;
+    // What the probe's object script does with each object it runs (nothing unless set).
+    static void SetObjectScript(std::function<void(BattleObject*)> script);
+    // Times battle sound `id` started.
+    int SoundPlays(int32_t id) const;
 };
