@@ -34,6 +34,7 @@ void PushApart(BattleRecord* battle) {}
 void ResolveThrows(BattleRecord* battle) {}
 void CompactObjects(BattleRecord* battle) {}
 void RunObjects(BattleRecord* battle) {}
+void FreeObject(BattleObject* object) {}
 void DetectAttackHits(BattleRecord* battle) {}
 void DetectClash(BattleRecord* battle) {}
 void DetectLimbHits(BattleRecord* battle) {}
