@@ -28,15 +28,6 @@ void ClearSoundFlags(BattleRecord* battle) {}
 void ResetVoiceRequests(BattleRecord* battle) {}
 void PlayAnnouncer(GameState* game, BattleRecord* battle) {}
 void PlayVoices(GameState* game, BattleRecord* battle) {}
-void TrainingRefill(GameState* game, BattleRecord* battle) {}
-void ReplayRefill(GameState* game, BattleRecord* battle) {}
-void RecordInputHistory(GameState* game, BattleRecord* battle) {}
-void RunTrainingDummy(BattleRecord* battle, Fighter* fighter) {}
-int PauseMenuInput(GameState* game, BattleRecord* battle) { return Nothing<int>(); }
-void DrawPauseMenu(GameState* game, BattleRecord* battle) {}
-void DrawDamageDisplay(GameState* game, BattleRecord* battle) {}
-void DrawInputHistory(GameState* game, BattleRecord* battle) {}
-void WriteReplayFile(GameState* game) {}
 void StageFreezeTimers(BattleRecord* battle) {}
 void UpdateFighterFrame(BattleRecord* battle) {}
 void RegenGuardGauge(BattleRecord* battle) {}
