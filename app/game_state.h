@@ -54,7 +54,7 @@ enum LogicalKey : int {
     KEY_START = 12,
     KEY_EXTRA5 = 13,
 };
-constexpr int PAD_KEY_COUNT = 14;  // keys a PlayerSlot reports
+constexpr int PAD_KEY_COUNT = 14;    // keys a PlayerSlot reports
 constexpr int INPUT_KEY_COUNT = 18;  // with the fighters' derived keys 14 to 17
 
 constexpr int32_t PAD_DEVICE_1 = 1;
@@ -97,7 +97,7 @@ struct PlayerSlot {
     uint8_t prevHeld[INPUT_KEY_COUNT];
     uint8_t pressed[PAD_KEY_COUNT];
     uint8_t cpuControlled;
-    uint8_t colour;  // 0..3 by button, 4 and 5 hidden, 255 none
+    uint8_t colour;     // 0..3 by button, 4 and 5 hidden, 255 none
     int32_t character;  // roster slot 0..13
 };
 
@@ -149,6 +149,8 @@ void PollPads(GameState* game);
 // Settings file and exit log.
 void LoadSettingsFile(GameState* game);
 void SetDefaultSettings(GameState* game);
+// Writes the 166-byte settings file through a temporary file; false when it could not be written.
+bool SaveSettingsFile(const GameState* game);
 
 // The scene functions, one per scene id. A scene without code draws nothing.
 using SceneFunction = void (*)(GameState* game);

@@ -1,0 +1,132 @@
+// The program's frame: start-up, the paced frame loop, the scene switch and the fade.
+#include <ctime>
+
+#include "app/game_state.h"
+#include "app/random.h"
+#include "app/wrappers.h"
+#include "platform/platform.h"
+
+GameState g_game;
+
+namespace {
+constexpr uint32_t FRAME_MIN_MS = 17;     // a frame lasts more than 16 ms
+constexpr uint32_t FPS_SAMPLE_MS = 1020;  // the frame-rate window lasts more than 1019 ms
+constexpr int32_t FADE_LEVEL_BLACK = 25;
+constexpr int FADE_ALPHA_STEP = 10;
+}  // namespace
+
+int WinMain() {
+    GameInit(&g_game);
+    GameMainLoop(&g_game);
+    GameShutdown(&g_game);
+    return 0;
+}
+
+void GameInit(GameState* game) {
+    game->exitStatus = EXIT_RUNNING;
+    SetOutApplicationLogValidFlag(0);
+    ChangeWindowMode(0);
+    SetGraphMode(640, 480, 16, -1);
+    SetMainWindowText("Quelvar");
+    const bool platformUp = DxLib_Init() != -1;
+    if (!platformUp) {
+        game->exitStatus = EXIT_INIT_FAILED;
+    }
+    // Without a platform no frame runs, so only the records are set up below.
+    if (platformUp) {
+        SetAlwaysRunFlag(1);
+        SetDrawArea(0, 0, 799, 599);
+        SetDrawMode(0);
+    }
+    GameSeedRandom(static_cast<uint32_t>(time(nullptr)));
+    game->frameCount = 0;
+    game->framesPerSecond = 0;
+    game->fpsFrameMark = 0;
+    game->fpsTimeMark = 0;
+    game->lastFrameTime = platformUp ? static_cast<int32_t>(timeGetTime()) : 0;
+    game->musicEnabled = 1;
+    game->soundEnabled = 1;
+    if (platformUp) {
+        ChangeScene(game, SCENE_BOOT, 1);
+    } else {
+        game->sceneId = SCENE_BOOT;
+        game->subState = 0;
+        game->subCounter = 0;
+    }
+}
+
+void RunOneFrame(GameState* game) {
+    if (CheckHitKey(DIK_ESCAPE) == 1) {
+        game->exitStatus = EXIT_FORCED;
+    }
+    game->frameCount += 1;
+    PollFunctionKeys(game);
+    if (ProcessMessage() == -1) {
+        game->exitStatus = EXIT_SYSTEM_ERROR;
+    }
+    SetDrawScreen(DX_SCREEN_BACK);
+    ClearDrawScreen();
+    PollPads(game);
+
+    if (SceneFunction scene = SceneFunctionFor(game->sceneId)) {
+        scene(game);
+    }
+
+    DrawFadeOverlay(game);
+    ScreenFlip();
+
+    // A slow frame is not made up for: the next deadline counts from the end of this wait.
+    WaitUntilTime(static_cast<uint32_t>(game->lastFrameTime) + FRAME_MIN_MS);
+    game->lastFrameTime = static_cast<int32_t>(timeGetTime());
+
+    if (timeGetTime() - static_cast<uint32_t>(game->fpsTimeMark) >= FPS_SAMPLE_MS) {
+        game->framesPerSecond = game->frameCount - game->fpsFrameMark;
+        game->fpsFrameMark = game->frameCount;
+        game->fpsTimeMark = static_cast<int32_t>(timeGetTime());
+    }
+}
+
+void GameMainLoop(GameState* game) {
+    while (game->exitStatus == EXIT_RUNNING) {
+        RunOneFrame(game);
+    }
+}
+
+void ChangeScene(GameState* game, int32_t sceneId, int32_t stopMusic) {
+    // Ids 1 and 2 and anything past the table name no scene: such a frame would stay black forever.
+    FatalCheck(sceneId < SCENE_BOOT || sceneId >= SCENE_ID_COUNT ||
+               (sceneId > SCENE_BOOT && sceneId < SCENE_TITLE));
+    game->subState = 0;
+    game->subCounter = 0;
+    game->sceneId = sceneId;
+    InitGraph();
+    InitSoundMem();
+    if (stopMusic == 1) {
+        StopMusic();
+    }
+}
+
+void FatalCheck(int condition) {
+    if (condition != 0) {
+        g_game.exitStatus = EXIT_FATAL_CHECK;
+    }
+}
+
+void DrawFadeOverlay(GameState* game) {
+    if (game->fadeLevel < 0) {
+        FatalCheck(1);
+        game->fadeLevel = 0;
+    }
+    if (game->fadeLevel > FADE_LEVEL_BLACK) {
+        FatalCheck(1);
+        game->fadeLevel = FADE_LEVEL_BLACK;
+    }
+    const unsigned int black = GetColor(0, 0, 0);
+    if (game->fadeLevel == FADE_LEVEL_BLACK) {
+        DrawBoxInclusive(0, 0, 639, 479, black, 1);
+    } else if (game->fadeLevel > 0) {
+        SetBlend(1, game->fadeLevel * FADE_ALPHA_STEP);
+        DrawBoxInclusive(0, 0, 639, 479, black, 1);
+        SetBlend(0, 255);
+    }
+}

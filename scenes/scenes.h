@@ -1,0 +1,9 @@
+// The scene functions the frame loop dispatches to, one per scene id.
+#pragma once
+
+struct GameState;
+
+void BootScene(GameState* game);
+// Later scenes join here as they are written, each with its case in app/scene_table.cpp:
+// TitleScene, ReplayMenuScene, SelectScene, PreFightScene, BattleScene, AfterMatchScene,
+// EndingScene, GalleryScene, OptionsScene, ExtrasScene.

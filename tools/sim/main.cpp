@@ -1,0 +1,47 @@
+// quelvar-sim MODE [options]: the headless runner's command dispatcher.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tools/sim/sim.h"
+
+namespace {
+
+struct Mode {
+    const char* name;
+    sim::ModeFunction run;
+    const char* usage;
+};
+
+constexpr Mode MODES[] = {
+    {"game", sim::RunGameMode,
+     "game --data DIR --frames N [--press FRAME:KEY[+KEY...]]... [--hold FIRST-LAST:KEY[+KEY...]]...\n"
+     "       [--shot FRAME:FILE]... [--seed S]\n"
+     "    runs the whole game from the boot screen for N frames (or until it ends)"},
+};
+
+void PrintUsage() {
+    std::fprintf(stderr, "usage: quelvar-sim MODE [options]\nmodes:\n");
+    for (const Mode& mode : MODES) {
+        std::fprintf(stderr, "  %s\n", mode.usage);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        PrintUsage();
+        return argc < 2 ? 2 : 0;
+    }
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    for (const Mode& mode : MODES) {
+        if (std::strcmp(argv[1], mode.name) == 0) {
+            return mode.run(args);
+        }
+    }
+    std::fprintf(stderr, "quelvar-sim: unknown mode '%s'\n", argv[1]);
+    PrintUsage();
+    return 2;
+}
