@@ -38,14 +38,6 @@ void TickInvulnerability(BattleRecord* battle) {}
 void ResetJitter(BattleRecord* battle) {}
 void TickFreezeTimers(BattleRecord* battle) {}
 void ResetCharVars(Fighter* fighter) {}
-void ReadPadInput(GameState* game, BattleRecord* battle) {}
-void ParseCommands(BattleRecord* battle, Fighter* fighter) {}
-void UpdateCpuInput(GameState* game, BattleRecord* battle) {}
-void ClearButtonsDuringIntro(BattleRecord* battle) {}
-void ClearCommandsDuringIntro(BattleRecord* battle) {}
-void ClearInputsAfterRound(BattleRecord* battle) {}
-void ClearCommandsAfterRound(BattleRecord* battle) {}
-void SelectCommandMove(BattleRecord* battle, Fighter* fighter) {}
 void TickCancelWindows(BattleRecord* battle) {}
 void CheckCancelWindows(BattleRecord* battle) {}
 void StartRequestedAction(BattleRecord* battle) {}
@@ -113,12 +105,9 @@ void SetAction(int32_t actionId, Fighter* fighter) {}
 void SetAttackFlags(Fighter* fighter, int32_t flags) {}
 void SetAttack(Fighter* fighter, int32_t attackClass, uint8_t hits, uint16_t damage, uint8_t hitLevel, int32_t hitstopKind, int32_t sparkKind, int32_t tintKind) {}
 void SetAttackReactions(Fighter* fighter, int32_t standKind, uint8_t standKnockX, uint8_t standKnockY, int32_t standClass, int32_t crouchKind, uint8_t crouchKnockX, uint8_t crouchKnockY, int32_t crouchClass, int32_t airKind, uint8_t airKnockX, uint8_t airKnockY, int32_t airClass) {}
-void SetHitCancels(Fighter* fighter, const SlotValues& slots) {}
 void SetOnHitEvent(Fighter* fighter, int32_t event) {}
 void SetThrow(Fighter* fighter, int16_t rangeX, int16_t rangeY, int32_t event) {}
 void SetDefense(Fighter* fighter, uint16_t strikeInvuln, uint16_t throwInvuln, uint16_t airThrowInvuln, int16_t counterHitState, uint32_t guardFlags, uint8_t tapDefendEnable) {}
-void SetCommandProposal(CommandProposal* proposal, int32_t actionA, int32_t actionB, int32_t flags) {}
-void ResetCommand(Fighter* fighter, int32_t command) {}
 void SetCancelWindow(CancelWindow* window, const SlotValues& slots) {}
 void ClearCancelWindow(CancelWindow* window) {}
 void SetMotion(Fighter* fighter, int16_t dx, int16_t dy, int16_t param, int16_t accel, int32_t kind) {}
@@ -143,21 +132,3 @@ void SetShakeY(int8_t amount) {}
 void SetAfterimage(Fighter* fighter, int32_t kind, uint8_t frames) {}
 void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t percent) {}
 void PlayBattleSound(int32_t id) {}
-void CpuHoldInput(Fighter* fighter, int32_t key) {}
-void CpuTapInput(Fighter* fighter, int32_t key) {}
-void CpuForceCommand(Fighter* fighter, int32_t command) {}
-bool CpuChance(int32_t n) { return Nothing<bool>(); }
-void CmdButtonA(Fighter* fighter, CommandProposal* proposal) {}
-void CmdButtonB(Fighter* fighter, CommandProposal* proposal) {}
-void CmdButtonC(Fighter* fighter, CommandProposal* proposal) {}
-void CmdButtonCDir(Fighter* fighter, CommandProposal* proposal) {}
-void CmdCrouchA(Fighter* fighter, CommandProposal* proposal) {}
-void CmdCrouchB(Fighter* fighter, CommandProposal* proposal) {}
-void CmdCrouchC(Fighter* fighter, CommandProposal* proposal) {}
-void CmdDashA(Fighter* fighter, CommandProposal* proposal) {}
-void CmdDashB(Fighter* fighter, CommandProposal* proposal) {}
-void CmdDashC(Fighter* fighter, CommandProposal* proposal) {}
-void CmdNeutralD(Fighter* fighter, CommandProposal* proposal) {}
-void CmdGaugeMove(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {}
-void NoOp() {}
-void ActionNotAllowed() {}
