@@ -47,8 +47,13 @@ bool ReplayKeysLive(const GameState* game) {
 }
 
 uint16_t* ReplayKeyWord(GameState* game, int side) {
-    const int index = game->replayFrame < REPLAY_MAX_FRAMES ? game->replayFrame : REPLAY_MAX_FRAMES - 1;
-    return side == 0 ? &game->replay.p1Input[index] : &game->replay.p2Input[index];
+    // The battle ends a replay before its frame index leaves the words.
+    const bool inside = game->replayFrame < REPLAY_MAX_FRAMES && (side == 0 || side == 1);
+    FatalCheck(!inside);
+    if (!inside) {
+        return nullptr;
+    }
+    return side == 0 ? &game->replay.p1Input[game->replayFrame] : &game->replay.p2Input[game->replayFrame];
 }
 
 uint16_t KeyWordFromPadBits(const PadConfig* pad, uint32_t padBits) {

@@ -20,7 +20,8 @@ void PrepareReplayMatch(GameState* game, BattleRecord* battle);
 bool ReplayKeysLive(const GameState* game);
 bool ReplayPlaying(const GameState* game);
 bool ReplayRecording(const GameState* game);
-// The key word of a side for the current frame (the index kept inside the arrays).
+// The key word of a side for the current frame; nullptr (and a failed check) when the frame
+// index has left the words.
 uint16_t* ReplayKeyWord(GameState* game, int side);
 
 // Logical keys (bit k for key k) from pad bits under a side's key masks, and back.
