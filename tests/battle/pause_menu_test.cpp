@@ -1,22 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <string>
 
-#include "battle/battle_record.h"
-#include "battle/engine.h"
 #include "battle/training.h"
+#include "battle/training_rig.h"
 
 namespace {
 
-class PauseMenuTest : public ::testing::Test {
+class PauseMenuTest : public TrainingRigTest {
   protected:
     void SetUp() override {
-        std::memset(&g_game, 0, sizeof g_game);
-        std::memset(&g_battle, 0, sizeof g_battle);
-        g_game.exitStatus = EXIT_RUNNING;
-        g_game.soundEnabled = 0;  // no sound handles are loaded here
-        g_game.replayRecordSlot = REPLAY_SLOT_NONE;
-        g_game.replayPlaySlot = REPLAY_SLOT_NONE;
+        TrainingRigTest::SetUp();
+        g_game.gameMode = MODE_VERSUS;
     }
 
     // One menu frame with the keys pressed on side 1 (side 2 when side2).

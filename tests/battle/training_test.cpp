@@ -1,27 +1,17 @@
 #include "battle/training.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 
-#include "battle/battle_record.h"
-#include "battle/engine.h"
+#include "battle/training_rig.h"
 
 namespace {
 
-class TrainingTest : public ::testing::Test {
+class TrainingTest : public TrainingRigTest {
   protected:
     void SetUp() override {
-        std::memset(&g_game, 0, sizeof g_game);
-        std::memset(&g_battle, 0, sizeof g_battle);
-        g_game.exitStatus = EXIT_RUNNING;
-        g_game.gameMode = MODE_TRAINING;
-        for (int side = 0; side < 2; ++side) {
-            Fighter& f = g_battle.fighters[side];
-            f.slot = &g_game.players[side];
-            f.opponent = &g_battle.fighters[1 - side];
-            f.neutral = 255;
+        TrainingRigTest::SetUp();
+        for (Fighter& f : g_battle.fighters) {
             f.action.current = ACT_HIT_STUN;
             f.life = f.comboStartLife = f.lifeBar = 2500;
             f.superGauge = 300;
