@@ -18,16 +18,6 @@ void BattleMatchEnd(GameState* game, BattleRecord* battle) {}
 void RunFightPipeline(GameState* game, BattleRecord* battle, int selectCommands) {}
 void TickRoundIntro(BattleRecord* battle) {}
 void UpdateRoundEnd(BattleRecord* battle) {}
-void LoadHudImages(BattleRecord* battle) {}
-void LoadEffectImages(BattleRecord* battle) {}
-void LoadStageImages(BattleRecord* battle, int32_t stageId) {}
-void LoadAnnouncerSounds(BattleRecord* battle, uint8_t announcerSet) {}
-void LoadEffectSounds(BattleRecord* battle) {}
-void LoadFighterAssets(BattleRecord* battle, Fighter* fighter) {}
-void ClearSoundFlags(BattleRecord* battle) {}
-void ResetVoiceRequests(BattleRecord* battle) {}
-void PlayAnnouncer(GameState* game, BattleRecord* battle) {}
-void PlayVoices(GameState* game, BattleRecord* battle) {}
 void StageFreezeTimers(BattleRecord* battle) {}
 void UpdateFighterFrame(BattleRecord* battle) {}
 void RegenGuardGauge(BattleRecord* battle) {}
@@ -51,7 +41,6 @@ void IntegrateMotion(BattleRecord* battle) {}
 void CheckMotionDeclared(BattleRecord* battle) {}
 void CheckPostureDeclared(BattleRecord* battle) {}
 void ResetSpriteFields(BattleRecord* battle) {}
-void CheckSpriteFields(BattleRecord* battle) {}
 void TickBackDefendWindow(BattleRecord* battle) {}
 void TickTapDefendWindow(BattleRecord* battle) {}
 void CheckAttackFields(BattleRecord* battle) {}
@@ -68,23 +57,6 @@ void DetectClash(BattleRecord* battle) {}
 void DetectLimbHits(BattleRecord* battle) {}
 void DetectObjectClash(BattleRecord* battle) {}
 void DetectObjectHits(BattleRecord* battle) {}
-void InitCamera(BattleRecord* battle) {}
-void ClearEffects(BattleRecord* battle) {}
-void RecordAfterimages(BattleRecord* battle) {}
-void UpdateCamera(BattleRecord* battle) {}
-void TickCutIn(BattleRecord* battle) {}
-void UpdateEffects(BattleRecord* battle) {}
-void DrawStage(BattleRecord* battle) {}
-void DrawSuperDarkening(BattleRecord* battle) {}
-void DrawCutIn(BattleRecord* battle) {}
-void DrawObjectsBehind(BattleRecord* battle) {}
-void DrawAfterimages(BattleRecord* battle) {}
-void DrawFighters(GameState* game, BattleRecord* battle) {}
-void DrawObjectsFront(BattleRecord* battle) {}
-void DrawEffects(BattleRecord* battle) {}
-void DrawHudGauges(GameState* game, BattleRecord* battle) {}
-void DrawNotices(BattleRecord* battle) {}
-void DrawHudTexts(GameState* game, BattleRecord* battle) {}
 void RecoverLife(Fighter* fighter, uint16_t amount) {}
 void AddSuperGauge(Fighter* fighter, uint16_t amount) {}
 void SpendSuperGauge(Fighter* fighter, uint16_t amount) {}
@@ -126,9 +98,3 @@ void SetTint(Fighter* fighter, uint8_t jitter, int32_t tintKind) {}
 void PushNotice(Fighter* fighter, int32_t id) {}
 int32_t PoseSprite(Fighter* fighter, int32_t pose) { return Nothing<int32_t>(); }
 int32_t PoseFrameBox(Fighter* fighter, int32_t pose) { return Nothing<int32_t>(); }
-void SpawnEffect(int32_t kind, int8_t dir, int16_t x, int16_t y) {}
-void SetShakeX(int8_t amount) {}
-void SetShakeY(int8_t amount) {}
-void SetAfterimage(Fighter* fighter, int32_t kind, uint8_t frames) {}
-void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t percent) {}
-void PlayBattleSound(int32_t id) {}
