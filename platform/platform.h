@@ -101,9 +101,10 @@ int CheckHitKey(int keyCode);            // 1 while the key is down
 int GetJoypadInputState(int inputType);  // pad bits of one device
 
 // ---- drawing -------------------------------------------------------------------
-unsigned int GetColor(int r, int g, int b);  // RGB565 value
+unsigned int GetColor(int r, int g, int b);                         // RGB565 value
 int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour);  // end point left out
-int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill);  // right column and bottom row left out
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour,
+            int fill);  // right column and bottom row left out
 int SetDrawBlendMode(int mode, int param);
 int SetDrawBright(int r, int g, int b);
 int DrawGraph(int x, int y, int handle, int transFlag);
@@ -124,6 +125,9 @@ struct Bitmap24 {
     unsigned char* pixels = nullptr;  // owned; release with DeleteBitmap24
 };
 void DeleteBitmap24(Bitmap24* bitmap);
+// Gives bitmap zeroed pixels of the size (what DeleteBitmap24 releases). False for a size
+// outside 1..16384 per side or above 2^24 pixels.
+bool AllocBitmap24(Bitmap24* bitmap, int width, int height);
 
 // The image-file loader: BMP, JPEG or PNG from a file. Returns 0 and fills out, or -1.
 int CreateDIBGraph(const char* path, Bitmap24* out);

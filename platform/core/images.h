@@ -1,0 +1,31 @@
+// The image handle table shared by the renderer and the image loaders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Largest side of an image handle; keeps every size product well inside 32 bits.
+constexpr int MAX_IMAGE_SIDE = 16384;
+constexpr int64_t MAX_IMAGE_PIXELS = int64_t{1} << 24;
+
+struct Image {
+    bool used = false;
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> pixels;  // RGB565, row by row, 0 = transparent
+    std::string name;
+};
+
+// nullptr for -1, out-of-range and free handles.
+const Image* FindImage(int handle);
+void ResetImages();
+
+// 24-bit B, G, R to RGB565 the way a 16-bit surface stores it: the low bits are dropped.
+inline uint16_t Rgb565(int r, int g, int b) {
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+}  // namespace platform

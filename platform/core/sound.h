@@ -1,0 +1,25 @@
+// Sound internals shared with the core's reset.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// Longest sound a handle holds, in device frames.
+constexpr size_t MAX_SOUND_FRAMES = size_t{44100} * 600;
+// Largest music file read.
+constexpr size_t MAX_MUSIC_BYTES = size_t{16} << 20;
+
+// PCM (8-bit unsigned or 16-bit signed, mono or stereo, any rate from 1000 to 384000 Hz) to
+// the device format, resampled linearly. False for formats we do not take.
+bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t length,
+                        std::vector<int16_t>* out);
+
+// Drops every sound handle (telling the audio device) and stops the music.
+void ResetSounds();
+
+}  // namespace platform

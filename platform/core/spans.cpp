@@ -1,0 +1,158 @@
+#include "platform/core/spans.h"
+
+#include <cstring>
+
+// The kernels are written on 16-lane vectors; where the compiler can, it also builds an AVX2
+// copy picked at load time, since these loops are where a battle frame spends its drawing.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define QUELVAR_SPAN_TARGETS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUELVAR_SPAN_TARGETS
+#endif
+#define QUELVAR_INLINE __attribute__((always_inline)) inline
+// The 32-byte vectors never cross a call boundary (everything below is inlined), so the
+// note about their calling convention does not apply.
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+namespace platform {
+namespace {
+
+constexpr int LANES = 16;
+typedef uint16_t Vec __attribute__((vector_size(32)));
+
+struct Factors {
+    uint16_t r, g, b;  // brightness per channel
+    uint16_t a, na;    // blend value and 255 - value
+};
+
+template <typename T>
+QUELVAR_INLINE T Splat(uint32_t v) {
+    if constexpr (sizeof(T) == sizeof(Vec)) {
+        return Vec{} + static_cast<uint16_t>(v);
+    } else {
+        return static_cast<T>(v);
+    }
+}
+
+// Exact x / 255 for 0 <= x < 65535.
+template <typename T>
+QUELVAR_INLINE T Div255(T x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+template <bool Trans, bool Bright, int Mode, typename T>
+QUELVAR_INLINE T Pixel(T s, T d, const Factors& f) {
+    T out;
+    if constexpr (!Bright && Mode == DX_BLENDMODE_NOBLEND) {
+        out = s;
+    } else {
+        T r = s >> 11, g = (s >> 5) & 63, b = s & 31;
+        if constexpr (Bright) {
+            r = Div255(r * f.r + 127);
+            g = Div255(g * f.g + 127);
+            b = Div255(b * f.b + 127);
+        }
+        if constexpr (Mode == DX_BLENDMODE_ALPHA) {
+            T dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
+            r = Div255(r * f.a + dr * f.na + 127);
+            g = Div255(g * f.a + dg * f.na + 127);
+            b = Div255(b * f.a + db * f.na + 127);
+        } else if constexpr (Mode == DX_BLENDMODE_ADD) {
+            T dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
+            r = dr + Div255(r * f.a + 127);
+            g = dg + Div255(g * f.a + 127);
+            b = db + Div255(b * f.a + 127);
+            r = r > 31 ? Splat<T>(31) : r;
+            g = g > 63 ? Splat<T>(63) : g;
+            b = b > 31 ? Splat<T>(31) : b;
+        }
+        out = (r << 11) | (g << 5) | b;
+    }
+    if constexpr (Trans) {
+        out = s == 0 ? d : out;
+    }
+    return out;
+}
+
+QUELVAR_INLINE Vec Load(const uint16_t* p) {
+    Vec v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+QUELVAR_INLINE void Store(uint16_t* p, Vec v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// src == nullptr: every source pixel is colour.
+template <bool Trans, bool Bright, int Mode>
+QUELVAR_INLINE void Run(uint16_t* dst, const uint16_t* src, uint16_t colour, int n, const Factors& f) {
+    int i = 0;
+    if (src == nullptr) {
+        const Vec s = Splat<Vec>(colour);
+        for (; i + LANES <= n; i += LANES) Store(dst + i, Pixel<Trans, Bright, Mode>(s, Load(dst + i), f));
+        for (; i < n; ++i)
+            dst[i] = static_cast<uint16_t>(Pixel<Trans, Bright, Mode, uint32_t>(colour, dst[i], f));
+    } else {
+        for (; i + LANES <= n; i += LANES) {
+            Store(dst + i, Pixel<Trans, Bright, Mode>(Load(src + i), Load(dst + i), f));
+        }
+        for (; i < n; ++i)
+            dst[i] = static_cast<uint16_t>(Pixel<Trans, Bright, Mode, uint32_t>(src[i], dst[i], f));
+    }
+}
+
+template <bool Trans, bool Bright>
+QUELVAR_INLINE void ByMode(uint16_t* dst, const uint16_t* src, uint16_t colour, int n, int mode,
+                           const Factors& f) {
+    switch (mode) {
+        case DX_BLENDMODE_ALPHA:
+            Run<Trans, Bright, DX_BLENDMODE_ALPHA>(dst, src, colour, n, f);
+            break;
+        case DX_BLENDMODE_ADD:
+            Run<Trans, Bright, DX_BLENDMODE_ADD>(dst, src, colour, n, f);
+            break;
+        default:
+            Run<Trans, Bright, DX_BLENDMODE_NOBLEND>(dst, src, colour, n, f);
+            break;
+    }
+}
+
+QUELVAR_SPAN_TARGETS
+void SpanDispatch(uint16_t* dst, const uint16_t* src, uint16_t colour, int n, bool trans,
+                  const SpanPipe& pipe) {
+    const Factors f{static_cast<uint16_t>(pipe.brightR), static_cast<uint16_t>(pipe.brightG),
+                    static_cast<uint16_t>(pipe.brightB), static_cast<uint16_t>(pipe.alpha),
+                    static_cast<uint16_t>(255 - pipe.alpha)};
+    if (trans) {
+        if (pipe.bright) {
+            ByMode<true, true>(dst, src, colour, n, pipe.blendMode, f);
+        } else {
+            ByMode<true, false>(dst, src, colour, n, pipe.blendMode, f);
+        }
+    } else if (pipe.bright) {
+        ByMode<false, true>(dst, src, colour, n, pipe.blendMode, f);
+    } else {
+        ByMode<false, false>(dst, src, colour, n, pipe.blendMode, f);
+    }
+}
+
+}  // namespace
+
+void ImageSpan(uint16_t* dst, const uint16_t* src, int n, bool transparent, const SpanPipe& pipe) {
+    if (n <= 0) return;
+    if (!transparent && !pipe.bright && pipe.blendMode == DX_BLENDMODE_NOBLEND) {
+        std::memcpy(dst, src, static_cast<size_t>(n) * sizeof *dst);
+        return;
+    }
+    SpanDispatch(dst, src, 0, n, transparent, pipe);
+}
+
+void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe) {
+    if (n <= 0) return;
+    SpanDispatch(dst, nullptr, colour, n, false, pipe);
+}
+
+}  // namespace platform

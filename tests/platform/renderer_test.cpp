@@ -1,0 +1,310 @@
+#include <climits>
+
+#include "platform_fixture.h"
+
+namespace {
+
+using headless::PixelAt;
+
+constexpr uint16_t WHITE = 0xFFFF;
+
+class RendererTest : public PlatformTest {};
+
+TEST_F(RendererTest, BoxLeavesOutRightColumnAndBottomRow) {
+    DrawBox(5, 5, 8, 7, WHITE, 1);
+    EXPECT_EQ(CountPixels(WHITE), 3 * 2);
+    EXPECT_EQ(PixelAt(5, 5), WHITE);
+    EXPECT_EQ(PixelAt(7, 6), WHITE);
+    EXPECT_EQ(PixelAt(8, 6), 0);
+    EXPECT_EQ(PixelAt(7, 7), 0);
+
+    ClearDrawScreen();
+    DrawBox(8, 7, 5, 5, WHITE, 1);  // corners given the other way round: the same pixels
+    EXPECT_EQ(CountPixels(WHITE), 3 * 2);
+    EXPECT_EQ(PixelAt(5, 5), WHITE);
+
+    ClearDrawScreen();
+    DrawBox(0, 0, 640, 480, WHITE, 1);
+    EXPECT_EQ(CountPixels(WHITE), 640 * 480);
+}
+
+TEST_F(RendererTest, OutlineBoxDrawsEachEdgePixelOnce) {
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    DrawBox(0, 0, 4, 4, Rgb565(1, 1, 1), 0);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+    EXPECT_EQ(CountPixels(Rgb565(1, 1, 1)), 12);
+    EXPECT_EQ(PixelAt(1, 1), 0);
+    EXPECT_EQ(PixelAt(2, 2), 0);
+    EXPECT_EQ(PixelAt(3, 3), Rgb565(1, 1, 1));
+    EXPECT_EQ(PixelAt(4, 3), 0);
+}
+
+TEST_F(RendererTest, LineLeavesOutItsEndPoint) {
+    DrawLine(10, 10, 20, 10, WHITE);
+    for (int x = 10; x < 20; ++x) EXPECT_EQ(PixelAt(x, 10), WHITE) << x;
+    EXPECT_EQ(PixelAt(20, 10), 0);
+    ClearDrawScreen();
+    DrawLine(20, 10, 10, 10, WHITE);
+    for (int x = 11; x <= 20; ++x) EXPECT_EQ(PixelAt(x, 10), WHITE) << x;
+    EXPECT_EQ(PixelAt(10, 10), 0);
+    ClearDrawScreen();
+    DrawLine(0, 0, 3, 1, WHITE);
+    EXPECT_EQ(CountPixels(WHITE), 3);
+    EXPECT_EQ(PixelAt(0, 0), WHITE);
+    EXPECT_EQ(PixelAt(1, 0), WHITE);
+    EXPECT_EQ(PixelAt(2, 1), WHITE);
+    ClearDrawScreen();
+    DrawLine(7, 7, 7, 7, WHITE);
+    EXPECT_EQ(CountPixels(WHITE), 0);
+}
+
+TEST_F(RendererTest, FarOutsideCoordinatesAreClipped) {
+    DrawBox(-2000000000, -5, 2000000000, 5, WHITE, 1);
+    EXPECT_EQ(CountPixels(WHITE), 640 * 5);
+    ClearDrawScreen();
+    DrawBox(INT_MIN, INT_MIN, INT_MAX, INT_MAX, WHITE, 0);  // the outline lies off screen
+    EXPECT_EQ(CountPixels(WHITE), 0);
+
+    // Only the visible steps of a four-billion-pixel line are walked.
+    ClearDrawScreen();
+    DrawLine(-2000000000, -2000000000, 2000000000, 2000000000, WHITE);
+    EXPECT_EQ(CountPixels(WHITE), 480);
+    EXPECT_EQ(PixelAt(0, 0), WHITE);
+    EXPECT_EQ(PixelAt(479, 479), WHITE);
+    EXPECT_EQ(PixelAt(1, 0), 0);
+    ClearDrawScreen();
+    DrawLine(INT_MIN, 100, INT_MAX, 101, WHITE);
+    EXPECT_EQ(CountPixels(WHITE), 640);
+
+    const int image = MakeImage(8, 8, TexelId);
+    DrawGraph(INT_MAX - 2, INT_MAX - 2, image, 0);
+    DrawTurnGraph(INT_MIN, INT_MIN, image, 0);
+    DrawModiGraph(INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, image, 0);
+    EXPECT_EQ(PixelAt(320, 240), TexelId(4, 4));  // the screen sits at the middle of the image
+}
+
+TEST_F(RendererTest, DrawAreaClipsAndDrawScreenResetsIt) {
+    SetDrawArea(10, 10, 20, 20);
+    DrawBox(0, 0, 640, 480, WHITE, 1);
+    EXPECT_EQ(CountPixels(WHITE), 100);
+    EXPECT_EQ(PixelAt(9, 10), 0);
+    EXPECT_EQ(PixelAt(19, 19), WHITE);
+    SetDrawScreen(DX_SCREEN_BACK);
+    DrawBox(0, 0, 640, 480, WHITE, 1);
+    EXPECT_EQ(CountPixels(WHITE), 640 * 480);
+}
+
+TEST_F(RendererTest, DrawGraphAndMirroredDrawTurnGraph) {
+    const int image = MakeImage(5, 3, TexelId);
+    DrawGraph(100, 50, image, 0);
+    DrawTurnGraph(200, 50, image, 0);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(PixelAt(100 + x, 50 + y), TexelId(x, y));
+            EXPECT_EQ(PixelAt(200 + x, 50 + y), TexelId(4 - x, y));
+        }
+    }
+    EXPECT_EQ(CountPixels(0), 640 * 480 - 30);
+    EXPECT_EQ(DrawGraph(0, 0, -1, 0), -1);
+    EXPECT_EQ(DrawGraph(0, 0, image + 1, 0), -1);
+}
+
+TEST_F(RendererTest, FourCornerRectanglesMapTexelsExactly) {
+    const int image = MakeImage(4, 3, TexelId);
+    struct Case {
+        const char* name;
+        int corners[8];
+        bool mirrored, flipped;
+    };
+    const Case cases[] = {
+        {"plain", {10, 20, 14, 20, 14, 23, 10, 23}, false, false},
+        {"mirrored", {14, 20, 10, 20, 10, 23, 14, 23}, true, false},
+        {"flipped", {10, 23, 14, 23, 14, 20, 10, 20}, false, true},
+        {"both", {14, 23, 10, 23, 10, 20, 14, 20}, true, true},
+    };
+    for (const Case& c : cases) {
+        ClearDrawScreen();
+        const int* k = c.corners;
+        DrawModiGraph(k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], image, 0);
+        EXPECT_EQ(CountPixels(0), 640 * 480 - 12) << c.name;
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                EXPECT_EQ(PixelAt(10 + x, 20 + y), TexelId(c.mirrored ? 3 - x : x, c.flipped ? 2 - y : y))
+                    << c.name << " " << x << "," << y;
+            }
+        }
+    }
+    // Twice the size: every texel covers a 2 x 2 block.
+    ClearDrawScreen();
+    DrawModiGraph(10, 20, 18, 20, 18, 26, 10, 26, image, 0);
+    EXPECT_EQ(CountPixels(0), 640 * 480 - 48);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(PixelAt(10 + x, 20 + y), TexelId(x / 2, y / 2));
+    }
+    // The whole screen, and mirrored.
+    const int screen = MakeImage(640, 480, [](int x, int y) { return static_cast<uint16_t>(1 + x + y); });
+    DrawModiGraph(0, 0, 640, 0, 640, 480, 0, 480, screen, 0);
+    EXPECT_EQ(PixelAt(0, 0), 1);
+    EXPECT_EQ(PixelAt(639, 479), 1 + 639 + 479);
+    DrawModiGraph(640, 0, 0, 0, 0, 480, 640, 480, screen, 0);
+    EXPECT_EQ(PixelAt(0, 0), 1 + 639);
+    EXPECT_EQ(PixelAt(639, 10), 1 + 10);
+}
+
+TEST_F(RendererTest, SlantedStripKeepsTexelColumnsAlongItsSlant) {
+    const int image = MakeImage(4, 4, TexelId);
+    DrawModiGraph(100, 0, 104, 0, 108, 4, 104, 4, image, 0);  // shifts one pixel right per row
+    EXPECT_EQ(CountPixels(0), 640 * 480 - 16);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(100 + y + x, y), TexelId(x, y)) << x << "," << y;
+    }
+    // A trapezoid twice as wide at the bottom still spans the whole image on every row.
+    ClearDrawScreen();
+    DrawModiGraph(100, 100, 104, 100, 108, 104, 96, 104, image, 0);
+    EXPECT_EQ(PixelAt(96, 103), TexelId(0, 3));
+    EXPECT_EQ(PixelAt(106, 103), TexelId(3, 3));
+    EXPECT_EQ(PixelAt(107, 103), 0);
+    EXPECT_EQ(PixelAt(100, 100), TexelId(0, 0));
+}
+
+TEST_F(RendererTest, OddFourCornerShapesDrawInsideTheirBoundsWithoutCrashing) {
+    const int image = MakeImage(16, 16, TexelId);
+    // A square turned 45 degrees (not quite a parallelogram after rounding).
+    DrawModiGraph(200, 100, 240, 141, 199, 181, 160, 140, image, 0);
+    int drawn = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (PixelAt(x, y) == 0) continue;
+            ++drawn;
+            EXPECT_TRUE(x >= 159 && x < 240 && y >= 100 && y < 181) << x << "," << y;
+        }
+    }
+    EXPECT_GT(drawn, 2500);
+    // Degenerate shapes: a point, a line, a bow tie, collinear corners, extreme values.
+    const int shapes[][8] = {
+        {50, 50, 50, 50, 50, 50, 50, 50},
+        {10, 10, 100, 10, 100, 10, 10, 10},
+        {0, 0, 639, 0, 0, 479, 639, 479},
+        {0, 0, 10, 10, 20, 20, 30, 30},
+        {INT_MIN, 0, INT_MAX, 1, INT_MIN, 2, INT_MAX, 3},
+        {0, INT_MIN, 1, INT_MAX, 2, INT_MIN, 3, INT_MAX},
+        {300, 300, 301, 300, 299, 10000000, 300, 300},
+    };
+    for (const auto& s : shapes) DrawModiGraph(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], image, 1);
+    SUCCEED();
+}
+
+TEST_F(RendererTest, NearBlackPixelsAreTransparent) {
+    Bitmap24 bitmap;
+    ASSERT_TRUE(AllocBitmap24(&bitmap, 3, 1));
+    const unsigned char bgr[3][3] = {{7, 3, 7}, {8, 0, 0}, {0, 0, 0}};  // near black, dark blue, black
+    for (int i = 0; i < 3; ++i) {
+        for (int c = 0; c < 3; ++c) bitmap.pixels[i * 3 + c] = bgr[i][c];
+    }
+    const int image = CreateGraphFromBitmap(&bitmap, nullptr, "dark");
+    DeleteBitmap24(&bitmap);
+    DrawBox(0, 0, 10, 2, WHITE, 1);
+    DrawGraph(0, 0, image, 1);
+    DrawGraph(0, 1, image, 0);
+    EXPECT_EQ(PixelAt(0, 0), WHITE);
+    EXPECT_EQ(PixelAt(1, 0), Rgb565(0, 0, 1));
+    EXPECT_EQ(PixelAt(2, 0), WHITE);
+    EXPECT_EQ(PixelAt(0, 1), 0);
+    EXPECT_EQ(PixelAt(2, 1), 0);
+}
+
+TEST_F(RendererTest, MaskBlackHidesImagePixels) {
+    Bitmap24 bitmap = MakeBitmap(2, 1, [](int, int) { return WHITE; });
+    Bitmap24 mask = MakeBitmap(2, 1, [](int x, int) { return x == 0 ? uint16_t{0} : WHITE; });
+    const int image = CreateGraphFromBitmap(&bitmap, &mask, "masked");
+    DeleteBitmap24(&bitmap);
+    DeleteBitmap24(&mask);
+    DrawGraph(0, 0, image, 1);
+    EXPECT_EQ(PixelAt(0, 0), 0);
+    EXPECT_EQ(PixelAt(1, 0), WHITE);
+}
+
+// Blending and brightness on known colours; the values follow the documented integer rules.
+TEST_F(RendererTest, BlendAndBrightnessGiveExactValues) {
+    struct Case {
+        const char* name;
+        uint16_t dst, src;
+        int mode, value;
+        int bright[3];
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        // (31*128 + 127) / 255 = 16, (63*128 + 127) / 255 = 32
+        {"alpha half white on black", 0, WHITE, DX_BLENDMODE_ALPHA, 128, {255, 255, 255}, Rgb565(16, 32, 16)},
+        // (31*245 + 127) / 255 = 30, (63*245 + 127) / 255 = 61
+        {"fade level 1 over white", WHITE, 0, DX_BLENDMODE_ALPHA, 10, {255, 255, 255}, Rgb565(30, 61, 30)},
+        {"alpha 0 keeps", Rgb565(3, 4, 5), WHITE, DX_BLENDMODE_ALPHA, 0, {255, 255, 255}, Rgb565(3, 4, 5)},
+        {"alpha 255 replaces", Rgb565(3, 4, 5), WHITE, DX_BLENDMODE_ALPHA, 255, {255, 255, 255}, WHITE},
+        // 10 + (31*100 + 127) / 255 = 22, 20 + (63*100 + 127) / 255 = 45
+        {"add", Rgb565(10, 20, 10), WHITE, DX_BLENDMODE_ADD, 100, {255, 255, 255}, Rgb565(22, 45, 22)},
+        {"add saturates", Rgb565(25, 50, 25), WHITE, DX_BLENDMODE_ADD, 100, {255, 255, 255}, WHITE},
+        // (31*128 + 127) / 255 = 16
+        {"bright", 0, WHITE, DX_BLENDMODE_NOBLEND, 255, {128, 255, 0}, Rgb565(16, 63, 0)},
+        {"bright black silhouette", WHITE, Rgb565(20, 40, 20), DX_BLENDMODE_NOBLEND, 255, {0, 0, 0}, 0},
+        // bright first: (31*128+127)/255 = 16, then alpha 128: (16*128 + 0 + 127)/255 = 8
+        {"bright then alpha", 0, WHITE, DX_BLENDMODE_ALPHA, 128, {128, 128, 128}, Rgb565(8, 16, 8)},
+    };
+    for (const Case& c : cases) {
+        // The same rules hold for boxes and images, and for spans long and short.
+        const int image = MakeImage(40, 1, [&](int, int) { return c.src; });
+        for (int useImage = 0; useImage < 2; ++useImage) {
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+            SetDrawBright(255, 255, 255);
+            DrawBox(0, 0, 40, 1, c.dst, 1);
+            SetDrawBlendMode(c.mode, c.value);
+            SetDrawBright(c.bright[0], c.bright[1], c.bright[2]);
+            if (useImage) {
+                DrawGraph(0, 0, image, 0);
+            } else {
+                DrawBox(0, 0, 40, 1, c.src, 1);
+            }
+            for (int x = 0; x < 40; ++x) {
+                ASSERT_EQ(PixelAt(x, 0), c.expected)
+                    << c.name << (useImage ? " image" : " box") << " x " << x;
+            }
+        }
+        DeleteGraph(image);
+    }
+}
+
+TEST_F(RendererTest, TransparencyHoldsInEveryBlendMode) {
+    const int image = MakeImage(2, 1, [](int x, int) { return x == 0 ? uint16_t{0} : WHITE; });
+    for (int mode : {DX_BLENDMODE_NOBLEND, DX_BLENDMODE_ALPHA, DX_BLENDMODE_ADD}) {
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+        DrawBox(0, 0, 2, 1, Rgb565(4, 4, 4), 1);
+        SetDrawBlendMode(mode, 200);
+        SetDrawBright(0, 0, 0);
+        DrawGraph(0, 0, image, 1);
+        SetDrawBright(255, 255, 255);
+        EXPECT_EQ(PixelAt(0, 0), Rgb565(4, 4, 4)) << mode;
+    }
+}
+
+TEST_F(RendererTest, UnknownBlendModeKeepsTheCurrentOne) {
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+    EXPECT_EQ(SetDrawBlendMode(3, 100), -1);
+    DrawBox(0, 0, 1, 1, WHITE, 1);
+    EXPECT_EQ(PixelAt(0, 0), Rgb565(16, 32, 16));
+}
+
+TEST_F(RendererTest, GetColorIsRgb565) {
+    EXPECT_EQ(GetColor(255, 255, 255), 0xFFFFu);
+    EXPECT_EQ(GetColor(255, 128, 128), Rgb565(31, 32, 16));
+    EXPECT_EQ(GetColor(7, 3, 7), 0u);
+    EXPECT_EQ(GetColor(300, -5, 8), Rgb565(31, 0, 1));
+}
+
+TEST_F(RendererTest, FlipPresentsTheBackBuffer) {
+    DrawBox(0, 0, 1, 1, WHITE, 1);
+    EXPECT_EQ(headless::PresentedFrame()[0], 0);
+    ScreenFlip();
+    EXPECT_EQ(headless::PresentCount(), 1);
+    EXPECT_EQ(headless::PresentedFrame()[0], WHITE);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "platform/core/sound.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform_fixture.h"
+
+namespace {
+
+class SoundTest : public PlatformTest {};
+
+WaveFormat Format(int channels, int bits, uint32_t rate) {
+    WaveFormat f;
+    f.formatTag = 1;
+    f.channels = static_cast<uint16_t>(channels);
+    f.bitsPerSample = static_cast<uint16_t>(bits);
+    f.samplesPerSec = rate;
+    f.blockAlign = static_cast<uint16_t>(channels * bits / 8);
+    f.avgBytesPerSec = rate * f.blockAlign;
+    return f;
+}
+
+// 10 ms of 16-bit mono silence at the device rate.
+int TenMsSound(const char* name) {
+    const WaveFormat f = Format(1, 16, 44100);
+    const std::vector<int16_t> samples(441, 0);
+    return CreateSoundFromPCM(&f, samples.data(), samples.size() * 2, name);
+}
+
+TEST_F(SoundTest, HandlesAreLowestFreeFirstAndInvalidOnesFail) {
+    EXPECT_EQ(SoundDeviceAvailable(), 1);
+    EXPECT_EQ(TenMsSound("a"), 0);
+    EXPECT_EQ(TenMsSound("b"), 1);
+    EXPECT_EQ(DeleteSoundMem(0), 0);
+    EXPECT_EQ(TenMsSound("c"), 0);
+    for (int i = 2; i < PLATFORM_MAX_SOUNDS; ++i) ASSERT_EQ(TenMsSound("fill"), i);
+    EXPECT_EQ(TenMsSound("over"), -1);
+    EXPECT_EQ(headless::LiveSoundCount(), PLATFORM_MAX_SOUNDS);
+
+    EXPECT_EQ(InitSoundMem(), 0);
+    EXPECT_EQ(headless::LiveSoundCount(), 0);
+    for (int handle : {-1, 0, 1, PLATFORM_MAX_SOUNDS}) {
+        EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), -1) << handle;
+        EXPECT_EQ(StopSoundMem(handle), -1) << handle;
+        EXPECT_EQ(CheckSoundMem(handle), -1) << handle;
+        EXPECT_EQ(DeleteSoundMem(handle), -1) << handle;
+    }
+    EXPECT_TRUE(headless::AudioLog().empty());
+}
+
+TEST_F(SoundTest, PlayingLastsTheSoundsLengthAndAReplayRestartsIt) {
+    const int handle = TenMsSound("hit");
+    EXPECT_EQ(CheckSoundMem(handle), 0);
+    EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), 0);
+    EXPECT_EQ(CheckSoundMem(handle), 1);
+    headless::SetClock(headless::Clock() + 6);
+    EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), 0);  // restarts: 10 ms from here
+    headless::SetClock(headless::Clock() + 6);
+    EXPECT_EQ(CheckSoundMem(handle), 1);
+    headless::SetClock(headless::Clock() + 4);
+    EXPECT_EQ(CheckSoundMem(handle), 0);
+
+    const auto& log = headless::AudioLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, headless::AudioEvent::SOUND_PLAY);
+    EXPECT_EQ(log[1].kind, headless::AudioEvent::SOUND_PLAY);
+    EXPECT_EQ(log[1].handle, handle);
+    EXPECT_EQ(log[1].name, "hit");
+    EXPECT_EQ(log[1].playType, DX_PLAYTYPE_BACK);
+    EXPECT_EQ(log[1].time - log[0].time, 6u);
+
+    EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_LOOP), 0);
+    headless::SetClock(headless::Clock() + 100000);
+    EXPECT_EQ(CheckSoundMem(handle), 1);
+    EXPECT_EQ(StopSoundMem(handle), 0);
+    EXPECT_EQ(CheckSoundMem(handle), 0);
+    EXPECT_EQ(headless::AudioLog().back().kind, headless::AudioEvent::SOUND_STOP);
+}
+
+TEST_F(SoundTest, WithoutASoundDeviceEverySoundCallFails) {
+    const int handle = TenMsSound("before");
+    headless::SetAudioAvailable(false);
+    EXPECT_EQ(SoundDeviceAvailable(), 0);
+    EXPECT_EQ(TenMsSound("after"), -1);
+    EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), -1);
+    EXPECT_EQ(CheckSoundMem(handle), -1);
+    EXPECT_EQ(PlayMusic("music\\title.dat", DX_PLAYTYPE_LOOP), -1);
+    headless::SetAudioAvailable(true);
+}
+
+TEST(SoundConversion, FormatsConvertToTheDeviceFormat) {
+    // 8-bit stereo at half the device rate: twice the frames, centred and scaled to 16 bits.
+    const WaveFormat f8 = Format(2, 8, 22050);
+    const uint8_t pcm8[] = {128, 255, 128, 255};
+    std::vector<int16_t> out;
+    ASSERT_TRUE(platform::ConvertPcmToDevice(f8, pcm8, sizeof pcm8, &out));
+    ASSERT_EQ(out.size(), 4u * 2);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[1], 127 * 256);
+    // 16-bit mono: both channels carry it.
+    const WaveFormat f16 = Format(1, 16, 44100);
+    const int16_t pcm16[] = {-1234, 5678};
+    ASSERT_TRUE(platform::ConvertPcmToDevice(f16, pcm16, sizeof pcm16 + 1, &out));  // half a frame dropped
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], -1234);
+    EXPECT_EQ(out[1], -1234);
+    EXPECT_EQ(out[3], 5678);
+
+    struct Bad {
+        const char* name;
+        WaveFormat format;
+    };
+    WaveFormat notPcm = f16;
+    notPcm.formatTag = 2;
+    Bad bad[] = {{"not PCM", notPcm},
+                 {"three channels", Format(3, 16, 44100)},
+                 {"12 bits", Format(1, 12, 44100)},
+                 {"rate 0", Format(1, 16, 0)},
+                 {"rate too high", Format(1, 16, 1000000)}};
+    for (const Bad& b : bad)
+        EXPECT_FALSE(platform::ConvertPcmToDevice(b.format, pcm16, sizeof pcm16, &out)) << b.name;
+}
+
+TEST_F(SoundTest, MusicPlaysFromFilesAndMissingFilesFailQuietly) {
+    EXPECT_EQ(PlayMusic("music\\nothere.dat", DX_PLAYTYPE_LOOP), -1);
+    EXPECT_EQ(CheckMusic(), 0);
+    ASSERT_EQ(headless::AudioLog().size(), 1u);
+    EXPECT_EQ(headless::AudioLog()[0].kind, headless::AudioEvent::MUSIC_PLAY);
+    EXPECT_EQ(headless::AudioLog()[0].name, "music\\nothere.dat");
+
+    char folder[] = "/tmp/quelvar-music-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/Title.dat";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs("MThd", f);
+    std::fclose(f);
+    EXPECT_EQ(PlayMusic((std::string(folder) + "\\title.dat").c_str(), DX_PLAYTYPE_BACK), 0);
+    EXPECT_EQ(CheckMusic(), 1);
+    EXPECT_EQ(headless::AudioLog().back().playType, DX_PLAYTYPE_BACK);
+    EXPECT_EQ(StopMusic(), 0);
+    EXPECT_EQ(CheckMusic(), 0);
+    EXPECT_EQ(headless::AudioLog().back().kind, headless::AudioEvent::MUSIC_STOP);
+    std::remove(path.c_str());
+    rmdir(folder);
+}
+
+}  // namespace
