@@ -5,6 +5,7 @@
 
 #include "battle/battle_record.h"
 #include "battle/engine.h"
+#include "battle/roster.h"
 #include "platform/files.h"
 
 namespace {
@@ -28,10 +29,6 @@ uint16_t GetU16(const uint8_t* at) {
 int32_t GetI32(const uint8_t* at) {
     return static_cast<int32_t>(uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 |
                                 uint32_t{at[3]} << 24);
-}
-
-bool CharacterPlayable(int32_t character) {
-    return character >= 0 && character < ROSTER_SIZE;
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ void EncodeReplayRecord(const ReplayRecord* record, uint8_t* bytes) {
 }
 
 bool ReplayHeaderValid(const ReplayRecord* record) {
-    return CharacterPlayable(record->p1Character) && CharacterPlayable(record->p2Character) &&
+    return FighterHasCode(record->p1Character) && FighterHasCode(record->p2Character) &&
            record->p1Colour <= REPLAY_MAX_COLOUR && record->p2Colour <= REPLAY_MAX_COLOUR &&
            record->stage >= 0 && record->stage <= REPLAY_MAX_STAGE &&
            record->lifeLevel <= REPLAY_MAX_LIFE_LEVEL && record->gaugeLevel <= REPLAY_MAX_GAUGE_LEVEL &&
