@@ -15,6 +15,7 @@
 
 #include "battle/battle_record.h"
 #include "battle/engine.h"
+#include "battle/roster.h"
 
 namespace {
 
@@ -59,14 +60,29 @@ uint16_t U16At(const std::vector<uint8_t>& b, size_t at) {
     return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
 }
 
+// Two roster slots whose fighters have code (the same one twice when only one has), or -1.
+int FighterWithCode(int nth) {
+    int found = -1;
+    for (int c = 0; c < ROSTER_SIZE && nth >= 0; ++c) {
+        if (FighterHasCode(c)) {
+            found = c;
+            --nth;
+        }
+    }
+    return found;
+}
+bool FightersExist() {
+    return FighterWithCode(0) >= 0;
+}
+
 // A recorded match as the battle leaves it at its end: sides, stage, levels in the pause
 // menu, keys and the frame index reached.
 void SetUpFinishedRecording(int slot) {
     g_game.gameMode = MODE_REPLAY;
     g_game.replayRecordSlot = static_cast<uint8_t>(slot);
     g_game.replayPlaySlot = REPLAY_SLOT_NONE;
-    g_game.players[0].character = 5;
-    g_game.players[1].character = 11;
+    g_game.players[0].character = FightersExist() ? FighterWithCode(0) : 5;
+    g_game.players[1].character = FightersExist() ? FighterWithCode(1) : 11;
     g_game.players[0].colour = 3;
     g_game.players[1].colour = 4;
     g_game.stageId = 13;
@@ -96,8 +112,8 @@ TEST_F(ReplayFileTest, RecordingWritesEveryFieldAtItsOffset) {
 
     const std::vector<uint8_t> b = ReadBytes("replay/data07.rep");
     ASSERT_EQ(b.size(), 43220u);
-    EXPECT_EQ(U32At(b, 0), 5u);
-    EXPECT_EQ(U32At(b, 4), 11u);
+    EXPECT_EQ(U32At(b, 0), static_cast<uint32_t>(g_game.players[0].character));
+    EXPECT_EQ(U32At(b, 4), static_cast<uint32_t>(g_game.players[1].character));
     EXPECT_EQ(b[8], 3);
     EXPECT_EQ(b[9], 4);
     EXPECT_EQ(b[10], 0);
@@ -111,6 +127,7 @@ TEST_F(ReplayFileTest, RecordingWritesEveryFieldAtItsOffset) {
     }
     EXPECT_EQ(U16At(b, 43218), 4321);  // the frame index reached
 
+    if (!FightersExist()) GTEST_SKIP() << "no fighter has code yet: a recording cannot be read back";
     ReplayRecord back{};
     ASSERT_TRUE(ReadReplayFile(7, &back));
     EXPECT_EQ(std::memcmp(back.p1Input, g_game.replay.p1Input, sizeof back.p1Input), 0);
@@ -121,13 +138,13 @@ TEST_F(ReplayFileTest, RecordingWritesEveryFieldAtItsOffset) {
 TEST_F(ReplayFileTest, RecordingTheSameSlotAgainOverwritesIt) {
     SetUpFinishedRecording(3);
     WriteReplayFile(&g_game);
-    g_game.players[0].character = 2;
+    g_game.players[0].colour = 1;
     g_game.replayFrame = 1;
     WriteReplayFile(&g_game);
-    ReplayRecord back{};
-    ASSERT_TRUE(ReadReplayFile(3, &back));
-    EXPECT_EQ(back.p1Character, 2);
-    EXPECT_EQ(back.frameCount, 1);
+    const std::vector<uint8_t> b = ReadBytes("replay/data03.rep");
+    ASSERT_EQ(b.size(), 43220u);
+    EXPECT_EQ(b[8], 1);
+    EXPECT_EQ(U16At(b, 43218), 1);
 }
 
 TEST_F(ReplayFileTest, AWriteThatCannotBeMadeFailsTheCheck) {
@@ -169,6 +186,7 @@ TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
         {"header only", [](auto* b) { b->resize(18); }},
         {"side 1 fighter -1", [&](auto* b) { put32(b, 0, 0xFFFFFFFFu); }},
         {"side 2 fighter 14", [&](auto* b) { put32(b, 4, 14); }},
+        {"side 2 fighter 12, which has no code of its own", [&](auto* b) { put32(b, 4, 12); }},
         {"side 1 colour 6", [](auto* b) { (*b)[8] = 6; }},
         {"side 2 colour 255", [](auto* b) { (*b)[9] = 255; }},
         {"stage 14", [&](auto* b) { put32(b, 12, 14); }},
@@ -191,6 +209,7 @@ TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
     EXPECT_FALSE(ReadReplayFile(2, nullptr)) << "a missing file";
     EXPECT_FALSE(ReadReplayFile(100, nullptr));
 
+    if (!FightersExist()) GTEST_SKIP() << "no fighter has code yet: no recording is readable";
     ReplayRecord one{};
     ASSERT_TRUE(ReadReplayFile(0, &one)) << "frame count 1 is a recording";
     EXPECT_EQ(one.frameCount, 1);
