@@ -1,0 +1,257 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/simulated_audio.h"
+
+namespace sdl {
+namespace {
+
+// General MIDI soundfonts of the usual Debian packages, the small one first.
+const char* const SOUNDFONTS[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+};
+
+constexpr int STICK_DEAD_ZONE = 12000;  // of 32767
+constexpr int PAD_BUTTONS = 10;
+
+bool FileExists(const char* path) {
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    if (rw == nullptr) return false;
+    SDL_RWclose(rw);
+    return true;
+}
+
+}  // namespace
+
+bool SdlBackend::Init(const platform::StartupFlags& flags) {
+    closed_ = false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: keep the pixels sharp
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "platform: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    // Always the whole desktop; the picture is scaled with its aspect kept.
+    window_ =
+        SDL_CreateWindow(flags.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (window_ != nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
+    if (renderer_ != nullptr) {
+        SDL_RenderSetLogicalSize(renderer_, platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                     platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
+    }
+    if (texture_ == nullptr) {
+        std::fprintf(stderr, "platform: cannot open the game window: %s\n", SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    OpenPads();
+    OpenAudio();
+    return true;
+}
+
+void SdlBackend::OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(platform::AUDIO_RATE, AUDIO_S16SYS, platform::AUDIO_CHANNELS, 1024, nullptr, 0) ==
+            0) {
+        mixerOpen_ = true;
+        Mix_AllocateChannels(PLATFORM_MAX_SOUNDS);
+        Mix_Init(MIX_INIT_MID);
+        const char* loaded = nullptr;
+        for (const char* path : SOUNDFONTS) {
+            if (FileExists(path) && Mix_SetSoundFonts(path)) {
+                loaded = path;
+                break;
+            }
+        }
+        if (loaded) {
+            std::fprintf(stderr, "platform: music soundfont %s\n", loaded);
+        } else {
+            std::fprintf(stderr, "platform: no General MIDI soundfont found; music may be silent\n");
+        }
+        audio_ = std::make_unique<MixerAudio>();
+        return;
+    }
+    std::fprintf(stderr, "platform: no sound device (%s); sounds play silently\n", SDL_GetError());
+    audio_ = std::make_unique<platform::SimulatedAudio>([] { return platform::MonotonicMs(); });
+}
+
+void SdlBackend::Shutdown() {
+    audio_.reset();  // frees every chunk and the music while the mixer is still open
+    if (mixerOpen_) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        mixerOpen_ = false;
+    }
+    ClosePads();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+void SdlBackend::Present(const uint16_t* pixels) {
+    if (texture_ == nullptr) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels, platform::SCREEN_WIDTH * 2);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);  // waits for the vertical blank where the display offers it
+}
+
+bool SdlBackend::PumpEvents() {
+    bool repoll = false;
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+                case SDL_QUIT:
+                    closed_ = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                    break;
+                case SDL_JOYDEVICEADDED:
+                case SDL_JOYDEVICEREMOVED:
+                    repoll = true;
+                    break;
+                default:
+                    break;
+            }
+        }
+        // While the window is switched away the game waits, as a full-screen game does.
+        const bool away = window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+        if (closed_ || !away) break;
+        SDL_WaitEventTimeout(nullptr, 100);
+    }
+    if (repoll) OpenPads();
+    return !closed_;
+}
+
+void SdlBackend::ReadInput(platform::InputSnapshot* out) {
+    *out = platform::InputSnapshot{};
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    for (int scancode = 0; scancode < count; ++scancode) {
+        if (!keys[scancode]) continue;
+        const int dik = DikFromScancode(static_cast<SDL_Scancode>(scancode));
+        if (dik > 0) out->keys[dik] = 1;
+    }
+    for (int i = 0; i < platform::PAD_DEVICE_COUNT; ++i) {
+        SDL_Joystick* pad = pads_[i];
+        if (pad == nullptr) continue;
+        int bits = 0;
+        const int x = SDL_JoystickNumAxes(pad) > 0 ? SDL_JoystickGetAxis(pad, 0) : 0;
+        const int y = SDL_JoystickNumAxes(pad) > 1 ? SDL_JoystickGetAxis(pad, 1) : 0;
+        const Uint8 hat = SDL_JoystickNumHats(pad) > 0 ? SDL_JoystickGetHat(pad, 0) : SDL_HAT_CENTERED;
+        if (y > STICK_DEAD_ZONE || (hat & SDL_HAT_DOWN)) bits |= PAD_INPUT_DOWN;
+        if (x < -STICK_DEAD_ZONE || (hat & SDL_HAT_LEFT)) bits |= PAD_INPUT_LEFT;
+        if (x > STICK_DEAD_ZONE || (hat & SDL_HAT_RIGHT)) bits |= PAD_INPUT_RIGHT;
+        if (y < -STICK_DEAD_ZONE || (hat & SDL_HAT_UP)) bits |= PAD_INPUT_UP;
+        const int buttons =
+            SDL_JoystickNumButtons(pad) < PAD_BUTTONS ? SDL_JoystickNumButtons(pad) : PAD_BUTTONS;
+        for (int b = 0; b < buttons; ++b) {
+            if (SDL_JoystickGetButton(pad, b)) bits |= PAD_INPUT_1 << b;
+        }
+        out->padBits[i] = bits;
+    }
+}
+
+void SdlBackend::WaitUntil(uint32_t deadlineMs) {
+    for (;;) {
+        const int32_t left = static_cast<int32_t>(deadlineMs - platform::MonotonicMs());
+        if (left <= 0) return;
+        // Sleep is coarse: stop about 2 ms early and spin the rest.
+        if (left > 2) SDL_Delay(static_cast<Uint32>(left - 2));
+    }
+}
+
+void SdlBackend::OpenPads() {
+    ClosePads();
+    const int available = SDL_NumJoysticks();
+    for (int i = 0; i < available && i < platform::PAD_DEVICE_COUNT; ++i) pads_[i] = SDL_JoystickOpen(i);
+}
+
+void SdlBackend::ClosePads() {
+    for (SDL_Joystick*& pad : pads_) {
+        if (pad) SDL_JoystickClose(pad);
+        pad = nullptr;
+    }
+}
+
+MixerAudio::~MixerAudio() {
+    for (int handle = 0; handle < PLATFORM_MAX_SOUNDS; ++handle) SoundDeleted(handle);
+    MusicStop();
+}
+
+void MixerAudio::SoundCreated(int handle, const platform::SoundBuffer& buffer) {
+    SoundDeleted(handle);
+    if (buffer.frames == 0) return;  // nothing to hear; it never counts as playing
+    const size_t bytes = buffer.frames * platform::AUDIO_CHANNELS * sizeof(int16_t);
+    // The chunk points at the core's samples, which stay put until SoundDeleted.
+    chunks_[handle] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(buffer.samples)),
+                                        static_cast<Uint32>(bytes));
+}
+
+void MixerAudio::SoundDeleted(int handle) {
+    if (chunks_[handle] == nullptr) return;
+    Mix_HaltChannel(handle);
+    Mix_FreeChunk(chunks_[handle]);
+    chunks_[handle] = nullptr;
+}
+
+void MixerAudio::SoundPlay(int handle, int playType) {
+    if (chunks_[handle] == nullptr) return;
+    Mix_PlayChannel(handle, chunks_[handle], playType == DX_PLAYTYPE_LOOP ? -1 : 0);
+}
+
+void MixerAudio::SoundStop(int handle) {
+    Mix_HaltChannel(handle);
+}
+
+bool MixerAudio::SoundPlaying(int handle) {
+    return chunks_[handle] != nullptr && Mix_Playing(handle) != 0;
+}
+
+int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) {
+    MusicStop();
+    if (data == nullptr || data->empty()) return -1;
+    musicData_ = *data;
+    SDL_RWops* rw = SDL_RWFromConstMem(musicData_.data(), static_cast<int>(musicData_.size()));
+    // The files end in .dat, so the type is given rather than guessed from the name.
+    music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    if (music_ == nullptr) {
+        std::fprintf(stderr, "platform: cannot play %s: %s\n", name.c_str(), Mix_GetError());
+        return -1;
+    }
+    if (Mix_PlayMusic(music_, playType == DX_PLAYTYPE_LOOP ? -1 : 1) != 0) {
+        MusicStop();
+        return -1;
+    }
+    return 0;
+}
+
+void MixerAudio::MusicStop() {
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicData_.clear();
+}
+
+bool MixerAudio::MusicPlaying() {
+    return music_ != nullptr && Mix_PlayingMusic() != 0;
+}
+
+}  // namespace sdl

@@ -1,0 +1,61 @@
+// The real backend: a full-screen SDL2 window, the keyboard and joypads, and SDL2_mixer.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/backend.h"
+
+namespace sdl {
+
+// Sound handles on mixer channels of the same number, music through SDL2_mixer's MIDI player.
+class MixerAudio : public platform::AudioDevice {
+  public:
+    ~MixerAudio() override;
+    void SoundCreated(int handle, const platform::SoundBuffer& buffer) override;
+    void SoundDeleted(int handle) override;
+    void SoundPlay(int handle, int playType) override;
+    void SoundStop(int handle) override;
+    bool SoundPlaying(int handle) override;
+    int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) override;
+    void MusicStop() override;
+    bool MusicPlaying() override;
+
+  private:
+    Mix_Chunk* chunks_[PLATFORM_MAX_SOUNDS] = {};
+    Mix_Music* music_ = nullptr;
+    std::vector<uint8_t> musicData_;  // read by the mixer while the piece plays
+};
+
+class SdlBackend : public platform::Backend {
+  public:
+    bool Init(const platform::StartupFlags& flags) override;
+    void Shutdown() override;
+    void Present(const uint16_t* pixels) override;
+    bool PumpEvents() override;
+    void ReadInput(platform::InputSnapshot* out) override;
+    uint32_t NowMs() override { return platform::MonotonicMs(); }
+    void WaitUntil(uint32_t deadlineMs) override;
+    platform::AudioDevice* Audio() override { return audio_.get(); }
+
+  private:
+    void OpenAudio();
+    void OpenPads();
+    void ClosePads();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Joystick* pads_[platform::PAD_DEVICE_COUNT] = {};
+    bool closed_ = false;
+    bool mixerOpen_ = false;
+    std::unique_ptr<platform::AudioDevice> audio_;
+};
+
+// DIK_ key code of an SDL scancode, 0 for keys the game has no code for.
+int DikFromScancode(SDL_Scancode scancode);
+
+}  // namespace sdl

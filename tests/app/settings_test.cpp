@@ -1,0 +1,220 @@
+// The settings file and the exit log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+const std::string LOG_FORCED = "\x8B\xAD\x90\xA7\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42\n";
+const std::string LOG_FATAL =
+    "\x97\x5C\x91\x7A\x8A\x4F\x82\xCC\x8F\x88\x97\x9D\x82\xAA\x8D\x73\x82\xED\x82\xEA\x82\xE6\x82\xA4\x82\xC6"
+    "\x82\xB5"
+    "\x82\xDC\x82\xB5\x82\xBD\x81\x42\n";
+const std::string LOG_NORMAL =
+    "\x90\xB3\x8F\xED\x82\xC9\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42\n";
+
+void PutU32(Bytes* bytes, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        (*bytes)[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    }
+}
+
+// The file a first run writes: every value at its default.
+Bytes DefaultSettingsFile() {
+    Bytes bytes = {1, 0, 1, 1, 1, 1, 0, 0, 1, 0};  // title items
+    bytes.insert(bytes.end(), 10, 1);              // fighters 0 to 9 can be picked
+    bytes.insert(bytes.end(), 18, 0);              // fighters 10 to 13, gallery
+    for (unsigned char b : {1, 1, 1, 1, 10, 0, 0, 0}) {
+        bytes.push_back(b);
+    }
+    const uint32_t masks[] = {0x8,  0x1,   0x2,   0x4,   0x10,  0x20,   0x40,
+                              0x80, 0x100, 0x200, 0x400, 0x800, 0x1000, 0x2000};
+    for (uint32_t device : {0x1000u, 1u}) {
+        bytes.resize(bytes.size() + 60);
+        size_t at = bytes.size() - 60;
+        PutU32(&bytes, at, device);
+        for (uint32_t mask : masks) {
+            PutU32(&bytes, at += 4, mask);
+        }
+    }
+    return bytes;
+}
+
+std::string ReadLog() {
+    const Bytes log = ReadWholeFile("Quelvar.log");
+    return std::string(log.begin(), log.end());
+}
+
+}  // namespace
+
+TEST_F(AppTest, FirstRunWritesTheDefaultSettingsFile) {
+    LoadSettingsFile(&g_game);
+    EXPECT_EQ(g_game.settingsLoaded, 1);
+    EXPECT_EQ(g_game.subState, 1);
+    EXPECT_EQ(g_game.players[0].playerIndex, 0);
+    EXPECT_EQ(g_game.players[1].playerIndex, 1);
+    g_game.exitStatus = EXIT_FORCED;
+    GameShutdown(&g_game);
+    const Bytes written = ReadWholeFile("Quelvar.ini");
+    ASSERT_EQ(written.size(), 166u);
+    const Bytes expected = DefaultSettingsFile();
+    ASSERT_EQ(expected.size(), 166u);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(g_game.exitStatus, EXIT_FORCED);
+}
+
+TEST_F(AppTest, LongerFileIsReadForItsFirst166BytesAndRewrittenAs166) {
+    Bytes file = DefaultSettingsFile();
+    file[1] = 1;            // arcade unlocked
+    file[38] = 2;           // CPU level
+    PutU32(&file, 106, 3);  // side 2 on joypad 3
+    Bytes longer = file;
+    longer.insert(longer.end(), 34, 0xEE);
+    WriteWholeFile("Quelvar.ini", longer);
+
+    LoadSettingsFile(&g_game);
+    EXPECT_EQ(g_game.settingsLoaded, 1);
+    EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+    EXPECT_EQ(g_game.unlock.titleItem[1], 1);
+    EXPECT_EQ(g_game.settings.cpuLevel, 2);
+    EXPECT_EQ(g_game.settings.pads[1].device, 3);
+    g_game.exitStatus = EXIT_NORMAL;
+    GameShutdown(&g_game);
+    EXPECT_EQ(ReadWholeFile("Quelvar.ini"), file);
+}
+
+TEST_F(AppTest, ShortFileEndsTheRunAndIsLeftUntouched) {
+    headless::FailDateTime(true);
+    Bytes shortFile = DefaultSettingsFile();
+    shortFile.resize(100);
+    WriteWholeFile("Quelvar.ini", shortFile);
+    LoadSettingsFile(&g_game);
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+    EXPECT_EQ(g_game.settingsLoaded, 0);
+    EXPECT_EQ(g_game.subState, 1);
+    GameShutdown(&g_game);
+    EXPECT_EQ(ReadWholeFile("Quelvar.ini"), shortFile);
+    EXPECT_EQ(ReadLog(), LOG_FATAL);
+}
+
+TEST_F(AppTest, StoredValuesOutOfRangeAreReplacedByTheirDefaults) {
+    struct Case {
+        const char* what;
+        size_t offset;
+        uint32_t value;
+        bool word;
+        uint32_t (*read)();
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"cpu level 3", 38, 3, false, [] { return uint32_t{g_game.settings.cpuLevel}; }, 1},
+        {"cpu level 2 kept", 38, 2, false, [] { return uint32_t{g_game.settings.cpuLevel}; }, 2},
+        {"rounds 3", 39, 3, false, [] { return uint32_t{g_game.settings.roundsToWinMinusOne}; }, 1},
+        {"rounds 0 kept", 39, 0, false, [] { return uint32_t{g_game.settings.roundsToWinMinusOne}; }, 0},
+        {"battle voices 2", 40, 2, false, [] { return uint32_t{g_game.settings.battleVoices}; }, 1},
+        {"battle voices 0 kept", 40, 0, false, [] { return uint32_t{g_game.settings.battleVoices}; }, 0},
+        {"story voices 255", 41, 255, false, [] { return uint32_t{g_game.settings.storyVoices}; }, 1},
+        {"announcer 12", 42, 12, false, [] { return uint32_t{g_game.settings.announcerSet}; }, 10},
+        {"announcer 11 kept", 42, 11, false, [] { return uint32_t{g_game.settings.announcerSet}; }, 11},
+        {"side 1 device 0", 46, 0, true, [] { return uint32_t(g_game.settings.pads[0].device); }, 0x1000},
+        {"side 1 device 5", 46, 5, true, [] { return uint32_t(g_game.settings.pads[0].device); }, 0x1000},
+        {"side 1 device 4 kept", 46, 4, true, [] { return uint32_t(g_game.settings.pads[0].device); }, 4},
+        {"side 2 device 0x1001", 106, 0x1001, true, [] { return uint32_t(g_game.settings.pads[1].device); },
+         1},
+        {"side 2 device -1", 106, 0xFFFFFFFF, true, [] { return uint32_t(g_game.settings.pads[1].device); },
+         1},
+        {"side 2 keyboard kept", 106, 0x1000, true, [] { return uint32_t(g_game.settings.pads[1].device); },
+         0x1000},
+        {"side 1 A mask 0x4000", 66, 0x4000, true, [] { return g_game.settings.pads[0].keyMask[KEY_A]; },
+         0x10},
+        {"side 2 START mask high bit", 110 + 48, 0x80001000, true,
+         [] { return g_game.settings.pads[1].keyMask[KEY_START]; }, 0x1000},
+        {"side 2 UP mask 0x3FFF kept", 110, 0x3FFF, true,
+         [] { return g_game.settings.pads[1].keyMask[KEY_UP]; }, 0x3FFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes file = DefaultSettingsFile();
+        if (c.word) {
+            PutU32(&file, c.offset, c.value);
+        } else {
+            file[c.offset] = static_cast<unsigned char>(c.value);
+        }
+        WriteWholeFile("Quelvar.ini", file);
+        g_game.subState = 0;
+        LoadSettingsFile(&g_game);
+        EXPECT_EQ(g_game.settingsLoaded, 1);
+        EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+        EXPECT_EQ(c.read(), c.expected);
+    }
+}
+
+TEST_F(AppTest, UnwritableSettingsFileFailsTheCheckAndShutDownGoesOn) {
+    headless::FailDateTime(true);
+    std::filesystem::create_directories("Quelvar.ini/in-the-way");
+    g_game.settingsLoaded = 1;
+    g_game.exitStatus = EXIT_NORMAL;
+    GameShutdown(&g_game);
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+    EXPECT_TRUE(std::filesystem::is_directory("Quelvar.ini/in-the-way"));
+    EXPECT_EQ(ReadLog(), LOG_FATAL);
+}
+
+TEST_F(AppTest, ExitLogLinesAreAppendedInShiftJis) {
+    headless::SetDateTime(DATEDATA{2026, 1, 2, 3, 4, 5});
+    g_game.exitStatus = EXIT_FORCED;
+    GameShutdown(&g_game);
+    headless::FailDateTime(true);
+    g_game.exitStatus = EXIT_NORMAL;
+    GameShutdown(&g_game);
+    EXPECT_EQ(ReadLog(), "2026/01/02 03:04:05\x81\x84" + LOG_FORCED + LOG_NORMAL);
+}
+
+TEST_F(AppTest, EveryExitStatusHasItsMessage) {
+    const std::string messages[] = {
+        "\x95\x73\x90\xB3\x82\xC8\x8F\x49\x97\xB9\x82\xF0\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42\n",
+        "\x83\x51\x81\x5B\x83\x80\x82\xCC\x8F\x89\x8A\xFA\x89\xBB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82"
+        "\xB5\x82\xBD"
+        "\x81\x42\n",
+        "\x91\xBC\x82\xCC\x83\x41\x83\x76\x83\x8A\x83\x50\x81\x5B\x83\x56\x83\x87\x83\x93\x8F\x88\x97\x9D\x82"
+        "\xC9\x96\xE2"
+        "\x91\xE8\x82\xAA\x90\xB6\x82\xB6\x82\xDC\x82\xB5\x82\xBD\x81\x42\n",
+        LOG_FATAL,
+        LOG_FORCED,
+        LOG_NORMAL,
+    };
+    headless::FailDateTime(true);
+    for (int status = 0; status <= EXIT_NORMAL; ++status) {
+        SCOPED_TRACE(status);
+        std::filesystem::remove("Quelvar.log");
+        g_game.exitStatus = status;
+        GameShutdown(&g_game);
+        EXPECT_EQ(ReadLog(), messages[status]);
+    }
+}
+
+TEST_F(AppTest, UnknownExitStatusWritesNoMessageAndFailsTheCheck) {
+    headless::SetDateTime(DATEDATA{2026, 12, 31, 23, 59, 58});
+    g_game.exitStatus = 9;
+    GameShutdown(&g_game);
+    EXPECT_EQ(ReadLog(), "2026/12/31 23:59:58\x81\x84");
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+}
+
+TEST_F(AppTest, UnreadableSettingsFileEndsTheRunAndIsNotRewritten) {
+    headless::FailDateTime(true);
+    std::filesystem::create_directory("Quelvar.ini");  // opens, but every read fails
+    LoadSettingsFile(&g_game);
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+    EXPECT_EQ(g_game.settingsLoaded, 0);
+    EXPECT_EQ(g_game.subState, 1);
+    GameShutdown(&g_game);
+    EXPECT_TRUE(std::filesystem::is_directory("Quelvar.ini"));
+    EXPECT_EQ(ReadLog(), LOG_FATAL);
+}
