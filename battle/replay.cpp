@@ -82,3 +82,50 @@ bool AdvanceReplayFrame(GameState* game) {
     }
     return game->replayFrame >= ReplayEndFrame(game);
 }
+
+namespace {
+
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    template <typename T>
+    void Mix(const T& value) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&value);
+        for (size_t i = 0; i < sizeof value; ++i) {
+            h = (h ^ p[i]) * 1099511628211ull;
+        }
+    }
+    void Mix(const MotionRecord& m) {
+        Mix(m.dx), Mix(m.dy), Mix(m.param), Mix(m.accel), Mix(m.progress), Mix(m.kind);
+    }
+};
+
+}  // namespace
+
+uint64_t ReplayStateHash(const GameState* game, const BattleRecord* battle) {
+    Fnv fnv;
+    for (const Fighter& f : battle->fighters) {
+        fnv.Mix(f.input.held), fnv.Mix(f.input.prevHeld), fnv.Mix(f.input.pressed),
+            fnv.Mix(f.input.pressBuffer);
+        fnv.Mix(f.life), fnv.Mix(f.guardGauge), fnv.Mix(f.superGauge), fnv.Mix(f.lifeBar);
+        fnv.Mix(f.roundsWon), fnv.Mix(f.koState), fnv.Mix(f.x), fnv.Mix(f.y), fnv.Mix(f.facing);
+        fnv.Mix(f.opponentDir), fnv.Mix(f.stocks), fnv.Mix(f.neutral), fnv.Mix(f.comboCount);
+        fnv.Mix(f.comboStartLife), fnv.Mix(f.guardHits), fnv.Mix(f.chipHits), fnv.Mix(f.charVars);
+        for (const CommandRecognizer& r : f.commands) {
+            fnv.Mix(r.step), fnv.Mix(r.stepTimer), fnv.Mix(r.waitButtons), fnv.Mix(r.ready);
+        }
+        fnv.Mix(f.action.requestA), fnv.Mix(f.action.requestB), fnv.Mix(f.action.current);
+        fnv.Mix(f.action.previous), fnv.Mix(f.action.variant), fnv.Mix(f.action.step), fnv.Mix(f.action.tick);
+        fnv.Mix(f.action.locals), fnv.Mix(f.reactionFrames), fnv.Mix(f.knockbackX), fnv.Mix(f.knockbackY);
+        fnv.Mix(f.hitstop), fnv.Mix(f.windowFreeze), fnv.Mix(f.objectFreeze), fnv.Mix(f.cancelWindow.slots);
+        fnv.Mix(f.motion), fnv.Mix(f.carriedMotion), fnv.Mix(f.heldMotion);
+        fnv.Mix(f.airborne), fnv.Mix(f.crouching), fnv.Mix(f.sprite), fnv.Mix(f.frameBox);
+        fnv.Mix(f.strikeInvuln), fnv.Mix(f.throwInvuln), fnv.Mix(f.counterHitState);
+    }
+    for (const BattleObject& o : battle->objects) {
+        fnv.Mix(o.owner), fnv.Mix(o.action), fnv.Mix(o.x), fnv.Mix(o.y), fnv.Mix(o.dir), fnv.Mix(o.locals);
+    }
+    fnv.Mix(battle->roundIntroClock), fnv.Mix(battle->roundWinner), fnv.Mix(battle->roundEndClock);
+    fnv.Mix(battle->resultCode), fnv.Mix(battle->cameraX), fnv.Mix(battle->cameraY);
+    fnv.Mix(game->subState), fnv.Mix(game->replayFrame), fnv.Mix(GameRandomState());
+    return fnv.h;
+}

@@ -15,6 +15,7 @@
 #include "app/random.h"
 #include "battle/battle_record.h"
 #include "battle/engine.h"
+#include "battle/replay.h"
 #include "battle/replay_file.h"
 #include "battle/roster.h"
 #include "platform/headless/headless.h"
@@ -25,34 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr int SLOT = 9;
 constexpr uint32_t START_BIT = 1u << KEY_START;
-
-// A hash of what the battle decides, after each frame of the battle scene.
-uint64_t BattleHash() {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    for (const Fighter& f : g_battle.fighters) {
-        mix(&f.input, sizeof f.input);
-        mix(&f.life, sizeof f.life);
-        mix(&f.superGauge, sizeof f.superGauge);
-        mix(&f.x, sizeof f.x);
-        mix(&f.y, sizeof f.y);
-        mix(&f.facing, sizeof f.facing);
-        mix(&f.action.current, sizeof f.action.current);
-        mix(&f.action.tick, sizeof f.action.tick);
-        mix(f.commands, sizeof f.commands);
-        mix(&f.guardHits, sizeof f.guardHits);
-    }
-    mix(&g_battle.roundWinner, sizeof g_battle.roundWinner);
-    mix(&g_battle.roundIntroClock, sizeof g_battle.roundIntroClock);
-    mix(&g_game.subState, sizeof g_game.subState);
-    mix(&g_game.replayFrame, sizeof g_game.replayFrame);
-    const uint32_t random = GameRandomState();
-    mix(&random, sizeof random);
-    return h;
-}
 
 class ReplayMatchTest : public ::testing::Test {
   protected:
@@ -107,7 +80,7 @@ class ReplayMatchTest : public ::testing::Test {
             const int32_t before = g_game.subState;
             RunOneFrame(&g_game);
             if (before == BATTLE_INTRO || before == BATTLE_FIGHT || before == BATTLE_ROUND_OUT) {
-                hashes.push_back(BattleHash());
+                hashes.push_back(ReplayStateHash(&g_game, &g_battle));
             }
             ++frame;
         }
