@@ -126,9 +126,10 @@ TEST_F(RoundFlowTest, ReplayIndexNeverPassesTheRecording) {
     g_game.replay.frameCount = 0;  // a count that never meets the end test
     ToFight();
     g_game.replayFrame = REPLAY_MAX_FRAMES - 3;
-    harness::RunFrames(2);
-    EXPECT_EQ(g_game.replayFrame, REPLAY_MAX_FRAMES - 1);
+    harness::RunFrames(3);
+    EXPECT_LT(g_game.replayFrame, REPLAY_MAX_FRAMES);
     EXPECT_EQ(harness::SubState(), BATTLE_ROUND_OUT);
+    EXPECT_EQ(harness::Battle().resultCode, RESULT_REPLAY_END);
 }
 
 TEST_F(RoundFlowTest, PauseKeyIsReadOnlyInTheFightAndFreezesTheFight) {

@@ -24,6 +24,13 @@ constexpr Mode MODES[] = {
      "       [--hash FILE] [--data DIR]\n"
      "    computer-against-computer matches; one line per match, and with --hash the state hash of\n"
      "    every battle frame to FILE"},
+    {"record", sim::RunRecordMode,
+     "record --p1 CODE --p2 CODE --seed N --inputs random --out FILE [--stage S] [--data DIR]\n"
+     "    records a replay-mode match of seeded random keys (never START) into FILE,\n"
+     "    printing the battle's state hash per frame"},
+    {"replay", sim::RunReplayMode,
+     "replay FILE [--data DIR]\n"
+     "    plays a replay file, printing the battle's state hash per frame"},
 };
 
 void PrintUsage() {
