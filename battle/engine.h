@@ -6,6 +6,12 @@
 
 #include "battle/battle_record.h"
 
+// A fighter is frozen while its hitstop runs and no freeze exemption does: the engine then
+// skips its resets, action start and run, own motion, turning and count-downs.
+inline bool FighterIsFrozen(const Fighter* fighter) {
+    return fighter->hitstop > 0 && fighter->freezeExempt == 0;
+}
+
 // Battle scene and round flow.
 void BattleScene(GameState* game);
 void BattleLoad(GameState* game, BattleRecord* battle);
@@ -66,6 +72,9 @@ void ClearInputsAfterRound(BattleRecord* battle);
 void ClearCommandsAfterRound(BattleRecord* battle);
 void SelectCommandMove(BattleRecord* battle, Fighter* fighter);
 void TickCancelWindows(BattleRecord* battle);
+// After the fighter's own attack made contact (not in a trade): the whole window closes and
+// the slots its hit cancels name open for the hit level + 6 frames.
+void OpenHitCancels(Fighter* fighter);
 void CheckCancelWindows(BattleRecord* battle);
 
 // Actions and dispatch.
@@ -81,10 +90,20 @@ void ResetPosture(BattleRecord* battle);
 void IntegrateMotion(BattleRecord* battle);
 void CheckMotionDeclared(BattleRecord* battle);
 void CheckPostureDeclared(BattleRecord* battle);
+// Moves by dx within the stage and the 6000 limit (with the wall push: the opponent gives way
+// instead); 1 when a bound clamped the move.
+int MoveX(Fighter* fighter, int32_t dx, int wallPush);
+// Moves by dy between ceiling and floor; 1 when the move passed below the floor (a landing).
+int MoveY(Fighter* fighter, int32_t dy);
+// Applies the fighter's own motion once, at once, frozen or not.
+void ApplyOwnMotion(Fighter* fighter);
+// Moves a running own motion into the carried record, so it outlives an action change.
+void CarryMotion(Fighter* fighter);
 
 // Sprites.
 void ResetSpriteFields(BattleRecord* battle);
 void CheckSpriteFields(BattleRecord* battle);
+void ResetNotices(Fighter* fighter);
 
 // Contact, attack, throws, projectiles, hit outcomes.
 void TickBackDefendWindow(BattleRecord* battle);
@@ -97,6 +116,8 @@ void CheckTapDefendWindow(BattleRecord* battle);
 void PushApart(BattleRecord* battle);
 void ResolveThrows(BattleRecord* battle);
 void CompactObjects(BattleRecord* battle);
+// Returns a released slot to free (round set-up releases and frees every slot).
+void FreeObject(BattleObject* object);
 void RunObjects(BattleRecord* battle);
 void DetectAttackHits(BattleRecord* battle);
 void DetectClash(BattleRecord* battle);

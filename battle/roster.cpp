@@ -1,0 +1,56 @@
+#include "battle/roster.h"
+
+#include <array>
+#include <cstring>
+
+#include "app/game_state.h"
+#include "assets/asset_table.h"
+
+namespace {
+
+// The roster file table is the asset table's, so the counts the battle loads and checks with
+// are the ones the archives are made with.
+constexpr std::array<RosterEntry, ROSTER_SIZE> MakeRoster() {
+    std::array<RosterEntry, ROSTER_SIZE> roster{};
+    for (int slot = 0; slot < ROSTER_SIZE; ++slot) {
+        roster[slot] = {RosterFileCodes[slot], RosterImageCounts[slot], RosterVoiceCounts[slot]};
+    }
+    return roster;
+}
+constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = MakeRoster();
+
+// Which slots have fighter code. Slot 12 (slot 0's data) never has any.
+constexpr bool HAS_CODE[ROSTER_SIZE] = {false, false, false, false, false, false, false,
+                                        false, false, false, false, false, false, false};
+
+}  // namespace
+
+const RosterEntry* RosterEntryFor(int32_t character) {
+    if (character < 0 || character >= ROSTER_SIZE) {
+        return nullptr;
+    }
+    return &ROSTER[character];
+}
+
+int32_t RosterImageCount(int32_t character) {
+    const RosterEntry* entry = RosterEntryFor(character);
+    return entry != nullptr ? entry->imageCount : 0;
+}
+
+int32_t RosterVoiceCount(int32_t character) {
+    const RosterEntry* entry = RosterEntryFor(character);
+    return entry != nullptr ? entry->voiceCount : 0;
+}
+
+int32_t RosterSlotByCode(const char* code) {
+    for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {
+        if (std::strcmp(ROSTER[slot].code, code) == 0) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+bool FighterHasCode(int32_t character) {
+    return character >= 0 && character < ROSTER_SIZE && HAS_CODE[character];
+}
