@@ -31,6 +31,8 @@ struct MatchOptions {
     int matches = 1;
     int maxFrames = DEFAULT_MAX_FRAMES;
     std::string hashPath;
+    TraceOptions trace;
+    std::string inputScript[2];
 };
 
 bool Fail(const char* what, const std::string& value) {
@@ -47,6 +49,13 @@ bool ParseRanged(const std::string& value, int low, int high, const char* what, 
 
 bool ParseMatchOptions(const std::vector<std::string>& args, MatchOptions* options) {
     for (size_t i = 0; i < args.size(); ++i) {
+        const int traced = ParseTraceOption(args, &i, &options->trace);
+        if (traced < 0) {
+            return false;
+        }
+        if (traced > 0) {
+            continue;
+        }
         const std::string& flag = args[i];
         if (i + 1 >= args.size()) {
             return Fail("option (missing its value)", flag);
@@ -69,6 +78,8 @@ bool ParseMatchOptions(const std::vector<std::string>& args, MatchOptions* optio
             ok = ParseRanged(value, 1, 100000000, "frame limit", &options->maxFrames);
         } else if (flag == "--hash") {
             options->hashPath = value;
+        } else if (flag == "--p1-inputs" || flag == "--p2-inputs") {
+            options->inputScript[flag == "--p1-inputs" ? 0 : 1] = value;
         } else {
             ok = Fail("option", flag);
         }
@@ -122,12 +133,17 @@ int RunMatchMode(const std::vector<std::string>& args) {
         return 2;
     }
     MatchSetup setup;
+    std::vector<int> script[2];
     for (int side = 0; side < 2; ++side) {
         setup.character[side] = FighterSlot(options.codes[side]);
         if (setup.character[side] < 0) {
             return 2;
         }
-        setup.cpuControlled[side] = 1;
+        if (!options.inputScript[side].empty() && !ReadPadScript(options.inputScript[side], &script[side])) {
+            return 2;
+        }
+        // A scripted side is played from joypad 1 (side 1) or 2 (side 2); the others by the CPU.
+        setup.cpuControlled[side] = script[side].empty() ? 1 : 0;
     }
     setup.colour[0] = 0;
     setup.colour[1] = setup.character[0] == setup.character[1] ? 1 : 0;
@@ -142,8 +158,14 @@ int RunMatchMode(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (chdir(options.dataDir.c_str()) != 0) {
+    BattleTrace trace;
+    bool ready = OpenTrace(options.trace, &trace);
+    if (ready && chdir(options.dataDir.c_str()) != 0) {
         std::perror(("quelvar-sim match: " + options.dataDir).c_str());
+        ready = false;
+    }
+    if (!ready) {
+        CloseBattleTrace(&trace);
         if (hashFile != nullptr) {
             std::fclose(hashFile);
         }
@@ -153,6 +175,13 @@ int RunMatchMode(const std::vector<std::string>& args) {
     DxLib_Init();
     SetDefaultSettings(&g_game);
     setup.roundsToWinMinusOne = g_game.settings.roundsToWinMinusOne;
+    g_game.settings.pads[0].device = PAD_DEVICE_1;
+    g_game.settings.pads[1].device = PAD_DEVICE_2;
+    int scriptFrame = 0;
+    headless::SetFrameHook([&script, &scriptFrame](int) {
+        headless::SetPadBits(PAD_DEVICE_1, PadScriptBits(script[0], scriptFrame));
+        headless::SetPadBits(PAD_DEVICE_2, PadScriptBits(script[1], scriptFrame));
+    });
     g_game.musicEnabled = 1;
     g_game.soundEnabled = 1;
     GameSeedRandom(static_cast<uint32_t>(options.seed));
@@ -164,15 +193,19 @@ int RunMatchMode(const std::vector<std::string>& args) {
         g_game.lastFrameTime = static_cast<int32_t>(timeGetTime());
         int frames = 0;
         int rounds = 0;
+        scriptFrame = 0;
+        BeginTracedMatch(&trace, match);
         while (g_game.sceneId == SCENE_BATTLE && g_game.exitStatus == EXIT_RUNNING &&
                frames < options.maxFrames) {
             rounds += g_game.subState == BATTLE_ROUND_INIT ? 1 : 0;
             RunOneFrame(&g_game);
+            TraceBattleFrame(&trace, &g_game, &g_battle);
             if (hashFile != nullptr) {
                 std::fprintf(hashFile, "%d %d %016llx\n", match, frames,
                              static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
             }
             ++frames;
+            scriptFrame = frames;
         }
         const bool decided = g_game.sceneId != SCENE_BATTLE;
         std::printf("winner=%s rounds=%d frames=%d exit=%d hash=%016llx\n",
@@ -181,7 +214,9 @@ int RunMatchMode(const std::vector<std::string>& args) {
         std::fflush(stdout);
         anyFatal = anyFatal || g_game.exitStatus == EXIT_FATAL_CHECK;
     }
+    headless::SetFrameHook(nullptr);
     DxLib_End();
+    CloseBattleTrace(&trace);
     if (hashFile != nullptr) {
         std::fclose(hashFile);
     }

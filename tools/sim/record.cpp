@@ -26,10 +26,18 @@ struct RecordOptions {
     int stage = 0;
     std::string inputs;
     std::string out;
+    TraceOptions trace;
 };
 
 bool ParseRecordOptions(const std::vector<std::string>& args, RecordOptions* o) {
     for (size_t i = 0; i < args.size(); ++i) {
+        const int traced = ParseTraceOption(args, &i, &o->trace);
+        if (traced < 0) {
+            return false;
+        }
+        if (traced > 0) {
+            continue;
+        }
         const std::string& flag = args[i];
         if (i + 1 >= args.size()) {
             std::fprintf(stderr, "quelvar-sim record: option '%s' has no value\n", flag.c_str());
@@ -79,7 +87,12 @@ int RunRecordMode(const std::vector<std::string>& args) {
     if (!CheckFighter("side 1", p1) || !CheckFighter("side 2", p2)) {
         return 2;
     }
+    BattleTrace trace;
+    if (!OpenTrace(options.trace, &trace)) {
+        return 2;
+    }
     if (!StartReplayHeadless(options.dataDir)) {
+        CloseBattleTrace(&trace);
         return 2;
     }
     // Prepared as the replay menu prepares a recording.
@@ -105,7 +118,8 @@ int RunRecordMode(const std::vector<std::string>& args) {
         const int a = static_cast<int>(keys() & masks[0]);
         const int b = static_cast<int>(keys() & masks[1]);
         return std::pair<int, int>(a, b);
-    });
+    }, &trace);
+    CloseBattleTrace(&trace);
     if (result != 0) {
         return result;
     }

@@ -52,7 +52,7 @@ bool CheckFighter(const char* side, int32_t character) {
     return false;
 }
 
-int RunReplayMatch(bool withData, const PadSource& pads) {
+int RunReplayMatch(bool withData, const PadSource& pads, BattleTrace* trace) {
     g_game.gameMode = MODE_REPLAY;
     g_game.replayFrame = 0;
     g_game.players[0].cpuControlled = 0;
@@ -71,6 +71,7 @@ int RunReplayMatch(bool withData, const PadSource& pads) {
            g_game.subState != BATTLE_MATCH_END && frame < MATCH_FRAME_LIMIT) {
         const int32_t before = g_game.subState;
         RunOneFrame(&g_game);
+        TraceBattleFrame(trace, &g_game, &g_battle);
         if (before == BATTLE_INTRO || before == BATTLE_FIGHT || before == BATTLE_ROUND_OUT) {
             std::printf("%016llx\n", static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
         }
@@ -86,7 +87,15 @@ int RunReplayMatch(bool withData, const PadSource& pads) {
 int RunReplayMode(const std::vector<std::string>& args) {
     std::string dataDir;
     std::string file;
+    TraceOptions traceOptions;
     for (size_t i = 0; i < args.size(); ++i) {
+        const int traced = ParseTraceOption(args, &i, &traceOptions);
+        if (traced < 0) {
+            return 2;
+        }
+        if (traced > 0) {
+            continue;
+        }
         if (args[i] == "--data" && i + 1 < args.size()) {
             dataDir = args[++i];
         } else if (file.empty() && args[i].rfind("--", 0) != 0) {
@@ -106,7 +115,12 @@ int RunReplayMode(const std::vector<std::string>& args) {
                      file.c_str(), REPLAY_FILE_SIZE);
         return 1;
     }
+    BattleTrace trace;
+    if (!OpenTrace(traceOptions, &trace)) {
+        return 2;
+    }
     if (!StartReplayHeadless(dataDir)) {
+        CloseBattleTrace(&trace);
         return 2;
     }
     g_game.replay = *record;
@@ -118,7 +132,9 @@ int RunReplayMode(const std::vector<std::string>& args) {
     g_game.players[1].colour = record->p2Colour;
     g_game.stageId = record->stage;
     // The devices are not read during playback: no keys are given.
-    return RunReplayMatch(!dataDir.empty(), [](int) { return std::pair<int, int>(0, 0); });
+    const int result = RunReplayMatch(!dataDir.empty(), [](int) { return std::pair<int, int>(0, 0); }, &trace);
+    CloseBattleTrace(&trace);
+    return result;
 }
 
 }  // namespace sim

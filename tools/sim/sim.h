@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_trace.h"
+
 namespace sim {
 
 // A mode gets the arguments after its name and returns the process exit code.
@@ -26,7 +28,22 @@ bool CheckFighter(const char* side, int32_t character);
 using PadSource = std::function<std::pair<int, int>(int frame)>;
 // Runs the replay-mode battle set up in g_game up to its match end, printing the state hash of
 // every intro, fight and round-out frame. Returns 0 when the match reached its end.
-int RunReplayMatch(bool withData, const PadSource& pads);
+int RunReplayMatch(bool withData, const PadSource& pads, BattleTrace* trace);
+
+// --trace FILE, --trace-from F, --trace-to G.
+struct TraceOptions {
+    std::string path;  // absolute; empty: no trace
+    int from = 0;
+    int to = 0x7FFFFFFF;
+};
+// 1 when args[*i] was a trace option (and *i now points at its value), 0 when it is not one,
+// -1 (with a message) when its value is bad.
+int ParseTraceOption(const std::vector<std::string>& args, size_t* i, TraceOptions* options);
+// Opens the trace when one was asked for; false (with a message) when it cannot be.
+bool OpenTrace(const TraceOptions& options, BattleTrace* trace);
+// A scripted side: one line of hexadecimal pad bits per battle frame, the last one repeating.
+bool ReadPadScript(const std::string& path, std::vector<int>* bits);
+int PadScriptBits(const std::vector<int>& bits, int frame);
 
 // Keys by the names the command line uses ("up", "z", "escape", "f1", ...), as DIK codes.
 // Returns -1 for an unknown name.
