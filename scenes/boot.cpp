@@ -6,12 +6,9 @@
 #include "app/game_state.h"
 #include "app/random.h"
 #include "app/wrappers.h"
+#include "assets/archive.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
-
-// The archive reader's single-picture loader.
-int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath, int imageIndex,
-                  int paletteIndex);
 
 SpeedCounts g_speedCounts;
 
@@ -24,9 +21,7 @@ constexpr int ROW_GRAPHIC = 16;
 constexpr int ROW_PICTURE = 32;
 constexpr int ROW_TITLE = 64;
 
-int LoadTitlePicture() {
-    return LoadPackGraph("dat\\tit.bin", "dat\\tit.dat", "dat\\tit.pal", 0, 0);
-}
+int LoadTitlePicture() { return LoadPackGraph("dat\\tit.bin", "dat\\tit.dat", "dat\\tit.pal", 0, 0); }
 
 // Measured as the absolute difference from the start, taken on the wrapping 32-bit clock.
 bool StillMeasuring(uint32_t start) {
