@@ -27,22 +27,23 @@ int Distance() {
 // fighter's attack shows no spark, so the attack is given spark kind `spark` once declared.
 int LandAHit(int32_t spark) {
     const uint16_t lifeBefore = harness::Side(1).life;
-    harness::SetInputScript([spark](int) {
+    // Keys, not requests: the fighter's own move check turns a walk without keys back into a stand.
+    harness::SetInputScript([spark](int frame) {
         Fighter& f = harness::Side(0);
-        const int32_t current = f.action.current;
-        if (current == ACT_STAND_A) {
+        if (f.action.current == ACT_STAND_A) {
             f.attack.sparkKind = spark;
         }
-        if (current != ACT_STAND && current != ACT_WALK_FORWARD) {
-            return;
-        }
-        const int32_t wanted = Distance() > 450 ? ACT_WALK_FORWARD : ACT_STAND_A;
-        if (wanted != current) {
-            RequestAction(wanted, &f);
+        if (Distance() > 450) {
+            harness::SetKeys(0, {KEY_RIGHT});
+        } else if (frame % 2 == 0) {
+            harness::SetKeys(0, {KEY_A});
+        } else {
+            harness::SetKeys(0, {});
         }
     });
     const int frames = harness::RunUntil([lifeBefore] { return harness::Side(1).life < lifeBefore; }, 600);
     harness::SetInputScript(nullptr);
+    harness::SetKeys(0, {});
     return frames;
 }
 

@@ -1,6 +1,7 @@
 // The command checks most fighters share: what each proposes, and what it consumes.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/fighter_api.h"
 #include "input_rig.h"
@@ -27,7 +28,11 @@ void Air(Fighter* f) {
     f->y = 6000;
 }
 
-std::function<void(Fighter*)> Keys(std::initializer_list<int> pressed, std::initializer_list<int> held = {}) {
+std::function<void(Fighter*)> Keys(std::initializer_list<int> pressedKeys,
+                                   std::initializer_list<int> heldKeys = {}) {
+    // Copies: an initializer list's elements die with the expression that made it.
+    const std::vector<int> pressed(pressedKeys);
+    const std::vector<int> held(heldKeys);
     return [=](Fighter* f) {
         for (int k : pressed) Press(f, k);
         for (int k : held) Hold(f, k);
