@@ -22,7 +22,7 @@ class CpuDriverTest : public InputRigTest {
 
     // One frame of the driver for side 2 with `routine` as its CPU routine.
     void Frame(std::function<void(Fighter*)> routine) {
-        scripted::CurrentCpuScript() = routine;
+        scripted::CurrentCpuScript() = routine ? routine : [](Fighter*) {};  // null: holds nothing
         UpdateCpuInput(&g_game, &g_battle);
     }
 };
