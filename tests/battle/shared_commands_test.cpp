@@ -1,6 +1,7 @@
 // The command checks most fighters share: what each proposes, and what it consumes.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/fighter_api.h"
 #include "input_rig.h"
@@ -28,7 +29,8 @@ void Air(Fighter* f) {
 }
 
 std::function<void(Fighter*)> Keys(std::initializer_list<int> pressed, std::initializer_list<int> held = {}) {
-    return [=](Fighter* f) {
+    // Copied: an initializer list does not keep its elements alive.
+    return [pressed = std::vector<int>(pressed), held = std::vector<int>(held)](Fighter* f) {
         for (int k : pressed) Press(f, k);
         for (int k : held) Hold(f, k);
     };
