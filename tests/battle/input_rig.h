@@ -16,7 +16,7 @@ class InputRigTest : public ::testing::Test {
         g_game.replayRecordSlot = REPLAY_SLOT_NONE;
         g_game.replayPlaySlot = REPLAY_SLOT_NONE;
         g_game.gameMode = MODE_VERSUS;
-        g_game.subState = BATTLE_FIGHT;  // replay words carry keys in fight frames
+        g_game.subState = BATTLE_FIGHT;  // replay keys are read in fight frames only
         g_game.settings.cpuLevel = 2;
         for (int side = 0; side < 2; ++side) {
             PadConfig& pad = g_game.settings.pads[side];
