@@ -81,44 +81,56 @@ void Brawler(Fighter* f) {
     }
 }
 
-// Both sides computer-controlled for a long run: the CPU driver works in every frame without a
-// failed check, and both sides walk, jump and attack.
-TEST_P(CpuBattleTest, CpuAgainstCpuLongRun) {
+// Both sides computer-controlled until the match is decided: the CPU driver works in every
+// frame of every sub-state without a failed check, and both sides walk, jump, attack and take
+// hits or guard.
+TEST_P(CpuBattleTest, CpuAgainstCpuPlaysAMatchOut) {
     Start(1, 1, GetParam().level, GetParam().seed);
     scripted::Install(0);
     scripted::CurrentCpuScript() = Brawler;
     int attackFrames[2] = {0, 0};
     int walkFrames[2] = {0, 0};
     int jumpFrames[2] = {0, 0};
+    int stunFrames[2] = {0, 0};
     harness::SetInputScript([&](int) {
         for (int side = 0; side < 2; ++side) {
             const int32_t action = harness::Side(side).action.current;
             attackFrames[side] += action == ACT_STAND_A ? 1 : 0;
             walkFrames[side] += (action == ACT_WALK_FORWARD || action == ACT_WALK_BACK) ? 1 : 0;
             jumpFrames[side] += action == ACT_JUMP_LAUNCH ? 1 : 0;
+            stunFrames[side] += (action == ACT_HIT_STUN || action == ACT_GUARD_STAND_STUN) ? 1 : 0;
         }
     });
-    EXPECT_EQ(harness::RunFrames(15000), 15000);
+    harness::RunUntil([] { return !harness::InBattle(); }, 60000);
+    EXPECT_FALSE(harness::InBattle());
     EXPECT_EQ(harness::FatalCheckFrame(), -1);
     for (int side = 0; side < 2; ++side) {
         EXPECT_GT(attackFrames[side], 0) << side;
         EXPECT_GT(walkFrames[side], 0) << side;
         EXPECT_GT(jumpFrames[side], 0) << side;
+        EXPECT_GT(stunFrames[side], 0) << side;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CpuBattleTest,
                          ::testing::Values(CpuRunCase{0, 11}, CpuRunCase{1, 22}, CpuRunCase{2, 33}));
 
-// Random pads for a person against a CPU side: whatever the keys, nothing fails.
+// Random keys (all but START, which would open the pause menu) for a person against a CPU
+// side: whatever the keys, nothing fails.
 TEST_F(InputBattleTest, RandomKeysAgainstACpuSide) {
     Start(0, 1, 2, 5);
     uint32_t state = 99;
     harness::SetInputScript([&state](int) {
         state = state * 1103515245u + 12345u;
-        harness::SetPad(0, static_cast<int>((state >> 8) & 0x3FFF));
+        int bits = 0;
+        for (int k = 0; k < PAD_KEY_COUNT; ++k) {
+            if (k != KEY_START && ((state >> (8 + k)) & 1))
+                bits |= static_cast<int>(g_game.settings.pads[0].keyMask[k]);
+        }
+        harness::SetPad(0, bits);
     });
-    harness::RunFrames(6000);
+    const int frames = harness::RunUntil([] { return !harness::InBattle(); }, 20000);
+    EXPECT_TRUE(frames == -1 || frames > 1000) << frames;
     EXPECT_EQ(harness::FatalCheckFrame(), -1);
 }
 

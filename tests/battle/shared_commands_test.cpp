@@ -28,9 +28,12 @@ void Air(Fighter* f) {
     f->y = 6000;
 }
 
-std::function<void(Fighter*)> Keys(std::initializer_list<int> pressed, std::initializer_list<int> held = {}) {
-    // Copied: an initializer list does not keep its elements alive.
-    return [pressed = std::vector<int>(pressed), held = std::vector<int>(held)](Fighter* f) {
+std::function<void(Fighter*)> Keys(std::initializer_list<int> pressedKeys,
+                                   std::initializer_list<int> heldKeys = {}) {
+    // Copies: an initializer list's elements die with the expression that made it.
+    const std::vector<int> pressed(pressedKeys);
+    const std::vector<int> held(heldKeys);
+    return [=](Fighter* f) {
         for (int k : pressed) Press(f, k);
         for (int k : held) Hold(f, k);
     };
