@@ -132,6 +132,18 @@ TEST_F(CpuDriverTest, SlotTwelveStandsIdle) {
     EXPECT_TRUE(Failed());
 }
 
+// In training the computer side is the dummy, unless the training values give it its routine.
+TEST_F(CpuDriverTest, TrainingDummyUnlessTheCpuIsSwitchedOn) {
+    g_game.gameMode = MODE_TRAINING;
+    int routineRuns = 0;
+    const auto routine = [&routineRuns](Fighter*) { ++routineRuns; };
+    Frame(routine);
+    EXPECT_EQ(routineRuns, 0);
+    g_battle.training[TRAIN_CPU] = 1;
+    Frame(routine);
+    EXPECT_EQ(routineRuns, 1);
+}
+
 TEST_F(CpuDriverTest, BadKeysAndCommandsFailAndAreSkipped) {
     Frame([](Fighter* f) {
         CpuHoldInput(f, INPUT_KEY_COUNT);
