@@ -1,4 +1,6 @@
 #include <climits>
+#include <cstdio>
+#include <string>
 
 #include "platform_fixture.h"
 
@@ -305,6 +307,17 @@ TEST_F(RendererTest, FlipPresentsTheBackBuffer) {
     ScreenFlip();
     EXPECT_EQ(headless::PresentCount(), 1);
     EXPECT_EQ(headless::PresentedFrame()[0], WHITE);
+
+    // Screenshots read back as the picture that was shown.
+    const std::string path = ::testing::TempDir() + "quelvar-shot.png";
+    ASSERT_TRUE(headless::SaveScreenshot(path));
+    Bitmap24 shot;
+    ASSERT_EQ(CreateDIBGraph(path.c_str(), &shot), 0);
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.pixels[0], 255);
+    EXPECT_EQ(shot.pixels[3], 0);
+    DeleteBitmap24(&shot);
+    std::remove(path.c_str());
 }
 
 }  // namespace
