@@ -72,6 +72,9 @@ void ClearInputsAfterRound(BattleRecord* battle);
 void ClearCommandsAfterRound(BattleRecord* battle);
 void SelectCommandMove(BattleRecord* battle, Fighter* fighter);
 void TickCancelWindows(BattleRecord* battle);
+// After the fighter's own attack made contact (not in a trade): the whole window closes and
+// the slots its hit cancels name open for the hit level + 6 frames.
+void OpenHitCancels(Fighter* fighter);
 void CheckCancelWindows(BattleRecord* battle);
 
 // Actions and dispatch.
@@ -113,8 +116,9 @@ void CheckTapDefendWindow(BattleRecord* battle);
 void PushApart(BattleRecord* battle);
 void ResolveThrows(BattleRecord* battle);
 void CompactObjects(BattleRecord* battle);
-void RunObjects(BattleRecord* battle);
+// Returns a released slot to free (round set-up releases and frees every slot).
 void FreeObject(BattleObject* object);
+void RunObjects(BattleRecord* battle);
 void DetectAttackHits(BattleRecord* battle);
 void DetectClash(BattleRecord* battle);
 void DetectLimbHits(BattleRecord* battle);

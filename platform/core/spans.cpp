@@ -12,9 +12,7 @@
 #define QUELVAR_INLINE __attribute__((always_inline)) inline
 // The 32-byte vectors never cross a call boundary (everything below is inlined), so the
 // note about their calling convention does not apply.
-#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace platform {
 namespace {

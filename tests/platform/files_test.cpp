@@ -11,7 +11,7 @@
 
 namespace {
 
-class FilesTest : public ::testing::Test {
+class PlatformFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         char folder[] = "/tmp/quelvar-files-XXXXXX";
@@ -48,7 +48,7 @@ class FilesTest : public ::testing::Test {
     std::string dir_;
 };
 
-TEST_F(FilesTest, BackslashesAndCaseFindTheFile) {
+TEST_F(PlatformFilesTest, BackslashesAndCaseFindTheFile) {
     ASSERT_EQ(mkdir((dir_ + "/Dat").c_str(), 0777), 0);
     Touch("Dat/Kub.BIN");
     struct Case {
@@ -68,7 +68,7 @@ TEST_F(FilesTest, BackslashesAndCaseFindTheFile) {
     EXPECT_EQ(OpenGameFile((dir_ + "\\dat\\none.bin").c_str(), "rb"), nullptr);
 }
 
-TEST_F(FilesTest, RelativeNamesResolveFromTheCurrentFolder) {
+TEST_F(PlatformFilesTest, RelativeNamesResolveFromTheCurrentFolder) {
     ASSERT_EQ(mkdir((dir_ + "/Music").c_str(), 0777), 0);
     Touch("Music/title.dat");
     char old[4096];
@@ -78,7 +78,7 @@ TEST_F(FilesTest, RelativeNamesResolveFromTheCurrentFolder) {
     ASSERT_EQ(chdir(old), 0);
 }
 
-TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
+TEST_F(PlatformFilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
     const std::string target = dir_ + "/replay/data07.rep";  // the folder does not exist yet
     ASSERT_TRUE(WriteGameFileAtomic(target.c_str(), "first version", 13));
     EXPECT_EQ(Read("replay/data07.rep"), "first version");

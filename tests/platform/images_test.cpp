@@ -9,13 +9,13 @@
 
 namespace {
 
-class ImagesTest : public PlatformTest {};
+class PlatformImagesTest : public PlatformFixture {};
 
 int OnePixelImage() {
     return MakeImage(1, 1, [](int, int) { return uint16_t{1}; });
 }
 
-TEST_F(ImagesTest, HandlesAreLowestFreeFirstUpToTheLimit) {
+TEST_F(PlatformImagesTest, HandlesAreLowestFreeFirstUpToTheLimit) {
     EXPECT_EQ(OnePixelImage(), 0);
     EXPECT_EQ(OnePixelImage(), 1);
     EXPECT_EQ(OnePixelImage(), 2);
@@ -31,7 +31,7 @@ TEST_F(ImagesTest, HandlesAreLowestFreeFirstUpToTheLimit) {
     EXPECT_EQ(OnePixelImage(), 0);
 }
 
-TEST_F(ImagesTest, SizeOfHandlesAndRefusedBitmaps) {
+TEST_F(PlatformImagesTest, SizeOfHandlesAndRefusedBitmaps) {
     const int image = MakeImage(7, 3, TexelId);
     int w = 0, h = 0;
     EXPECT_EQ(GetGraphSize(image, &w, &h), 0);
@@ -69,7 +69,7 @@ std::vector<uint8_t> Bmp(int width, int height, int bits, const std::vector<uint
     return file;
 }
 
-TEST_F(ImagesTest, BmpReaderTakesCommonDepthsAndRefusesDamage) {
+TEST_F(PlatformImagesTest, BmpReaderTakesCommonDepthsAndRefusesDamage) {
     // 24-bit, 2 x 2, bottom-up: the first stored row is the bottom one. Rows pad to 8 bytes.
     const std::vector<uint8_t> rows24 = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
     const std::vector<uint8_t> bmp24 = Bmp(2, 2, 24, {}, rows24);
@@ -117,7 +117,7 @@ TEST_F(ImagesTest, BmpReaderTakesCommonDepthsAndRefusesDamage) {
     EXPECT_EQ(out.pixels, nullptr);
 }
 
-TEST_F(ImagesTest, ImageFilesLoadAsBmpAndPngAndMissingOnesFail) {
+TEST_F(PlatformImagesTest, ImageFilesLoadAsBmpAndPngAndMissingOnesFail) {
     char folder[] = "/tmp/quelvar-images-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string dir = folder;

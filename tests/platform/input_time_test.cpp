@@ -2,9 +2,9 @@
 
 namespace {
 
-class InputTest : public PlatformTest {};
+class PlatformInputTest : public PlatformFixture {};
 
-TEST_F(InputTest, KeyboardKeysSetTheirPadBits) {
+TEST_F(PlatformInputTest, KeyboardKeysSetTheirPadBits) {
     struct Case {
         int dik;
         int bits;
@@ -29,7 +29,7 @@ TEST_F(InputTest, KeyboardKeysSetTheirPadBits) {
     EXPECT_EQ(GetJoypadInputState(DX_INPUT_KEY), 0x12);
 }
 
-TEST_F(InputTest, DevicesReportTheirOwnBitsAndUnknownOnesNothing) {
+TEST_F(PlatformInputTest, DevicesReportTheirOwnBitsAndUnknownOnesNothing) {
     headless::SetPadBits(DX_INPUT_PAD1, 0x11);
     headless::SetPadBits(DX_INPUT_PAD4, 0x2000);
     headless::SetKeyDown(DIK_UP, true);
@@ -42,7 +42,7 @@ TEST_F(InputTest, DevicesReportTheirOwnBitsAndUnknownOnesNothing) {
     EXPECT_EQ(CheckHitKey(256), 0);
 }
 
-TEST_F(InputTest, OneSnapshotPerProcessMessage) {
+TEST_F(PlatformInputTest, OneSnapshotPerProcessMessage) {
     headless::SetKeyDown(DIK_Z, true);
     EXPECT_EQ(CheckHitKey(DIK_Z), 0);  // not seen before the pump
     ProcessMessage();
@@ -53,7 +53,7 @@ TEST_F(InputTest, OneSnapshotPerProcessMessage) {
     EXPECT_EQ(CheckHitKey(DIK_Z), 0);
 }
 
-TEST_F(InputTest, FrameHookScriptsInputAndCloseEndsThePump) {
+TEST_F(PlatformInputTest, FrameHookScriptsInputAndCloseEndsThePump) {
     std::vector<int> frames;
     headless::SetFrameHook([&](int frame) {
         frames.push_back(frame);

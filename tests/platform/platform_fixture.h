@@ -10,7 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 
-class PlatformTest : public ::testing::Test {
+class PlatformFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         headless::Install();

@@ -10,9 +10,9 @@ using headless::PixelAt;
 
 constexpr uint16_t WHITE = 0xFFFF;
 
-class RendererTest : public PlatformTest {};
+class PlatformRendererTest : public PlatformFixture {};
 
-TEST_F(RendererTest, BoxLeavesOutRightColumnAndBottomRow) {
+TEST_F(PlatformRendererTest, BoxLeavesOutRightColumnAndBottomRow) {
     DrawBox(5, 5, 8, 7, WHITE, 1);
     EXPECT_EQ(CountPixels(WHITE), 3 * 2);
     EXPECT_EQ(PixelAt(5, 5), WHITE);
@@ -30,7 +30,7 @@ TEST_F(RendererTest, BoxLeavesOutRightColumnAndBottomRow) {
     EXPECT_EQ(CountPixels(WHITE), 640 * 480);
 }
 
-TEST_F(RendererTest, OutlineBoxDrawsEachEdgePixelOnce) {
+TEST_F(PlatformRendererTest, OutlineBoxDrawsEachEdgePixelOnce) {
     SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
     DrawBox(0, 0, 4, 4, Rgb565(1, 1, 1), 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
@@ -41,7 +41,7 @@ TEST_F(RendererTest, OutlineBoxDrawsEachEdgePixelOnce) {
     EXPECT_EQ(PixelAt(4, 3), 0);
 }
 
-TEST_F(RendererTest, LineLeavesOutItsEndPoint) {
+TEST_F(PlatformRendererTest, LineLeavesOutItsEndPoint) {
     DrawLine(10, 10, 20, 10, WHITE);
     for (int x = 10; x < 20; ++x) EXPECT_EQ(PixelAt(x, 10), WHITE) << x;
     EXPECT_EQ(PixelAt(20, 10), 0);
@@ -60,7 +60,7 @@ TEST_F(RendererTest, LineLeavesOutItsEndPoint) {
     EXPECT_EQ(CountPixels(WHITE), 0);
 }
 
-TEST_F(RendererTest, FarOutsideCoordinatesAreClipped) {
+TEST_F(PlatformRendererTest, FarOutsideCoordinatesAreClipped) {
     DrawBox(-2000000000, -5, 2000000000, 5, WHITE, 1);
     EXPECT_EQ(CountPixels(WHITE), 640 * 5);
     ClearDrawScreen();
@@ -85,7 +85,7 @@ TEST_F(RendererTest, FarOutsideCoordinatesAreClipped) {
     EXPECT_EQ(PixelAt(320, 240), TexelId(4, 4));  // the screen sits at the middle of the image
 }
 
-TEST_F(RendererTest, DrawAreaClipsAndDrawScreenResetsIt) {
+TEST_F(PlatformRendererTest, DrawAreaClipsAndDrawScreenResetsIt) {
     SetDrawArea(10, 10, 20, 20);
     DrawBox(0, 0, 640, 480, WHITE, 1);
     EXPECT_EQ(CountPixels(WHITE), 100);
@@ -96,7 +96,7 @@ TEST_F(RendererTest, DrawAreaClipsAndDrawScreenResetsIt) {
     EXPECT_EQ(CountPixels(WHITE), 640 * 480);
 }
 
-TEST_F(RendererTest, DrawGraphAndMirroredDrawTurnGraph) {
+TEST_F(PlatformRendererTest, DrawGraphAndMirroredDrawTurnGraph) {
     const int image = MakeImage(5, 3, TexelId);
     DrawGraph(100, 50, image, 0);
     DrawTurnGraph(200, 50, image, 0);
@@ -111,7 +111,7 @@ TEST_F(RendererTest, DrawGraphAndMirroredDrawTurnGraph) {
     EXPECT_EQ(DrawGraph(0, 0, image + 1, 0), -1);
 }
 
-TEST_F(RendererTest, FourCornerRectanglesMapTexelsExactly) {
+TEST_F(PlatformRendererTest, FourCornerRectanglesMapTexelsExactly) {
     const int image = MakeImage(4, 3, TexelId);
     struct Case {
         const char* name;
@@ -153,7 +153,7 @@ TEST_F(RendererTest, FourCornerRectanglesMapTexelsExactly) {
     EXPECT_EQ(PixelAt(639, 10), 1 + 10);
 }
 
-TEST_F(RendererTest, SlantedStripKeepsTexelColumnsAlongItsSlant) {
+TEST_F(PlatformRendererTest, SlantedStripKeepsTexelColumnsAlongItsSlant) {
     const int image = MakeImage(4, 4, TexelId);
     DrawModiGraph(100, 0, 104, 0, 108, 4, 104, 4, image, 0);  // shifts one pixel right per row
     EXPECT_EQ(CountPixels(0), 640 * 480 - 16);
@@ -169,7 +169,7 @@ TEST_F(RendererTest, SlantedStripKeepsTexelColumnsAlongItsSlant) {
     EXPECT_EQ(PixelAt(100, 100), TexelId(0, 0));
 }
 
-TEST_F(RendererTest, OddFourCornerShapesDrawInsideTheirBoundsWithoutCrashing) {
+TEST_F(PlatformRendererTest, OddFourCornerShapesDrawInsideTheirBoundsWithoutCrashing) {
     const int image = MakeImage(16, 16, TexelId);
     // A square turned 45 degrees (not quite a parallelogram after rounding).
     DrawModiGraph(200, 100, 240, 141, 199, 181, 160, 140, image, 0);
@@ -196,7 +196,7 @@ TEST_F(RendererTest, OddFourCornerShapesDrawInsideTheirBoundsWithoutCrashing) {
     SUCCEED();
 }
 
-TEST_F(RendererTest, NearBlackPixelsAreTransparent) {
+TEST_F(PlatformRendererTest, NearBlackPixelsAreTransparent) {
     Bitmap24 bitmap;
     ASSERT_TRUE(AllocBitmap24(&bitmap, 3, 1));
     const unsigned char bgr[3][3] = {{7, 3, 7}, {8, 0, 0}, {0, 0, 0}};  // near black, dark blue, black
@@ -215,7 +215,7 @@ TEST_F(RendererTest, NearBlackPixelsAreTransparent) {
     EXPECT_EQ(PixelAt(2, 1), 0);
 }
 
-TEST_F(RendererTest, MaskBlackHidesImagePixels) {
+TEST_F(PlatformRendererTest, MaskBlackHidesImagePixels) {
     Bitmap24 bitmap = MakeBitmap(2, 1, [](int, int) { return WHITE; });
     Bitmap24 mask = MakeBitmap(2, 1, [](int x, int) { return x == 0 ? uint16_t{0} : WHITE; });
     const int image = CreateGraphFromBitmap(&bitmap, &mask, "masked");
@@ -227,7 +227,7 @@ TEST_F(RendererTest, MaskBlackHidesImagePixels) {
 }
 
 // Blending and brightness on known colours; the values follow the documented integer rules.
-TEST_F(RendererTest, BlendAndBrightnessGiveExactValues) {
+TEST_F(PlatformRendererTest, BlendAndBrightnessGiveExactValues) {
     struct Case {
         const char* name;
         uint16_t dst, src;
@@ -274,7 +274,7 @@ TEST_F(RendererTest, BlendAndBrightnessGiveExactValues) {
     }
 }
 
-TEST_F(RendererTest, TransparencyHoldsInEveryBlendMode) {
+TEST_F(PlatformRendererTest, TransparencyHoldsInEveryBlendMode) {
     const int image = MakeImage(2, 1, [](int x, int) { return x == 0 ? uint16_t{0} : WHITE; });
     for (int mode : {DX_BLENDMODE_NOBLEND, DX_BLENDMODE_ALPHA, DX_BLENDMODE_ADD}) {
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
@@ -287,21 +287,21 @@ TEST_F(RendererTest, TransparencyHoldsInEveryBlendMode) {
     }
 }
 
-TEST_F(RendererTest, UnknownBlendModeKeepsTheCurrentOne) {
+TEST_F(PlatformRendererTest, UnknownBlendModeKeepsTheCurrentOne) {
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
     EXPECT_EQ(SetDrawBlendMode(3, 100), -1);
     DrawBox(0, 0, 1, 1, WHITE, 1);
     EXPECT_EQ(PixelAt(0, 0), Rgb565(16, 32, 16));
 }
 
-TEST_F(RendererTest, GetColorIsRgb565) {
+TEST_F(PlatformRendererTest, GetColorIsRgb565) {
     EXPECT_EQ(GetColor(255, 255, 255), 0xFFFFu);
     EXPECT_EQ(GetColor(255, 128, 128), Rgb565(31, 32, 16));
     EXPECT_EQ(GetColor(7, 3, 7), 0u);
     EXPECT_EQ(GetColor(300, -5, 8), Rgb565(31, 0, 1));
 }
 
-TEST_F(RendererTest, FlipPresentsTheBackBuffer) {
+TEST_F(PlatformRendererTest, FlipPresentsTheBackBuffer) {
     DrawBox(0, 0, 1, 1, WHITE, 1);
     EXPECT_EQ(headless::PresentedFrame()[0], 0);
     ScreenFlip();

@@ -10,7 +10,7 @@
 
 namespace {
 
-class SoundTest : public PlatformTest {};
+class PlatformSoundTest : public PlatformFixture {};
 
 WaveFormat Format(int channels, int bits, uint32_t rate) {
     WaveFormat f;
@@ -30,7 +30,7 @@ int TenMsSound(const char* name) {
     return CreateSoundFromPCM(&f, samples.data(), samples.size() * 2, name);
 }
 
-TEST_F(SoundTest, HandlesAreLowestFreeFirstAndInvalidOnesFail) {
+TEST_F(PlatformSoundTest, HandlesAreLowestFreeFirstAndInvalidOnesFail) {
     EXPECT_EQ(SoundDeviceAvailable(), 1);
     EXPECT_EQ(TenMsSound("a"), 0);
     EXPECT_EQ(TenMsSound("b"), 1);
@@ -51,7 +51,7 @@ TEST_F(SoundTest, HandlesAreLowestFreeFirstAndInvalidOnesFail) {
     EXPECT_TRUE(headless::AudioLog().empty());
 }
 
-TEST_F(SoundTest, PlayingLastsTheSoundsLengthAndAReplayRestartsIt) {
+TEST_F(PlatformSoundTest, PlayingLastsTheSoundsLengthAndAReplayRestartsIt) {
     const int handle = TenMsSound("hit");
     EXPECT_EQ(CheckSoundMem(handle), 0);
     EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), 0);
@@ -80,7 +80,7 @@ TEST_F(SoundTest, PlayingLastsTheSoundsLengthAndAReplayRestartsIt) {
     EXPECT_EQ(headless::AudioLog().back().kind, headless::AudioEvent::SOUND_STOP);
 }
 
-TEST_F(SoundTest, WithoutASoundDeviceEverySoundCallFails) {
+TEST_F(PlatformSoundTest, WithoutASoundDeviceEverySoundCallFails) {
     const int handle = TenMsSound("before");
     headless::SetAudioAvailable(false);
     EXPECT_EQ(SoundDeviceAvailable(), 0);
@@ -91,7 +91,7 @@ TEST_F(SoundTest, WithoutASoundDeviceEverySoundCallFails) {
     headless::SetAudioAvailable(true);
 }
 
-TEST(SoundConversion, FormatsConvertToTheDeviceFormat) {
+TEST(PlatformSoundConversion, FormatsConvertToTheDeviceFormat) {
     // 8-bit stereo at half the device rate: twice the frames, centred and scaled to 16 bits.
     const WaveFormat f8 = Format(2, 8, 22050);
     const uint8_t pcm8[] = {128, 255, 128, 255};
@@ -124,7 +124,7 @@ TEST(SoundConversion, FormatsConvertToTheDeviceFormat) {
         EXPECT_FALSE(platform::ConvertPcmToDevice(b.format, pcm16, sizeof pcm16, &out)) << b.name;
 }
 
-TEST_F(SoundTest, MusicPlaysFromFilesAndMissingFilesFailQuietly) {
+TEST_F(PlatformSoundTest, MusicPlaysFromFilesAndMissingFilesFailQuietly) {
     EXPECT_EQ(PlayMusic("music\\nothere.dat", DX_PLAYTYPE_LOOP), -1);
     EXPECT_EQ(CheckMusic(), 0);
     ASSERT_EQ(headless::AudioLog().size(), 1u);

@@ -6,7 +6,7 @@
 
 namespace {
 
-class TextTest : public PlatformTest {};
+class PlatformTextTest : public PlatformFixture {};
 
 // Bounding box of the pixels of one value.
 struct Bounds {
@@ -26,7 +26,7 @@ Bounds InkBounds(uint16_t value) {
     return b;
 }
 
-TEST_F(TextTest, TextFitsTheBootScreensRows) {
+TEST_F(PlatformTextTest, TextFitsTheBootScreensRows) {
     ASSERT_TRUE(platform::GlyphCacheLoaded());
     EXPECT_LE(platform::GlyphHeight(), 16);
     EXPECT_GE(platform::GlyphHeight(), 12);
@@ -38,7 +38,7 @@ TEST_F(TextTest, TextFitsTheBootScreensRows) {
     EXPECT_GT(CountPixels(0xFFFF), 100);
 }
 
-TEST_F(TextTest, NumbersDrawLikeTheirText) {
+TEST_F(PlatformTextTest, NumbersDrawLikeTheirText) {
     DrawString(10, 10, "-FF", 0xFFFF);
     std::vector<uint16_t> expected(headless::DrawBuffer(), headless::DrawBuffer() + 640 * 480);
     ClearDrawScreen();
@@ -48,7 +48,7 @@ TEST_F(TextTest, NumbersDrawLikeTheirText) {
     EXPECT_EQ(DrawNumberToI(10, 10, 5, 37, 0xFFFF), -1);
 }
 
-TEST_F(TextTest, MissingFontDrawsNothingAndDoesNotStopTheGame) {
+TEST_F(PlatformTextTest, MissingFontDrawsNothingAndDoesNotStopTheGame) {
     EXPECT_FALSE(platform::LoadGlyphCache("/nonexistent/quelvar-font.ttf"));
     EXPECT_EQ(DrawString(0, 0, "Quelvar", 0xFFFF), 0);
     EXPECT_EQ(DrawNumberToI(0, 20, 1234, 10, 0xFFFF), 0);
