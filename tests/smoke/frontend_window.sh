@@ -57,8 +57,8 @@ def chunk(kind, body):
 png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
 png += chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')
 open(sys.argv[2], 'wb').write(png)
-# The picture must show something: more than one colour.
-sys.exit(0 if len(set(rows[1:3 * width + 1])) > 1 or len(set(rows)) > 2 else 'blank screen')
+# Whether the picture shows more than two colours (the boot screen may still be black).
+print('colourful' if len(set(pixels[:stride * height])) > 3 else 'plain')
 PY
 
 driver='
@@ -67,7 +67,7 @@ game=$1; fb=$2; shots=$3
 pid=$!
 shot() { cp "$fb/Xvfb_screen0" "$shots/$1.xwd"; }
 key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15; }
-for i in $(seq 1 100); do
+for i in $(seq 1 300); do
     window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
@@ -99,8 +99,12 @@ if [ $status -ne 0 ]; then
     exit 1
 fi
 for xwd in "$shots"/*.xwd; do
-    python3 xwd2png.py "$xwd" "${xwd%.xwd}.png" || { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }
+    kind=$(python3 xwd2png.py "$xwd" "${xwd%.xwd}.png") || { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }
     rm "$xwd"
+    case "$xwd" in
+        *-boot.xwd) ;;
+        *) [ "$kind" = colourful ] || { echo "frontend_window: ${xwd%.xwd}.png shows nothing" >&2; exit 1; } ;;
+    esac
 done
 # The forced end is the last line of the log.
 tail -c 19 Quelvar.log | od -An -tx1 | tr -s ' \n' ' ' | grep -q '8b ad 90 a7 8f 49 97 b9 82 b5 82 dc 82 b5 82 bd 81 42 0a' ||

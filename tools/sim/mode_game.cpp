@@ -36,9 +36,9 @@ struct GameOptions {
     bool reseed = false;
     uint32_t seed = 0;
     std::vector<Tap> taps;
-    bool side1Cpu = false;              // the computer fights for side 1 too
-    std::vector<int32_t> opponents;     // a run's opponents, in place of the select screen's order
-    std::string sceneShotDir;           // a picture of every scene shortly after it starts
+    bool side1Cpu = false;           // the computer fights for side 1 too
+    std::vector<int32_t> opponents;  // a run's opponents, in place of the select screen's order
+    std::string sceneShotDir;        // a picture of every scene shortly after it starts
 };
 
 constexpr int SCENE_SHOT_DELAY = 40;
@@ -79,7 +79,8 @@ bool ParseOpponents(const std::string& text, std::vector<int32_t>* slots) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
-        const std::string code = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string code =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const int32_t slot = RosterSlotByCode(code.c_str());
         if (slot < 0 || !FighterHasCode(slot)) {
             std::fprintf(stderr, "quelvar-sim game: '%s' is no fighter that can fight\n", code.c_str());
@@ -142,8 +143,8 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions* options
         } else if (flag == "--tap") {
             const size_t colon = value.find(':');
             Tap tap;
-            if (colon == std::string::npos || !ParseInt(value.substr(0, colon), &tap.period) || tap.period < 2 ||
-                !ParseKeyList(value.substr(colon + 1), &tap.codes)) {
+            if (colon == std::string::npos || !ParseInt(value.substr(0, colon), &tap.period) ||
+                tap.period < 2 || !ParseKeyList(value.substr(colon + 1), &tap.codes)) {
                 return Fail("tap", value);
             }
             options->taps.push_back(tap);
@@ -239,7 +240,8 @@ int RunGameMode(const std::vector<std::string>& args) {
         if (!options.sceneShotDir.empty() && sceneFrames >= firstShot &&
             (sceneFrames - firstShot) % SCENE_SHOT_REPEAT == 0 && g_game.sceneId == scene) {
             char name[64];
-            std::snprintf(name, sizeof name, "/%03d-%s-%d.png", sceneShots++, SceneName(scene), g_game.subState);
+            std::snprintf(name, sizeof name, "/%03d-%s-%d.png", sceneShots++, SceneName(scene),
+                          g_game.subState);
             if (!headless::SaveScreenshot(options.sceneShotDir + name, true)) shotsSaved = false;
         }
         for (const Shot& shot : options.shots) {
@@ -252,7 +254,6 @@ int RunGameMode(const std::vector<std::string>& args) {
     }
     GameShutdown(&g_game);
     headless::SetFrameHook(nullptr);
-    std::printf("exit=%d scene=%d frames=%d\n", g_game.exitStatus, g_game.sceneId, frame);
     std::printf("unlock titles=");
     for (uint8_t flag : g_game.unlock.titleItem) std::printf("%d", flag);
     std::printf(" fighters=");
@@ -260,6 +261,8 @@ int RunGameMode(const std::vector<std::string>& args) {
     std::printf(" gallery=");
     for (uint8_t flag : g_game.unlock.gallery) std::printf("%d", flag);
     std::printf("\n");
+    std::printf("exit=%d scene=%d frames=%d\n", g_game.exitStatus, g_game.sceneId, frame);
+
     return shotsSaved ? 0 : 1;
 }
 
