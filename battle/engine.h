@@ -72,6 +72,9 @@ void ClearInputsAfterRound(BattleRecord* battle);
 void ClearCommandsAfterRound(BattleRecord* battle);
 void SelectCommandMove(BattleRecord* battle, Fighter* fighter);
 void TickCancelWindows(BattleRecord* battle);
+// After the fighter's own attack made contact (not in a trade): the whole window closes and
+// the slots its hit cancels name open for the hit level + 6 frames.
+void OpenHitCancels(Fighter* fighter);
 void CheckCancelWindows(BattleRecord* battle);
 
 // Actions and dispatch.
@@ -85,6 +88,8 @@ void UpdateOpponentDirection(BattleRecord* battle);
 void ResetMotionRecords(BattleRecord* battle);
 void ResetPosture(BattleRecord* battle);
 void IntegrateMotion(BattleRecord* battle);
+// Moves the fighter's own motion into its carried record (unless it is MOTION_NONE).
+void CarryMotion(Fighter* fighter);
 void CheckMotionDeclared(BattleRecord* battle);
 void CheckPostureDeclared(BattleRecord* battle);
 // Moves by dx within the stage and the 6000 limit (with the wall push: the opponent gives way

@@ -27,14 +27,6 @@ void DrawDamageDisplay(GameState* game, BattleRecord* battle) {}
 void DrawInputHistory(GameState* game, BattleRecord* battle) {}
 void WriteReplayFile(GameState* game) {}
 void ResetThrow(BattleRecord* battle) {}
-void ReadPadInput(GameState* game, BattleRecord* battle) {}
-void ParseCommands(BattleRecord* battle, Fighter* fighter) {}
-void UpdateCpuInput(GameState* game, BattleRecord* battle) {}
-void ClearButtonsDuringIntro(BattleRecord* battle) {}
-void ClearCommandsDuringIntro(BattleRecord* battle) {}
-void ClearInputsAfterRound(BattleRecord* battle) {}
-void ClearCommandsAfterRound(BattleRecord* battle) {}
-void SelectCommandMove(BattleRecord* battle, Fighter* fighter) {}
 void CheckSpriteFields(BattleRecord* battle) {}
 void TickBackDefendWindow(BattleRecord* battle) {}
 void TickTapDefendWindow(BattleRecord* battle) {}
@@ -45,7 +37,6 @@ void PushApart(BattleRecord* battle) {}
 void ResolveThrows(BattleRecord* battle) {}
 void CompactObjects(BattleRecord* battle) {}
 void RunObjects(BattleRecord* battle) {}
-void FreeObject(BattleObject* object) {}
 void DetectAttackHits(BattleRecord* battle) {}
 void DetectClash(BattleRecord* battle) {}
 void DetectLimbHits(BattleRecord* battle) {}
@@ -69,11 +60,8 @@ void DrawHudGauges(GameState* game, BattleRecord* battle) {}
 void DrawNotices(BattleRecord* battle) {}
 void DrawHudTexts(GameState* game, BattleRecord* battle) {}
 void SetAttackReactions(Fighter* fighter, int32_t standKind, uint8_t standKnockX, uint8_t standKnockY, int32_t standClass, int32_t crouchKind, uint8_t crouchKnockX, uint8_t crouchKnockY, int32_t crouchClass, int32_t airKind, uint8_t airKnockX, uint8_t airKnockY, int32_t airClass) {}
-void SetHitCancels(Fighter* fighter, const SlotValues& slots) {}
 void SetOnHitEvent(Fighter* fighter, int32_t event) {}
 void SetThrow(Fighter* fighter, int16_t rangeX, int16_t rangeY, int32_t event) {}
-void SetCommandProposal(CommandProposal* proposal, int32_t actionA, int32_t actionB, int32_t flags) {}
-void ResetCommand(Fighter* fighter, int32_t command) {}
 BattleObject* SpawnObject(Fighter* fighter, int32_t action, uint8_t exemptFrames, int32_t attackFlags, uint32_t objectFlags, int16_t x, int16_t y, int8_t dir, uint8_t imageFighter) { return Nothing<BattleObject*>(); }
 void ReleaseObject(BattleObject* object) {}
 void SetObjectAction(BattleObject* object, int32_t action) {}
@@ -86,21 +74,3 @@ void SetShakeY(int8_t amount) {}
 void SetAfterimage(Fighter* fighter, int32_t kind, uint8_t frames) {}
 void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t percent) {}
 void PlayBattleSound(int32_t id) {}
-void CpuHoldInput(Fighter* fighter, int32_t key) {}
-void CpuTapInput(Fighter* fighter, int32_t key) {}
-void CpuForceCommand(Fighter* fighter, int32_t command) {}
-bool CpuChance(int32_t n) { return Nothing<bool>(); }
-void CmdButtonA(Fighter* fighter, CommandProposal* proposal) {}
-void CmdButtonB(Fighter* fighter, CommandProposal* proposal) {}
-void CmdButtonC(Fighter* fighter, CommandProposal* proposal) {}
-void CmdButtonCDir(Fighter* fighter, CommandProposal* proposal) {}
-void CmdCrouchA(Fighter* fighter, CommandProposal* proposal) {}
-void CmdCrouchB(Fighter* fighter, CommandProposal* proposal) {}
-void CmdCrouchC(Fighter* fighter, CommandProposal* proposal) {}
-void CmdDashA(Fighter* fighter, CommandProposal* proposal) {}
-void CmdDashB(Fighter* fighter, CommandProposal* proposal) {}
-void CmdDashC(Fighter* fighter, CommandProposal* proposal) {}
-void CmdNeutralD(Fighter* fighter, CommandProposal* proposal) {}
-void CmdGaugeMove(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {}
-void NoOp() {}
-void ActionNotAllowed() {}
