@@ -118,8 +118,9 @@ void CheckTapDefendWindow(BattleRecord* battle);
 void PushApart(BattleRecord* battle);
 void ResolveThrows(BattleRecord* battle);
 void CompactObjects(BattleRecord* battle);
-void RunObjects(BattleRecord* battle);
+// Returns a released slot to free (round set-up releases and frees every slot).
 void FreeObject(BattleObject* object);
+void RunObjects(BattleRecord* battle);
 void DetectAttackHits(BattleRecord* battle);
 void DetectClash(BattleRecord* battle);
 void DetectLimbHits(BattleRecord* battle);
