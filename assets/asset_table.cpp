@@ -321,6 +321,11 @@ int RosterArchive(int slot) {
     return slot;
 }
 
+int ArchiveRosterSlot(int archive) {
+    if (archive < 0 || archive >= FIGHTER_ARCHIVE_COUNT) return -1;
+    return archive == ARCHIVE_WEP ? 13 : archive;
+}
+
 const ArchiveInfo* GetArchiveInfo(int archive) {
     if (archive < 0 || archive >= ARCHIVE_COUNT) return nullptr;
     return &kArchives[archive];

@@ -52,6 +52,8 @@ constexpr int FIGHTER_PALETTE_COUNT = 6;  // colours 0 to 3 by button, 4 and 5 h
 
 // The archive of a roster slot's files; -1 outside the roster.
 int RosterArchive(int slot);
+// The first roster slot that uses a fighter archive; -1 for the other archives.
+int ArchiveRosterSlot(int archive);
 
 enum ImageKind : uint8_t {
     IMAGE_PICTURE,   // drawn opaque: backgrounds, full pictures

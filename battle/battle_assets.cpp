@@ -3,10 +3,10 @@
 
 #include "app/game_state.h"
 #include "assets/archive.h"
+#include "assets/asset_table.h"
 #include "battle/battle_record.h"
 #include "battle/engine.h"
-#include "battle/fighter_data.h"
-#include "battle/roster_files.h"
+#include "battle/roster.h"
 
 namespace {
 constexpr int32_t STAGE_COUNT = ROSTER_SIZE;  // one stage per roster slot
@@ -64,32 +64,28 @@ void LoadFighterAssets(BattleRecord* battle, Fighter* fighter) {
     FillHandles(fighter->images, FIGHTER_MAX_IMAGES);
     FillHandles(fighter->voices, FIGHTER_MAX_VOICES);
     const long side = fighter - battle->fighters;
-    if (side < 0 || side > 1) {
-        FatalCheck(1);
-        return;
-    }
-    const PlayerSlot* player = &g_game.players[side];
-    const int32_t character = player->character;
-    if (character < 0 || character >= ROSTER_SIZE) {
-        FatalCheck(1);
-        return;
-    }
-    const int32_t imageCount = FighterImageCounts[character];
-    const int32_t voiceCount = RosterFileTable[character].voiceCount;
+    const PlayerSlot* player = side == 0 || side == 1 ? &g_game.players[side] : nullptr;
+    const RosterEntry* entry = player != nullptr ? RosterEntryFor(player->character) : nullptr;
     // The handle tables hold FIGHTER_MAX_IMAGES and FIGHTER_MAX_VOICES entries.
-    if (imageCount <= 0 || imageCount > FIGHTER_MAX_IMAGES || voiceCount > FIGHTER_MAX_VOICES) {
+    if (entry == nullptr || entry->imageCount <= 0 || entry->imageCount > FIGHTER_MAX_IMAGES ||
+        entry->voiceCount > FIGHTER_MAX_VOICES) {
         FatalCheck(1);
         return;
     }
-    const char* code = RosterFileTable[character].code;
+    // A colour beyond the six palettes (255 is "none") is refused and drawn in colour 0.
+    uint8_t colour = player->colour;
+    if (colour >= FIGHTER_PALETTE_COUNT) {
+        FatalCheck(1);
+        colour = 0;
+    }
     char bin[32];
     char dat[32];
     char pal[32];
-    std::snprintf(bin, sizeof bin, "dat\\%s.bin", code);
-    std::snprintf(dat, sizeof dat, "dat\\%s.dat", code);
-    std::snprintf(pal, sizeof pal, "dat\\%s.pal", code);
-    LoadImageArchive(fighter->images, bin, dat, pal, imageCount, player->colour);
-    std::snprintf(bin, sizeof bin, "wav\\%s.bin", code);
-    std::snprintf(dat, sizeof dat, "wav\\%s.dat", code);
-    LoadSoundArchive(fighter->voices, bin, dat, voiceCount);
+    std::snprintf(bin, sizeof bin, "dat\\%s.bin", entry->code);
+    std::snprintf(dat, sizeof dat, "dat\\%s.dat", entry->code);
+    std::snprintf(pal, sizeof pal, "dat\\%s.pal", entry->code);
+    LoadImageArchive(fighter->images, bin, dat, pal, entry->imageCount, colour);
+    std::snprintf(bin, sizeof bin, "wav\\%s.bin", entry->code);
+    std::snprintf(dat, sizeof dat, "wav\\%s.dat", entry->code);
+    LoadSoundArchive(fighter->voices, bin, dat, entry->voiceCount);
 }

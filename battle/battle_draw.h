@@ -6,6 +6,9 @@
 #include "battle/battle_record.h"
 #include "battle/fighter_data.h"
 
+// The roster slot a fighter plays, or -1 (after a FatalCheck) when it has no valid one.
+int32_t FighterCharacter(const Fighter* fighter);
+
 // The placement of picture `sprite` of a character, or nullptr (after a FatalCheck) when the
 // character or the sprite is not valid.
 const SpriteGeometry* PictureGeometry(int32_t character, int32_t sprite);

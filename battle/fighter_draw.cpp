@@ -8,7 +8,6 @@
 #include "battle/battle_draw.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
-#include "battle/roster_files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -238,12 +237,19 @@ void DrawObjects(BattleRecord* battle, uint8_t layer) {
 }
 }  // namespace
 
-const SpriteGeometry* PictureGeometry(int32_t character, int32_t sprite) {
-    const bool valid = character >= 0 && character < ROSTER_SIZE && sprite >= 0 &&
-                       sprite < FighterImageCounts[character] && sprite < FIGHTER_MAX_IMAGES &&
-                       FighterGeometryTable[character] != nullptr;
+int32_t FighterCharacter(const Fighter* fighter) {
+    const int32_t character = fighter->slot != nullptr ? fighter->slot->character : -1;
+    const bool valid = character >= 0 && character < ROSTER_SIZE;
     FatalCheck(!valid);
-    return valid ? &FighterGeometryTable[character][sprite] : nullptr;
+    return valid ? character : -1;
+}
+
+const SpriteGeometry* PictureGeometry(int32_t character, int32_t sprite) {
+    // The handle tables hold FIGHTER_MAX_IMAGES pictures.
+    const SpriteGeometry* geometry =
+        sprite < FIGHTER_MAX_IMAGES ? FighterSpriteGeometry(character, sprite) : nullptr;
+    FatalCheck(geometry == nullptr);
+    return geometry;
 }
 
 void FighterDrawOrder(BattleRecord* battle, Fighter* order[2]) {

@@ -4,7 +4,6 @@
 #include "battle/battle_draw.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
-#include "battle/roster_files.h"
 #include "platform/platform.h"
 
 namespace {

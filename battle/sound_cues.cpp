@@ -6,7 +6,7 @@
 #include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
-#include "battle/roster_files.h"
+#include "battle/roster.h"
 #include "platform/platform.h"
 
 namespace {
@@ -17,8 +17,8 @@ constexpr uint16_t FULL_LIFE = 10000;
 
 // Voice counts bound both a request and the voice recorded as playing.
 bool IsVoiceOf(const Fighter* fighter, int32_t voice) {
-    const int32_t character = FighterCharacter(fighter);
-    return character >= 0 && voice >= 0 && voice < RosterFileTable[character].voiceCount;
+    const int32_t character = fighter->slot != nullptr ? fighter->slot->character : -1;
+    return voice >= 0 && voice < RosterVoiceCount(character) && voice < FIGHTER_MAX_VOICES;
 }
 
 void PlayAnnouncerCue(BattleRecord* battle, int32_t cue) {
