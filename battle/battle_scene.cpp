@@ -8,6 +8,7 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "battle/pipeline.h"
+#include "battle/replay.h"
 #include "battle/roster.h"
 
 BattleRecord g_battle;
@@ -199,6 +200,7 @@ void BattleLoad(GameState* game, BattleRecord* battle) {
 }
 
 void BattleMatchInit(GameState* game, BattleRecord* battle) {
+    PrepareReplayMatch(game, battle);
     for (int side = 0; side < 2; ++side) {
         Fighter* f = &battle->fighters[side];
         f->slot = &game->players[side];
@@ -268,11 +270,8 @@ void BattleFight(GameState* game, BattleRecord* battle) {
         return;
     }
     if (game->gameMode == MODE_REPLAY) {
-        game->replayFrame = static_cast<uint16_t>(game->replayFrame + 1);
-        // A replay is one round. The index also stops at the last key word, whatever count a
-        // file gives, so playback never reads past the recording.
-        const bool lastFrame = game->replayFrame == game->replay.frameCount - 1 ||
-                               game->replayFrame >= REPLAY_MAX_FRAMES - 1;
+        // A replay is one round; it ends after the frame with the last recorded key word.
+        const bool lastFrame = AdvanceReplayFrame(game);
         if (lastFrame || battle->roundWinner != WINNER_NONE) {
             battle->resultCode = RESULT_REPLAY_END;
             GoTo(game, BATTLE_ROUND_OUT);

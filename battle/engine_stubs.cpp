@@ -7,12 +7,3 @@ namespace {
 template <typename T> T Nothing() { return T(); }
 }  // namespace
 
-void TrainingRefill(GameState* game, BattleRecord* battle) {}
-void ReplayRefill(GameState* game, BattleRecord* battle) {}
-void RecordInputHistory(GameState* game, BattleRecord* battle) {}
-void RunTrainingDummy(BattleRecord* battle, Fighter* fighter) {}
-int PauseMenuInput(GameState* game, BattleRecord* battle) { return Nothing<int>(); }
-void DrawPauseMenu(GameState* game, BattleRecord* battle) {}
-void DrawDamageDisplay(GameState* game, BattleRecord* battle) {}
-void DrawInputHistory(GameState* game, BattleRecord* battle) {}
-void WriteReplayFile(GameState* game) {}

@@ -6,45 +6,31 @@
 
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
+#include "battle/replay.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr uint8_t PRESS_BUFFER_START = 4;  // seen as 3, 2, 1 after this frame's count-down
 
-uint16_t* ReplayWords(GameState* game, int side) {
-    return side == 0 ? game->replay.p1Input : game->replay.p2Input;
-}
-
-// The side's pad bits of this frame, rebuilt from the replay's key word while one plays.
+// The side's pad bits of this frame, rebuilt from the replay's key word while one plays. In the
+// replay mode only fight frames carry keys, so the recording and its playback see the same
+// intro and round-out.
 uint32_t ReadPadBits(GameState* game, int side) {
     const PadConfig& pad = game->settings.pads[side];
-    if (game->gameMode == MODE_REPLAY && game->replayPlaySlot != REPLAY_SLOT_NONE) {
-        if (game->replayFrame >= REPLAY_MAX_FRAMES) {
-            FatalCheck(1);
-            return 0;
-        }
-        const uint16_t word = ReplayWords(game, side)[game->replayFrame];
-        uint32_t bits = 0;
-        for (int k = 0; k < PAD_KEY_COUNT; ++k) {
-            if ((word >> k) & 1) bits |= pad.keyMask[k];
-        }
-        return bits;
+    if (!ReplayKeysLive(game)) return 0;
+    if (ReplayPlaying(game)) {
+        const uint16_t* word = ReplayKeyWord(game, side);
+        return word != nullptr ? PadBitsFromKeyWord(&pad, *word) : 0;
     }
     return static_cast<uint32_t>(GetJoypadInputState(pad.device));
 }
 
 void RecordReplayWord(GameState* game, int side, uint32_t padBits) {
-    if (game->gameMode != MODE_REPLAY || game->replayRecordSlot == REPLAY_SLOT_NONE) return;
-    if (game->replayFrame >= REPLAY_MAX_FRAMES) {
-        FatalCheck(1);
-        return;
-    }
-    const PadConfig& pad = game->settings.pads[side];
-    uint16_t& word = ReplayWords(game, side)[game->replayFrame];
-    for (int k = 0; k < PAD_KEY_COUNT; ++k) {
-        if ((pad.keyMask[k] & padBits) != 0) word = static_cast<uint16_t>(word | (1u << k));
-    }
+    if (!ReplayRecording(game) || !ReplayKeysLive(game)) return;
+    uint16_t* word = ReplayKeyWord(game, side);
+    if (word == nullptr) return;
+    *word = static_cast<uint16_t>(*word | KeyWordFromPadBits(&game->settings.pads[side], padBits));
 }
 
 void ClearKey(InputState* input, int key) {

@@ -17,6 +17,7 @@ class InputRigTest : public ::testing::Test {
         g_game.replayRecordSlot = REPLAY_SLOT_NONE;
         g_game.replayPlaySlot = REPLAY_SLOT_NONE;
         g_game.gameMode = MODE_VERSUS;
+        g_game.subState = BATTLE_FIGHT;  // replay keys are read in fight frames only
         g_game.settings.cpuLevel = 2;
         g_battle.roundIntroClock = -1;
         g_battle.roundWinner = WINNER_NONE;
