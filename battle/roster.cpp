@@ -14,7 +14,7 @@ struct RosterRow {
 // Slot 12 repeats slot 0's files and has no code of its own; slot 13 is a computer-only variant.
 constexpr RosterRow ROSTER[ROSTER_SIZE] = {
     {{"kub", 312, 51}, false}, {{"dov", 318, 52}, false}, {{"jem", 254, 72}, false},
-    {{"wox", 281, 48}, false}, {{"nav", 326, 59}, false}, {{"pim", 342, 56}, false},
+    {{"wox", 281, 48}, false}, {{"nav", 326, 59}, false}, {{"pim", 342, 56}, true},
     {{"hox", 145, 63}, false}, {{"gak", 298, 59}, false}, {{"zor", 368, 51}, false},
     {{"bex", 374, 66}, false}, {{"fid", 306, 69}, false}, {{"yol", 306, 65}, false},
     {{"kub", 312, 51}, false}, {{"wep", 374, 13}, false},
