@@ -88,8 +88,6 @@ void UpdateOpponentDirection(BattleRecord* battle);
 void ResetMotionRecords(BattleRecord* battle);
 void ResetPosture(BattleRecord* battle);
 void IntegrateMotion(BattleRecord* battle);
-// Moves the fighter's own motion into its carried record (unless it is MOTION_NONE).
-void CarryMotion(Fighter* fighter);
 void CheckMotionDeclared(BattleRecord* battle);
 void CheckPostureDeclared(BattleRecord* battle);
 // Moves by dx within the stage and the 6000 limit (with the wall push: the opponent gives way

@@ -31,8 +31,3 @@ uint32_t PadBitsFromKeyWord(const PadConfig* pad, uint16_t word);
 // Ends a replay-mode fight frame: the frame index goes up by one; returns true when the
 // recording's frames have run out (the index reached the stored count, kept to 1 to 10,800).
 bool AdvanceReplayFrame(GameState* game);
-
-// A hash of what a replay must reproduce frame by frame: both fighters' input, life, gauges,
-// position, action, commands, motion and windows, the round clocks, the frame index and the
-// generator's state. Display timers and handles are left out.
-uint64_t ReplayStateHash(const GameState* game, const BattleRecord* battle);

@@ -15,10 +15,11 @@
 #include "app/random.h"
 #include "battle/battle_record.h"
 #include "battle/engine.h"
-#include "battle/replay.h"
 #include "battle/replay_file.h"
 #include "battle/roster.h"
+#include "battle/state_hash.h"
 #include "platform/headless/headless.h"
+#include "support/test_fighter.h"
 
 namespace {
 
@@ -43,11 +44,14 @@ class ReplayMatchTest : public ::testing::Test {
             g_game.settings.pads[side].device = side == 0 ? PAD_DEVICE_1 : PAD_DEVICE_2;
             for (int k = 0; k < PAD_KEY_COUNT; ++k) g_game.settings.pads[side].keyMask[k] = 1u << k;
             g_game.players[side].playerIndex = static_cast<uint8_t>(side);
-            g_game.players[side].character = side;  // stand-in fighters that only stand are enough
+            g_game.players[side].character = side;
+            testfighter::Install(side);  // walks, jumps, attacks and guards on the random keys
         }
     }
     void TearDown() override {
         headless::SetFrameHook(nullptr);
+        testfighter::Uninstall(0);
+        testfighter::Uninstall(1);
         DxLib_End();
         fs::current_path(previous_);
         fs::remove_all(folder_);
@@ -80,7 +84,7 @@ class ReplayMatchTest : public ::testing::Test {
             const int32_t before = g_game.subState;
             RunOneFrame(&g_game);
             if (before == BATTLE_INTRO || before == BATTLE_FIGHT || before == BATTLE_ROUND_OUT) {
-                hashes.push_back(ReplayStateHash(&g_game, &g_battle));
+                hashes.push_back(BattleStateHash(&g_game, &g_battle));
             }
             ++frame;
         }
@@ -126,8 +130,10 @@ TEST_F(ReplayMatchTest, ARecordingOfRandomKeysPlaysBackFrameForFrame) {
     });
     ASSERT_EQ(g_game.exitStatus, EXIT_RUNNING);
     EXPECT_EQ(g_game.sceneId, SCENE_REPLAY_MENU);
-    EXPECT_EQ(g_game.replay.frameCount, 900) << "the index reached: every recorded word is played";
-    EXPECT_EQ(recorded.size(), 25u + 900u + 25u);
+    const uint16_t fightFrames = g_game.replay.frameCount;  // the index reached, at most the limit
+    EXPECT_GE(fightFrames, 1);
+    EXPECT_LE(fightFrames, 900);
+    EXPECT_EQ(recorded.size(), 25u + fightFrames + 25u) << "every recorded word is played";
     LoadRecordingForPlayback();
 
     // The playback battle starts after another match: other keys held, other random state.

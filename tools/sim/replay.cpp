@@ -14,6 +14,7 @@
 #include "battle/battle_record.h"
 #include "battle/replay_file.h"
 #include "battle/roster.h"
+#include "battle/state_hash.h"
 #include "platform/headless/headless.h"
 #include "tools/sim/sim.h"
 
@@ -71,7 +72,7 @@ int RunReplayMatch(bool withData, const PadSource& pads) {
         const int32_t before = g_game.subState;
         RunOneFrame(&g_game);
         if (before == BATTLE_INTRO || before == BATTLE_FIGHT || before == BATTLE_ROUND_OUT) {
-            std::printf("%016llx\n", static_cast<unsigned long long>(ReplayStateHash(&g_game, &g_battle)));
+            std::printf("%016llx\n", static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
         }
         ++frame;
     }
