@@ -17,10 +17,11 @@ struct Mode {
 constexpr Mode MODES[] = {
     {"game", sim::RunGameMode,
      "game --data DIR --frames N [--press FRAME:KEY[+KEY...]]... [--hold FIRST-LAST:KEY[+KEY...]]...\n"
-     "       [--shot FRAME:FILE]... [--seed S] [--tap PERIOD:KEY[+KEY...]]... [--cpu1 on|off]\n"
+     "       [--shot FRAME:FILE]... [--seed S] [--tap FIRST:PERIOD:KEY[+KEY...]]... [--cpu1 on|off]\n"
      "       [--opponents CODE[,CODE...]] [--scene-shots DIR]\n"
      "    runs the whole game from the boot screen for N frames (or until it ends); --tap presses\n"
-     "    keys every PERIOD frames outside battles, --cpu1 lets the computer fight for side 1,\n"
+     "    keys every PERIOD frames from frame FIRST on, outside battles, --cpu1 lets the computer fight for "
+     "side 1,\n"
      "    --opponents replaces a story or arcade run's opponents, --scene-shots saves a picture of\n"
      "    every scene shortly after it starts (and every 700 frames while it lasts)"},
     {"match", sim::RunMatchMode,

@@ -21,9 +21,10 @@ struct Shot {
     std::string path;
 };
 
-// Keys tapped on every period-th frame of the run outside the battle (through quotes, stories
-// and prompts), for long unattended runs.
+// Keys tapped on every period-th frame from the first on, outside the battle (through quotes,
+// stories and prompts), for long unattended runs.
 struct Tap {
+    int first;
     int period;
     std::vector<int> codes;
 };
@@ -142,9 +143,11 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions* options
             options->shots.push_back(shot);
         } else if (flag == "--tap") {
             const size_t colon = value.find(':');
+            const size_t second = colon == std::string::npos ? colon : value.find(':', colon + 1);
             Tap tap;
-            if (colon == std::string::npos || !ParseInt(value.substr(0, colon), &tap.period) ||
-                tap.period < 2 || !ParseKeyList(value.substr(colon + 1), &tap.codes)) {
+            if (second == std::string::npos || !ParseInt(value.substr(0, colon), &tap.first) ||
+                tap.first < 0 || !ParseInt(value.substr(colon + 1, second - colon - 1), &tap.period) ||
+                tap.period < 2 || !ParseKeyList(value.substr(second + 1), &tap.codes)) {
                 return Fail("tap", value);
             }
             options->taps.push_back(tap);
@@ -203,7 +206,7 @@ int RunGameMode(const std::vector<std::string>& args) {
         }
         if (g_game.sceneId == SCENE_BATTLE) return;
         for (const Tap& tap : options.taps) {
-            if (frame % tap.period != 0) continue;
+            if (frame < tap.first || (frame - tap.first) % tap.period != 0) continue;
             for (int code : tap.codes) headless::SetKeyDown(code, true);
         }
     });
