@@ -6,6 +6,7 @@
 set -euo pipefail
 
 build_dir=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
 game="$build_dir/quelvar"
 standin="$build_dir/quelvar-standin"
 for tool in xvfb-run xdotool python3; do
@@ -25,18 +26,9 @@ mkdir -p "$shots" "$work/fb"
 "$standin" "$work" >/dev/null
 cd "$work"
 
-# The default settings with side 2 on the keyboard too (device 0x1000 at bytes 106 to 109).
-masks='\x08\0\0\0\x01\0\0\0\x02\0\0\0\x04\0\0\0\x10\0\0\0\x20\0\0\0\x40\0\0\0\x80\0\0\0'
-masks="$masks"'\0\x01\0\0\0\x02\0\0\0\x04\0\0\0\x08\0\0\0\x10\0\0\0\x20\0\0'
-{
-    printf '\x01\0\x01\x01\x01\x01\0\0\x01\0'
-    printf '\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\0\0\0\0'
-    printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
-    printf '\x01\x01\x01\x01\x0a\0\0\0'
-    printf '\0\x10\0\0'"$masks"
-    printf '\0\x10\0\0'"$masks"
-} >Quelvar.ini
-[ "$(stat -c %s Quelvar.ini)" -eq 166 ] || { echo "frontend_window: bad settings file" >&2; exit 1; }
+# The default settings with side 2 on the keyboard too.
+source "$source_dir/tests/smoke/lib/settings_file.sh"
+write_settings Quelvar.ini 0 1 || { echo "frontend_window: bad settings file" >&2; exit 1; }
 
 export SDL_AUDIODRIVER=dummy
 
