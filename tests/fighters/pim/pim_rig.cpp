@@ -51,7 +51,14 @@ void PimMatch::SetUp() {
     match.testFighter[1] = false;
     harness::StartMatch(match);
     ASSERT_GT(harness::RunUntilSubState(BATTLE_FIGHT, 1000), 0);
-    ASSERT_EQ(P1().action.current, ACT_STAND);
+    // The intros may still run when the fight starts, and buttons count only after the round's.
+    ASSERT_GE(harness::RunUntil(
+                  [this] {
+                      return P1().action.current == ACT_STAND && P2().action.current == ACT_STAND &&
+                             harness::Battle().roundIntroClock == -1;
+                  },
+                  400),
+              0);
 }
 
 void PimMatch::TearDown() {
@@ -63,6 +70,8 @@ void PimMatch::Start(int side, int32_t action) {
     Fighter& f = harness::Side(side);
     f.action.requestA = action;
     f.action.requestB = 0;
+    // No command walk in that frame: it would see the request as running and replace it.
+    ClearCancelWindow(&f.cancelWindow);
 }
 
 void PimMatch::Place(int side, int16_t x) {
