@@ -15,6 +15,8 @@ void ResetPims() {
         for (int slot = 0; slot < CANCEL_SLOT_COUNT; ++slot) f.cancelWindow.slots[slot] = slot <= 18 ? 1 : 0;
     }
     g_game.settings.cpuLevel = 2;
+    // No sound handles on bare records: every battle sound counts as played this frame.
+    for (uint8_t& played : g_battle.soundPlayed) played = 1;
 }
 
 void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initializer_list<int> pressed) {
