@@ -137,7 +137,7 @@ constexpr ArtRange kBoxSets[] = {
     {441, 442, POSTURE_STAND, REACH_MID},
     {449, 449, POSTURE_AIR, REACH_AIR_DOWN},
     {447, 448, POSTURE_AIR, REACH_NONE},
-    {450, 450, POSTURE_EMPTY, REACH_NONE},
+    {450, 450, POSTURE_OBJECT, REACH_NONE},
 };
 
 }  // namespace

@@ -134,34 +134,7 @@ void PimActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
         FatalCheck(1);
         return;
     }
-    switch (id) {
-        case ACT_JUMP_START_UP:
-        case ACT_AIR_JUMP_UP:
-        case ACT_AIR_DASH_FORWARD:
-        case ACT_AIR_RECOVER_UP:
-            action->variant = 0;
-            break;
-        case ACT_JUMP_START_FORWARD:
-        case ACT_AIR_JUMP_FORWARD:
-        case ACT_AIR_DASH_BACK:
-        case ACT_AIR_RECOVER_FORWARD:
-            action->variant = 1;
-            break;
-        case ACT_JUMP_START_BACK:
-        case ACT_AIR_JUMP_BACK:
-        case ACT_AIR_RECOVER_BACK:
-            action->variant = 2;
-            break;
-        case ACT_LAUNCH_16:
-        case ACT_AIR_RECOVER_NEUTRAL:
-            action->variant = 3;
-            break;
-        case ACT_LAUNCH_BURST:
-            action->variant = 4;
-            break;
-        default:
-            break;
-    }
+    SetCommonStartVariant(action);
 }
 
 void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {

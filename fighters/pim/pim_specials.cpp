@@ -322,35 +322,35 @@ void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     AdvanceScript(PIM_DIVE_LANDING, &subStep, &action->tick);
 }
 
+// The combo's three hits, each with a slide forward: on tick 0 of their sub-step.
+struct ComboHit {
+    int32_t subStep;
+    uint16_t damage;
+    uint8_t level;
+    int32_t spark;
+    PimReaction stand;
+    PimReaction crouch;
+    PimReaction air;
+    int16_t slide;
+    int16_t slidePercent;
+};
+constexpr ComboHit COMBO_HITS[] = {
+    {1, 300, 4, 14, {8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}, 100, 90},
+    {6, 600, 4, 14, {14, 4, 6, 3}, {14, 4, 6, 3}, {14, 4, 6, 3}, 100, 90},
+    {14, 1600, 6, 15, {26, 6, 4, 3}, {26, 6, 4, 3}, {26, 6, 4, 3}, 500, 80},
+};
+
 void DiveCombo(Fighter* fighter, ActionBlock* action) {
     int32_t& subStep = action->locals[0];
     bool slide = false;
-    if (action->tick == 0) {
-        switch (subStep) {
-            case 1:
-                SetAttack(fighter, 4, 1, 300, 4, 3, 14, 1);
-                SetAttackReactions(fighter, 8, 4, 4, 2, 10, 4, 4, 2, 14, 4, 4, 2);
-                SetHitCancels(fighter, OpenSlotRange(17, 19));
-                SetMotion(fighter, static_cast<int16_t>(fighter->facing * 100), 0, 90, 0, MOTION_SLIDE);
-                slide = true;
-                break;
-            case 6:
-                SetAttack(fighter, 4, 1, 600, 4, 3, 14, 1);
-                SetAttackReactions(fighter, 14, 4, 6, 3, 14, 4, 6, 3, 14, 4, 6, 3);
-                SetHitCancels(fighter, OpenSlotRange(17, 19));
-                SetMotion(fighter, static_cast<int16_t>(fighter->facing * 100), 0, 90, 0, MOTION_SLIDE);
-                slide = true;
-                break;
-            case 14:
-                SetAttack(fighter, 4, 1, 1600, 6, 3, 15, 1);
-                SetAttackReactions(fighter, 26, 6, 4, 3, 26, 6, 4, 3, 26, 6, 4, 3);
-                SetHitCancels(fighter, OpenSlotRange(17, 19));
-                SetMotion(fighter, static_cast<int16_t>(fighter->facing * 500), 0, 80, 0, MOTION_SLIDE);
-                slide = true;
-                break;
-            default:
-                break;
-        }
+    for (const ComboHit& hit : COMBO_HITS) {
+        if (action->tick != 0 || hit.subStep != subStep) continue;
+        SetAttack(fighter, 4, 1, hit.damage, hit.level, 3, hit.spark, 1);
+        PimSetReactions(fighter, hit.stand, hit.crouch, hit.air);
+        SetHitCancels(fighter, OpenSlotRange(17, 19));
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * hit.slide), 0, hit.slidePercent, 0,
+                  MOTION_SLIDE);
+        slide = true;
     }
     if (!slide && !MotionRuns(fighter)) DeclareStop(fighter);
     PostureStanding(fighter);

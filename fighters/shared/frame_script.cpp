@@ -38,3 +38,34 @@ void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick) {
     return step == script.count - 1 && tick == ScriptStepAt(script, step).frames - 1;
 }
+
+void SetCommonStartVariant(ActionBlock* action) {
+    switch (action->current) {
+        case ACT_JUMP_START_UP:
+        case ACT_AIR_JUMP_UP:
+        case ACT_AIR_DASH_FORWARD:
+        case ACT_AIR_RECOVER_UP:
+            action->variant = 0;
+            break;
+        case ACT_JUMP_START_FORWARD:
+        case ACT_AIR_JUMP_FORWARD:
+        case ACT_AIR_DASH_BACK:
+        case ACT_AIR_RECOVER_FORWARD:
+            action->variant = 1;
+            break;
+        case ACT_JUMP_START_BACK:
+        case ACT_AIR_JUMP_BACK:
+        case ACT_AIR_RECOVER_BACK:
+            action->variant = 2;
+            break;
+        case ACT_LAUNCH_16:
+        case ACT_AIR_RECOVER_NEUTRAL:
+            action->variant = 3;
+            break;
+        case ACT_LAUNCH_BURST:
+            action->variant = 4;
+            break;
+        default:
+            break;
+    }
+}

@@ -40,6 +40,10 @@ void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_
 // True on the last tick of the last step, tested before the advance.
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
 
+// The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
+// recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
+void SetCommonStartVariant(ActionBlock* action);
+
 // Cancel-window values: slots listed open for one frame, every other slot 0.
 constexpr SlotValues OpenSlots(std::initializer_list<int> slots) {
     SlotValues values{};

@@ -73,13 +73,7 @@ TEST_P(PimCommandTest, ProposesAsItsRowsAndKeysSay) {
     EXPECT_FALSE(Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pim, PimCommandTest, ::testing::ValuesIn(COMMAND_CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Pim, PimCommandTest, ::testing::ValuesIn(COMMAND_CASES), CaseName{});
 
 // The whole walk: slot 17 comes before slot 16, so the gauge decides between 99 and 97.
 TEST(PimCommandWalkTest, TheGaugeDecidesBetweenTheGaugeAndTheHeavyStrike) {

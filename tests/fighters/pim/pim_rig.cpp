@@ -15,6 +15,8 @@ void ResetPims() {
         for (int slot = 0; slot < CANCEL_SLOT_COUNT; ++slot) f.cancelWindow.slots[slot] = slot <= 18 ? 1 : 0;
     }
     g_game.settings.cpuLevel = 2;
+    // No sound handles on bare records: every battle sound counts as played this frame.
+    for (uint8_t& played : g_battle.soundPlayed) played = 1;
 }
 
 void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initializer_list<int> pressed) {
@@ -51,7 +53,14 @@ void PimMatch::SetUp() {
     match.testFighter[1] = false;
     harness::StartMatch(match);
     ASSERT_GT(harness::RunUntilSubState(BATTLE_FIGHT, 1000), 0);
-    ASSERT_EQ(P1().action.current, ACT_STAND);
+    // The intros may still run when the fight starts, and buttons count only after the round's.
+    ASSERT_GE(harness::RunUntil(
+                  [this] {
+                      return P1().action.current == ACT_STAND && P2().action.current == ACT_STAND &&
+                             harness::Battle().roundIntroClock == -1;
+                  },
+                  400),
+              0);
 }
 
 void PimMatch::TearDown() {
@@ -63,6 +72,8 @@ void PimMatch::Start(int side, int32_t action) {
     Fighter& f = harness::Side(side);
     f.action.requestA = action;
     f.action.requestB = 0;
+    // No command walk in that frame: it would see the request as running and replace it.
+    ClearCancelWindow(&f.cancelWindow);
 }
 
 void PimMatch::Place(int side, int16_t x) {

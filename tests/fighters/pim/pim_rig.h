@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "app/game_state.h"
 #include "battle/battle_record.h"
@@ -15,6 +17,18 @@
 namespace pimtest {
 
 constexpr int32_t PIM = 5;
+
+// A parameterised test's name from its case's `name` text.
+struct CaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const {
+        std::string name = info.param.name;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    }
+};
 
 // Both sides pim on bare records (harness::ResetRecords), with a few stocks and slots 0-18 open.
 void ResetPims();

@@ -153,13 +153,7 @@ TEST_P(FamilyCheckTest, ProposesWhatTheInputAndActionAsk) {
     EXPECT_FALSE(Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, FamilyCheckTest, ::testing::ValuesIn(FAMILY_CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Family, FamilyCheckTest, ::testing::ValuesIn(FAMILY_CASES), CaseName{});
 
 TEST(FamilyCheckTest, TheWinPoseComesOnlyAfterThreeHundredFrames) {
     for (const auto& [clock, expected] : {std::pair<uint16_t, int32_t>{300, 0}, {301, 119}, {0xFFFF, 0}}) {
@@ -238,13 +232,7 @@ TEST_P(TapCheckTest, OpensTheWindowItsTapAsks) {
     EXPECT_FALSE(Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, TapCheckTest, ::testing::ValuesIn(TAP_CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Family, TapCheckTest, ::testing::ValuesIn(TAP_CASES), CaseName{});
 
 TEST(TapCheckTest, AnOpenWindowIsNotOpenedAgainAndKeepsTheTap) {
     ResetPims();
