@@ -10,11 +10,16 @@ SceneFunction SceneFunctionFor(int32_t sceneId) {
         case SCENE_BATTLE:
             return BattleScene;
         case SCENE_TITLE:
-        case SCENE_REPLAY_MENU:
+            return TitleScene;
         case SCENE_SELECT:
+            return SelectScene;
         case SCENE_PRE_FIGHT:
+            return PreFightScene;
         case SCENE_AFTER_MATCH:
+            return AfterMatchScene;
         case SCENE_ENDING:
+            return EndingScene;
+        case SCENE_REPLAY_MENU:
         case SCENE_GALLERY:
         case SCENE_OPTIONS:
         case SCENE_EXTRAS:

@@ -4,6 +4,11 @@
 struct GameState;
 
 void BootScene(GameState* game);
+void TitleScene(GameState* game);
+void SelectScene(GameState* game);
+void PreFightScene(GameState* game);
+void AfterMatchScene(GameState* game);
+void EndingScene(GameState* game);
 // Later scenes join here as they are written, each with its case in app/scene_table.cpp:
-// TitleScene, ReplayMenuScene, SelectScene, PreFightScene, AfterMatchScene,
-// EndingScene, GalleryScene, OptionsScene, ExtrasScene. BattleScene is the battle's own (battle/engine.h).
+// ReplayMenuScene, GalleryScene, OptionsScene, ExtrasScene. BattleScene is the battle's own
+// (battle/engine.h).

@@ -17,13 +17,18 @@ struct Mode {
 constexpr Mode MODES[] = {
     {"game", sim::RunGameMode,
      "game --data DIR --frames N [--press FRAME:KEY[+KEY...]]... [--hold FIRST-LAST:KEY[+KEY...]]...\n"
-     "       [--shot FRAME:FILE]... [--seed S]\n"
-     "    runs the whole game from the boot screen for N frames (or until it ends)"},
+     "       [--shot FRAME:FILE]... [--seed S] [--tap FIRST:PERIOD:KEY[+KEY...]]... [--cpu1 on|off]\n"
+     "       [--opponents CODE[,CODE...]] [--scene-shots DIR]\n"
+     "    runs the whole game from the boot screen for N frames (or until it ends); --tap presses\n"
+     "    keys every PERIOD frames from frame FIRST on, outside battles, --cpu1 lets the computer fight for "
+     "side 1,\n"
+     "    --opponents replaces a story or arcade run's opponents, --scene-shots saves a picture of\n"
+     "    every scene shortly after it starts (and every 700 frames while it lasts)"},
     {"match", sim::RunMatchMode,
      "match --p1 CODE --p2 CODE [--cpu-level L] [--stage S] [--seed N] [--matches M] [--max-frames F]\n"
-     "       [--hash FILE] [--data DIR]\n"
+     "       [--hash FILE] [--data DIR] [--visits 1]\n"
      "    computer-against-computer matches; one line per match, and with --hash the state hash of\n"
-     "    every battle frame to FILE"},
+     "    every battle frame to FILE; --visits 1 lists the action ids each side never ran"},
     {"record", sim::RunRecordMode,
      "record --p1 CODE --p2 CODE --seed N --inputs random --out FILE [--stage S] [--data DIR]\n"
      "    records a replay-mode match of seeded random keys (never START) into FILE,\n"

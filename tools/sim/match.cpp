@@ -8,6 +8,7 @@
 
 #include "app/game_state.h"
 #include "app/random.h"
+#include "battle/battle_record.h"
 #include "battle/match_setup.h"
 #include "battle/roster.h"
 #include "battle/state_hash.h"
@@ -33,6 +34,7 @@ struct MatchOptions {
     std::string hashPath;
     TraceOptions trace;
     std::string inputScript[2];
+    bool visits = false;
 };
 
 bool Fail(const char* what, const std::string& value) {
@@ -80,6 +82,9 @@ bool ParseMatchOptions(const std::vector<std::string>& args, MatchOptions* optio
             options->hashPath = value;
         } else if (flag == "--p1-inputs" || flag == "--p2-inputs") {
             options->inputScript[flag == "--p1-inputs" ? 0 : 1] = value;
+        } else if (flag == "--visits") {
+            options->visits = value == "1";
+            ok = value == "0" || value == "1" || Fail("visits switch (0 or 1)", value);
         } else {
             ok = Fail("option", flag);
         }
@@ -122,6 +127,17 @@ const char* WinnerName(bool decided, uint8_t winner) {
             return "draw";
         default:
             return "none";
+    }
+}
+
+// The action ids 1 to 119 a side never ran in a fight frame, on one line per side.
+void PrintUnvisited(const bool visited[2][ACTION_ID_LIMIT], const std::string codes[2]) {
+    for (int side = 0; side < 2; ++side) {
+        std::printf("unvisited p%d (%s):", side + 1, codes[side].c_str());
+        for (int action = 1; action < ACTION_ID_LIMIT; ++action) {
+            if (!visited[side][action]) std::printf(" %d", action);
+        }
+        std::printf("\n");
     }
 }
 
@@ -187,6 +203,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
     GameSeedRandom(static_cast<uint32_t>(options.seed));
 
     bool anyFatal = false;
+    bool visited[2][ACTION_ID_LIMIT] = {};
     for (int match = 0; match < options.matches; ++match) {
         g_game.exitStatus = EXIT_RUNNING;
         PrepareBattleMatch(&g_game, &setup);
@@ -200,6 +217,14 @@ int RunMatchMode(const std::vector<std::string>& args) {
             rounds += g_game.subState == BATTLE_ROUND_INIT ? 1 : 0;
             RunOneFrame(&g_game);
             TraceBattleFrame(&trace, &g_game, &g_battle);
+            for (int side = 0; side < 2; ++side) {
+                const int32_t action = g_battle.fighters[side].action.current;
+                const bool running = g_game.subState == BATTLE_INTRO || g_game.subState == BATTLE_FIGHT ||
+                                     g_game.subState == BATTLE_ROUND_OUT;
+                if (running && action > 0 && action < ACTION_ID_LIMIT) {
+                    visited[side][action] = true;
+                }
+            }
             if (hashFile != nullptr) {
                 std::fprintf(hashFile, "%d %d %016llx\n", match, frames,
                              static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
@@ -215,6 +240,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
         anyFatal = anyFatal || g_game.exitStatus == EXIT_FATAL_CHECK;
     }
     headless::SetFrameHook(nullptr);
+    if (options.visits) PrintUnvisited(visited, options.codes);
     DxLib_End();
     CloseBattleTrace(&trace);
     if (hashFile != nullptr) {

@@ -57,8 +57,10 @@ int EntryHue(int archive, int entry) {
     return static_cast<int>(StandinHash(archive, entry) % HUE_COUNT);
 }
 
+// Pictures wider or taller than the screen are drawn from their top-left corner, so their label
+// is centred within the part that shows.
 void DrawLabelled(Canvas* c, const std::string& label, uint8_t ink, uint8_t shadow, int maxScale) {
-    DrawTextCentred(c, 0, 0, c->width, c->height, label, maxScale, ink, shadow);
+    DrawTextCentred(c, 0, 0, std::min(c->width, 640), std::min(c->height, 480), label, maxScale, ink, shadow);
 }
 
 void DrawPicture(int hue, const std::string& label, Canvas* c) {

@@ -1,0 +1,71 @@
+#include "fighters/shared/frame_script.h"
+
+const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step) {
+    if (step < 0 || step >= script.count) {
+        FatalCheck(1);
+        return script.steps[step < 0 ? 0 : script.count - 1];
+    }
+    return script.steps[step];
+}
+
+int32_t ScriptFrames(const FrameScript& script) {
+    int32_t frames = 0;
+    for (int32_t i = 0; i < script.count; ++i) {
+        frames += script.steps[i].frames;
+    }
+    return frames;
+}
+
+void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick) {
+    const uint16_t frames = ScriptStepAt(script, *step).frames;
+    if (frames == HOLD_STEP) {
+        return;
+    }
+    *tick += 1;
+    if (*tick >= frames) {
+        *tick = 0;
+        *step += 1;
+    }
+}
+
+void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep) {
+    AdvanceScript(script, step, tick);
+    if (*step >= script.count) {
+        *step = loopStep;
+    }
+}
+
+bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick) {
+    return step == script.count - 1 && tick == ScriptStepAt(script, step).frames - 1;
+}
+
+void SetCommonStartVariant(ActionBlock* action) {
+    switch (action->current) {
+        case ACT_JUMP_START_UP:
+        case ACT_AIR_JUMP_UP:
+        case ACT_AIR_DASH_FORWARD:
+        case ACT_AIR_RECOVER_UP:
+            action->variant = 0;
+            break;
+        case ACT_JUMP_START_FORWARD:
+        case ACT_AIR_JUMP_FORWARD:
+        case ACT_AIR_DASH_BACK:
+        case ACT_AIR_RECOVER_FORWARD:
+            action->variant = 1;
+            break;
+        case ACT_JUMP_START_BACK:
+        case ACT_AIR_JUMP_BACK:
+        case ACT_AIR_RECOVER_BACK:
+            action->variant = 2;
+            break;
+        case ACT_LAUNCH_16:
+        case ACT_AIR_RECOVER_NEUTRAL:
+            action->variant = 3;
+            break;
+        case ACT_LAUNCH_BURST:
+            action->variant = 4;
+            break;
+        default:
+            break;
+    }
+}
