@@ -1,16 +1,18 @@
 // Which function runs the current scene.
 #include "app/game_state.h"
+#include "battle/engine.h"
 #include "scenes/scenes.h"
 
 SceneFunction SceneFunctionFor(int32_t sceneId) {
     switch (sceneId) {
         case SCENE_BOOT:
             return BootScene;
+        case SCENE_BATTLE:
+            return BattleScene;
         case SCENE_TITLE:
         case SCENE_REPLAY_MENU:
         case SCENE_SELECT:
         case SCENE_PRE_FIGHT:
-        case SCENE_BATTLE:
         case SCENE_AFTER_MATCH:
         case SCENE_ENDING:
         case SCENE_GALLERY:

@@ -6,6 +6,12 @@
 
 #include "battle/battle_record.h"
 
+// A fighter is frozen while its hitstop runs and no freeze exemption does: the engine then
+// skips its resets, action start and run, own motion, turning and count-downs.
+inline bool FighterIsFrozen(const Fighter* fighter) {
+    return fighter->hitstop > 0 && fighter->freezeExempt == 0;
+}
+
 // Battle scene and round flow.
 void BattleScene(GameState* game);
 void BattleLoad(GameState* game, BattleRecord* battle);
@@ -66,6 +72,9 @@ void ClearInputsAfterRound(BattleRecord* battle);
 void ClearCommandsAfterRound(BattleRecord* battle);
 void SelectCommandMove(BattleRecord* battle, Fighter* fighter);
 void TickCancelWindows(BattleRecord* battle);
+// After the fighter's own attack made contact (not in a trade): the whole window closes and
+// the slots its hit cancels name open for the hit level + 6 frames.
+void OpenHitCancels(Fighter* fighter);
 void CheckCancelWindows(BattleRecord* battle);
 
 // Actions and dispatch.
@@ -79,12 +88,24 @@ void UpdateOpponentDirection(BattleRecord* battle);
 void ResetMotionRecords(BattleRecord* battle);
 void ResetPosture(BattleRecord* battle);
 void IntegrateMotion(BattleRecord* battle);
+// Moves the fighter's own motion into its carried record (unless it is MOTION_NONE).
+void CarryMotion(Fighter* fighter);
 void CheckMotionDeclared(BattleRecord* battle);
 void CheckPostureDeclared(BattleRecord* battle);
+// Moves by dx within the stage and the 6000 limit (with the wall push: the opponent gives way
+// instead); 1 when a bound clamped the move.
+int MoveX(Fighter* fighter, int32_t dx, int wallPush);
+// Moves by dy between ceiling and floor; 1 when the move passed below the floor (a landing).
+int MoveY(Fighter* fighter, int32_t dy);
+// Applies the fighter's own motion once, at once, frozen or not.
+void ApplyOwnMotion(Fighter* fighter);
+// Moves a running own motion into the carried record, so it outlives an action change.
+void CarryMotion(Fighter* fighter);
 
 // Sprites.
 void ResetSpriteFields(BattleRecord* battle);
 void CheckSpriteFields(BattleRecord* battle);
+void ResetNotices(Fighter* fighter);
 
 // Contact, attack, throws, projectiles, hit outcomes.
 void TickBackDefendWindow(BattleRecord* battle);
@@ -98,6 +119,7 @@ void PushApart(BattleRecord* battle);
 void ResolveThrows(BattleRecord* battle);
 void CompactObjects(BattleRecord* battle);
 void RunObjects(BattleRecord* battle);
+void FreeObject(BattleObject* object);
 void DetectAttackHits(BattleRecord* battle);
 void DetectClash(BattleRecord* battle);
 void DetectLimbHits(BattleRecord* battle);

@@ -5,5 +5,5 @@ struct GameState;
 
 void BootScene(GameState* game);
 // Later scenes join here as they are written, each with its case in app/scene_table.cpp:
-// TitleScene, ReplayMenuScene, SelectScene, PreFightScene, BattleScene, AfterMatchScene,
-// EndingScene, GalleryScene, OptionsScene, ExtrasScene.
+// TitleScene, ReplayMenuScene, SelectScene, PreFightScene, AfterMatchScene,
+// EndingScene, GalleryScene, OptionsScene, ExtrasScene. BattleScene is the battle's own (battle/engine.h).

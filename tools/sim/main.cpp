@@ -19,6 +19,13 @@ constexpr Mode MODES[] = {
      "game --data DIR --frames N [--press FRAME:KEY[+KEY...]]... [--hold FIRST-LAST:KEY[+KEY...]]...\n"
      "       [--shot FRAME:FILE]... [--seed S]\n"
      "    runs the whole game from the boot screen for N frames (or until it ends)"},
+    {"record", sim::RunRecordMode,
+     "record --p1 CODE --p2 CODE --seed N --inputs random --out FILE [--stage S] [--data DIR]\n"
+     "    records a replay-mode match of seeded random keys (never START) into FILE,\n"
+     "    printing the battle's state hash per frame"},
+    {"replay", sim::RunReplayMode,
+     "replay FILE [--data DIR]\n"
+     "    plays a replay file, printing the battle's state hash per frame"},
 };
 
 void PrintUsage() {

@@ -1,0 +1,374 @@
+// The image and sound archive readers: single entries from the files, single entries from files
+// held in memory, and the whole-archive loaders the scenes call.
+#include "assets/archive.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "app/game_state.h"
+#include "assets/byte_io.h"
+#include "assets/scramble.h"
+#include "platform/files.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* f) const {
+        if (f != nullptr) std::fclose(f);
+    }
+};
+using FileHandle = std::unique_ptr<FILE, FileCloser>;
+
+// The size of an open file, or -1.
+int64_t FileSize(FILE* f) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(f);
+    if (size < 0) return -1;
+    return size;
+}
+
+// Reads `length` bytes at `offset` of a file, only when they all lie within it.
+bool ReadFileRange(const char* path, uint64_t offset, uint64_t length, std::vector<uint8_t>* out) {
+    if (path == nullptr) return false;
+    FileHandle f(OpenGameFile(path, "rb"));
+    if (!f) return false;
+    const int64_t size = FileSize(f.get());
+    if (size < 0 || offset > static_cast<uint64_t>(size) || length > static_cast<uint64_t>(size) - offset) {
+        return false;
+    }
+    if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0) return false;
+    out->resize(static_cast<size_t>(length));
+    return length == 0 || std::fread(out->data(), 1, out->size(), f.get()) == out->size();
+}
+
+// Reads a whole archive file that must be smaller than its work buffer. Every failure is a
+// FatalCheck and leaves the buffer empty, so no entry is read from it.
+void ReadWholeArchiveFile(const char* path, size_t limit, std::vector<uint8_t>* out) {
+    out->clear();
+    FileHandle f(path != nullptr ? OpenGameFile(path, "rb") : nullptr);
+    if (!f) {
+        FatalCheck(1);
+        return;
+    }
+    const int64_t size = FileSize(f.get());
+    if (size < 0 || static_cast<uint64_t>(size) >= limit || std::fseek(f.get(), 0, SEEK_SET) != 0) {
+        FatalCheck(1);
+        return;
+    }
+    out->resize(static_cast<size_t>(size));
+    if (size > 0 && std::fread(out->data(), 1, out->size(), f.get()) != out->size()) {
+        out->clear();
+        FatalCheck(1);
+    }
+}
+
+ArchiveFileImage ImageOf(const std::vector<uint8_t>& bytes) {
+    return ArchiveFileImage{bytes.data(), bytes.size()};
+}
+
+// Entry 0 always starts at offset 0, whatever its stored offset says.
+ImageEntryIndex UnscrambleImageEntry(const uint8_t* p, int index) {
+    ImageEntryIndex entry;
+    entry.dataOffset = index == 0 ? 0 : ReadLE32(p) ^ ImageOffsetKey;
+    entry.countsLength = ReadLE32(p + 4) ^ ImageCountsKey;
+    entry.runCount = ReadLE32(p + 8) ^ ImageRunsKey;
+    return entry;
+}
+
+SoundEntryIndex UnscrambleSoundEntry(const uint8_t* p, int index) {
+    SoundEntryIndex entry;
+    entry.dataOffset = index == 0 ? 0 : ReadLE32(p) ^ SoundIndexKey;
+    entry.length = ReadLE32(p + 4) ^ SoundIndexKey;
+    return entry;
+}
+
+uint32_t PaletteNumber(int paletteIndex) {
+    return static_cast<uint32_t>(paletteIndex) & 0xFFFFFFu;
+}
+
+// Expands the stored streams of one entry and writes "BM"; zero filled to a whole info header.
+int ExpandStoredImage(const uint8_t* stored, size_t storedLength, uint32_t countsLength,
+                      std::vector<uint8_t>* out) {
+    if (countsLength > storedLength) return -1;
+    const size_t runCount = storedLength - countsLength;
+    std::vector<uint8_t> decoded(storedLength);
+    for (size_t i = 0; i < countsLength; ++i) decoded[i] = DecodeCountByte(stored[i]);
+    for (size_t i = countsLength; i < storedLength; ++i) decoded[i] = DecodeValueByte(stored[i]);
+    if (ExpandImageRuns(decoded.data(), countsLength, decoded.data() + countsLength, runCount, out) != 0)
+        return -1;
+    if (out->size() < 54) out->resize(54, 0);
+    (*out)[0] = 'B';
+    (*out)[1] = 'M';
+    return 0;
+}
+
+bool NeedsPalette(const std::vector<uint8_t>& image) {
+    return image[28] == 8;
+}
+
+// The palette lands one byte before the colour table: the palette files are laid out for it.
+void PlacePalette(std::vector<uint8_t>* image, const uint8_t* palette) {
+    if (image->size() < PALETTE_IMAGE_OFFSET + PALETTE_SIZE)
+        image->resize(PALETTE_IMAGE_OFFSET + PALETTE_SIZE, 0);
+    std::memcpy(image->data() + PALETTE_IMAGE_OFFSET, palette, PALETTE_SIZE);
+}
+
+// The original expanded into a zero-filled buffer, so a header may ask for bytes the streams
+// never wrote; they read as zero, as long as they stay within that buffer.
+void ZeroFillToHeader(std::vector<uint8_t>* image) {
+    const uint8_t* p = image->data();
+    const uint64_t pixelOffset = ReadLE32(p + 10);
+    const uint64_t headerSize = ReadLE32(p + 14);
+    const int32_t width = static_cast<int32_t>(ReadLE32(p + 18));
+    const int32_t height = static_cast<int32_t>(ReadLE32(p + 22));
+    const uint16_t bitCount = ReadLE16(p + 28);
+    if (width <= 0 || height == 0 || height == INT32_MIN || bitCount == 0 || bitCount > 32) return;
+    const uint64_t absHeight = height < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(height)) : height;
+    const uint64_t stride = ((static_cast<uint64_t>(width) * bitCount + 31u) / 32u) * 4u;
+    uint64_t needed = pixelOffset + stride * absHeight;
+    if (bitCount <= 8) needed = std::max<uint64_t>(needed, 14 + headerSize + (4u << bitCount));
+    if (needed < 66) needed = 66;
+    if (needed > image->size() && needed <= IMAGE_EXPANDED_LIMIT)
+        image->resize(static_cast<size_t>(needed), 0);
+}
+
+int DecodeBuiltImage(std::vector<uint8_t>* image, DecodedBitmap* out) {
+    ZeroFillToHeader(image);
+    return CreateDIBGraphToMem(image->data(), image->size(), out);
+}
+
+// The image and its optional mask become a platform handle.
+int MakeGraph(const DecodedBitmap& bitmap, const Bitmap24* mask, const char* name) {
+    Bitmap24 view;
+    view.width = bitmap.width;
+    view.height = bitmap.height;
+    view.pixels = const_cast<unsigned char*>(bitmap.pixels.data());
+    return CreateGraphFromBitmap(&view, mask, name);
+}
+
+// Asks the platform's image-file loader for the mask of a source; normally there is none.
+bool LoadMask(const char* source, Bitmap24* mask) {
+    char name[1024];
+    MaskFileName(source, name, sizeof name);
+    return CreateDIBGraph(name, mask) == 0;
+}
+
+int LoadPackGraphWithMask(const ArchiveFileImage* bin, const ArchiveFileImage* dat,
+                          const ArchiveFileImage* pal, int imageIndex, int paletteIndex,
+                          const Bitmap24* mask) {
+    DecodedBitmap bitmap;
+    if (DecodeImageEntry(bin, dat, pal, imageIndex, paletteIndex, &bitmap) != 0) return -1;
+    return MakeGraph(bitmap, mask, PACK_IMAGE_TAG);
+}
+
+}  // namespace
+
+int ReadImageEntryIndex(const ArchiveFileImage* dat, int index, ImageEntryIndex* out) {
+    if (dat == nullptr || index < 0) return -1;
+    const uint64_t at = static_cast<uint64_t>(index) * IMAGE_ENTRY_SIZE;
+    if (at + IMAGE_ENTRY_SIZE > dat->size) return -1;
+    *out = UnscrambleImageEntry(dat->data + at, index);
+    return 0;
+}
+
+int ReadSoundEntryIndex(const ArchiveFileImage* dat, int index, SoundEntryIndex* out) {
+    if (dat == nullptr || index < 0) return -1;
+    const uint64_t at = static_cast<uint64_t>(index) * SOUND_ENTRY_SIZE;
+    if (at + SOUND_ENTRY_SIZE > dat->size) return -1;
+    *out = UnscrambleSoundEntry(dat->data + at, index);
+    return 0;
+}
+
+int ExpandImageRuns(const uint8_t* counts, size_t countsLength, const uint8_t* values, size_t runCount,
+                    std::vector<uint8_t>* out) {
+    if (runCount > IMAGE_EXPANDED_LIMIT) return -1;  // every run writes at least one byte
+    // First pass: how long the image will be, with every count checked.
+    std::vector<uint32_t> repeats(runCount);
+    uint64_t total = 0;
+    size_t pos = 0;
+    for (size_t r = 0; r < runCount; ++r) {
+        if (pos >= countsLength) return -1;
+        const uint8_t c = counts[pos];
+        uint64_t n = c;
+        if (c >= 100) {
+            // Base-100 digits, least significant first.
+            const size_t k = c % 100;
+            if (k > countsLength - pos - 1) return -1;
+            n = 0;
+            uint64_t weight = 1;
+            for (size_t j = 0; j < k; ++j) {
+                const uint8_t digit = counts[pos + 1 + j];
+                if (digit != 0) {
+                    if (weight > IMAGE_EXPANDED_LIMIT) return -1;
+                    n += digit * weight;
+                    if (n > IMAGE_EXPANDED_LIMIT) return -1;
+                }
+                if (weight <= IMAGE_EXPANDED_LIMIT) weight *= 100;
+            }
+            pos += k;
+        }
+        pos += 1;
+        total += 1 + n;
+        if (total > IMAGE_EXPANDED_LIMIT) return -1;
+        repeats[r] = static_cast<uint32_t>(n);
+    }
+    out->resize(static_cast<size_t>(total));
+    uint8_t* dst = out->data();
+    for (size_t r = 0; r < runCount; ++r) {
+        std::memset(dst, values[r], 1 + static_cast<size_t>(repeats[r]));
+        dst += 1 + repeats[r];
+    }
+    return 0;
+}
+
+int BuildImageEntry(const uint8_t* stored, size_t storedLength, uint32_t countsLength,
+                    const ArchiveFileImage* pal, int paletteIndex, std::vector<uint8_t>* out) {
+    if (stored == nullptr && storedLength != 0) return -1;
+    if (ExpandStoredImage(stored, storedLength, countsLength, out) != 0) return -1;
+    if (NeedsPalette(*out)) {
+        const uint64_t at = static_cast<uint64_t>(PaletteNumber(paletteIndex)) * PALETTE_SIZE;
+        if (pal == nullptr || at + PALETTE_SIZE > pal->size) return -1;
+        PlacePalette(out, pal->data + at);
+    }
+    ZeroFillToHeader(out);
+    return 0;
+}
+
+int DecodeImageEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
+                     int imageIndex, int paletteIndex, DecodedBitmap* out) {
+    ImageEntryIndex entry;
+    if (bin == nullptr || ReadImageEntryIndex(dat, imageIndex, &entry) != 0) return -1;
+    const uint64_t length = static_cast<uint64_t>(entry.countsLength) + entry.runCount;
+    if (entry.dataOffset > bin->size || length > bin->size - entry.dataOffset) return -1;
+    std::vector<uint8_t> image;
+    if (BuildImageEntry(bin->data + entry.dataOffset, static_cast<size_t>(length), entry.countsLength, pal,
+                        paletteIndex, &image) != 0) {
+        return -1;
+    }
+    return CreateDIBGraphToMem(image.data(), image.size(), out);
+}
+
+int DecodeSoundEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index,
+                     std::vector<uint8_t>* out) {
+    SoundEntryIndex entry;
+    if (bin == nullptr || ReadSoundEntryIndex(dat, index, &entry) != 0) return -1;
+    if (entry.dataOffset > bin->size || entry.length > bin->size - entry.dataOffset) return -1;
+    if (entry.length < 12) return -1;  // too short to hold the two tags written below
+    out->assign(bin->data + entry.dataOffset, bin->data + entry.dataOffset + entry.length);
+    for (uint8_t& b : *out) b ^= SoundByteMask;
+    std::memcpy(out->data(), "RIFF", 4);
+    std::memcpy(out->data() + 8, "WAVE", 4);
+    return 0;
+}
+
+void MaskFileName(const char* source, char* out, size_t outSize) {
+    if (outSize == 0) return;
+    const char* dot = std::strchr(source, '.');
+    if (dot == nullptr) {
+        std::snprintf(out, outSize, "%s_a", source);
+    } else {
+        std::snprintf(out, outSize, "%.*s_a%s", static_cast<int>(dot - source), source, dot);
+    }
+}
+
+int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath, int imageIndex,
+                  int paletteIndex) {
+    if (imageIndex < 0) return -1;
+    std::vector<uint8_t> indexBytes;
+    if (!ReadFileRange(datPath, static_cast<uint64_t>(imageIndex) * IMAGE_ENTRY_SIZE, IMAGE_ENTRY_SIZE,
+                       &indexBytes)) {
+        return -1;
+    }
+    const ImageEntryIndex entry = UnscrambleImageEntry(indexBytes.data(), imageIndex);
+
+    std::vector<uint8_t> stored;
+    const uint64_t length = static_cast<uint64_t>(entry.countsLength) + entry.runCount;
+    if (!ReadFileRange(binPath, entry.dataOffset, length, &stored)) return -1;
+
+    std::vector<uint8_t> image;
+    if (ExpandStoredImage(stored.data(), stored.size(), entry.countsLength, &image) != 0) return -1;
+    if (NeedsPalette(image)) {
+        std::vector<uint8_t> palette;
+        if (!ReadFileRange(palPath, static_cast<uint64_t>(PaletteNumber(paletteIndex)) * PALETTE_SIZE,
+                           PALETTE_SIZE, &palette)) {
+            return -1;
+        }
+        PlacePalette(&image, palette.data());
+    }
+
+    Bitmap24 mask;
+    const bool hasMask = LoadMask(binPath, &mask);
+    DecodedBitmap bitmap;
+    int handle = -1;
+    if (DecodeBuiltImage(&image, &bitmap) == 0)
+        handle = MakeGraph(bitmap, hasMask ? &mask : nullptr, binPath);
+    if (hasMask) DeleteBitmap24(&mask);
+    return handle;
+}
+
+int LoadPackGraphToMem(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
+                       int imageIndex, int paletteIndex) {
+    Bitmap24 mask;
+    const bool hasMask = LoadMask(PACK_IMAGE_TAG, &mask);
+    const int handle =
+        LoadPackGraphWithMask(bin, dat, pal, imageIndex, paletteIndex, hasMask ? &mask : nullptr);
+    if (hasMask) DeleteBitmap24(&mask);
+    return handle;
+}
+
+int LoadPackSoundMem(const char* binPath, const char* datPath, int index) {
+    if (index < 0) return -1;
+    std::vector<uint8_t> indexBytes;
+    if (!ReadFileRange(datPath, static_cast<uint64_t>(index) * SOUND_ENTRY_SIZE, SOUND_ENTRY_SIZE,
+                       &indexBytes)) {
+        return -1;
+    }
+    const SoundEntryIndex entry = UnscrambleSoundEntry(indexBytes.data(), index);
+    std::vector<uint8_t> wave;
+    if (entry.length < 12 || !ReadFileRange(binPath, entry.dataOffset, entry.length, &wave)) return -1;
+    for (uint8_t& b : wave) b ^= SoundByteMask;
+    std::memcpy(wave.data(), "RIFF", 4);
+    std::memcpy(wave.data() + 8, "WAVE", 4);
+    return AddSoundData(binPath, wave.data(), wave.size());
+}
+
+int LoadPackSoundMemToMem(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index) {
+    std::vector<uint8_t> wave;
+    if (DecodeSoundEntry(bin, dat, index, &wave) != 0) return -1;
+    return AddSoundData(PACK_SOUND_TAG, wave.data(), wave.size());
+}
+
+void LoadImageArchive(int* handles, const char* binPath, const char* datPath, const char* palPath, int count,
+                      int paletteIndex) {
+    if (count < 1 || handles == nullptr) return;
+    for (int i = 0; i < count; ++i) handles[i] = -1;
+    std::vector<uint8_t> bin, dat, pal;
+    ReadWholeArchiveFile(binPath, IMAGE_BIN_LIMIT, &bin);
+    ReadWholeArchiveFile(datPath, IMAGE_DAT_LIMIT, &dat);
+    ReadWholeArchiveFile(palPath, IMAGE_PAL_LIMIT, &pal);
+    const ArchiveFileImage binImage = ImageOf(bin), datImage = ImageOf(dat), palImage = ImageOf(pal);
+    // Every entry of one load has the same source name, so the mask file is looked up once.
+    Bitmap24 mask;
+    const bool hasMask = LoadMask(PACK_IMAGE_TAG, &mask);
+    for (int i = 0; i < count; ++i) {
+        handles[i] = LoadPackGraphWithMask(&binImage, &datImage, &palImage, i, paletteIndex,
+                                           hasMask ? &mask : nullptr);
+        FatalCheck(handles[i] == -1);
+    }
+    if (hasMask) DeleteBitmap24(&mask);
+}
+
+void LoadSoundArchive(int* handles, const char* binPath, const char* datPath, int count) {
+    if (count < 1 || handles == nullptr) return;
+    for (int i = 0; i < count; ++i) handles[i] = -1;
+    std::vector<uint8_t> bin, dat;
+    ReadWholeArchiveFile(binPath, SOUND_BIN_LIMIT, &bin);
+    ReadWholeArchiveFile(datPath, SOUND_DAT_LIMIT, &dat);
+    const ArchiveFileImage binImage = ImageOf(bin), datImage = ImageOf(dat);
+    for (int i = 0; i < count; ++i) {
+        handles[i] = LoadPackSoundMemToMem(&binImage, &datImage, i);
+        FatalCheck(handles[i] == -1);
+    }
+}

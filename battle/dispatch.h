@@ -1,0 +1,38 @@
+// The hook dispatch: by the character id of a fighter's PlayerSlot to that fighter's hook group.
+// Character 12 (data without code) and ids above 13 fail FatalCheck and nothing is called.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/fighter_api.h"
+
+// One fighter's hooks. postCommand and objectScript may be empty (no post-command check; objects
+// left untouched by the run).
+struct HookGroup {
+    CommandHookFn command;
+    PostCommandHookFn postCommand;
+    EventHookFn event;
+    ActionStartHookFn actionStart;
+    ActionValidHookFn actionValid;
+    ActionRunHookFn actionRun;
+    ObjectScriptFn objectScript;
+    CpuRoutineFn cpuRoutine;
+};
+
+// The group of a character, or nullptr (after FatalCheck) for 12 and ids outside the roster.
+const HookGroup* HookGroupFor(int32_t character);
+
+void CallCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal);
+void CallPostCommandHook(BattleRecord* battle, Fighter* fighter);
+void CallEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag);
+void CallActionStartHook(BattleRecord* battle, Fighter* fighter);
+void CallActionValidHook(BattleRecord* battle, Fighter* fighter);
+void CallActionRunHook(BattleRecord* battle, Fighter* fighter);
+// The script of the object's image fighter's character, with the owner; character 2 has none.
+void CallObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object);
+// The CPU routine of the fighter's character; character 12 stays idle.
+void CallCpuRoutine(BattleRecord* battle, Fighter* fighter);
+
+// Tests only: lets a test fighter take over a roster slot (0 to 13, not 12); nullptr gives the
+// slot back. The game never sets it.
+void SetTestHookGroup(int32_t character, const HookGroup* group);

@@ -1,0 +1,13 @@
+// Groups of the fight pipeline's steps that the pause frame runs as well.
+#pragma once
+
+#include "battle/battle_record.h"
+
+// Step 33: the end-of-frame checks of the declarations.
+void RunEndOfFrameChecks(BattleRecord* battle);
+// Step 35 without the camera, cut-in and effect updates: the picture of the battle.
+void DrawBattlePicture(GameState* game, BattleRecord* battle);
+// Step 37: the HUD, notices and training displays.
+void DrawBattleHud(GameState* game, BattleRecord* battle);
+// Step 38: the announcer and the voices of the frame.
+void PlayFrameVoices(GameState* game, BattleRecord* battle);

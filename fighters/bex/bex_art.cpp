@@ -1,0 +1,29 @@
+// The art table of bex: movement, defence, guard point, techs, normals, throw, specials, super, D special,
+// win, objects.
+#include "fighters/shared/fighter_art.h"
+
+namespace {
+
+constexpr ArtRange kSprites[] = {
+    {0, 90, POSTURE_STAND, REACH_NONE},           {91, 110, POSTURE_CROUCH, REACH_NONE},
+    {111, 130, POSTURE_AIR, REACH_NONE},          {131, 140, POSTURE_LAUNCHED, REACH_NONE},
+    {141, 148, POSTURE_DOWN, REACH_NONE},         {149, 190, POSTURE_STAND, REACH_MID},
+    {191, 220, POSTURE_CROUCH, REACH_LOW},        {221, 245, POSTURE_AIR, REACH_AIR_DOWN},
+    {246, 252, POSTURE_STAND, REACH_GRAB},        {253, 279, POSTURE_STAND, REACH_LONG},
+    {280, 310, POSTURE_STAND, REACH_WIDE},        {311, 337, POSTURE_STAND, REACH_NONE},
+    {338, 372, POSTURE_OBJECT, REACH_PROJECTILE},
+};
+
+constexpr ArtRange kBoxSets[] = {
+    {0, 100, POSTURE_STAND, REACH_NONE},      {101, 111, POSTURE_CROUCH, REACH_NONE},
+    {112, 125, POSTURE_STAND, REACH_NONE},    {126, 140, POSTURE_AIR, REACH_NONE},
+    {141, 152, POSTURE_LAUNCHED, REACH_NONE}, {153, 161, POSTURE_DOWN, REACH_NONE},
+    {162, 182, POSTURE_STAND, REACH_NONE},    {183, 230, POSTURE_STAND, REACH_MID},
+    {231, 260, POSTURE_CROUCH, REACH_LOW},    {261, 289, POSTURE_AIR, REACH_AIR_DOWN},
+    {290, 350, POSTURE_STAND, REACH_LONG},    {351, 418, POSTURE_OBJECT, REACH_PROJECTILE},
+    {419, 449, POSTURE_STAND, REACH_WIDE},
+};
+
+}  // namespace
+
+DEFINE_FIGHTER_ART(Bex, 9, kSprites, kBoxSets, nullptr, 0)

@@ -1,0 +1,35 @@
+// The art table of fid: movement, defence, gauge guard, normals, throw, specials, super, D special, win,
+// objects.
+#include "fighters/shared/fighter_art.h"
+
+namespace {
+
+constexpr ArtRange kSprites[] = {
+    {0, 45, POSTURE_STAND, REACH_NONE},
+    {46, 55, POSTURE_CROUCH, REACH_NONE},
+    {56, 65, POSTURE_AIR, REACH_NONE},
+    {66, 72, POSTURE_LAUNCHED, REACH_NONE},
+    {73, 80, POSTURE_DOWN, REACH_NONE},
+    {81, 120, POSTURE_STAND, REACH_MID},
+    {121, 145, POSTURE_CROUCH, REACH_LOW},
+    {146, 165, POSTURE_AIR, REACH_AIR_DOWN},
+    {166, 173, POSTURE_STAND, REACH_GRAB},
+    {174, 230, POSTURE_STAND, REACH_LONG},
+    {231, 266, POSTURE_STAND, REACH_WIDE},
+    {267, 281, POSTURE_STAND, REACH_NONE},
+    {282, 304, POSTURE_OBJECT, REACH_PROJECTILE},
+};
+
+constexpr ArtRange kBoxSets[] = {
+    {0, 60, POSTURE_STAND, REACH_NONE},        {61, 75, POSTURE_CROUCH, REACH_NONE},
+    {76, 90, POSTURE_AIR, REACH_NONE},         {91, 99, POSTURE_LAUNCHED, REACH_NONE},
+    {100, 132, POSTURE_STAND, REACH_NONE},     {133, 180, POSTURE_STAND, REACH_MID},
+    {181, 210, POSTURE_CROUCH, REACH_LOW},     {211, 238, POSTURE_AIR, REACH_AIR_DOWN},
+    {239, 270, POSTURE_STAND, REACH_LONG},     {271, 308, POSTURE_OBJECT, REACH_PROJECTILE},
+    {309, 370, POSTURE_STAND, REACH_ANTI_AIR}, {371, 426, POSTURE_AIR, REACH_AIR_DOWN},
+    {427, 445, POSTURE_STAND, REACH_WIDE},     {446, 452, POSTURE_OBJECT, REACH_PROJECTILE},
+};
+
+}  // namespace
+
+DEFINE_FIGHTER_ART(Fid, 10, kSprites, kBoxSets, nullptr, 0)

@@ -1,0 +1,31 @@
+// Stand-in hook group of kub (roster slot 0) until its own code is written: every
+// hook does the least it may, and the fighter stands where it would run a routine.
+#include "battle/fighter_hooks.h"
+#include "fighters/standin/standin.h"
+
+
+void KubCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
+    StandInCommand(slot, proposal);
+}
+
+// The tap-defend family (kub, jem, pim) checks its defence input here once its code is written.
+void KubPostCommandHook(BattleRecord* battle, Fighter* fighter) {}
+
+void KubEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
+    StandInEvent(&OPEN_STAND_IN, event);
+}
+
+void KubActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    StandInActionStart(&OPEN_STAND_IN, action);
+}
+
+void KubActionRunHook(BattleRecord* battle, Fighter* fighter) {
+    StandInActionRun(&OPEN_STAND_IN, fighter);
+}
+
+void KubObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
+    StandInObject(&OPEN_STAND_IN, object);
+}
+
+// Keys stay released: the side stands.
+void KubCpuRoutine(BattleRecord* battle, Fighter* fighter) {}

@@ -1,0 +1,32 @@
+// Stand-in hook group of wep (roster slot 13) until its own code is written: every
+// hook does the least it may, and the fighter stands where it would run a routine.
+#include "battle/fighter_hooks.h"
+#include "fighters/standin/standin.h"
+
+
+void WepCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
+    StandInCommand(slot, proposal);
+}
+
+void WepEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
+    StandInEvent(&OPEN_STAND_IN, event);
+}
+
+void WepActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    StandInActionStart(&OPEN_STAND_IN, action);
+}
+
+void WepActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    StandInActionValid(&OPEN_STAND_IN, action);
+}
+
+void WepActionRunHook(BattleRecord* battle, Fighter* fighter) {
+    StandInActionRun(&OPEN_STAND_IN, fighter);
+}
+
+void WepObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
+    StandInObject(&OPEN_STAND_IN, object);
+}
+
+// Keys stay released: the side stands.
+void WepCpuRoutine(BattleRecord* battle, Fighter* fighter) {}

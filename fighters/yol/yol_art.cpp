@@ -1,0 +1,35 @@
+// The art table of yol: movement, defence, guard point, techs, normals, throw, specials, super, D special,
+// win, objects.
+#include "fighters/shared/fighter_art.h"
+
+namespace {
+
+constexpr ArtRange kSprites[] = {
+    {0, 45, POSTURE_STAND, REACH_NONE},
+    {46, 55, POSTURE_CROUCH, REACH_NONE},
+    {56, 68, POSTURE_AIR, REACH_NONE},
+    {69, 74, POSTURE_LAUNCHED, REACH_NONE},
+    {75, 80, POSTURE_DOWN, REACH_NONE},
+    {81, 115, POSTURE_STAND, REACH_MID},
+    {116, 135, POSTURE_CROUCH, REACH_LOW},
+    {136, 150, POSTURE_AIR, REACH_AIR_DOWN},
+    {151, 159, POSTURE_STAND, REACH_GRAB},
+    {160, 206, POSTURE_STAND, REACH_LONG},
+    {207, 214, POSTURE_STAND, REACH_WIDE},
+    {215, 229, POSTURE_STAND, REACH_NONE},
+    {230, 304, POSTURE_OBJECT, REACH_PROJECTILE},
+};
+
+constexpr ArtRange kBoxSets[] = {
+    {0, 70, POSTURE_STAND, REACH_NONE},    {71, 85, POSTURE_CROUCH, REACH_NONE},
+    {86, 100, POSTURE_AIR, REACH_NONE},    {101, 117, POSTURE_LAUNCHED, REACH_NONE},
+    {118, 154, POSTURE_STAND, REACH_NONE}, {155, 200, POSTURE_STAND, REACH_MID},
+    {201, 230, POSTURE_CROUCH, REACH_LOW}, {231, 262, POSTURE_AIR, REACH_AIR_DOWN},
+    {263, 320, POSTURE_STAND, REACH_LONG}, {321, 407, POSTURE_OBJECT, REACH_PROJECTILE},
+    {408, 427, POSTURE_STAND, REACH_WIDE}, {428, 435, POSTURE_OBJECT, REACH_PROJECTILE},
+    {436, 436, POSTURE_EMPTY, REACH_NONE},
+};
+
+}  // namespace
+
+DEFINE_FIGHTER_ART(Yol, 11, kSprites, kBoxSets, nullptr, 0)

@@ -1,0 +1,223 @@
+#include "battle/replay_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_record.h"
+#include "battle/engine.h"
+#include "battle/roster.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each test in a fresh, empty working folder, as the game runs in its data folder.
+class ReplayFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        char pattern[] = "/tmp/quelvar-replay-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        fs::current_path(folder_);
+        std::memset(&g_game, 0, sizeof g_game);
+        std::memset(&g_battle, 0, sizeof g_battle);
+        g_game.exitStatus = EXIT_RUNNING;
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+    static std::vector<uint8_t> ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+    static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+        if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    fs::path previous_;
+    fs::path folder_;
+};
+
+uint32_t U32At(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+uint16_t U16At(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+// Two roster slots whose fighters have code (the same one twice when only one has), or -1.
+int FighterWithCode(int nth) {
+    int found = -1;
+    for (int c = 0; c < ROSTER_SIZE && nth >= 0; ++c) {
+        if (FighterHasCode(c)) {
+            found = c;
+            --nth;
+        }
+    }
+    return found;
+}
+bool FightersExist() {
+    return FighterWithCode(0) >= 0;
+}
+
+// A recorded match as the battle leaves it at its end: sides, stage, levels in the pause
+// menu, keys and the frame index reached.
+void SetUpFinishedRecording(int slot) {
+    g_game.gameMode = MODE_REPLAY;
+    g_game.replayRecordSlot = static_cast<uint8_t>(slot);
+    g_game.replayPlaySlot = REPLAY_SLOT_NONE;
+    g_game.players[0].character = FightersExist() ? FighterWithCode(0) : 5;
+    g_game.players[1].character = FightersExist() ? FighterWithCode(1) : 11;
+    g_game.players[0].colour = 3;
+    g_game.players[1].colour = 4;
+    g_game.stageId = 13;
+    g_battle.training[TRAIN_LIFE] = 7;
+    g_battle.training[TRAIN_GAUGE] = 9;
+    g_game.replay.reserved[0] = 0xAA;  // whatever memory holds, the file gets zeros
+    g_game.replay.frameCount = REPLAY_MAX_FRAMES;
+    for (int i = 0; i < REPLAY_MAX_FRAMES; ++i) {
+        g_game.replay.p1Input[i] = static_cast<uint16_t>(i & 0x3FFF);
+        g_game.replay.p2Input[i] = static_cast<uint16_t>((REPLAY_MAX_FRAMES - i) & 0x3FFF);
+    }
+    g_game.replayFrame = 4321;
+}
+
+TEST_F(ReplayFileTest, FileNamesHaveTwoDigitsInTheReplayFolder) {
+    EXPECT_EQ(ReplayFileName(0), "replay\\data00.rep");
+    EXPECT_EQ(ReplayFileName(7), "replay\\data07.rep");
+    EXPECT_EQ(ReplayFileName(99), "replay\\data99.rep");
+    EXPECT_EQ(ReplayFileName(100), "");
+    EXPECT_EQ(ReplayFileName(-1), "");
+}
+
+TEST_F(ReplayFileTest, RecordingWritesEveryFieldAtItsOffset) {
+    SetUpFinishedRecording(7);
+    WriteReplayFile(&g_game);  // the replay folder does not exist yet
+    EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+
+    const std::vector<uint8_t> b = ReadBytes("replay/data07.rep");
+    ASSERT_EQ(b.size(), 43220u);
+    EXPECT_EQ(U32At(b, 0), static_cast<uint32_t>(g_game.players[0].character));
+    EXPECT_EQ(U32At(b, 4), static_cast<uint32_t>(g_game.players[1].character));
+    EXPECT_EQ(b[8], 3);
+    EXPECT_EQ(b[9], 4);
+    EXPECT_EQ(b[10], 0);
+    EXPECT_EQ(b[11], 0);
+    EXPECT_EQ(U32At(b, 12), 13u);
+    EXPECT_EQ(b[16], 7);
+    EXPECT_EQ(b[17], 9);
+    for (int i : {0, 1, 255, 4320, 10799}) {
+        EXPECT_EQ(U16At(b, 18 + 2 * i), i & 0x3FFF) << i;
+        EXPECT_EQ(U16At(b, 21618 + 2 * i), (10800 - i) & 0x3FFF) << i;
+    }
+    EXPECT_EQ(U16At(b, 43218), 4321);  // the frame index reached
+
+    if (!FightersExist()) GTEST_SKIP() << "no fighter has code yet: a recording cannot be read back";
+    ReplayRecord back{};
+    ASSERT_TRUE(ReadReplayFile(7, &back));
+    EXPECT_EQ(std::memcmp(back.p1Input, g_game.replay.p1Input, sizeof back.p1Input), 0);
+    EXPECT_EQ(std::memcmp(back.p2Input, g_game.replay.p2Input, sizeof back.p2Input), 0);
+    EXPECT_EQ(back.frameCount, 4321);
+}
+
+TEST_F(ReplayFileTest, RecordingTheSameSlotAgainOverwritesIt) {
+    SetUpFinishedRecording(3);
+    WriteReplayFile(&g_game);
+    g_game.players[0].colour = 1;
+    g_game.replayFrame = 1;
+    WriteReplayFile(&g_game);
+    const std::vector<uint8_t> b = ReadBytes("replay/data03.rep");
+    ASSERT_EQ(b.size(), 43220u);
+    EXPECT_EQ(b[8], 1);
+    EXPECT_EQ(U16At(b, 43218), 1);
+}
+
+TEST_F(ReplayFileTest, AWriteThatCannotBeMadeFailsTheCheck) {
+    SetUpFinishedRecording(4);
+    WriteBytes("replay", {});  // a file where the folder should be
+    ASSERT_TRUE(fs::is_regular_file("replay"));
+    WriteReplayFile(&g_game);
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+}
+
+TEST_F(ReplayFileTest, OtherModesWriteNothing) {
+    SetUpFinishedRecording(4);
+    g_game.replayRecordSlot = REPLAY_SLOT_NONE;
+    WriteReplayFile(&g_game);
+    g_game.replayRecordSlot = 4;
+    g_game.gameMode = MODE_VERSUS;
+    WriteReplayFile(&g_game);
+    EXPECT_FALSE(fs::exists("replay"));
+}
+
+struct Malformed {
+    const char* what;
+    std::function<void(std::vector<uint8_t>*)> spoil;
+};
+
+TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
+    SetUpFinishedRecording(0);
+    g_game.replayFrame = 1;  // a recording left in its first fight frame stores 1
+    WriteReplayFile(&g_game);
+    const std::vector<uint8_t> good = ReadBytes("replay/data00.rep");
+    ASSERT_EQ(good.size(), 43220u);
+    auto put32 = [](std::vector<uint8_t>* b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) (*b)[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    const Malformed table[] = {
+        {"empty", [](auto* b) { b->clear(); }},
+        {"short by one", [](auto* b) { b->pop_back(); }},
+        {"long by one", [](auto* b) { b->push_back(0); }},
+        {"header only", [](auto* b) { b->resize(18); }},
+        {"side 1 fighter -1", [&](auto* b) { put32(b, 0, 0xFFFFFFFFu); }},
+        {"side 2 fighter 14", [&](auto* b) { put32(b, 4, 14); }},
+        {"side 2 fighter 12, which has no code of its own", [&](auto* b) { put32(b, 4, 12); }},
+        {"side 1 colour 6", [](auto* b) { (*b)[8] = 6; }},
+        {"side 2 colour 255", [](auto* b) { (*b)[9] = 255; }},
+        {"stage 14", [&](auto* b) { put32(b, 12, 14); }},
+        {"stage -1", [&](auto* b) { put32(b, 12, 0xFFFFFFFFu); }},
+        {"life level 11", [](auto* b) { (*b)[16] = 11; }},
+        {"gauge level 10", [](auto* b) { (*b)[17] = 10; }},
+        {"frame count 0", [](auto* b) { (*b)[43218] = 0, (*b)[43219] = 0; }},
+        {"frame count 10801", [](auto* b) { (*b)[43218] = 10801 & 0xFF, (*b)[43219] = 10801 >> 8; }},
+        {"frame count 65535", [](auto* b) { (*b)[43218] = 0xFF, (*b)[43219] = 0xFF; }},
+    };
+    for (const Malformed& m : table) {
+        std::vector<uint8_t> bytes = good;
+        m.spoil(&bytes);
+        WriteBytes("replay/data01.rep", bytes);
+        auto out = std::make_unique<ReplayRecord>();
+        out->p1Character = 77;
+        EXPECT_FALSE(ReadReplayFile(1, out.get())) << m.what;
+        EXPECT_EQ(out->p1Character, 77) << m.what << ": a refused file leaves the record alone";
+    }
+    EXPECT_FALSE(ReadReplayFile(2, nullptr)) << "a missing file";
+    EXPECT_FALSE(ReadReplayFile(100, nullptr));
+
+    if (!FightersExist()) GTEST_SKIP() << "no fighter has code yet: no recording is readable";
+    ReplayRecord one{};
+    ASSERT_TRUE(ReadReplayFile(0, &one)) << "frame count 1 is a recording";
+    EXPECT_EQ(one.frameCount, 1);
+    std::vector<uint8_t> reserved = good;
+    reserved[10] = 0x12;
+    reserved[11] = 0x34;
+    WriteBytes("replay/data05.rep", reserved);
+    EXPECT_TRUE(ReadReplayFile(5, &one)) << "the reserved bytes are not interpreted";
+}
+
+}  // namespace

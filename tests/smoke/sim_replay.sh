@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# quelvar-sim record and replay: a recording of random keys plays back with the same state
+# hash in every frame.
+# Usage: sim_replay.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+sim="$(cd "$1" && pwd)/quelvar-sim"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The first two roster fighters that have their code.
+pair=()
+for code in kub dov jem wox nav pim hox gak zor bex fid yol wep; do
+    if "$sim" record --p1 "$code" --p2 "$code" --seed 1 --inputs random --out "$work/probe.rep" \
+        >/dev/null 2>"$work/probe.err"; then
+        pair+=("$code")
+    fi
+    [ "${#pair[@]}" -ge 2 ] && break
+done
+if [ "${#pair[@]}" -eq 0 ]; then
+    echo "sim_replay: no fighter has its code yet; nothing to record"
+    exit 0
+fi
+[ "${#pair[@]}" -eq 1 ] && pair+=("${pair[0]}")
+
+"$sim" record --p1 "${pair[0]}" --p2 "${pair[1]}" --seed 42 --inputs random --out "$work/match.rep" \
+    >"$work/recorded.txt"
+[ "$(stat -c %s "$work/match.rep")" -eq 43220 ] || { echo "sim_replay: the file is not 43220 bytes" >&2; exit 1; }
+"$sim" replay "$work/match.rep" >"$work/played.txt"
+[ -s "$work/recorded.txt" ] || { echo "sim_replay: no hashes printed" >&2; exit 1; }
+cmp "$work/recorded.txt" "$work/played.txt" || { echo "sim_replay: playback differs" >&2; exit 1; }
+
+# A damaged file is refused.
+head -c 43219 "$work/match.rep" >"$work/short.rep"
+if "$sim" replay "$work/short.rep" >/dev/null 2>&1; then
+    echo "sim_replay: a short file was played" >&2
+    exit 1
+fi
+echo "sim_replay: ok (${pair[0]} against ${pair[1]}, $(wc -l <"$work/recorded.txt") frames)"

@@ -1,0 +1,120 @@
+// Mode "record": a replay-mode match driven by seeded random pad bits on both sides, written
+// as a replay file, with the battle's state hash printed per frame.
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "battle/battle_record.h"
+#include "battle/replay_file.h"
+#include "battle/roster.h"
+#include "tools/sim/sim.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int RECORD_SLOT = 0;
+
+struct RecordOptions {
+    std::string dataDir;
+    std::string p1;
+    std::string p2;
+    int seed = 0;
+    int stage = 0;
+    std::string inputs;
+    std::string out;
+};
+
+bool ParseRecordOptions(const std::vector<std::string>& args, RecordOptions* o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "quelvar-sim record: option '%s' has no value\n", flag.c_str());
+            return false;
+        }
+        const std::string& value = args[++i];
+        bool ok = true;
+        if (flag == "--data") {
+            o->dataDir = value;
+        } else if (flag == "--p1") {
+            o->p1 = value;
+        } else if (flag == "--p2") {
+            o->p2 = value;
+        } else if (flag == "--seed") {
+            ok = ParseInt(value, &o->seed);
+        } else if (flag == "--stage") {
+            ok = ParseInt(value, &o->stage) && o->stage >= 0 && o->stage <= REPLAY_MAX_STAGE;
+        } else if (flag == "--inputs") {
+            o->inputs = value;
+            ok = value == "random";
+        } else if (flag == "--out") {
+            o->out = std::filesystem::absolute(value).string();
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "quelvar-sim record: bad option '%s %s'\n", flag.c_str(), value.c_str());
+            return false;
+        }
+    }
+    if (o->p1.empty() || o->p2.empty() || o->inputs.empty() || o->out.empty()) {
+        std::fprintf(stderr, "quelvar-sim record: --p1, --p2, --inputs random and --out are required\n");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunRecordMode(const std::vector<std::string>& args) {
+    RecordOptions options;
+    if (!ParseRecordOptions(args, &options)) {
+        return 2;
+    }
+    const int32_t p1 = RosterSlotByCode(options.p1.c_str());
+    const int32_t p2 = RosterSlotByCode(options.p2.c_str());
+    if (!CheckFighter("side 1", p1) || !CheckFighter("side 2", p2)) {
+        return 2;
+    }
+    if (!StartReplayHeadless(options.dataDir)) {
+        return 2;
+    }
+    // Prepared as the replay menu prepares a recording.
+    g_game.replayRecordSlot = RECORD_SLOT;
+    g_game.replayPlaySlot = REPLAY_SLOT_NONE;
+    g_game.replay = ReplayRecord{};
+    g_game.replay.frameCount = REPLAY_MAX_FRAMES;
+    g_game.players[0].character = p1;
+    g_game.players[1].character = p2;
+    g_game.players[0].colour = 0;
+    g_game.players[1].colour = 1;
+    g_game.stageId = options.stage;
+
+    // The keys come from a generator of their own: the game's generator is the match's.
+    std::mt19937 keys(static_cast<uint32_t>(options.seed));
+    uint32_t masks[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        const PadConfig& pad = g_game.settings.pads[side];
+        for (int k = 0; k < PAD_KEY_COUNT; ++k) masks[side] |= pad.keyMask[k];
+        masks[side] &= ~pad.keyMask[KEY_START];  // a pause would stop the recording
+    }
+    const int result = RunReplayMatch(!options.dataDir.empty(), [&keys, &masks](int) {
+        const int a = static_cast<int>(keys() & masks[0]);
+        const int b = static_cast<int>(keys() & masks[1]);
+        return std::pair<int, int>(a, b);
+    });
+    if (result != 0) {
+        return result;
+    }
+    FillReplayHeader(&g_game, g_battle.training);
+    if (!WriteReplayRecordFile(options.out.c_str(), &g_game.replay)) {
+        std::fprintf(stderr, "quelvar-sim record: could not write %s\n", options.out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace sim

@@ -1,0 +1,102 @@
+#include "tools/standin/canvas.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "tools/standin/font.h"
+
+namespace {
+
+constexpr int GLYPH_W = 5;
+constexpr int GLYPH_H = 7;
+constexpr int CELL_W = 6;
+
+const uint8_t* GlyphRows(char ch) {
+    static const uint8_t kBox[GLYPH_H] = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F};
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (int i = 0; i < kGlyphCount; ++i) {
+        if (kGlyphs[i].ch == upper) return kGlyphs[i].rows;
+    }
+    return kBox;
+}
+
+}  // namespace
+
+void CanvasInit(Canvas* canvas, int width, int height, uint8_t fill) {
+    canvas->width = width;
+    canvas->height = height;
+    canvas->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+}
+
+void FillRect(Canvas* canvas, int x, int y, int w, int h, uint8_t colour) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, canvas->width), y1 = std::min(y + h, canvas->height);
+    for (int row = y0; row < y1; ++row) {
+        if (x1 > x0) std::fill_n(canvas->pixels.begin() + row * canvas->width + x0, x1 - x0, colour);
+    }
+}
+
+void OutlineRect(Canvas* canvas, int x, int y, int w, int h, int thickness, uint8_t colour) {
+    FillRect(canvas, x, y, w, thickness, colour);
+    FillRect(canvas, x, y + h - thickness, w, thickness, colour);
+    FillRect(canvas, x, y, thickness, h, colour);
+    FillRect(canvas, x + w - thickness, y, thickness, h, colour);
+}
+
+void FillEllipse(Canvas* canvas, int x, int y, int w, int h, uint8_t colour) {
+    if (w <= 0 || h <= 0) return;
+    // Integer test of (dx / rx)^2 + (dy / ry)^2 <= 1 with doubled coordinates for pixel centres.
+    const int64_t rx = w, ry = h;
+    for (int row = 0; row < h; ++row) {
+        const int64_t dy = 2 * row + 1 - ry;
+        for (int col = 0; col < w; ++col) {
+            const int64_t dx = 2 * col + 1 - rx;
+            const int px = x + col, py = y + row;
+            if (px < 0 || py < 0 || px >= canvas->width || py >= canvas->height) continue;
+            if (dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry) {
+                canvas->pixels[static_cast<size_t>(py) * canvas->width + px] = colour;
+            }
+        }
+    }
+}
+
+void FillDiamond(Canvas* canvas, int cx, int cy, int radius, uint8_t colour) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int half = radius - std::abs(dy);
+        FillRect(canvas, cx - half, cy + dy, 2 * half + 1, 1, colour);
+    }
+}
+
+int TextWidth(const std::string& text, int scale) {
+    return text.empty() ? 0 : (static_cast<int>(text.size()) * CELL_W - 1) * scale;
+}
+
+void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const uint8_t* rows = GlyphRows(text[i]);
+        const int gx = x + static_cast<int>(i) * CELL_W * scale;
+        for (int row = 0; row < GLYPH_H; ++row) {
+            for (int col = 0; col < GLYPH_W; ++col) {
+                if (rows[row] & (0x10 >> col))
+                    FillRect(canvas, gx + col * scale, y + row * scale, scale, scale, colour);
+            }
+        }
+    }
+}
+
+int FitTextScale(const std::string& text, int w, int h, int maxScale) {
+    int scale = maxScale;
+    while (scale > 1 && (TextWidth(text, scale) > w || GLYPH_H * scale > h)) --scale;
+    return std::max(scale, 1);
+}
+
+void DrawTextCentred(Canvas* canvas, int x, int y, int w, int h, const std::string& text, int maxScale,
+                     uint8_t colour, uint8_t shadow) {
+    const int scale = FitTextScale(text, w - 2, h - 2, maxScale);
+    const int tx = x + (w - TextWidth(text, scale)) / 2;
+    const int ty = y + (h - GLYPH_H * scale) / 2;
+    if (shadow != colour)
+        DrawText(canvas, tx + std::max(1, scale / 2), ty + std::max(1, scale / 2), text, scale, shadow);
+    DrawText(canvas, tx, ty, text, scale, colour);
+}

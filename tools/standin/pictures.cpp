@@ -1,0 +1,218 @@
+// The front-end and battle pictures: flat shapes with a readable label, at the sizes drawn.
+#include <algorithm>
+#include <string>
+
+#include "tools/standin/standin.h"
+
+namespace {
+
+// HSV (hue in degrees, saturation and value 0 to 255) to B, G, R.
+void HsvToBgr(int hue, int saturation, int value, uint8_t* bgr) {
+    hue = ((hue % 360) + 360) % 360;
+    const int sector = hue / 60;
+    const int f = (hue % 60) * 255 / 60;
+    const int p = value * (255 - saturation) / 255;
+    const int q = value * (255 - saturation * f / 255) / 255;
+    const int t = value * (255 - saturation * (255 - f) / 255) / 255;
+    int r = value, g = t, b = p;
+    switch (sector) {
+        case 1:
+            r = q, g = value, b = p;
+            break;
+        case 2:
+            r = p, g = value, b = t;
+            break;
+        case 3:
+            r = p, g = q, b = value;
+            break;
+        case 4:
+            r = t, g = p, b = value;
+            break;
+        case 5:
+            r = value, g = p, b = q;
+            break;
+        default:
+            break;
+    }
+    bgr[0] = static_cast<uint8_t>(b);
+    bgr[1] = static_cast<uint8_t>(g);
+    bgr[2] = static_cast<uint8_t>(r);
+}
+
+void SetEntry(uint8_t* table, int index, uint8_t r, uint8_t g, uint8_t b) {
+    table[4 * index] = b;
+    table[4 * index + 1] = g;
+    table[4 * index + 2] = r;
+    table[4 * index + 3] = 0;
+}
+
+void GreyRamp(uint8_t* table, int from) {
+    for (int i = from; i < 256; ++i) {
+        const uint8_t v = static_cast<uint8_t>(24 + (i - from) * 231 / std::max(1, 255 - from));
+        SetEntry(table, i, v, v, v);
+    }
+}
+
+int EntryHue(int archive, int entry) {
+    return static_cast<int>(StandinHash(archive, entry) % HUE_COUNT);
+}
+
+void DrawLabelled(Canvas* c, const std::string& label, uint8_t ink, uint8_t shadow, int maxScale) {
+    DrawTextCentred(c, 0, 0, c->width, c->height, label, maxScale, ink, shadow);
+}
+
+void DrawPicture(int hue, const std::string& label, Canvas* c) {
+    const int bands = 8;
+    for (int b = 0; b < bands; ++b) {
+        const int y0 = c->height * b / bands, y1 = c->height * (b + 1) / bands;
+        FillRect(c, 0, y0, c->width, y1 - y0, HueInk(hue, 2 + (b & 1)));
+    }
+    OutlineRect(c, 0, 0, c->width, c->height, std::max(2, c->height / 120), HueInk(hue, 5));
+    DrawLabelled(c, label, INK_WHITE, INK_DARK, std::max(1, std::min(c->height / 10, c->width / 40)));
+}
+
+// A stage: sky bands, a skyline, the ground from the floor line down, and distance marks every
+// hundred pixels so camera motion shows.
+void DrawStage(int hue, const std::string& label, Canvas* c) {
+    const int floorY = 760;
+    for (int b = 0; b < 8; ++b) {
+        const int y0 = floorY * b / 8, y1 = floorY * (b + 1) / 8;
+        FillRect(c, 0, y0, c->width, y1 - y0, HueInk(hue, 7 - b / 2));
+    }
+    for (int x = 0; x < c->width; x += 80) {
+        const int h = 60 + static_cast<int>(StandinHash(hue, x) % 200);
+        FillRect(c, x + 4, floorY - h, 72, h, HueInk(hue, 1));
+    }
+    const int groundHue = (hue + HUE_COUNT / 2) % HUE_COUNT;
+    FillRect(c, 0, floorY, c->width, c->height - floorY, HueInk(groundHue, 2));
+    for (int x = 0; x < c->width; x += 100) {
+        FillRect(c, x, floorY, 2, 16, HueInk(groundHue, 6));
+        DrawText(c, x + 4, floorY + 20, std::to_string(x), 2, HueInk(groundHue, 6));
+    }
+    for (int x = 100; x < c->width; x += 500) DrawText(c, x, 120, label, 8, INK_WHITE);
+}
+
+void DrawShape(int hue, const std::string& label, Canvas* c) {
+    const int m = std::max(2, std::min(c->width, c->height) / 12);
+    FillRect(c, m, m, c->width - 2 * m, c->height - 2 * m, HueInk(hue, 3));
+    OutlineRect(c, m, m, c->width - 2 * m, c->height - 2 * m, std::max(1, m / 3), HueInk(hue, 6));
+    DrawTextCentred(c, m, m, c->width - 2 * m, c->height - 2 * m, label, std::max(1, c->height / 10),
+                    INK_WHITE, INK_DARK);
+}
+
+// Outline the bar slots of a HUD frame so the bars drawn before it stay visible.
+void OutlineSlots(Canvas* c, const int (*slots)[4], int count, uint8_t ink) {
+    for (int i = 0; i < count; ++i) {
+        OutlineRect(c, slots[i][0] - 2, slots[i][1] - 2, slots[i][2] + 4, slots[i][3] + 4, 1, ink);
+    }
+}
+
+void DrawFrame(int archive, int entry, int hue, Canvas* c) {
+    const uint8_t ink = HueInk(hue, 6);
+    if (archive == ARCHIVE_PRM && entry == 0) {
+        // Life and guard bars, in picture rows (the frame is drawn at row 10).
+        static const int kSlots[][4] = {
+            {19, 14, 239, 5}, {381, 14, 239, 5}, {180, 32, 74, 4}, {385, 32, 74, 4}};
+        OutlineSlots(c, kSlots, 4, ink);
+        return;
+    }
+    if (archive == ARCHIVE_PRM && entry == 12) {
+        static const int kSlots[][4] = {{55, 40, 160, 10},
+                                        {426, 40, 160, 10}};  // super gauges, frame at row 411
+        OutlineSlots(c, kSlots, 2, ink);
+        return;
+    }
+    OutlineRect(c, 0, 0, c->width, c->height, std::max(3, std::min(c->width, c->height) / 60), ink);
+}
+
+void DrawEffect(int hue, const std::string& label, Canvas* c) {
+    const int r = std::min(c->width, c->height) / 2 - 2;
+    FillDiamond(c, c->width / 2, c->height / 2, r, HueInk(hue, 5));
+    FillEllipse(c, c->width / 2 - r / 2, c->height / 2 - r / 2, r, r, HueInk(hue, 7));
+    DrawTextCentred(c, 0, c->height * 3 / 4, c->width, c->height / 4, label, 2, INK_WHITE, INK_WHITE);
+}
+
+}  // namespace
+
+uint32_t StandinHash(uint32_t a, uint32_t b, uint32_t c) {
+    uint32_t h = 2166136261u;
+    for (uint32_t v : {a, b, c}) {
+        h = (h ^ v) * 16777619u;
+        h ^= h >> 15;
+    }
+    return h * 0x2C1B3C6Du ^ (h >> 12);
+}
+
+uint8_t HueInk(int hue, int shade) {
+    return static_cast<uint8_t>(16 + hue * SHADE_COUNT + shade);
+}
+
+void SceneColourTable(uint8_t* table) {
+    std::fill(table, table + COLOUR_TABLE_SIZE, 0);
+    SetEntry(table, INK_BLACK, 0, 0, 0);
+    SetEntry(table, INK_WHITE, 255, 255, 255);
+    SetEntry(table, INK_DARK, 48, 48, 48);
+    SetEntry(table, INK_LIGHT, 176, 176, 176);
+    SetEntry(table, INK_GREY, 96, 96, 96);
+    for (int h = 0; h < HUE_COUNT; ++h) {
+        for (int s = 0; s < SHADE_COUNT; ++s) {
+            HsvToBgr(h * 360 / HUE_COUNT, 220 - s * 15, 40 + s * 30, table + 4 * HueInk(h, s));
+        }
+    }
+    GreyRamp(table, 16 + HUE_COUNT * SHADE_COUNT);
+}
+
+void FighterColourTable(int slot, int variant, uint8_t* table) {
+    static const int kVariantHues[FIGHTER_PALETTE_COUNT] = {0, 220, 120, 55, 280, 180};
+    const int hue = kVariantHues[variant % FIGHTER_PALETTE_COUNT];
+    const int own = slot * 27;
+    std::fill(table, table + COLOUR_TABLE_SIZE, 0);
+    HsvToBgr(hue, 200, 225, table + 4 * 1);        // body
+    HsvToBgr(hue, 220, 130, table + 4 * 2);        // body, shaded
+    HsvToBgr(own, 90, 235, table + 4 * 3);         // skin and limbs
+    HsvToBgr(own + 180, 255, 255, table + 4 * 4);  // attack reach
+    SetEntry(table, 5, 255, 255, 255);             // digits
+    SetEntry(table, 6, 40, 40, 40);                // outlines
+    HsvToBgr(hue, 110, 250, table + 4 * 7);        // portrait, light
+    HsvToBgr(hue, 230, 110, table + 4 * 8);        // portrait, dark
+    GreyRamp(table, 9);
+}
+
+void DrawScenePicture(int archive, int entry, const ImageEntryInfo& info, Canvas* c) {
+    const int hue = EntryHue(archive, entry);
+    const std::string label = info.label;
+    CanvasInit(c, info.width, info.height, INK_BLACK);
+    switch (info.kind) {
+        case IMAGE_PICTURE:
+            if (archive == ARCHIVE_STG) {
+                DrawStage(hue, label, c);
+            } else if (archive == ARCHIVE_PRM) {
+                FillRect(c, 0, 0, c->width, c->height, INK_WHITE);  // the bar picture, tinted when drawn
+            } else {
+                DrawPicture(hue, label, c);
+            }
+            break;
+        case IMAGE_SHAPE:
+            DrawShape(hue, label, c);
+            break;
+        case IMAGE_FRAME:
+            DrawFrame(archive, entry, hue, c);
+            break;
+        case IMAGE_TEXT:
+            DrawLabelled(c, label, INK_WHITE, INK_DARK, std::max(1, c->height / 8));
+            break;
+        case IMAGE_DIGIT:
+            DrawLabelled(c, std::to_string(info.number % 10), INK_WHITE, INK_DARK,
+                         std::max(1, c->height / 8));
+            break;
+        case IMAGE_EFFECT:
+            DrawEffect(hue, std::to_string(entry), c);
+            break;
+        case IMAGE_UNUSED:
+            FillRect(c, 0, 0, c->width, c->height, INK_GREY);
+            break;
+        case IMAGE_SPRITE:
+        case IMAGE_PORTRAIT:
+            break;  // fighters' pictures are drawn by DrawFighterPicture
+    }
+}
