@@ -9,15 +9,19 @@ SceneFunction SceneFunctionFor(int32_t sceneId) {
             return BootScene;
         case SCENE_BATTLE:
             return BattleScene;
-        case SCENE_TITLE:
         case SCENE_REPLAY_MENU:
+            return ReplayMenuScene;
+        case SCENE_GALLERY:
+            return GalleryScene;
+        case SCENE_OPTIONS:
+            return OptionsScene;
+        case SCENE_EXTRAS:
+            return ExtrasScene;
+        case SCENE_TITLE:
         case SCENE_SELECT:
         case SCENE_PRE_FIGHT:
         case SCENE_AFTER_MATCH:
         case SCENE_ENDING:
-        case SCENE_GALLERY:
-        case SCENE_OPTIONS:
-        case SCENE_EXTRAS:
             return nullptr;  // not written yet: the frame shows black
         default:
             return nullptr;

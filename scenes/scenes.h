@@ -4,6 +4,10 @@
 struct GameState;
 
 void BootScene(GameState* game);
+void ReplayMenuScene(GameState* game);
+void GalleryScene(GameState* game);
+void OptionsScene(GameState* game);
+void ExtrasScene(GameState* game);
 // Later scenes join here as they are written, each with its case in app/scene_table.cpp:
-// TitleScene, ReplayMenuScene, SelectScene, PreFightScene, AfterMatchScene,
-// EndingScene, GalleryScene, OptionsScene, ExtrasScene. BattleScene is the battle's own (battle/engine.h).
+// TitleScene, SelectScene, PreFightScene, AfterMatchScene, EndingScene. BattleScene is the battle's own
+// (battle/engine.h).
