@@ -9,20 +9,24 @@ SceneFunction SceneFunctionFor(int32_t sceneId) {
             return BootScene;
         case SCENE_BATTLE:
             return BattleScene;
+        case SCENE_TITLE:
+            return TitleScene;
         case SCENE_REPLAY_MENU:
             return ReplayMenuScene;
+        case SCENE_SELECT:
+            return SelectScene;
+        case SCENE_PRE_FIGHT:
+            return PreFightScene;
+        case SCENE_AFTER_MATCH:
+            return AfterMatchScene;
+        case SCENE_ENDING:
+            return EndingScene;
         case SCENE_GALLERY:
             return GalleryScene;
         case SCENE_OPTIONS:
             return OptionsScene;
         case SCENE_EXTRAS:
             return ExtrasScene;
-        case SCENE_TITLE:
-        case SCENE_SELECT:
-        case SCENE_PRE_FIGHT:
-        case SCENE_AFTER_MATCH:
-        case SCENE_ENDING:
-            return nullptr;  // not written yet: the frame shows black
         default:
             return nullptr;
     }

@@ -88,16 +88,70 @@ uint32_t PaletteNumber(int paletteIndex) {
     return static_cast<uint32_t>(paletteIndex) & 0xFFFFFFu;
 }
 
+// Work buffers of the decoding. A whole-archive load keeps one set for all its entries, so
+// they are not allocated again for every picture; all are freed when the load returns.
+struct DecodeScratch {
+    std::vector<uint8_t> decoded;
+    std::vector<uint32_t> repeats;
+    std::vector<uint8_t> image;
+    DecodedBitmap bitmap;
+};
+
+int ExpandRuns(const uint8_t* counts, size_t countsLength, const uint8_t* values, size_t runCount,
+               std::vector<uint32_t>* repeats, std::vector<uint8_t>* out) {
+    if (runCount > IMAGE_EXPANDED_LIMIT) return -1;  // every run writes at least one byte
+    // First pass: how long the image will be, with every count checked.
+    repeats->resize(runCount);
+    uint64_t total = 0;
+    size_t pos = 0;
+    for (size_t r = 0; r < runCount; ++r) {
+        if (pos >= countsLength) return -1;
+        const uint8_t c = counts[pos];
+        uint64_t n = c;
+        if (c >= 100) {
+            // Base-100 digits, least significant first.
+            const size_t k = c % 100;
+            if (k > countsLength - pos - 1) return -1;
+            n = 0;
+            uint64_t weight = 1;
+            for (size_t j = 0; j < k; ++j) {
+                const uint8_t digit = counts[pos + 1 + j];
+                if (digit != 0) {
+                    if (weight > IMAGE_EXPANDED_LIMIT) return -1;
+                    n += digit * weight;
+                    if (n > IMAGE_EXPANDED_LIMIT) return -1;
+                }
+                if (weight <= IMAGE_EXPANDED_LIMIT) weight *= 100;
+            }
+            pos += k;
+        }
+        pos += 1;
+        total += 1 + n;
+        if (total > IMAGE_EXPANDED_LIMIT) return -1;
+        (*repeats)[r] = static_cast<uint32_t>(n);
+    }
+    out->resize(static_cast<size_t>(total));
+    uint8_t* dst = out->data();
+    for (size_t r = 0; r < runCount; ++r) {
+        std::memset(dst, values[r], 1 + static_cast<size_t>((*repeats)[r]));
+        dst += 1 + (*repeats)[r];
+    }
+    return 0;
+}
+
 // Expands the stored streams of one entry and writes "BM"; zero filled to a whole info header.
 int ExpandStoredImage(const uint8_t* stored, size_t storedLength, uint32_t countsLength,
-                      std::vector<uint8_t>* out) {
+                      DecodeScratch* scratch, std::vector<uint8_t>* out) {
+    if (stored == nullptr && storedLength != 0) return -1;
     if (countsLength > storedLength) return -1;
-    const size_t runCount = storedLength - countsLength;
-    std::vector<uint8_t> decoded(storedLength);
+    std::vector<uint8_t>& decoded = scratch->decoded;
+    decoded.resize(storedLength);
     for (size_t i = 0; i < countsLength; ++i) decoded[i] = DecodeCountByte(stored[i]);
     for (size_t i = countsLength; i < storedLength; ++i) decoded[i] = DecodeValueByte(stored[i]);
-    if (ExpandImageRuns(decoded.data(), countsLength, decoded.data() + countsLength, runCount, out) != 0)
+    if (ExpandRuns(decoded.data(), countsLength, decoded.data() + countsLength, storedLength - countsLength,
+                   &scratch->repeats, out) != 0) {
         return -1;
+    }
     if (out->size() < 54) out->resize(54, 0);
     (*out)[0] = 'B';
     (*out)[1] = 'M';
@@ -134,9 +188,29 @@ void ZeroFillToHeader(std::vector<uint8_t>* image) {
         image->resize(static_cast<size_t>(needed), 0);
 }
 
-int DecodeBuiltImage(std::vector<uint8_t>* image, DecodedBitmap* out) {
-    ZeroFillToHeader(image);
-    return CreateDIBGraphToMem(image->data(), image->size(), out);
+int BuildEntry(const uint8_t* stored, size_t storedLength, uint32_t countsLength, const ArchiveFileImage* pal,
+               int paletteIndex, DecodeScratch* scratch, std::vector<uint8_t>* out) {
+    if (ExpandStoredImage(stored, storedLength, countsLength, scratch, out) != 0) return -1;
+    if (NeedsPalette(*out)) {
+        const uint64_t at = static_cast<uint64_t>(PaletteNumber(paletteIndex)) * PALETTE_SIZE;
+        if (pal == nullptr || at + PALETTE_SIZE > pal->size) return -1;
+        PlacePalette(out, pal->data + at);
+    }
+    ZeroFillToHeader(out);
+    return 0;
+}
+
+int DecodeEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
+                int imageIndex, int paletteIndex, DecodeScratch* scratch, DecodedBitmap* out) {
+    ImageEntryIndex entry;
+    if (bin == nullptr || ReadImageEntryIndex(dat, imageIndex, &entry) != 0) return -1;
+    const uint64_t length = static_cast<uint64_t>(entry.countsLength) + entry.runCount;
+    if (entry.dataOffset > bin->size || length > bin->size - entry.dataOffset) return -1;
+    if (BuildEntry(bin->data + entry.dataOffset, static_cast<size_t>(length), entry.countsLength, pal,
+                   paletteIndex, scratch, &scratch->image) != 0) {
+        return -1;
+    }
+    return CreateDIBGraphToMem(scratch->image.data(), scratch->image.size(), out);
 }
 
 // The image and its optional mask become a platform handle.
@@ -156,11 +230,16 @@ bool LoadMask(const char* source, Bitmap24* mask) {
 }
 
 int LoadPackGraphWithMask(const ArchiveFileImage* bin, const ArchiveFileImage* dat,
-                          const ArchiveFileImage* pal, int imageIndex, int paletteIndex,
-                          const Bitmap24* mask) {
-    DecodedBitmap bitmap;
-    if (DecodeImageEntry(bin, dat, pal, imageIndex, paletteIndex, &bitmap) != 0) return -1;
-    return MakeGraph(bitmap, mask, PACK_IMAGE_TAG);
+                          const ArchiveFileImage* pal, int imageIndex, int paletteIndex, const Bitmap24* mask,
+                          DecodeScratch* scratch) {
+    if (DecodeEntry(bin, dat, pal, imageIndex, paletteIndex, scratch, &scratch->bitmap) != 0) return -1;
+    return MakeGraph(scratch->bitmap, mask, PACK_IMAGE_TAG);
+}
+
+int LoadPackSoundWithScratch(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index,
+                             std::vector<uint8_t>* wave) {
+    if (DecodeSoundEntry(bin, dat, index, wave) != 0) return -1;
+    return AddSoundData(PACK_SOUND_TAG, wave->data(), wave->size());
 }
 
 }  // namespace
@@ -183,71 +262,20 @@ int ReadSoundEntryIndex(const ArchiveFileImage* dat, int index, SoundEntryIndex*
 
 int ExpandImageRuns(const uint8_t* counts, size_t countsLength, const uint8_t* values, size_t runCount,
                     std::vector<uint8_t>* out) {
-    if (runCount > IMAGE_EXPANDED_LIMIT) return -1;  // every run writes at least one byte
-    // First pass: how long the image will be, with every count checked.
-    std::vector<uint32_t> repeats(runCount);
-    uint64_t total = 0;
-    size_t pos = 0;
-    for (size_t r = 0; r < runCount; ++r) {
-        if (pos >= countsLength) return -1;
-        const uint8_t c = counts[pos];
-        uint64_t n = c;
-        if (c >= 100) {
-            // Base-100 digits, least significant first.
-            const size_t k = c % 100;
-            if (k > countsLength - pos - 1) return -1;
-            n = 0;
-            uint64_t weight = 1;
-            for (size_t j = 0; j < k; ++j) {
-                const uint8_t digit = counts[pos + 1 + j];
-                if (digit != 0) {
-                    if (weight > IMAGE_EXPANDED_LIMIT) return -1;
-                    n += digit * weight;
-                    if (n > IMAGE_EXPANDED_LIMIT) return -1;
-                }
-                if (weight <= IMAGE_EXPANDED_LIMIT) weight *= 100;
-            }
-            pos += k;
-        }
-        pos += 1;
-        total += 1 + n;
-        if (total > IMAGE_EXPANDED_LIMIT) return -1;
-        repeats[r] = static_cast<uint32_t>(n);
-    }
-    out->resize(static_cast<size_t>(total));
-    uint8_t* dst = out->data();
-    for (size_t r = 0; r < runCount; ++r) {
-        std::memset(dst, values[r], 1 + static_cast<size_t>(repeats[r]));
-        dst += 1 + repeats[r];
-    }
-    return 0;
+    std::vector<uint32_t> repeats;
+    return ExpandRuns(counts, countsLength, values, runCount, &repeats, out);
 }
 
 int BuildImageEntry(const uint8_t* stored, size_t storedLength, uint32_t countsLength,
                     const ArchiveFileImage* pal, int paletteIndex, std::vector<uint8_t>* out) {
-    if (stored == nullptr && storedLength != 0) return -1;
-    if (ExpandStoredImage(stored, storedLength, countsLength, out) != 0) return -1;
-    if (NeedsPalette(*out)) {
-        const uint64_t at = static_cast<uint64_t>(PaletteNumber(paletteIndex)) * PALETTE_SIZE;
-        if (pal == nullptr || at + PALETTE_SIZE > pal->size) return -1;
-        PlacePalette(out, pal->data + at);
-    }
-    ZeroFillToHeader(out);
-    return 0;
+    DecodeScratch scratch;
+    return BuildEntry(stored, storedLength, countsLength, pal, paletteIndex, &scratch, out);
 }
 
 int DecodeImageEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
                      int imageIndex, int paletteIndex, DecodedBitmap* out) {
-    ImageEntryIndex entry;
-    if (bin == nullptr || ReadImageEntryIndex(dat, imageIndex, &entry) != 0) return -1;
-    const uint64_t length = static_cast<uint64_t>(entry.countsLength) + entry.runCount;
-    if (entry.dataOffset > bin->size || length > bin->size - entry.dataOffset) return -1;
-    std::vector<uint8_t> image;
-    if (BuildImageEntry(bin->data + entry.dataOffset, static_cast<size_t>(length), entry.countsLength, pal,
-                        paletteIndex, &image) != 0) {
-        return -1;
-    }
-    return CreateDIBGraphToMem(image.data(), image.size(), out);
+    DecodeScratch scratch;
+    return DecodeEntry(bin, dat, pal, imageIndex, paletteIndex, &scratch, out);
 }
 
 int DecodeSoundEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index,
@@ -287,8 +315,9 @@ int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath,
     const uint64_t length = static_cast<uint64_t>(entry.countsLength) + entry.runCount;
     if (!ReadFileRange(binPath, entry.dataOffset, length, &stored)) return -1;
 
-    std::vector<uint8_t> image;
-    if (ExpandStoredImage(stored.data(), stored.size(), entry.countsLength, &image) != 0) return -1;
+    DecodeScratch scratch;
+    std::vector<uint8_t>& image = scratch.image;
+    if (ExpandStoredImage(stored.data(), stored.size(), entry.countsLength, &scratch, &image) != 0) return -1;
     if (NeedsPalette(image)) {
         std::vector<uint8_t> palette;
         if (!ReadFileRange(palPath, static_cast<uint64_t>(PaletteNumber(paletteIndex)) * PALETTE_SIZE,
@@ -300,10 +329,11 @@ int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath,
 
     Bitmap24 mask;
     const bool hasMask = LoadMask(binPath, &mask);
-    DecodedBitmap bitmap;
     int handle = -1;
-    if (DecodeBuiltImage(&image, &bitmap) == 0)
-        handle = MakeGraph(bitmap, hasMask ? &mask : nullptr, binPath);
+    ZeroFillToHeader(&image);
+    if (CreateDIBGraphToMem(image.data(), image.size(), &scratch.bitmap) == 0) {
+        handle = MakeGraph(scratch.bitmap, hasMask ? &mask : nullptr, binPath);
+    }
     if (hasMask) DeleteBitmap24(&mask);
     return handle;
 }
@@ -312,8 +342,9 @@ int LoadPackGraphToMem(const ArchiveFileImage* bin, const ArchiveFileImage* dat,
                        int imageIndex, int paletteIndex) {
     Bitmap24 mask;
     const bool hasMask = LoadMask(PACK_IMAGE_TAG, &mask);
+    DecodeScratch scratch;
     const int handle =
-        LoadPackGraphWithMask(bin, dat, pal, imageIndex, paletteIndex, hasMask ? &mask : nullptr);
+        LoadPackGraphWithMask(bin, dat, pal, imageIndex, paletteIndex, hasMask ? &mask : nullptr, &scratch);
     if (hasMask) DeleteBitmap24(&mask);
     return handle;
 }
@@ -336,8 +367,7 @@ int LoadPackSoundMem(const char* binPath, const char* datPath, int index) {
 
 int LoadPackSoundMemToMem(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index) {
     std::vector<uint8_t> wave;
-    if (DecodeSoundEntry(bin, dat, index, &wave) != 0) return -1;
-    return AddSoundData(PACK_SOUND_TAG, wave.data(), wave.size());
+    return LoadPackSoundWithScratch(bin, dat, index, &wave);
 }
 
 void LoadImageArchive(int* handles, const char* binPath, const char* datPath, const char* palPath, int count,
@@ -352,9 +382,10 @@ void LoadImageArchive(int* handles, const char* binPath, const char* datPath, co
     // Every entry of one load has the same source name, so the mask file is looked up once.
     Bitmap24 mask;
     const bool hasMask = LoadMask(PACK_IMAGE_TAG, &mask);
+    DecodeScratch scratch;
     for (int i = 0; i < count; ++i) {
         handles[i] = LoadPackGraphWithMask(&binImage, &datImage, &palImage, i, paletteIndex,
-                                           hasMask ? &mask : nullptr);
+                                           hasMask ? &mask : nullptr, &scratch);
         FatalCheck(handles[i] == -1);
     }
     if (hasMask) DeleteBitmap24(&mask);
@@ -367,8 +398,9 @@ void LoadSoundArchive(int* handles, const char* binPath, const char* datPath, in
     ReadWholeArchiveFile(binPath, SOUND_BIN_LIMIT, &bin);
     ReadWholeArchiveFile(datPath, SOUND_DAT_LIMIT, &dat);
     const ArchiveFileImage binImage = ImageOf(bin), datImage = ImageOf(dat);
+    std::vector<uint8_t> wave;
     for (int i = 0; i < count; ++i) {
-        handles[i] = LoadPackSoundMemToMem(&binImage, &datImage, i);
+        handles[i] = LoadPackSoundWithScratch(&binImage, &datImage, i, &wave);
         FatalCheck(handles[i] == -1);
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "assets/story_tables.h"
+
 namespace {
 
 constexpr int FIGHTER_SPRITE = 0;  // width 0: the size comes from the fighter's geometry
@@ -80,25 +82,25 @@ constexpr ImageRange kWinImages[] = {
     {0, 14, 1024, 512, IMAGE_PICTURE, LABEL_FIGHTER, "WINNER", nullptr},
     {14, 1, 1024, 288, IMAGE_PICTURE, LABEL_PLAIN, "QUOTE LAYER", nullptr},
     {15, 1, 1024, 288, IMAGE_FRAME, LABEL_PLAIN, "", nullptr},
-    {16, 340, 1024, 288, IMAGE_TEXT, LABEL_ENTRY, "QUOTE", nullptr},
+    {16, 340, 1024, 288, IMAGE_TEXT, LABEL_STORY, "", nullptr},
     {356, 12, 256, 256, IMAGE_SHAPE, LABEL_FIGHTER, "STORY", nullptr},
-    {368, 54, 512, 128, IMAGE_TEXT, LABEL_ENTRY, "STORY A", nullptr},
-    {422, 28, 1024, 512, IMAGE_PICTURE, LABEL_ENTRY, "STORY B", nullptr},
-    {450, 28, 256, 32, IMAGE_TEXT, LABEL_ENTRY, "NAME", nullptr},
-    {478, 10, 1024, 128, IMAGE_TEXT, LABEL_ENTRY, "STORY B TEXT", nullptr},
+    {368, 54, 512, 128, IMAGE_TEXT, LABEL_STORY, "", nullptr},
+    {422, 28, 1024, 512, IMAGE_PICTURE, LABEL_STORY, "", nullptr},
+    {450, 28, 256, 32, IMAGE_TEXT, LABEL_STORY, "", nullptr},
+    {478, 10, 1024, 128, IMAGE_TEXT, LABEL_STORY, "", nullptr},
     {488, 129, 16, 16, IMAGE_UNUSED, LABEL_ENTRY, "win", nullptr},
     {617, 1, 512, 128, IMAGE_SHAPE, LABEL_PLAIN, "CONTINUE?", nullptr},
     {618, 1, 128, 65, IMAGE_TEXT, LABEL_PLAIN, "YES", nullptr},
     {619, 1, 128, 65, IMAGE_TEXT, LABEL_PLAIN, "NO", nullptr},
     {620, 1, 1024, 512, IMAGE_PICTURE, LABEL_PLAIN, "GAME OVER", nullptr},
-    {621, 195, 1024, 128, IMAGE_TEXT, LABEL_ENTRY, "STORY B TEXT", nullptr},
+    {621, 195, 1024, 128, IMAGE_TEXT, LABEL_STORY, "", nullptr},
 };
 constexpr SoundRange kWinSounds[] = {
     {0, 2, SOUND_MENU, 1, LABEL_NAMES, "", kMenuSounds},
-    {2, 301, SOUND_VOICE, 1, LABEL_ENTRY, "quote", nullptr},
-    {303, 54, SOUND_VOICE, 1, LABEL_ENTRY, "story A", nullptr},
+    {2, 301, SOUND_VOICE, 1, LABEL_STORY, "", nullptr},
+    {303, 54, SOUND_VOICE, 1, LABEL_STORY, "", nullptr},
     {357, 9, SOUND_UNUSED, 1, LABEL_ENTRY, "win", nullptr},
-    {366, 176, SOUND_VOICE, 1, LABEL_ENTRY, "story B", nullptr},
+    {366, 176, SOUND_VOICE, 1, LABEL_STORY, "", nullptr},
 };
 
 constexpr ImageRange kEndImages[] = {
@@ -118,12 +120,12 @@ constexpr ImageRange kDmoImages[] = {
     {44, 14, 1024, 128, IMAGE_SHAPE, LABEL_FIGHTER, "TINT", nullptr},
     {58, 14, 256, 64, IMAGE_TEXT, LABEL_FIGHTER, "", nullptr},
     {72, 12, 1024, 256, IMAGE_PICTURE, LABEL_FIGHTER, "INTRO", nullptr},
-    {84, 50, 512, 128, IMAGE_TEXT, LABEL_ENTRY, "STORY A", nullptr},
-    {134, 55, 512, 128, IMAGE_TEXT, LABEL_ENTRY, "STORY B", nullptr},
+    {84, 50, 512, 128, IMAGE_TEXT, LABEL_STORY, "", nullptr},
+    {134, 55, 512, 128, IMAGE_TEXT, LABEL_STORY, "", nullptr},
 };
 constexpr SoundRange kDmoSounds[] = {
-    {0, 50, SOUND_VOICE, 1, LABEL_ENTRY, "story A", nullptr},
-    {50, 55, SOUND_VOICE, 1, LABEL_ENTRY, "story B", nullptr},
+    {0, 50, SOUND_VOICE, 1, LABEL_STORY, "", nullptr},
+    {50, 55, SOUND_VOICE, 1, LABEL_STORY, "", nullptr},
 };
 
 constexpr const char* kVosMenu[] = {"PICTURES A", "MUSIC ROOM", "PICTURES B", "PICTURE", "BACK"};
@@ -286,8 +288,8 @@ constexpr ArchiveInfo kArchives[ARCHIVE_COUNT] = {
 #undef IMAGE_ONLY_ARCHIVE
 #undef FIGHTER_ARCHIVE
 
-void MakeLabel(LabelStyle style, const char* label, const char* const* names, int number, int entry,
-               char* out) {
+void MakeLabel(int archive, bool image, LabelStyle style, const char* label, const char* const* names,
+               int number, int entry, char* out) {
     const char* space = label[0] != '\0' ? " " : "";
     switch (style) {
         case LABEL_PLAIN:
@@ -309,6 +311,12 @@ void MakeLabel(LabelStyle style, const char* label, const char* const* names, in
         case LABEL_NAMES:
             std::snprintf(out, ASSET_LABEL_SIZE, "%s", names[number]);
             break;
+        case LABEL_STORY: {
+            const bool known = image ? DescribeStoryImage(archive, entry, out, ASSET_LABEL_SIZE)
+                                     : DescribeStorySound(archive, entry, out, ASSET_LABEL_SIZE);
+            if (!known) std::snprintf(out, ASSET_LABEL_SIZE, "%s %d", GetArchiveInfo(archive)->code, entry);
+            break;
+        }
     }
 }
 
@@ -349,7 +357,7 @@ bool DescribeImageEntry(int archive, int entry, ImageEntryInfo* out) {
         out->kind = range.kind;
         out->transparent = range.kind != IMAGE_PICTURE && range.kind != IMAGE_UNUSED;
         out->number = entry - range.first;
-        MakeLabel(range.labelStyle, range.label, range.names, out->number, entry, out->label);
+        MakeLabel(archive, true, range.labelStyle, range.label, range.names, out->number, entry, out->label);
         return true;
     }
     return false;
@@ -365,7 +373,7 @@ bool DescribeSoundEntry(int archive, int entry, SoundEntryInfo* out) {
         out->kind = range.kind;
         out->group = number / range.stride;
         out->variant = number % range.stride;
-        MakeLabel(range.labelStyle, range.label, range.names, out->group, entry, out->label);
+        MakeLabel(archive, false, range.labelStyle, range.label, range.names, out->group, entry, out->label);
         return true;
     }
     return false;

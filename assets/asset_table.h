@@ -83,6 +83,7 @@ enum LabelStyle : uint8_t {
     LABEL_FIGHTER,  // label and the file code of roster slot (number within the range)
     LABEL_ENTRY,    // label and the archive entry number
     LABEL_NAMES,    // one name per entry of the range
+    LABEL_STORY,    // what the story and quote tables say the entry is (assets/story_tables.h)
 };
 
 struct ImageRange {

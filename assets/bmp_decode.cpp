@@ -80,7 +80,7 @@ int CreateDIBGraphToMem(const uint8_t* image, size_t size, DecodedBitmap* out) {
 
     // Colour table: 2 to the bit count entries behind the info header; entries the image does
     // not hold read as black.
-    uint8_t table[256][3] = {};
+    uint8_t table[256][4] = {};  // B, G, R and a spare byte, so a pixel is copied in one store
     if (bitCount <= 8) {
         const size_t tableStart = 14 + static_cast<size_t>(headerSize);
         const size_t entries = static_cast<size_t>(1) << bitCount;
@@ -117,7 +117,8 @@ int CreateDIBGraphToMem(const uint8_t* image, size_t size, DecodedBitmap* out) {
 
     out->width = width;
     out->height = height;
-    out->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, 0);
+    // Every byte is written below, so a reused buffer need not be cleared first.
+    out->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
 
     for (int32_t row = 0; row < height; ++row) {
         const int32_t srcRow = topDown ? row : height - 1 - row;
@@ -128,7 +129,8 @@ int CreateDIBGraphToMem(const uint8_t* image, size_t size, DecodedBitmap* out) {
                 std::memcpy(dst, src, static_cast<size_t>(width) * 3);
                 break;
             case 8:
-                for (int32_t x = 0; x < width; ++x, dst += 3) std::memcpy(dst, table[src[x]], 3);
+                for (int32_t x = 0; x + 1 < width; ++x, dst += 3) std::memcpy(dst, table[src[x]], 4);
+                std::memcpy(dst, table[src[width - 1]], 3);  // the row's last pixel: no spare byte behind it
                 break;
             case 4:
                 for (int32_t x = 0; x < width; ++x, dst += 3) {

@@ -1,15 +1,11 @@
 // The battle scene: its record, the sub-state machine from loading to the match end, and the
 // round set-up.
-#include <cstdio>
-
 #include "app/game_state.h"
 #include "app/wrappers.h"
-#include "assets/archive.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "battle/pipeline.h"
 #include "battle/replay.h"
-#include "battle/roster.h"
 
 BattleRecord g_battle;
 uint8_t effectRingIndex;
@@ -18,7 +14,6 @@ uint8_t soundChannel;
 namespace {
 
 constexpr int32_t FADE_BLACK = 25;
-constexpr uint8_t HIGHEST_COLOUR = 5;
 constexpr int16_t SIDE_START_X[2] = {6600, 9600};
 constexpr int8_t SIDE_START_FACING[2] = {1, -1};
 constexpr int32_t DECIDE_SOUND = 1;
@@ -30,41 +25,6 @@ constexpr int PAUSE_STAY = 255;
 void GoTo(GameState* game, int32_t subState) {
     game->subCounter = 0;
     game->subState = subState;
-}
-
-// The archive path of a roster code: "dat\" or "wav\", the code, the extension.
-void ArchivePath(char* out, size_t size, const char* folder, const char* code, const char* extension) {
-    std::snprintf(out, size, "%s\\%s.%s", folder, code, extension);
-}
-
-void LoadFighterImages(Fighter* fighter, const PlayerSlot* side) {
-    const RosterEntry* entry = RosterEntryFor(side->character);
-    if (entry == nullptr || entry->imageCount == 0) {
-        FatalCheck(1);
-        return;
-    }
-    // A colour beyond the palettes (255 is "none") would select memory past the palette data.
-    uint8_t colour = side->colour;
-    if (colour > HIGHEST_COLOUR) {
-        FatalCheck(1);
-        colour = 0;
-    }
-    char bin[32], dat[32], pal[32];
-    ArchivePath(bin, sizeof bin, "dat", entry->code, "bin");
-    ArchivePath(dat, sizeof dat, "dat", entry->code, "dat");
-    ArchivePath(pal, sizeof pal, "dat", entry->code, "pal");
-    LoadImageArchive(fighter->images, bin, dat, pal, entry->imageCount, colour);
-}
-
-void LoadFighterVoices(Fighter* fighter, const PlayerSlot* side) {
-    const RosterEntry* entry = RosterEntryFor(side->character);
-    if (entry == nullptr) {
-        return;  // already refused with the images
-    }
-    char bin[32], dat[32];
-    ArchivePath(bin, sizeof bin, "wav", entry->code, "bin");
-    ArchivePath(dat, sizeof dat, "wav", entry->code, "dat");
-    LoadSoundArchive(fighter->voices, bin, dat, entry->voiceCount);
 }
 
 void ResetFighterForRound(Fighter* f, int side) {
@@ -188,14 +148,12 @@ void BattleLoad(GameState* game, BattleRecord* battle) {
     LoadHudImages(battle);
     LoadStageImages(battle, game->stageId);
     LoadEffectImages(battle);
-    for (int side = 0; side < 2; ++side) {
-        LoadFighterImages(&battle->fighters[side], &game->players[side]);
-    }
     LoadAnnouncerSounds(battle, game->settings.announcerSet);
     LoadEffectSounds(battle);
-    for (int side = 0; side < 2; ++side) {
-        LoadFighterVoices(&battle->fighters[side], &game->players[side]);
-    }
+    // Each side's images in its own colour, then its voices. Images and sounds are numbered
+    // apart, so the handles come out as if all images were loaded before the sounds.
+    LoadFighterAssets(battle, &battle->fighters[0]);
+    LoadFighterAssets(battle, &battle->fighters[1]);
     GoTo(game, BATTLE_MATCH_INIT);
 }
 

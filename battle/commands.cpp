@@ -2,7 +2,7 @@
 // the open cancel slots into an action request.
 #include "battle/commands.h"
 
-#include "battle/command_dispatch.h"
+#include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 
@@ -134,7 +134,7 @@ void SelectCommandMove(BattleRecord* battle, Fighter* fighter) {
             FatalCheck(1);
             continue;
         }
-        if (count > 0) DispatchCommandHook(battle, fighter, slot, &proposal);
+        if (count > 0) CallCommandHook(battle, fighter, slot, &proposal);
     }
     if (proposal.flags != 0) {
         if (proposal.actionA == 0 && proposal.actionB == 0) {
@@ -151,7 +151,7 @@ void SelectCommandMove(BattleRecord* battle, Fighter* fighter) {
             if ((proposal.flags & CMDF_KEEP_WINDOW) == 0) ClearCancelWindow(&fighter->cancelWindow);
         }
     }
-    DispatchPostCommandHook(battle, fighter);
+    CallPostCommandHook(battle, fighter);
 }
 
 void SetHitCancels(Fighter* fighter, const SlotValues& slots) {

@@ -1,10 +1,10 @@
 // Computer-controlled sides: each frame their keys start cleared, the character's CPU routine
 // (or the training dummy) holds, taps and forces commands, and the derived keys follow.
-#include "battle/cpu_driver.h"
-
 #include <cstring>
 
+#include "battle/dispatch.h"
 #include "battle/engine.h"
+#include "battle/fighter_api.h"
 #include "battle/input.h"
 
 namespace {
@@ -65,55 +65,6 @@ void DeriveCpuKeys(Fighter* fighter) {
 
 }  // namespace
 
-void RunCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    switch (fighter->slot->character) {
-        case 0:
-            KubCpuRoutine(battle, fighter);
-            break;
-        case 1:
-            DovCpuRoutine(battle, fighter);
-            break;
-        case 2:
-            JemCpuRoutine(battle, fighter);
-            break;
-        case 3:
-            WoxCpuRoutine(battle, fighter);
-            break;
-        case 4:
-            NavCpuRoutine(battle, fighter);
-            break;
-        case 5:
-            PimCpuRoutine(battle, fighter);
-            break;
-        case 6:
-            HoxCpuRoutine(battle, fighter);
-            break;
-        case 7:
-            GakCpuRoutine(battle, fighter);
-            break;
-        case 8:
-            ZorCpuRoutine(battle, fighter);
-            break;
-        case 9:
-            BexCpuRoutine(battle, fighter);
-            break;
-        case 10:
-            FidCpuRoutine(battle, fighter);
-            break;
-        case 11:
-            YolCpuRoutine(battle, fighter);
-            break;
-        case 12:
-            break;  // data only, no code: the side stands idle
-        case 13:
-            WepCpuRoutine(battle, fighter);
-            break;
-        default:
-            FatalCheck(1);
-            break;
-    }
-}
-
 void UpdateCpuInput(GameState* game, BattleRecord* battle) {
     const bool roundDecided = battle->roundWinner != WINNER_NONE;
     const bool introRuns = battle->roundIntroClock != -1;
@@ -131,7 +82,7 @@ void UpdateCpuInput(GameState* game, BattleRecord* battle) {
         if (game->gameMode == MODE_TRAINING && battle->training[TRAIN_CPU] == 0) {
             RunTrainingDummy(battle, &fighter);
         } else {
-            RunCpuRoutine(battle, &fighter);
+            CallCpuRoutine(battle, &fighter);
         }
 
         if (roundDecided) {

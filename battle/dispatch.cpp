@@ -7,7 +7,7 @@ namespace {
 
 constexpr int32_t DATA_ONLY_SLOT = 12;
 
-constexpr HookGroup KUB = {KubCommandHook,     KubPostCommandHook, KubEventHook,   KubActionStartHook,
+constexpr HookGroup KUB = {KubCommandHook,     KubPostCommandHook, KubEventHook,    KubActionStartHook,
                            PimActionValidHook, KubActionRunHook,   KubObjectScript, KubCpuRoutine};
 constexpr HookGroup DOV = {DovCommandHook,     nullptr,          DovEventHook,    DovActionStartHook,
                            NavActionValidHook, DovActionRunHook, DovObjectScript, DovCpuRoutine};

@@ -88,8 +88,6 @@ void UpdateOpponentDirection(BattleRecord* battle);
 void ResetMotionRecords(BattleRecord* battle);
 void ResetPosture(BattleRecord* battle);
 void IntegrateMotion(BattleRecord* battle);
-// Moves the fighter's own motion into its carried record (unless it is MOTION_NONE).
-void CarryMotion(Fighter* fighter);
 void CheckMotionDeclared(BattleRecord* battle);
 void CheckPostureDeclared(BattleRecord* battle);
 // Moves by dx within the stage and the 6000 limit (with the wall push: the opponent gives way
@@ -118,8 +116,9 @@ void CheckTapDefendWindow(BattleRecord* battle);
 void PushApart(BattleRecord* battle);
 void ResolveThrows(BattleRecord* battle);
 void CompactObjects(BattleRecord* battle);
-void RunObjects(BattleRecord* battle);
+// Returns a released slot to free (round set-up releases and frees every slot).
 void FreeObject(BattleObject* object);
+void RunObjects(BattleRecord* battle);
 void DetectAttackHits(BattleRecord* battle);
 void DetectClash(BattleRecord* battle);
 void DetectLimbHits(BattleRecord* battle);

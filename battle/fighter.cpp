@@ -107,8 +107,8 @@ void ForceTurn(Fighter* fighter) {
     fighter->turnRequest = 1;
 }
 
-void SetFreezeTimers(Fighter* fighter, uint8_t ownWindow, uint8_t ownHitstop, uint8_t ownObjects, uint8_t oppWindow,
-                     uint8_t oppHitstop, uint8_t oppObjects) {
+void SetFreezeTimers(Fighter* fighter, uint8_t ownWindow, uint8_t ownHitstop, uint8_t ownObjects,
+                     uint8_t oppWindow, uint8_t oppHitstop, uint8_t oppObjects) {
     MergeMax(&fighter->windowFreezePending, ownWindow);
     MergeMax(&fighter->hitstopPending, ownHitstop);
     MergeMax(&fighter->objectFreezePending, ownObjects);

@@ -15,7 +15,8 @@ int Sign(int v);
 using SlotValues = std::array<uint8_t, CANCEL_SLOT_COUNT>;
 
 // ---- hook signatures (one form for every fighter) ------------------------------------------------
-using CommandHookFn = void (*)(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal);
+using CommandHookFn = void (*)(BattleRecord* battle, Fighter* fighter, int32_t slot,
+                               CommandProposal* proposal);
 using PostCommandHookFn = void (*)(BattleRecord* battle, Fighter* fighter);
 using EventHookFn = void (*)(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag);
 using ActionStartHookFn = void (*)(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
@@ -36,8 +37,8 @@ void UseStocks(Fighter* fighter, uint8_t s0, uint8_t s1, uint8_t s2, uint8_t s3)
 void SetNeutral(Fighter* fighter, uint8_t flag);
 void FaceOpponent(Fighter* fighter);
 void ForceTurn(Fighter* fighter);
-void SetFreezeTimers(Fighter* fighter, uint8_t ownWindow, uint8_t ownHitstop, uint8_t ownObjects, uint8_t oppWindow,
-                     uint8_t oppHitstop, uint8_t oppObjects);
+void SetFreezeTimers(Fighter* fighter, uint8_t ownWindow, uint8_t ownHitstop, uint8_t ownObjects,
+                     uint8_t oppWindow, uint8_t oppHitstop, uint8_t oppObjects);
 void SetFreezeExemption(Fighter* fighter, uint8_t frames);
 void StartCutIn(Fighter* fighter, int32_t kind);
 
@@ -59,6 +60,11 @@ void SetOnHitEvent(Fighter* fighter, int32_t event);
 void SetThrow(Fighter* fighter, int16_t rangeX, int16_t rangeY, int32_t event);
 void SetDefense(Fighter* fighter, uint16_t strikeInvuln, uint16_t throwInvuln, uint16_t airThrowInvuln,
                 int16_t counterHitState, uint32_t guardFlags, uint8_t tapDefendEnable);
+// The timed defence windows, opened by the families' defence-input checks.
+void OpenBackDefendWindow(Fighter* fighter);
+void HoldBackDefend(Fighter* fighter);
+void OpenTapDefendWindow(Fighter* fighter, int32_t guardMask);
+void RestartTapDefendWindow(Fighter* fighter);
 
 // ---- commands and cancel windows ------------------------------------------------------------------
 void SetCommandProposal(CommandProposal* proposal, int32_t actionA, int32_t actionB, int32_t flags);
@@ -78,12 +84,15 @@ BattleObject* SpawnObject(Fighter* fighter, int32_t action, uint8_t exemptFrames
                           uint32_t objectFlags, int16_t x, int16_t y, int8_t dir, uint8_t imageFighter);
 void ReleaseObject(BattleObject* object);
 void SetObjectAction(BattleObject* object, int32_t action);
-void SetObjectAttack(BattleObject* object, int32_t attackClass, uint8_t hits, uint16_t damage, uint8_t hitLevel,
-                     int32_t hitstopKind, int32_t sparkKind, int32_t tintKind);
+void SetObjectAttack(BattleObject* object, int32_t attackClass, uint8_t hits, uint16_t damage,
+                     uint8_t hitLevel, int32_t hitstopKind, int32_t sparkKind, int32_t tintKind);
 void SetObjectReactions(BattleObject* object, int32_t standKind, uint8_t standKnockX, uint8_t standKnockY,
                         int32_t standClass, int32_t crouchKind, uint8_t crouchKnockX, uint8_t crouchKnockY,
                         int32_t crouchClass, int32_t airKind, uint8_t airKnockX, uint8_t airKnockY,
                         int32_t airClass);
+// The counter-hit reaction, at most once after each SetObjectAttack.
+void SetObjectCounterReaction(BattleObject* object, int32_t kind, uint8_t knockX, uint8_t knockY,
+                              int32_t length);
 void SetObjectSprite(BattleObject* object, int32_t sprite, uint8_t layer, uint8_t shadow, int32_t blendMode,
                      uint8_t blendValue, int16_t scalePercent, uint16_t frameBox);
 

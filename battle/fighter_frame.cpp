@@ -47,7 +47,8 @@ void UpdateOneFighter(Fighter* fighter) {
     if (std::abs(gap) < LIFE_BAR_STEP) {
         fighter->lifeBar = fighter->comboStartLife;
     } else {
-        fighter->lifeBar = static_cast<uint16_t>(fighter->lifeBar + (gap > 0 ? LIFE_BAR_STEP : -LIFE_BAR_STEP));
+        fighter->lifeBar =
+            static_cast<uint16_t>(fighter->lifeBar + (gap > 0 ? LIFE_BAR_STEP : -LIFE_BAR_STEP));
     }
 
     if (fighter->gaugeLock > 0) {

@@ -49,74 +49,94 @@ void PlayFrameVoices(GameState* game, BattleRecord* battle) {
     PlayVoices(game, battle);
 }
 
-void RunFightPipeline(GameState* game, BattleRecord* battle, int selectCommands) {
+namespace {
+
+// Steps 1 to 34: everything of a frame before its picture.
+void RunFrameHead(GameState* game, BattleRecord* battle, int selectCommands) {
     Fighter* p1 = &battle->fighters[0];
     Fighter* p2 = &battle->fighters[1];
-    ClearSoundFlags(battle);                                      // 1
-    TickRoundIntro(battle);                                       // 2
-    UpdateRoundEnd(battle);                                       // 3
-    TrainingRefill(game, battle);                                 // 4
+    ClearSoundFlags(battle);       // 1
+    TickRoundIntro(battle);        // 2
+    UpdateRoundEnd(battle);        // 3
+    TrainingRefill(game, battle);  // 4
     ReplayRefill(game, battle);
-    StageFreezeTimers(battle);                                    // 5
-    UpdateFighterFrame(battle);                                   // 6
-    TickBackDefendWindow(battle);                                 // 7
+    StageFreezeTimers(battle);     // 5
+    UpdateFighterFrame(battle);    // 6
+    TickBackDefendWindow(battle);  // 7
     TickTapDefendWindow(battle);
-    UpdateOpponentDirection(battle);                              // 8
-    ReadPadInput(game, battle);                                   // 9
-    ParseCommands(battle, p1);                                    // 10
+    UpdateOpponentDirection(battle);  // 8
+    ReadPadInput(game, battle);       // 9
+    ParseCommands(battle, p1);        // 10
     ParseCommands(battle, p2);
-    RecordInputHistory(game, battle);                             // 11
-    UpdateCpuInput(game, battle);                                 // 12
-    ClearButtonsDuringIntro(battle);                              // 13
+    RecordInputHistory(game, battle);  // 11
+    UpdateCpuInput(game, battle);      // 12
+    ClearButtonsDuringIntro(battle);   // 13
     ClearCommandsDuringIntro(battle);
-    ClearInputsAfterRound(battle);                                // 14
+    ClearInputsAfterRound(battle);  // 14
     ClearCommandsAfterRound(battle);
-    if (selectCommands == 1) {                                    // 15
+    if (selectCommands == 1) {  // 15
         SelectCommandMove(battle, p1);
         SelectCommandMove(battle, p2);
     }
-    ResetVoiceRequests(battle);                                   // 16
-    RegenGuardGauge(battle);                                      // 17
-    CompactObjects(battle);                                       // 18
-    ApplyTurn(battle);                                            // 19
-    StartRequestedAction(battle);                                 // 20
+    ResetVoiceRequests(battle);    // 16
+    RegenGuardGauge(battle);       // 17
+    CompactObjects(battle);        // 18
+    ApplyTurn(battle);             // 19
+    StartRequestedAction(battle);  // 20
     StartRequestedActionB(battle);
-    ResetMotionRecords(battle);                                   // 21
+    ResetMotionRecords(battle);  // 21
     ResetPosture(battle);
-    ResetSpriteFields(battle);                                    // 22
-    TickCancelWindows(battle);                                    // 23
-    ResetAttackFlags(battle);                                     // 24
+    ResetSpriteFields(battle);  // 22
+    TickCancelWindows(battle);  // 23
+    ResetAttackFlags(battle);   // 24
     ResetThrow(battle);
     TickInvulnerability(battle);
-    ResetJitter(battle);                                          // 25
-    RunActions(battle);                                           // 26
-    RecordAfterimages(battle);                                    // 27
-    IntegrateMotion(battle);                                      // 28
-    PushApart(battle);                                            // 29
-    ResolveThrows(battle);                                        // 30
-    RunObjects(battle);                                           // 31
-    TickFreezeTimers(battle);                                     // 32
-    RunEndOfFrameChecks(battle);                                  // 33
-    UpdateCamera(battle);                                         // 34
+    ResetJitter(battle);          // 25
+    RunActions(battle);           // 26
+    RecordAfterimages(battle);    // 27
+    IntegrateMotion(battle);      // 28
+    PushApart(battle);            // 29
+    ResolveThrows(battle);        // 30
+    RunObjects(battle);           // 31
+    TickFreezeTimers(battle);     // 32
+    RunEndOfFrameChecks(battle);  // 33
+    UpdateCamera(battle);         // 34
     TickCutIn(battle);
     UpdateEffects(battle);
-    DrawBattlePicture(game, battle);                              // 35
-    // Hits are found after the picture is drawn, so a hit shows on the next frame.
-    DetectAttackHits(battle);                                     // 36
+}
+
+// Step 36. Hits are found after the picture is drawn, so a hit shows on the next frame.
+void DetectHits(BattleRecord* battle) {
+    DetectAttackHits(battle);
     DetectClash(battle);
     DetectLimbHits(battle);
     DetectObjectClash(battle);
     DetectObjectHits(battle);
-    DrawBattleHud(game, battle);                                  // 37
-    PlayFrameVoices(game, battle);                                // 38
+}
+
+}  // namespace
+
+void RunFightPipeline(GameState* game, BattleRecord* battle, int selectCommands) {
+    RunFrameHead(game, battle, selectCommands);  // 1 to 34
+    DrawBattlePicture(game, battle);             // 35
+    DetectHits(battle);                          // 36
+    DrawBattleHud(game, battle);                 // 37
+    PlayFrameVoices(game, battle);               // 38
+}
+
+void RunFightPipelineWithoutDrawing(GameState* game, BattleRecord* battle, int selectCommands) {
+    RunFrameHead(game, battle, selectCommands);
+    DetectHits(battle);
+    PlayFrameVoices(game, battle);
 }
 
 void TickRoundIntro(BattleRecord* battle) {
     if (battle->roundIntroClock == INTRO_CLOCK_IDLE) {
         return;
     }
-    battle->roundIntroClock =
-        battle->roundIntroClock >= INTRO_CLOCK_LAST ? INTRO_CLOCK_IDLE : static_cast<int16_t>(battle->roundIntroClock + 1);
+    battle->roundIntroClock = battle->roundIntroClock >= INTRO_CLOCK_LAST
+                                  ? INTRO_CLOCK_IDLE
+                                  : static_cast<int16_t>(battle->roundIntroClock + 1);
 }
 
 void UpdateRoundEnd(BattleRecord* battle) {

@@ -11,3 +11,5 @@ void DrawBattlePicture(GameState* game, BattleRecord* battle);
 void DrawBattleHud(GameState* game, BattleRecord* battle);
 // Step 38: the announcer and the voices of the frame.
 void PlayFrameVoices(GameState* game, BattleRecord* battle);
+// The pipeline without its drawing steps 35 and 37, for measuring the battle's logic.
+void RunFightPipelineWithoutDrawing(GameState* game, BattleRecord* battle, int selectCommands);

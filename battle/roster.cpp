@@ -1,24 +1,27 @@
 #include "battle/roster.h"
 
+#include <array>
 #include <cstring>
 
 #include "app/game_state.h"
+#include "assets/asset_table.h"
 
 namespace {
 
-struct RosterRow {
-    RosterEntry entry;
-    bool hasCode;
-};
+// The roster file table is the asset table's, so the counts the battle loads and checks with
+// are the ones the archives are made with.
+constexpr std::array<RosterEntry, ROSTER_SIZE> MakeRoster() {
+    std::array<RosterEntry, ROSTER_SIZE> roster{};
+    for (int slot = 0; slot < ROSTER_SIZE; ++slot) {
+        roster[slot] = {RosterFileCodes[slot], RosterImageCounts[slot], RosterVoiceCounts[slot]};
+    }
+    return roster;
+}
+constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = MakeRoster();
 
-// Slot 12 repeats slot 0's files and has no code of its own; slot 13 is a computer-only variant.
-constexpr RosterRow ROSTER[ROSTER_SIZE] = {
-    {{"kub", 312, 51}, false}, {{"dov", 318, 52}, false}, {{"jem", 254, 72}, false},
-    {{"wox", 281, 48}, false}, {{"nav", 326, 59}, false}, {{"pim", 342, 56}, false},
-    {{"hox", 145, 63}, false}, {{"gak", 298, 59}, false}, {{"zor", 368, 51}, false},
-    {{"bex", 374, 66}, false}, {{"fid", 306, 69}, false}, {{"yol", 306, 65}, false},
-    {{"kub", 312, 51}, false}, {{"wep", 374, 13}, false},
-};
+// Which slots have fighter code. Slot 12 (slot 0's data) never has any.
+constexpr bool HAS_CODE[ROSTER_SIZE] = {false, false, false, false, false, false, false,
+                                        false, false, false, false, false, false, false};
 
 }  // namespace
 
@@ -26,7 +29,7 @@ const RosterEntry* RosterEntryFor(int32_t character) {
     if (character < 0 || character >= ROSTER_SIZE) {
         return nullptr;
     }
-    return &ROSTER[character].entry;
+    return &ROSTER[character];
 }
 
 int32_t RosterImageCount(int32_t character) {
@@ -41,7 +44,7 @@ int32_t RosterVoiceCount(int32_t character) {
 
 int32_t RosterSlotByCode(const char* code) {
     for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {
-        if (std::strcmp(ROSTER[slot].entry.code, code) == 0) {
+        if (std::strcmp(ROSTER[slot].code, code) == 0) {
             return slot;
         }
     }
@@ -49,5 +52,5 @@ int32_t RosterSlotByCode(const char* code) {
 }
 
 bool FighterHasCode(int32_t character) {
-    return character >= 0 && character < ROSTER_SIZE && ROSTER[character].hasCode;
+    return character >= 0 && character < ROSTER_SIZE && HAS_CODE[character];
 }

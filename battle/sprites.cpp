@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
+#include "battle/fighter_data.h"
 #include "battle/roster.h"
 
 namespace {
@@ -32,7 +33,8 @@ constexpr int32_t POSE_SPRITES[12][POSE_COUNT] = {
     {56, 57, 58, 59, 60, 61, 71, 72, 62, 64, 65, 67, 68},
 };
 // Nav's second form (charVars byte 1 set) shows other pictures in the same boxes.
-constexpr int32_t NAV_SECOND_FORM_SPRITES[POSE_COUNT] = {92, 93, 96, 97, 100, 101, 123, 124, 112, 114, 115, 117, 118};
+constexpr int32_t NAV_SECOND_FORM_SPRITES[POSE_COUNT] = {92,  93,  96,  97,  100, 101, 123,
+                                                         124, 112, 114, 115, 117, 118};
 
 constexpr int32_t POSE_FRAME_BOXES[12][POSE_COUNT] = {
     {83, 84, 85, 86, 87, 88, 98, 99, 89, 90, 91, 92, 93},
@@ -55,6 +57,11 @@ int32_t CharacterOf(const Fighter* fighter) {
 
 bool SpriteInRange(const Fighter* fighter, uint32_t sprite) {
     return sprite < static_cast<uint32_t>(RosterImageCount(CharacterOf(fighter)));
+}
+
+bool FrameBoxInRange(const Fighter* fighter, uint16_t frameBox) {
+    const int32_t character = CharacterOf(fighter);
+    return character >= 0 && character < ROSTER_SIZE && frameBox < FighterFrameBoxCounts[character];
 }
 
 // The pose-table row of a character, or -1 (after FatalCheck) for a bad character or pose.
@@ -88,14 +95,19 @@ void FreeNotice(NoticeSlot* slot) {
 }  // namespace
 
 void SetSprite(Fighter* fighter, uint8_t cameraFocus, uint32_t sprite, int32_t priority, uint16_t frameBox) {
-    // A picture past the fighter's images is never stored: the drawing would index with it.
+    // A picture past the fighter's images or a box set past its data is never stored: the
+    // drawing and the contact tests would index with it.
     if (SpriteInRange(fighter, sprite)) {
         fighter->sprite = static_cast<int32_t>(sprite);
     } else {
         FatalCheck(1);
     }
+    if (FrameBoxInRange(fighter, frameBox)) {
+        fighter->frameBox = frameBox;
+    } else {
+        FatalCheck(1);
+    }
     fighter->cameraFocus = cameraFocus;
-    fighter->frameBox = frameBox;
     if (priority != PRIORITY_KEEP) {
         fighter->drawPriority = priority;
     }

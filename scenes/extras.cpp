@@ -52,6 +52,7 @@ void PlayExtrasSound(int sound) {
     PlaySoundEffect(g_extras.sounds[sound]);
 }
 
+// subCounter is the slide or page number in this scene, so a step change keeps it.
 void ChangeStep(GameState* game, int32_t step) {
     game->subState = step;
 }
@@ -59,7 +60,7 @@ void ChangeStep(GameState* game, int32_t step) {
 // A slide or text page over its dimmed box.
 void DrawTextPage(int image) {
     DrawDimBox(32, 336, 607, 463);
-    DrawImageRect(32, 336, 607, 463, g_extras.images[image]);
+    DrawRect(g_extras.images[image], 32, 336, 607, 463);
 }
 
 // A list over the background: its dimmed box from (32, 32), entries in columns 160 pixels apart,
@@ -83,15 +84,16 @@ void DrawList(const ListLayout& list, int cursor) {
     for (int i = 0; i < list.count; ++i) {
         const int x = 32 + 160 * (i / list.rowsPerColumn), y = 32 + list.rowPitch * (i % list.rowsPerColumn);
         SetRowBright(i == cursor);
-        DrawImageRect(x, y, x + 255, y + 31, g_extras.images[list.firstImage + i]);
+        DrawRect(g_extras.images[list.firstImage + i], x, y, x + 255, y + 31);
         ResetBright();
     }
 }
 
 void Load(GameState* game) {
-    LoadMenuArchives(ARCHIVE_VOS, g_extras.images, EXTRAS_IMAGE_COUNT, g_extras.sounds, EXTRAS_SOUND_COUNT);
+    LoadWholeImageArchive(ARCHIVE_VOS, g_extras.images, EXTRAS_IMAGE_COUNT);
+    LoadWholeSoundArchive(ARCHIVE_VOS, g_extras.sounds, EXTRAS_SOUND_COUNT);
     game->subCounter = 0;
-    game->fadeLevel = FADE_BLACK;
+    game->fadeLevel = FADE_LEVEL_BLACK;
     PlayMusicTrack(MUSIC_EXTRAS);
     ChangeStep(game, EXTRAS_FADE_IN);
 }
@@ -113,10 +115,10 @@ void Intro(GameState* game) {
 
 void Menu(GameState* game) {
     DrawList(MENU_LIST, g_extras.menuPos);
-    if (PressedEither(game, KEY_UP)) {
+    if (EitherPressed(game, KEY_UP)) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         g_extras.menuPos = static_cast<uint8_t>(WrapAround(g_extras.menuPos, -1, EXTRAS_MENU_ITEMS));
-    } else if (PressedEither(game, KEY_DOWN)) {
+    } else if (EitherPressed(game, KEY_DOWN)) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         g_extras.menuPos = static_cast<uint8_t>(WrapAround(g_extras.menuPos, 1, EXTRAS_MENU_ITEMS));
     } else if (ConfirmPressed(game)) {
@@ -172,13 +174,13 @@ void ListA(GameState* game) {
     DrawList(LIST_A, g_extras.pictureA);
     const int row = g_extras.pictureA % LIST_A_ROWS;
     const int column = g_extras.pictureA / LIST_A_ROWS;
-    if (PressedEither(game, KEY_UP)) {
+    if (EitherPressed(game, KEY_UP)) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         g_extras.pictureA = static_cast<uint8_t>(column * LIST_A_ROWS + WrapAround(row, -1, LIST_A_ROWS));
-    } else if (PressedEither(game, KEY_DOWN)) {
+    } else if (EitherPressed(game, KEY_DOWN)) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         g_extras.pictureA = static_cast<uint8_t>(column * LIST_A_ROWS + WrapAround(row, 1, LIST_A_ROWS));
-    } else if (PressedEither(game, KEY_LEFT) || PressedEither(game, KEY_RIGHT)) {
+    } else if (EitherPressed(game, KEY_LEFT) || EitherPressed(game, KEY_RIGHT)) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         g_extras.pictureA = static_cast<uint8_t>((1 - column) * LIST_A_ROWS + row);
     } else if (ConfirmPressed(game)) {
@@ -193,10 +195,10 @@ void ListA(GameState* game) {
 // A full picture of a list: left and right step within the list, confirm and cancel go back.
 void PictureView(GameState* game, uint8_t* cursor, int count, int firstImage, int32_t listStep) {
     DrawFullScreen(g_extras.images[firstImage + *cursor]);
-    if (PressedEither(game, KEY_LEFT) && *cursor > 0) {
+    if (EitherPressed(game, KEY_LEFT) && *cursor > 0) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         *cursor -= 1;
-    } else if (PressedEither(game, KEY_RIGHT) && *cursor < count - 1) {
+    } else if (EitherPressed(game, KEY_RIGHT) && *cursor < count - 1) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         *cursor += 1;
     } else if (ConfirmPressed(game)) {
@@ -211,13 +213,13 @@ void PictureView(GameState* game, uint8_t* cursor, int count, int firstImage, in
 void MusicRoom(GameState* game) {
     DrawList(MUSIC_ROOM, g_extras.trackPos);
     int moved = -1;
-    if (PressedEither(game, KEY_UP)) {
+    if (EitherPressed(game, KEY_UP)) {
         moved = MusicRoomUp(g_extras.trackPos);
-    } else if (PressedEither(game, KEY_DOWN)) {
+    } else if (EitherPressed(game, KEY_DOWN)) {
         moved = MusicRoomDown(g_extras.trackPos);
-    } else if (PressedEither(game, KEY_LEFT)) {
+    } else if (EitherPressed(game, KEY_LEFT)) {
         moved = MusicRoomLeft(g_extras.trackPos);
-    } else if (PressedEither(game, KEY_RIGHT)) {
+    } else if (EitherPressed(game, KEY_RIGHT)) {
         moved = MusicRoomRight(g_extras.trackPos);
     } else if (ConfirmPressed(game)) {
         PlayExtrasSound(MENU_SOUND_DECIDE);
@@ -253,10 +255,10 @@ void Commentary(GameState* game) {
 
 void ListB(GameState* game) {
     DrawList(LIST_B, g_extras.pictureB);
-    if (PressedEither(game, KEY_UP)) {
+    if (EitherPressed(game, KEY_UP)) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         g_extras.pictureB = static_cast<uint8_t>(WrapAround(g_extras.pictureB, -1, EXTRAS_PICTURES_B));
-    } else if (PressedEither(game, KEY_DOWN)) {
+    } else if (EitherPressed(game, KEY_DOWN)) {
         PlayExtrasSound(MENU_SOUND_CURSOR);
         g_extras.pictureB = static_cast<uint8_t>(WrapAround(g_extras.pictureB, 1, EXTRAS_PICTURES_B));
     } else if (ConfirmPressed(game)) {

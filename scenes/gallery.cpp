@@ -41,8 +41,7 @@ void DrawGrid(const GameState* game) {
         const int red = underCursor ? 255 : 128;
         if (GalleryCellUnlocked(game, cell)) {
             SetBright(red, 128, 128);
-            DrawImageRect(x, y, x + CELL_WIDTH - 1, y + CELL_HEIGHT - 1,
-                          g_gallery.images[IMAGE_PICTURE_0 + cell]);
+            DrawRect(g_gallery.images[IMAGE_PICTURE_0 + cell], x, y, x + CELL_WIDTH - 1, y + CELL_HEIGHT - 1);
             ResetBright();
         } else {
             DrawBoxInclusive(x, y, x + CELL_WIDTH - 1, y + CELL_HEIGHT - 1, GetColor(red, 128, 128), 1);
@@ -55,13 +54,13 @@ void GridInput(GameState* game) {
     const int row = cursor % GALLERY_ROWS;
     const int column = cursor / GALLERY_ROWS;
     int moved = -1;
-    if (PressedEither(game, KEY_UP)) {
+    if (EitherPressed(game, KEY_UP)) {
         moved = column * GALLERY_ROWS + WrapAround(row, -1, GALLERY_ROWS);
-    } else if (PressedEither(game, KEY_DOWN)) {
+    } else if (EitherPressed(game, KEY_DOWN)) {
         moved = column * GALLERY_ROWS + WrapAround(row, 1, GALLERY_ROWS);
-    } else if (PressedEither(game, KEY_LEFT)) {
+    } else if (EitherPressed(game, KEY_LEFT)) {
         moved = WrapAround(column, -1, GALLERY_COLUMNS) * GALLERY_ROWS + row;
-    } else if (PressedEither(game, KEY_RIGHT)) {
+    } else if (EitherPressed(game, KEY_RIGHT)) {
         moved = WrapAround(column, 1, GALLERY_COLUMNS) * GALLERY_ROWS + row;
     } else if (ConfirmPressed(game) && GalleryCellUnlocked(game, cursor)) {
         PlayGallerySound(MENU_SOUND_DECIDE);
@@ -79,12 +78,12 @@ void GridInput(GameState* game) {
 // Left and right step only onto unlocked pictures; a locked neighbour stops the step.
 void FullViewInput(GameState* game) {
     const int cursor = g_gallery.cursor;
-    if (PressedEither(game, KEY_LEFT) && cursor > 0) {
+    if (EitherPressed(game, KEY_LEFT) && cursor > 0) {
         if (GalleryCellUnlocked(game, cursor - 1)) {
             PlayGallerySound(MENU_SOUND_CURSOR);
             g_gallery.cursor = static_cast<uint8_t>(cursor - 1);
         }
-    } else if (PressedEither(game, KEY_RIGHT) && cursor < GALLERY_CELL_COUNT - 1) {
+    } else if (EitherPressed(game, KEY_RIGHT) && cursor < GALLERY_CELL_COUNT - 1) {
         if (GalleryCellUnlocked(game, cursor + 1)) {
             PlayGallerySound(MENU_SOUND_CURSOR);
             g_gallery.cursor = static_cast<uint8_t>(cursor + 1);
@@ -107,12 +106,12 @@ bool GalleryCellUnlocked(const GameState* game, int cell) {
 void GalleryScene(GameState* game) {
     switch (game->subState) {
         case GALLERY_LOAD:
-            LoadMenuArchives(ARCHIVE_MEM, g_gallery.images, GALLERY_IMAGE_COUNT, g_gallery.sounds,
-                             GALLERY_SOUND_COUNT);
+            LoadWholeImageArchive(ARCHIVE_MEM, g_gallery.images, GALLERY_IMAGE_COUNT);
+            LoadWholeSoundArchive(ARCHIVE_MEM, g_gallery.sounds, GALLERY_SOUND_COUNT);
             // A cursor from outside the grid (never set so by the game) starts on the first cell.
             if (g_gallery.cursor >= GALLERY_CELL_COUNT) g_gallery.cursor = 0;
             game->subCounter = 0;
-            game->fadeLevel = FADE_BLACK;
+            game->fadeLevel = FADE_LEVEL_BLACK;
             PlayMusicTrack(MUSIC_TITLE);
             game->subState = GALLERY_FADE_IN;
             break;

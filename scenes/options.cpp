@@ -112,8 +112,8 @@ int KeyRowValueImage(const GameState* game, int row) {
 void DrawPageRow(int row, int labelImage, int valueImage, bool underCursor) {
     const int y1 = 32 + 32 * row, y2 = y1 + 31;
     SetRowBright(underCursor);
-    DrawImageRect(64, y1, 191, y2, g_options.images[labelImage]);
-    if (valueImage >= 0) DrawImageRect(352, y1, 479, y2, g_options.images[valueImage]);
+    DrawRect(g_options.images[labelImage], 64, y1, 191, y2);
+    if (valueImage >= 0) DrawRect(g_options.images[valueImage], 352, y1, 479, y2);
     ResetBright();
 }
 
@@ -129,9 +129,9 @@ void PlayOptionsSound(int sound) {
 // Up or down on either side moves the cursor, wrapping; true when it moved.
 bool MoveCursor(const GameState* game, uint8_t* cursor, int rows) {
     int delta = 0;
-    if (PressedEither(game, KEY_UP)) {
+    if (EitherPressed(game, KEY_UP)) {
         delta = -1;
-    } else if (PressedEither(game, KEY_DOWN)) {
+    } else if (EitherPressed(game, KEY_DOWN)) {
         delta = 1;
     }
     if (delta == 0) return false;
@@ -144,12 +144,12 @@ void ChangeValue(GameState* game, int row) {
     uint8_t max = 0;
     uint8_t* value = SettingsValue(game, row, &max);
     if (value == nullptr) return;
-    if (PressedEither(game, KEY_LEFT)) {
+    if (EitherPressed(game, KEY_LEFT)) {
         if (*value > 0) {
             *value = static_cast<uint8_t>(*value - 1 < max ? *value - 1 : max);
             PlayOptionsSound(MENU_SOUND_CURSOR);
         }
-    } else if (PressedEither(game, KEY_RIGHT)) {
+    } else if (EitherPressed(game, KEY_RIGHT)) {
         if (*value < max) {
             *value += 1;
             PlayOptionsSound(MENU_SOUND_CURSOR);
@@ -195,21 +195,16 @@ void ChooseButton(GameState* game, int side, int key) {
     }
 }
 
-void ChangeStep(GameState* game, int32_t step) {
-    game->subState = step;
-    game->subCounter = 0;
-}
-
 void LoadOptions(GameState* game) {
-    LoadMenuArchives(ARCHIVE_OPT, g_options.images, OPTIONS_IMAGE_COUNT, g_options.sounds,
-                     OPTIONS_SOUND_COUNT);
+    LoadWholeImageArchive(ARCHIVE_OPT, g_options.images, OPTIONS_IMAGE_COUNT);
+    LoadWholeSoundArchive(ARCHIVE_OPT, g_options.sounds, OPTIONS_SOUND_COUNT);
     g_options.menuCursor = 0;
     g_options.settingsCursor = 0;
     g_options.keyCursor = 0;
-    game->fadeLevel = FADE_BLACK;
+    game->fadeLevel = FADE_LEVEL_BLACK;
     game->subCounter = 0;
     PlayMusicTrack(MUSIC_TITLE);
-    ChangeStep(game, OPTIONS_FADE_IN);
+    GoToStep(game, OPTIONS_FADE_IN);
 }
 
 }  // namespace
@@ -267,7 +262,7 @@ void DrawOptionsMenu(const GameState*) {
     DrawPageBackground();
     for (int i = 0; i < OPTIONS_MENU_ROWS; ++i) {
         SetRowBright(g_options.menuCursor == i);
-        DrawImageRect(64, 32 + 64 * i, 575, 95 + 64 * i, g_options.images[IMAGE_MENU_ITEM_0 + i]);
+        DrawRect(g_options.images[IMAGE_MENU_ITEM_0 + i], 64, 32 + 64 * i, 575, 95 + 64 * i);
         ResetBright();
     }
 }
@@ -295,32 +290,32 @@ void OptionsScene(GameState* game) {
             break;
         case OPTIONS_FADE_IN:
             DrawOptionsMenu(game);
-            if (FadeInStep(game)) ChangeStep(game, OPTIONS_MENU);
+            if (FadeInStep(game)) GoToStep(game, OPTIONS_MENU);
             break;
         case OPTIONS_MENU: {
             const uint8_t chosen = OptionsMenuInput(game);
             DrawOptionsMenu(game);
             if (chosen == OPTIONS_ITEM_SETTINGS) {
                 g_options.settingsCursor = 0;
-                ChangeStep(game, OPTIONS_SETTINGS);
+                GoToStep(game, OPTIONS_SETTINGS);
             } else if (chosen == OPTIONS_ITEM_KEYS) {
                 g_options.keyCursor = 0;
-                ChangeStep(game, OPTIONS_KEYS);
+                GoToStep(game, OPTIONS_KEYS);
             } else if (chosen == OPTIONS_ITEM_EXIT) {
-                ChangeStep(game, OPTIONS_FADE_OUT);
+                GoToStep(game, OPTIONS_FADE_OUT);
             }
             break;
         }
         case OPTIONS_SETTINGS: {
             const uint8_t result = GameSettingsInput(game);
             DrawGameSettings(game);
-            if (result != OPTIONS_STAY) ChangeStep(game, OPTIONS_MENU);
+            if (result != OPTIONS_STAY) GoToStep(game, OPTIONS_MENU);
             break;
         }
         case OPTIONS_KEYS: {
             const uint8_t result = KeyConfigInput(game);
             DrawKeyConfig(game);
-            if (result != OPTIONS_STAY) ChangeStep(game, OPTIONS_MENU);
+            if (result != OPTIONS_STAY) GoToStep(game, OPTIONS_MENU);
             break;
         }
         case OPTIONS_FADE_OUT:

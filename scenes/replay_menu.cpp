@@ -28,7 +28,7 @@ void DrawMenuScreen(const ReplayMenuData* menu) {
     DrawDimBox(0, 0, 639, 479);
     for (int i = 0; i < 2; ++i) {
         SetRowBright(menu->menuMode == i);
-        DrawImageRect(192, 176 + 64 * i, 447, 239 + 64 * i, menu->images[IMAGE_RECORD + i]);
+        DrawRect(menu->images[IMAGE_RECORD + i], 192, 176 + 64 * i, 447, 239 + 64 * i);
         ResetBright();
     }
 }
@@ -46,44 +46,39 @@ void DrawSlotList(const ReplayMenuData* menu) {
         const bool exists = menu->slotExists[slot] == 1;
         const int y1 = 64 + ROW_HEIGHT * r, y2 = y1 + ROW_HEIGHT - 1;
         SetRowBright(slot == menu->cursorSlot, exists);
-        DrawImageRect(128, y1, 255, y2, menu->images[IMAGE_SLOT_LABEL]);
-        DrawImageRect(256, y1, 287, y2, menu->images[IMAGE_DIGIT_0 + page]);
-        DrawImageRect(288, y1, 319, y2, menu->images[IMAGE_DIGIT_0 + r]);
+        DrawRect(menu->images[IMAGE_SLOT_LABEL], 128, y1, 255, y2);
+        DrawRect(menu->images[IMAGE_DIGIT_0 + page], 256, y1, 287, y2);
+        DrawRect(menu->images[IMAGE_DIGIT_0 + r], 288, y1, 319, y2);
         if (exists) {
-            DrawImageRect(320, y1, 447, y2, NameImage(menu, menu->slotCharacters[slot][0]));
-            DrawImageRect(448, y1, 575, y2, NameImage(menu, menu->slotCharacters[slot][1]));
+            DrawRect(NameImage(menu, menu->slotCharacters[slot][0]), 320, y1, 447, y2);
+            DrawRect(NameImage(menu, menu->slotCharacters[slot][1]), 448, y1, 575, y2);
         }
         ResetBright();
     }
 }
 
-void ChangeStep(GameState* game, int32_t step) {
-    game->subState = step;
-    game->subCounter = 0;
-}
-
 void LoadReplayMenu(GameState* game, ReplayMenuData* menu) {
-    LoadMenuArchives(ARCHIVE_REP, menu->images, REPLAY_MENU_IMAGE_COUNT, menu->sounds,
-                     REPLAY_MENU_SOUND_COUNT);
+    LoadWholeImageArchive(ARCHIVE_REP, menu->images, REPLAY_MENU_IMAGE_COUNT);
+    LoadWholeSoundArchive(ARCHIVE_REP, menu->sounds, REPLAY_MENU_SOUND_COUNT);
     menu->menuMode = REPLAY_MODE_RECORD;
-    game->fadeLevel = FADE_BLACK;
+    game->fadeLevel = FADE_LEVEL_BLACK;
     game->subCounter = 0;
     ScanReplaySlots(menu);
     PlayMusicTrack(MUSIC_SELECT);
-    ChangeStep(game, REPLAY_MENU_FADE_IN);
+    GoToStep(game, REPLAY_MENU_FADE_IN);
 }
 
 void ModeInput(GameState* game, ReplayMenuData* menu) {
-    if (PressedEither(game, KEY_UP) || PressedEither(game, KEY_DOWN)) {
+    if (EitherPressed(game, KEY_UP) || EitherPressed(game, KEY_DOWN)) {
         PlaySoundEffect(menu->sounds[MENU_SOUND_CURSOR]);
         menu->menuMode = menu->menuMode == REPLAY_MODE_RECORD ? REPLAY_MODE_PLAY : REPLAY_MODE_RECORD;
     } else if (ConfirmPressed(game)) {
         PlaySoundEffect(menu->sounds[MENU_SOUND_DECIDE]);
         menu->cursorSlot = 0;
-        ChangeStep(game, REPLAY_MENU_SLOTS);
+        GoToStep(game, REPLAY_MENU_SLOTS);
     } else if (CancelPressed(game)) {
         PlaySoundEffect(menu->sounds[MENU_SOUND_CANCEL]);
-        ChangeStep(game, REPLAY_MENU_LEAVE);
+        GoToStep(game, REPLAY_MENU_LEAVE);
     }
 }
 
@@ -105,29 +100,29 @@ void SlotInput(GameState* game, ReplayMenuData* menu) {
     const int page = slot / SLOTS_PER_PAGE;
     const int lastPage = REPLAY_SLOT_COUNT / SLOTS_PER_PAGE - 1;
     int moved = -1;
-    if (PressedEither(game, KEY_UP)) {
+    if (EitherPressed(game, KEY_UP)) {
         moved = row == 0 ? slot + 9 : slot - 1;
-    } else if (PressedEither(game, KEY_DOWN)) {
+    } else if (EitherPressed(game, KEY_DOWN)) {
         moved = row == SLOTS_PER_PAGE - 1 ? slot - 9 : slot + 1;
-    } else if (PressedEither(game, KEY_LEFT)) {
+    } else if (EitherPressed(game, KEY_LEFT)) {
         moved = page == 0 ? slot + 90 : slot - 10;
-    } else if (PressedEither(game, KEY_RIGHT)) {
+    } else if (EitherPressed(game, KEY_RIGHT)) {
         moved = page == lastPage ? slot - 90 : slot + 10;
     } else if (ConfirmPressed(game)) {
         if (menu->menuMode == REPLAY_MODE_RECORD) {
             PlaySoundEffect(menu->sounds[MENU_SOUND_DECIDE]);
-            ChangeStep(game, REPLAY_MENU_FADE_OUT);
+            GoToStep(game, REPLAY_MENU_FADE_OUT);
         } else if (menu->slotExists[slot] == 1) {
             if (LoadChosenReplay(game, menu)) {
                 PlaySoundEffect(menu->sounds[MENU_SOUND_DECIDE]);
-                ChangeStep(game, REPLAY_MENU_FADE_OUT);
+                GoToStep(game, REPLAY_MENU_FADE_OUT);
             } else {
                 PlaySoundEffect(menu->sounds[MENU_SOUND_CANCEL]);
             }
         }
     } else if (CancelPressed(game)) {
         PlaySoundEffect(menu->sounds[MENU_SOUND_CANCEL]);
-        ChangeStep(game, REPLAY_MENU_MODE);
+        GoToStep(game, REPLAY_MENU_MODE);
     }
     if (moved >= 0) {
         PlaySoundEffect(menu->sounds[MENU_SOUND_CURSOR]);
@@ -182,7 +177,7 @@ void ReplayMenuScene(GameState* game) {
             break;
         case REPLAY_MENU_FADE_IN:
             DrawMenuScreen(menu);
-            if (FadeInStep(game)) ChangeStep(game, REPLAY_MENU_MODE);
+            if (FadeInStep(game)) GoToStep(game, REPLAY_MENU_MODE);
             break;
         case REPLAY_MENU_MODE:
             DrawMenuScreen(menu);
@@ -198,7 +193,7 @@ void ReplayMenuScene(GameState* game) {
             break;
         case REPLAY_MENU_FADE_OUT:
             DrawSlotList(menu);
-            if (FadeOutStep(game)) ChangeStep(game, REPLAY_MENU_ACT);
+            if (FadeOutStep(game)) GoToStep(game, REPLAY_MENU_ACT);
             break;
         case REPLAY_MENU_ACT:
             if (menu->menuMode == REPLAY_MODE_RECORD) {

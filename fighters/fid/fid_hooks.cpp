@@ -6,8 +6,10 @@
 namespace {
 constexpr IdRange EVENTS[] = {{8, 10}, {13, 39}, {41, 41}};
 constexpr IdRange START_FATAL[] = {{27, 32}, {85, 85}, {94, 94}, {96, 114, 2}, {118, 118}};
-constexpr IdRange VALID_B[] = {{18, 19}, {37, 37}, {39, 41}, {53, 53}, {55, 57}, {60, 66}, {82, 84}, {90, 91}, {118, 118}};
-constexpr IdRange RUN_ROUTINE[] = {{1, 23}, {36, 41}, {52, 72}, {74, 84}, {86, 91}, {93, 93}, {95, 113, 2}, {115, 119}};
+constexpr IdRange VALID_B[] = {{18, 19}, {37, 37}, {39, 41}, {53, 53},  {55, 57},
+                               {60, 66}, {82, 84}, {90, 91}, {118, 118}};
+constexpr IdRange RUN_ROUTINE[] = {{1, 23},  {36, 41}, {52, 72},     {74, 84},
+                                   {86, 91}, {93, 93}, {95, 113, 2}, {115, 119}};
 constexpr IdRange RUN_NOTHING[] = {{24, 26}, {73, 73}};
 constexpr IdRange OBJECT_KINDS[] = {{131, 144}};
 constexpr StandInContract CONTRACT = {EVENTS, START_FATAL, VALID_B, RUN_ROUTINE, RUN_NOTHING, OBJECT_KINDS};

@@ -6,7 +6,8 @@
 namespace {
 constexpr IdRange EVENTS[] = {{8, 10}, {13, 41}};
 constexpr IdRange START_FATAL[] = {{27, 32}, {85, 85}, {94, 94}, {96, 114, 2}, {118, 118}};
-constexpr IdRange VALID_B[] = {{18, 19}, {37, 37}, {39, 41}, {53, 53}, {55, 57}, {60, 66}, {82, 85}, {118, 118}};
+constexpr IdRange VALID_B[] = {{18, 19}, {37, 37}, {39, 41}, {53, 53},
+                               {55, 57}, {60, 66}, {82, 85}, {118, 118}};
 constexpr IdRange RUN_ROUTINE[] = {{1, 25}, {36, 41}, {52, 72}, {74, 88}, {93, 94}, {95, 113, 2}, {115, 119}};
 constexpr IdRange RUN_NOTHING[] = {{26, 26}, {73, 73}};
 constexpr IdRange OBJECT_KINDS[] = {{62, 80}};

@@ -6,7 +6,8 @@
 namespace {
 constexpr IdRange EVENTS[] = {{11, 39}, {41, 41}};
 constexpr IdRange START_FATAL[] = {{27, 32}, {85, 85}, {94, 94}, {96, 114, 2}, {118, 118}};
-constexpr IdRange RUN_ROUTINE[] = {{1, 23}, {42, 45}, {52, 72}, {74, 84}, {86, 88}, {93, 93}, {95, 113, 2}, {115, 119}};
+constexpr IdRange RUN_ROUTINE[] = {{1, 23},  {42, 45}, {52, 72},     {74, 84},
+                                   {86, 88}, {93, 93}, {95, 113, 2}, {115, 119}};
 constexpr IdRange RUN_NOTHING[] = {{24, 26}, {73, 73}};
 constexpr IdRange OBJECT_KINDS[] = {{50, 61}};
 // Its action-B requests are checked by the hook it shares with another fighter.

@@ -3,7 +3,6 @@
 #include "battle/fighter_hooks.h"
 #include "fighters/standin/standin.h"
 
-
 void KubCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
     StandInCommand(slot, proposal);
 }

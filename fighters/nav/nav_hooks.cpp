@@ -6,7 +6,8 @@
 namespace {
 constexpr IdRange EVENTS[] = {{13, 39}, {41, 41}, {44, 44}, {51, 51}};
 constexpr IdRange START_FATAL[] = {{27, 32}, {85, 85}, {94, 94}, {96, 114, 2}, {118, 118}};
-constexpr IdRange VALID_B[] = {{18, 19}, {26, 26}, {48, 48}, {53, 53}, {55, 66}, {82, 84}, {89, 89}, {118, 118}};
+constexpr IdRange VALID_B[] = {{18, 19}, {26, 26}, {48, 48}, {53, 53},
+                               {55, 66}, {82, 84}, {89, 89}, {118, 118}};
 constexpr IdRange RUN_ROUTINE[] = {{1, 23}, {46, 72}, {74, 84}, {86, 89}, {93, 93}, {95, 113, 2}, {115, 119}};
 constexpr IdRange RUN_NOTHING[] = {{24, 26}, {73, 73}};
 constexpr IdRange OBJECT_KINDS[] = {{34, 42}};

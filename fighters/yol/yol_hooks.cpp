@@ -6,8 +6,10 @@
 namespace {
 constexpr IdRange EVENTS[] = {{11, 39}, {41, 41}, {51, 51}};
 constexpr IdRange START_FATAL[] = {{27, 32}, {85, 85}, {94, 94}, {96, 114, 2}, {118, 118}};
-constexpr IdRange VALID_B[] = {{18, 19}, {26, 26}, {53, 53}, {55, 56}, {60, 66}, {82, 84}, {90, 90}, {118, 118}};
-constexpr IdRange RUN_ROUTINE[] = {{1, 26}, {42, 45}, {52, 72}, {74, 84}, {86, 90}, {93, 93}, {95, 113, 2}, {115, 119}};
+constexpr IdRange VALID_B[] = {{18, 19}, {26, 26}, {53, 53}, {55, 56},
+                               {60, 66}, {82, 84}, {90, 90}, {118, 118}};
+constexpr IdRange RUN_ROUTINE[] = {{1, 26},  {42, 45}, {52, 72},     {74, 84},
+                                   {86, 90}, {93, 93}, {95, 113, 2}, {115, 119}};
 constexpr IdRange RUN_NOTHING[] = {{73, 73}};
 constexpr IdRange OBJECT_KINDS[] = {{145, 166}};
 constexpr StandInContract CONTRACT = {EVENTS, START_FATAL, VALID_B, RUN_ROUTINE, RUN_NOTHING, OBJECT_KINDS};

@@ -14,14 +14,30 @@ namespace {
 // What the recording hooks saw, in order: (hook letter, value).
 std::vector<std::pair<char, int32_t>> g_calls;
 
-void RecCommand(BattleRecord*, Fighter*, int32_t slot, CommandProposal*) { g_calls.push_back({'c', slot}); }
-void RecPost(BattleRecord*, Fighter*) { g_calls.push_back({'p', 0}); }
-void RecEvent(BattleRecord*, Fighter*, int32_t event, uint8_t) { g_calls.push_back({'e', event}); }
-void RecStart(BattleRecord*, Fighter*, ActionBlock* a) { g_calls.push_back({'s', a->current}); }
-void RecValid(BattleRecord*, Fighter*, ActionBlock* a) { g_calls.push_back({'v', a->current}); }
-void RecRun(BattleRecord*, Fighter* f) { g_calls.push_back({'r', f->action.current}); }
-void RecObject(BattleRecord*, Fighter*, BattleObject* o) { g_calls.push_back({'o', o->action}); }
-void RecCpu(BattleRecord*, Fighter*) { g_calls.push_back({'u', 0}); }
+void RecCommand(BattleRecord*, Fighter*, int32_t slot, CommandProposal*) {
+    g_calls.push_back({'c', slot});
+}
+void RecPost(BattleRecord*, Fighter*) {
+    g_calls.push_back({'p', 0});
+}
+void RecEvent(BattleRecord*, Fighter*, int32_t event, uint8_t) {
+    g_calls.push_back({'e', event});
+}
+void RecStart(BattleRecord*, Fighter*, ActionBlock* a) {
+    g_calls.push_back({'s', a->current});
+}
+void RecValid(BattleRecord*, Fighter*, ActionBlock* a) {
+    g_calls.push_back({'v', a->current});
+}
+void RecRun(BattleRecord*, Fighter* f) {
+    g_calls.push_back({'r', f->action.current});
+}
+void RecObject(BattleRecord*, Fighter*, BattleObject* o) {
+    g_calls.push_back({'o', o->action});
+}
+void RecCpu(BattleRecord*, Fighter*) {
+    g_calls.push_back({'u', 0});
+}
 constexpr HookGroup RECORDER = {RecCommand, RecPost, RecEvent, RecStart, RecValid, RecRun, RecObject, RecCpu};
 
 class ActionsTest : public ::testing::Test {
@@ -156,7 +172,10 @@ TEST_F(ActionsTest, RunActionsGoesSideOneFirstAndEventsReachFrozenFightersAtOnce
 TEST_F(ActionsTest, DataOnlySlotFailsEveryDispatcher) {
     using Call = void (*)(Fighter*);
     const Call calls[] = {
-        [](Fighter* f) { CommandProposal p{}; CallCommandHook(&g_battle, f, 0, &p); },
+        [](Fighter* f) {
+            CommandProposal p{};
+            CallCommandHook(&g_battle, f, 0, &p);
+        },
         [](Fighter* f) { CallPostCommandHook(&g_battle, f); },
         [](Fighter* f) { DeliverEvent(f, EVT_GUARD_STAND, 0); },
         [](Fighter* f) { CallActionStartHook(&g_battle, f); },

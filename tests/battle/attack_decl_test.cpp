@@ -15,9 +15,9 @@ struct SparkCase {
 
 // Spark kinds 13, 14 and 15 belong to hit levels 1-2, 3-4 and 5-6; others go with any level.
 const SparkCase SPARK_CASES[] = {
-    {13, 1, false}, {13, 2, false}, {13, 3, true},  {13, 6, true},  {14, 2, true},  {14, 3, false},
-    {14, 4, false}, {14, 5, true},  {15, 1, true},  {15, 4, true},  {15, 5, false}, {15, 6, false},
-    {1, 6, false},  {12, 1, false},
+    {13, 1, false}, {13, 2, false}, {13, 3, true}, {13, 6, true},  {14, 2, true},
+    {14, 3, false}, {14, 4, false}, {14, 5, true}, {15, 1, true},  {15, 4, true},
+    {15, 5, false}, {15, 6, false}, {1, 6, false}, {12, 1, false},
 };
 
 class SparkLevelTest : public ::testing::TestWithParam<SparkCase> {};

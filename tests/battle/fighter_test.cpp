@@ -255,12 +255,11 @@ TEST_P(AttackCheckTest, UndeclaredFieldOfAnAttackFailsTheEndCheck) {
     EXPECT_TRUE(Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, AttackCheckTest, ::testing::ValuesIn(ATTACK_FAULTS),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Fields, AttackCheckTest, ::testing::ValuesIn(ATTACK_FAULTS), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
 
 TEST_F(FighterTest, UndeclaredAttackFlagsAreClearedAfterTheCheck) {
     p1.attack.flags = 255;

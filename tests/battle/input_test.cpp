@@ -1,5 +1,6 @@
 // Pad keys into a fighter's input: press edges and buffers, the derived keys, the clears of the
 // round intro and the round end, and replay words.
+#include <cstring>
 #include <vector>
 
 #include "battle/engine.h"

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game_state.h"
+#include "app/random.h"
 #include "battle/engine.h"
+#include "battle/state_hash.h"
 #include "support/battle_harness.h"
 
 namespace {
@@ -126,9 +128,10 @@ TEST_F(RoundFlowTest, ReplayIndexNeverPassesTheRecording) {
     g_game.replay.frameCount = 0;  // a count that never meets the end test
     ToFight();
     g_game.replayFrame = REPLAY_MAX_FRAMES - 3;
-    harness::RunFrames(2);
-    EXPECT_EQ(g_game.replayFrame, REPLAY_MAX_FRAMES - 1);
+    harness::RunFrames(3);
+    EXPECT_LT(g_game.replayFrame, REPLAY_MAX_FRAMES);
     EXPECT_EQ(harness::SubState(), BATTLE_ROUND_OUT);
+    EXPECT_EQ(harness::Battle().resultCode, RESULT_REPLAY_END);
 }
 
 TEST_F(RoundFlowTest, PauseKeyIsReadOnlyInTheFightAndFreezesTheFight) {
@@ -144,22 +147,29 @@ TEST_F(RoundFlowTest, PauseKeyIsReadOnlyInTheFightAndFreezesTheFight) {
     harness::RunFrames(1);
     EXPECT_EQ(harness::SubState(), BATTLE_PAUSE);
     harness::SetKeys(1, {});
-    const uint64_t before = harness::StateHash();
-    const BattleRecord kept = harness::Battle();
-    harness::RunFrames(1);  // a pause frame (the menu may resume at once)
-    // Nothing of the fight moves; only the drawing's display timers may.
+    // Something for the display timers to count: a flash tint, a combo counter and a notice.
+    harness::Side(0).tintKind = 4;
+    harness::Side(0).comboTimer = 3;
+    harness::Side(0).notices[0] = {1, 8};
+    const BattleRecord before = harness::Battle();
+    const uint32_t randomBefore = GameRandomState();
+    harness::RunFrames(10);
+    ASSERT_EQ(harness::SubState(), BATTLE_PAUSE);
+    // Nothing of the fight moves; only the drawing's three display timers may.
+    BattleRecord after = harness::Battle();
     for (int side = 0; side < 2; ++side) {
-        const Fighter& f = harness::Side(side);
-        EXPECT_EQ(f.x, kept.fighters[side].x);
-        EXPECT_EQ(f.action.current, kept.fighters[side].action.current);
-        EXPECT_EQ(f.action.locals[0], kept.fighters[side].action.locals[0]);
-        EXPECT_EQ(f.cancelWindow.slots[0], kept.fighters[side].cancelWindow.slots[0]);
+        Fighter& f = after.fighters[side];
+        const Fighter& kept = before.fighters[side];
+        f.tintKind = kept.tintKind;
+        f.tintTimer = kept.tintTimer;
+        f.comboTimer = kept.comboTimer;
+        for (int k = 0; k < NOTICE_SLOT_COUNT; ++k) {
+            f.notices[k] = kept.notices[k];
+        }
     }
-    EXPECT_EQ(harness::Battle().roundIntroClock, kept.roundIntroClock);
-    EXPECT_EQ(harness::Battle().cameraX, kept.cameraX);
-    if (harness::SubState() == BATTLE_PAUSE) {
-        EXPECT_EQ(harness::StateHash(), before);
-    }
+    EXPECT_EQ(BattleStateHash(&g_game, &after), BattleStateHash(&g_game, &before));
+    EXPECT_EQ(GameRandomState(), randomBefore);
+    EXPECT_NE(harness::Side(0).tintTimer, before.fighters[0].tintTimer);  // the tint ran on
     EXPECT_TRUE(NoFatalCheck());
 }
 

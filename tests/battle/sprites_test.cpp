@@ -49,6 +49,10 @@ TEST_F(SpritesTest, SpritesPastTheImagesAreRefused) {
     SetSprite(&p1, 1, static_cast<uint32_t>(-1), 3, 0);
     EXPECT_TRUE(Failed());
     harness::ResetRecords();
+    SetSprite(&p1, 1, 0, 3, 400);  // kub has 400 box sets
+    EXPECT_TRUE(Failed());
+    EXPECT_EQ(p1.frameBox, 0);
+    harness::ResetRecords();
     SetOverlaySprite(&p1, 400, 0, 0, 0, 0);
     EXPECT_TRUE(Failed());
     EXPECT_EQ(p1.overlaySprite, -1);

@@ -18,13 +18,13 @@ class ExtrasTest : public MenuSceneTest {
     int Sound(int which) const { return g_extras.sounds[which]; }
     // Through the fade and the five slides to the menu.
     void EnterMenu() {
-        Enter(SCENE_EXTRAS, EXTRAS_INTRO);
-        for (int i = 0; i < EXTRAS_INTRO_SLIDES; ++i) Press({DIK_Z});
+        EnterAt(SCENE_EXTRAS, EXTRAS_INTRO);
+        for (int i = 0; i < EXTRAS_INTRO_SLIDES; ++i) KeyPress({DIK_Z});
         ASSERT_EQ(g_game.subState, EXTRAS_MENU);
     }
     void ChooseItem(int item) {
-        for (int i = 0; i < item; ++i) Press({DIK_DOWN});
-        Press({DIK_Z});
+        for (int i = 0; i < item; ++i) KeyPress({DIK_DOWN});
+        KeyPress({DIK_Z});
         ASSERT_EQ(g_game.subState, EXTRAS_TEXT_PAGES);
     }
     static bool Contains(const std::vector<int>& v, int x) {
@@ -71,17 +71,17 @@ TEST_F(ExtrasTest, IntroductionVoicesIgnoreTheVoiceSettings) {
     g_game.settings.battleVoices = 0;
     g_game.settings.storyVoices = 0;
     ChangeScene(&g_game, SCENE_EXTRAS, 1);
-    Frame();
+    KeyFrame();
     EXPECT_EQ(MusicCalls(), std::vector<std::string>{"music\\vosel.dat"});
-    while (g_game.subState == EXTRAS_FADE_IN) Frame();
+    while (g_game.subState == EXTRAS_FADE_IN) KeyFrame();
     EXPECT_EQ(g_game.subState, EXTRAS_INTRO);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(3)});
     for (int slide = 0; slide < EXTRAS_INTRO_SLIDES; ++slide) {
         EXPECT_EQ(g_game.subCounter, slide);
-        Frame({DIK_C});
+        KeyFrame({DIK_C});
         EXPECT_TRUE(Contains(SoundsStopped(), Sound(3 + slide)));
         EXPECT_EQ(SoundsPlayed(), slide < 4 ? std::vector<int>{Sound(4 + slide)} : std::vector<int>{});
-        Frame();
+        KeyFrame();
     }
     EXPECT_EQ(g_game.subState, EXTRAS_MENU);
     EXPECT_EQ(g_extras.menuPos, 0);
@@ -89,59 +89,59 @@ TEST_F(ExtrasTest, IntroductionVoicesIgnoreTheVoiceSettings) {
 
 TEST_F(ExtrasTest, FirstItemHasTwoVoicedPagesBeforeItsPictureList) {
     EnterMenu();
-    Frame({DIK_Z});
+    KeyFrame({DIK_Z});
     EXPECT_EQ(SoundsPlayed(), (std::vector<int>{Sound(MENU_SOUND_DECIDE), Sound(8)}));
-    Frame();
-    Frame({DIK_Z});
+    KeyFrame();
+    KeyFrame({DIK_Z});
     EXPECT_EQ(SoundsPlayed(), (std::vector<int>{Sound(MENU_SOUND_DECIDE), Sound(9)}));
     EXPECT_TRUE(Contains(SoundsStopped(), Sound(8)));
     EXPECT_EQ(g_game.subState, EXTRAS_TEXT_PAGES);
-    Frame();
-    Frame({DIK_Z});
+    KeyFrame();
+    KeyFrame({DIK_Z});
     EXPECT_EQ(g_game.subState, EXTRAS_LIST_A);
     EXPECT_EQ(g_extras.pictureA, 0);
     // The list's two columns: down wraps within a column, left and right swap columns.
-    Press({DIK_UP});
+    KeyPress({DIK_UP});
     EXPECT_EQ(g_extras.pictureA, 5);
-    Press({DIK_RIGHT});
+    KeyPress({DIK_RIGHT});
     EXPECT_EQ(g_extras.pictureA, 11);
-    Press({DIK_DOWN});
+    KeyPress({DIK_DOWN});
     EXPECT_EQ(g_extras.pictureA, 6);
-    Press({DIK_Z});
+    KeyPress({DIK_Z});
     EXPECT_EQ(g_game.subState, EXTRAS_PICTURE_A);
-    Press({DIK_LEFT});
+    KeyPress({DIK_LEFT});
     EXPECT_EQ(g_extras.pictureA, 5);
-    Press({DIK_X});
+    KeyPress({DIK_X});
     EXPECT_EQ(g_game.subState, EXTRAS_LIST_A);
 }
 
 TEST_F(ExtrasTest, MusicRoomPlaysTheEntrysTrackAndStopsOnTheWayOut) {
     EnterMenu();
     ChooseItem(EXTRAS_ITEM_MUSIC_ROOM);
-    Frame({DIK_Z});
+    KeyFrame({DIK_Z});
     EXPECT_EQ(g_game.subState, EXTRAS_MUSIC_ROOM);
-    EXPECT_EQ(MusicCalls(), std::vector<std::string>{""});  // the theme stops before the room opens
-    Frame();
-    for (int i = 0; i < 5; ++i) Press({DIK_DOWN});
+    EXPECT_EQ(MusicCalls(), std::vector<std::string>{"stop"});  // the theme stops before the room opens
+    KeyFrame();
+    for (int i = 0; i < 5; ++i) KeyPress({DIK_DOWN});
     ASSERT_EQ(g_extras.trackPos, 5);
-    Frame({DIK_Z});
+    KeyFrame({DIK_Z});
     EXPECT_EQ(g_game.subState, EXTRAS_COMMENTARY);
     EXPECT_EQ(MusicCalls(), std::vector<std::string>{"music\\fight05.dat"});
     EXPECT_EQ(g_game.subCounter, 0);
-    Frame();
-    Frame({DIK_Z});  // past entry 5's single page: the area stays empty
+    KeyFrame();
+    KeyFrame({DIK_Z});  // past entry 5's single page: the area stays empty
     EXPECT_EQ(g_game.subCounter, 1);
     EXPECT_TRUE(SoundsPlayed().empty());
-    Frame();
-    Frame({DIK_Z});  // and confirm does nothing more
+    KeyFrame();
+    KeyFrame({DIK_Z});  // and confirm does nothing more
     EXPECT_EQ(g_game.subCounter, 1);
-    Frame();
-    Frame({DIK_X});
+    KeyFrame();
+    KeyFrame({DIK_X});
     EXPECT_EQ(g_game.subState, EXTRAS_MUSIC_ROOM);
-    EXPECT_EQ(MusicCalls(), std::vector<std::string>{""});
+    EXPECT_EQ(MusicCalls(), std::vector<std::string>{"stop"});
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CANCEL)});
-    Frame();
-    Frame({DIK_X});
+    KeyFrame();
+    KeyFrame({DIK_X});
     EXPECT_EQ(g_game.subState, EXTRAS_MENU);
     EXPECT_EQ(MusicCalls(), std::vector<std::string>{"music\\vosel.dat"});
 }
@@ -160,15 +160,15 @@ TEST_F(ExtrasTest, EveryRoomEntryPlaysItsTrack) {
 
 TEST_F(ExtrasTest, TheLastItemLeavesForTheTitle) {
     EnterMenu();
-    Frame({DIK_UP});
+    KeyFrame({DIK_UP});
     EXPECT_EQ(g_extras.menuPos, EXTRAS_ITEM_BACK);
-    Frame();
-    Frame({DIK_Z});
+    KeyFrame();
+    KeyFrame({DIK_Z});
     EXPECT_EQ(SoundsPlayed(), (std::vector<int>{Sound(MENU_SOUND_DECIDE), Sound(13)}));
-    Frame();
-    Frame({DIK_Z});
+    KeyFrame();
+    KeyFrame({DIK_Z});
     EXPECT_EQ(g_game.subState, EXTRAS_LEAVE);
-    for (int i = 0; i < 30 && g_game.sceneId == SCENE_EXTRAS; ++i) Frame();
+    for (int i = 0; i < 30 && g_game.sceneId == SCENE_EXTRAS; ++i) KeyFrame();
     EXPECT_EQ(g_game.sceneId, SCENE_TITLE);
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }

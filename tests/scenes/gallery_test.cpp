@@ -26,18 +26,18 @@ class GalleryTest : public MenuSceneTest {
 }  // namespace
 
 TEST_F(GalleryTest, LockedCellsAreGreyBoxesAndConfirmDoesNothing) {
-    Enter(SCENE_GALLERY, GALLERY_GRID);
+    EnterAt(SCENE_GALLERY, GALLERY_GRID);
     g_gallery.cursor = 5;
-    Frame();
+    KeyFrame();
     EXPECT_EQ(CellColour(5), GetColor(255, 128, 128));
     for (int cell : {0, 4, 6, 23}) EXPECT_EQ(CellColour(cell), GetColor(128, 128, 128)) << cell;
     // The shadow box lies 8 pixels lower right.
     EXPECT_EQ(headless::PresentedFrame()[(64 + 48 + 4) * 640 + 48 + 60], GetColor(0, 0, 0));
-    Frame({DIK_Z});
+    KeyFrame({DIK_Z});
     EXPECT_EQ(g_game.subState, GALLERY_GRID);
     EXPECT_TRUE(SoundsPlayed().empty());
     // Confirm on a locked cell lets cancel of the same frame through.
-    Frame({DIK_Z, DIK_X});
+    KeyFrame({DIK_Z, DIK_X});
     EXPECT_EQ(g_game.subState, GALLERY_FADE_OUT);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CANCEL)});
 }
@@ -52,51 +52,51 @@ TEST_F(GalleryTest, CursorWrapsWithinColumnsAndRowsOverLockedCells) {
         {20, DIK_RIGHT, 0}, {21, DIK_RIGHT, 1}, {23, DIK_RIGHT, 3}, {0, DIK_LEFT, 20}, {3, DIK_LEFT, 23},
         {4, DIK_UP, 7},     {7, DIK_DOWN, 4},   {5, DIK_UP, 4},     {5, DIK_DOWN, 6},  {9, DIK_RIGHT, 13},
     };
-    Enter(SCENE_GALLERY, GALLERY_GRID);
+    EnterAt(SCENE_GALLERY, GALLERY_GRID);
     for (const Case& c : cases) {
         g_gallery.cursor = static_cast<uint8_t>(c.from);
-        Frame({c.key});
+        KeyFrame({c.key});
         EXPECT_EQ(g_gallery.cursor, c.to) << "from " << c.from << " key " << c.key;
         EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CURSOR)});
-        Frame();
+        KeyFrame();
     }
 }
 
 TEST_F(GalleryTest, FullViewStepsOnlyOntoUnlockedPictures) {
     g_game.unlock.gallery[1] = 1;  // cells 2 and 3
     g_game.unlock.gallery[3] = 1;  // cells 6 and 7; cells 4 and 5 (fighter 2) stay locked
-    Enter(SCENE_GALLERY, GALLERY_GRID);
+    EnterAt(SCENE_GALLERY, GALLERY_GRID);
     g_gallery.cursor = 2;
-    Frame();
+    KeyFrame();
     EXPECT_NE(CellColour(2), GetColor(255, 128, 128));  // a picture, not a box
-    Frame({DIK_Z});
+    KeyFrame({DIK_Z});
     ASSERT_EQ(g_game.subState, GALLERY_FULL_VIEW);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_DECIDE)});
-    Frame({DIK_LEFT});  // fighter 0 locked
+    KeyFrame({DIK_LEFT});  // fighter 0 locked
     EXPECT_EQ(g_gallery.cursor, 2);
     EXPECT_TRUE(SoundsPlayed().empty());
-    Frame({DIK_RIGHT});
+    KeyFrame({DIK_RIGHT});
     EXPECT_EQ(g_gallery.cursor, 3);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CURSOR)});
-    Frame();
-    Frame({DIK_RIGHT});  // cell 4 locked: nothing, and no other input this frame
+    KeyFrame();
+    KeyFrame({DIK_RIGHT});  // cell 4 locked: nothing, and no other input this frame
     EXPECT_EQ(g_gallery.cursor, 3);
     EXPECT_EQ(g_game.subState, GALLERY_FULL_VIEW);
-    Frame();
-    Frame({DIK_X});
+    KeyFrame();
+    KeyFrame({DIK_X});
     EXPECT_EQ(g_game.subState, GALLERY_GRID);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CANCEL)});
 }
 
 TEST_F(GalleryTest, TheCursorIsKeptBetweenVisits) {
-    Enter(SCENE_GALLERY, GALLERY_GRID);
-    Press({DIK_RIGHT});
-    Press({DIK_DOWN});
+    EnterAt(SCENE_GALLERY, GALLERY_GRID);
+    KeyPress({DIK_RIGHT});
+    KeyPress({DIK_DOWN});
     ASSERT_EQ(g_gallery.cursor, 5);
-    Frame({DIK_X});
-    for (int i = 0; i < 30 && g_game.sceneId == SCENE_GALLERY; ++i) Frame();
+    KeyFrame({DIK_X});
+    for (int i = 0; i < 30 && g_game.sceneId == SCENE_GALLERY; ++i) KeyFrame();
     ASSERT_EQ(g_game.sceneId, SCENE_TITLE);
-    Enter(SCENE_GALLERY, GALLERY_GRID);
+    EnterAt(SCENE_GALLERY, GALLERY_GRID);
     EXPECT_EQ(g_gallery.cursor, 5);
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }

@@ -20,9 +20,9 @@ class OptionsTest : public MenuSceneTest {
   protected:
     // Into a page from the menu: item 0 the settings, 1 the key configuration.
     void EnterPage(int item) {
-        Enter(SCENE_OPTIONS, OPTIONS_MENU);
-        for (int i = 0; i < item; ++i) Press({DIK_DOWN});
-        Press({DIK_Z});
+        EnterAt(SCENE_OPTIONS, OPTIONS_MENU);
+        for (int i = 0; i < item; ++i) KeyPress({DIK_DOWN});
+        KeyPress({DIK_Z});
         ASSERT_EQ(g_game.subState, item == 0 ? OPTIONS_SETTINGS : OPTIONS_KEYS);
     }
     int Sound(int which) const { return g_options.sounds[which]; }
@@ -65,25 +65,25 @@ TEST_F(OptionsTest, SettingsValuesStayWithinTheirRanges) {
         g_game.unlock.characterAvailable[11] = c.characterElevenUnlocked ? 1 : 0;
         g_options.settingsCursor = static_cast<uint8_t>(c.row);
         *fields[c.row] = c.from;
-        Frame({c.key});
+        KeyFrame({c.key});
         EXPECT_EQ(*fields[c.row], c.to);
         EXPECT_EQ(SoundsPlayed(), c.from != c.to ? CursorSound() : std::vector<int>{});
-        Frame();
+        KeyFrame();
     }
 }
 
 TEST_F(OptionsTest, SettingsRowsActOnTheRowMovedToAndExitReturnsToTheMenu) {
     EnterPage(0);
     g_game.settings.roundsToWinMinusOne = 1;
-    Frame({DIK_DOWN, DIK_RIGHT});  // onto the rounds row and up one step in the same frame
+    KeyFrame({DIK_DOWN, DIK_RIGHT});  // onto the rounds row and up one step in the same frame
     EXPECT_EQ(g_options.settingsCursor, 1);
     EXPECT_EQ(g_game.settings.roundsToWinMinusOne, 2);
-    Frame();
-    Press({DIK_UP});
-    Frame({DIK_UP});
+    KeyFrame();
+    KeyPress({DIK_UP});
+    KeyFrame({DIK_UP});
     EXPECT_EQ(g_options.settingsCursor, 5);
-    Frame();
-    Frame({DIK_C});
+    KeyFrame();
+    KeyFrame({DIK_C});
     EXPECT_EQ(g_game.subState, OPTIONS_MENU);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_DECIDE)});
 }
@@ -92,61 +92,61 @@ TEST_F(OptionsTest, AJoypadButtonOnTheDeviceRowSwitchesTheSideOnce) {
     EnterPage(1);
     ASSERT_EQ(g_options.keyCursor, ROW_P1_DEVICE);
     ASSERT_EQ(g_game.settings.pads[0].device, PAD_DEVICE_KEYBOARD);
-    Frame({}, 0, BUTTON_0 << 3);  // button 3 on joypad 2
+    KeyFrame({}, 0, BUTTON_0 << 3);  // button 3 on joypad 2
     EXPECT_EQ(g_game.settings.pads[0].device, PAD_DEVICE_2);
     EXPECT_EQ(SoundsPlayed(), CursorSound());
     for (int i = 0; i < 3; ++i) {
-        Frame({}, 0, BUTTON_0 << 3);
+        KeyFrame({}, 0, BUTTON_0 << 3);
         EXPECT_EQ(g_game.settings.pads[0].device, PAD_DEVICE_2);
         EXPECT_TRUE(SoundsPlayed().empty());
     }
     // A direction alone is no button.
-    Frame({}, 0x4, 0);
+    KeyFrame({}, 0x4, 0);
     EXPECT_EQ(g_game.settings.pads[0].device, PAD_DEVICE_2);
     // The keyboard's buttons bring the side back to the keyboard.
-    Frame({DIK_S});
+    KeyFrame({DIK_S});
     EXPECT_EQ(g_game.settings.pads[0].device, PAD_DEVICE_KEYBOARD);
 }
 
 TEST_F(OptionsTest, KeyRowsTakeOneHeldButtonAndStepTheHeldOne) {
     EnterPage(1);
-    Press({DIK_DOWN});
-    Press({DIK_DOWN});
+    KeyPress({DIK_DOWN});
+    KeyPress({DIK_DOWN});
     ASSERT_EQ(g_options.keyCursor, ROW_P1_B);
     uint32_t& b = g_game.settings.pads[0].keyMask[KEY_B];
     ASSERT_EQ(b, 0x20u);
-    Frame({DIK_Z, DIK_S});  // two buttons: nothing
+    KeyFrame({DIK_Z, DIK_S});  // two buttons: nothing
     EXPECT_EQ(b, 0x20u);
     EXPECT_TRUE(SoundsPlayed().empty());
-    Frame();
-    Frame({DIK_S});  // button 4 alone
+    KeyFrame();
+    KeyFrame({DIK_S});  // button 4 alone
     EXPECT_EQ(b, 0x100u);
     EXPECT_EQ(SoundsPlayed(), CursorSound());
-    Frame({DIK_S});  // still held: nothing more
+    KeyFrame({DIK_S});  // still held: nothing more
     EXPECT_EQ(b, 0x100u);
     EXPECT_TRUE(SoundsPlayed().empty());
-    Frame({DIK_S, DIK_RIGHT});  // holding its own button, right steps up
+    KeyFrame({DIK_S, DIK_RIGHT});  // holding its own button, right steps up
     EXPECT_EQ(b, 0x200u);
-    Frame({DIK_D});  // D is button 5 = 0x200: holding it, left steps down again
-    Frame({DIK_D, DIK_LEFT});
+    KeyFrame({DIK_D});  // D is button 5 = 0x200: holding it, left steps down again
+    KeyFrame({DIK_D, DIK_LEFT});
     EXPECT_EQ(b, 0x100u);
-    Frame();
+    KeyFrame();
     // Holding nothing, right does nothing.
-    Frame({DIK_RIGHT});
+    KeyFrame({DIK_RIGHT});
     EXPECT_EQ(b, 0x100u);
     // The ends stay.
     b = 0x2000;
-    Frame({DIK_SPACE, DIK_RIGHT});
+    KeyFrame({DIK_SPACE, DIK_RIGHT});
     EXPECT_EQ(b, 0x2000u);
     EXPECT_TRUE(SoundsPlayed().empty());
-    Frame();
+    KeyFrame();
     b = 0x10;
-    Frame({DIK_Z, DIK_LEFT});
+    KeyFrame({DIK_Z, DIK_LEFT});
     EXPECT_EQ(b, 0x10u);
-    Frame();
+    KeyFrame();
     // Two keys may share a bit: C takes B's button.
     b = 0x100;
-    Frame({DIK_DOWN, DIK_S});
+    KeyFrame({DIK_DOWN, DIK_S});
     ASSERT_EQ(g_options.keyCursor, ROW_P1_C);
     EXPECT_EQ(g_game.settings.pads[0].keyMask[KEY_C], 0x100u);
     EXPECT_EQ(b, 0x100u);
@@ -156,44 +156,44 @@ TEST_F(OptionsTest, KeyRowsTakeOneHeldButtonAndStepTheHeldOne) {
 TEST_F(OptionsTest, SideTwoKeysReadSideTwosDevice) {
     EnterPage(1);
     g_options.keyCursor = ROW_P2_A;
-    Frame({DIK_X});  // the keyboard is side 1's
+    KeyFrame({DIK_X});  // the keyboard is side 1's
     EXPECT_EQ(g_game.settings.pads[1].keyMask[KEY_A], 0x10u);
-    Frame({}, BUTTON_0 << 2);  // joypad 1, button 2
+    KeyFrame({}, BUTTON_0 << 2);  // joypad 1, button 2
     EXPECT_EQ(g_game.settings.pads[1].keyMask[KEY_A], 0x40u);
-    Frame({}, 0x40 | 0x4);  // held button plus right on side 2's own pad
+    KeyFrame({}, 0x40 | 0x4);  // held button plus right on side 2's own pad
     EXPECT_EQ(g_game.settings.pads[1].keyMask[KEY_A], 0x80u);
 }
 
 TEST_F(OptionsTest, TheKeyPagesExitRowWrapsAndLeavesWithItsSounds) {
     EnterPage(1);
-    Frame({DIK_X});  // cancel only counts on the exit row
+    KeyFrame({DIK_X});  // cancel only counts on the exit row
     EXPECT_EQ(g_game.subState, OPTIONS_KEYS);
-    Frame();
-    Frame({DIK_UP});
+    KeyFrame();
+    KeyFrame({DIK_UP});
     EXPECT_EQ(g_options.keyCursor, OPTIONS_KEY_EXIT_ROW);
-    Frame();
-    Frame({DIK_X});
+    KeyFrame();
+    KeyFrame({DIK_X});
     EXPECT_EQ(g_game.subState, OPTIONS_MENU);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CANCEL)});
-    Frame();
-    Press({DIK_Z});
+    KeyFrame();
+    KeyPress({DIK_Z});
     ASSERT_EQ(g_game.subState, OPTIONS_KEYS);
     EXPECT_EQ(g_options.keyCursor, 0);  // the page starts on its first row every visit
-    Press({DIK_UP});
-    Frame({DIK_C});
+    KeyPress({DIK_UP});
+    KeyFrame({DIK_C});
     EXPECT_EQ(g_game.subState, OPTIONS_MENU);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_DECIDE)});
 }
 
 TEST_F(OptionsTest, MenuExitFadesToTheTitleAndTheSettingsReachTheFile) {
-    Enter(SCENE_OPTIONS, OPTIONS_MENU);
+    EnterAt(SCENE_OPTIONS, OPTIONS_MENU);
     EXPECT_EQ(g_options.menuCursor, 0);
     g_game.settings.cpuLevel = 2;
     g_game.settings.pads[0].keyMask[KEY_B] = 0x100;
-    Frame({DIK_UP, DIK_Z});  // up and confirm in one frame: the exit item is chosen
+    KeyFrame({DIK_UP, DIK_Z});  // up and confirm in one frame: the exit item is chosen
     EXPECT_EQ(g_options.menuCursor, 2);
     EXPECT_EQ(g_game.subState, OPTIONS_FADE_OUT);
-    for (int i = 0; i < 30 && g_game.sceneId == SCENE_OPTIONS; ++i) Frame();
+    for (int i = 0; i < 30 && g_game.sceneId == SCENE_OPTIONS; ++i) KeyFrame();
     EXPECT_EQ(g_game.sceneId, SCENE_TITLE);
     g_game.settingsLoaded = 1;
     g_game.exitStatus = EXIT_NORMAL;
@@ -217,15 +217,15 @@ TEST_F(OptionsTest, AnnouncerTenShowsItsPlaceholderUntilFighterTenIsUnlocked) {
         }
         return area;
     };
-    Frame();
+    KeyFrame();
     const std::vector<uint16_t> locked = valueArea();
     g_game.unlock.characterAvailable[10] = 1;
-    Frame();
+    KeyFrame();
     const std::vector<uint16_t> unlocked = valueArea();
     EXPECT_NE(locked, unlocked);
     const int setTen = g_options.images[36 + 10];
     g_options.images[36 + 10] = g_options.images[35];
-    Frame();
+    KeyFrame();
     EXPECT_EQ(valueArea(), locked);
     g_options.images[36 + 10] = setTen;
 }

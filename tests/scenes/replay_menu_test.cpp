@@ -46,10 +46,10 @@ std::vector<unsigned char> ReplayBytes(int32_t p1, int32_t p2, uint8_t colour2, 
 class ReplayMenuTest : public MenuSceneTest {
   protected:
     void EnterSlotList(uint8_t mode) {
-        Enter(SCENE_REPLAY_MENU, REPLAY_MENU_MODE);
-        if (mode == REPLAY_MODE_PLAY) Press({DIK_DOWN});
+        EnterAt(SCENE_REPLAY_MENU, REPLAY_MENU_MODE);
+        if (mode == REPLAY_MODE_PLAY) KeyPress({DIK_DOWN});
         ASSERT_EQ(g_replayMenu.menuMode, mode);
-        Press({DIK_Z});
+        KeyPress({DIK_Z});
         ASSERT_EQ(g_game.subState, REPLAY_MENU_SLOTS);
     }
     int Sound(int which) const { return g_replayMenu.sounds[which]; }
@@ -71,10 +71,10 @@ TEST_F(ReplayMenuTest, SlotCursorWrapsWithinPagesAndAcrossTheList) {
     EnterSlotList(REPLAY_MODE_RECORD);
     for (const Case& c : cases) {
         g_replayMenu.cursorSlot = static_cast<uint8_t>(c.from);
-        Frame({c.key});
+        KeyFrame({c.key});
         EXPECT_EQ(g_replayMenu.cursorSlot, c.to) << "from " << c.from << " key " << c.key;
         EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CURSOR)});
-        Frame();
+        KeyFrame();
     }
 }
 
@@ -82,20 +82,20 @@ TEST_F(ReplayMenuTest, PlayIgnoresConfirmOnAnEmptySlotAndCancelLeadsBackToTheTit
     EnterSlotList(REPLAY_MODE_PLAY);
     for (int slot : {0, 5, 99}) {
         g_replayMenu.cursorSlot = static_cast<uint8_t>(slot);
-        Frame({DIK_Z});
+        KeyFrame({DIK_Z});
         EXPECT_EQ(g_game.subState, REPLAY_MENU_SLOTS);
         EXPECT_TRUE(SoundsPlayed().empty());
-        Frame();
+        KeyFrame();
     }
-    Frame({DIK_X});
+    KeyFrame({DIK_X});
     EXPECT_EQ(g_game.subState, REPLAY_MENU_MODE);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CANCEL)});
-    Frame();
-    Frame({DIK_X});
+    KeyFrame();
+    KeyFrame({DIK_X});
     EXPECT_EQ(g_game.subState, REPLAY_MENU_LEAVE);
-    for (int i = 0; i < 30 && g_game.sceneId == SCENE_REPLAY_MENU; ++i) Frame();
+    for (int i = 0; i < 30 && g_game.sceneId == SCENE_REPLAY_MENU; ++i) KeyFrame();
     EXPECT_EQ(g_game.sceneId, SCENE_TITLE);
-    EXPECT_EQ(g_game.fadeLevel, FADE_BLACK);
+    EXPECT_EQ(g_game.fadeLevel, FADE_LEVEL_BLACK);
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }
 
@@ -103,13 +103,13 @@ TEST_F(ReplayMenuTest, RecordingIntoASlotClearsTheRecordAndGoesToSelect) {
     std::memset(&g_game.replay, 0x5A, sizeof g_game.replay);
     g_game.replayPlaySlot = 3;
     EnterSlotList(REPLAY_MODE_RECORD);
-    Press({DIK_RIGHT});
-    Press({DIK_DOWN});
+    KeyPress({DIK_RIGHT});
+    KeyPress({DIK_DOWN});
     ASSERT_EQ(g_replayMenu.cursorSlot, 11);
-    Frame({DIK_C});
+    KeyFrame({DIK_C});
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_DECIDE)});
     EXPECT_EQ(g_game.subState, REPLAY_MENU_FADE_OUT);
-    for (int i = 0; i < 30 && g_game.sceneId == SCENE_REPLAY_MENU; ++i) Frame();
+    for (int i = 0; i < 30 && g_game.sceneId == SCENE_REPLAY_MENU; ++i) KeyFrame();
     ASSERT_EQ(g_game.sceneId, SCENE_SELECT);
     EXPECT_EQ(g_game.replayRecordSlot, 11);
     EXPECT_EQ(g_game.replayPlaySlot, REPLAY_SLOT_NONE);
@@ -140,7 +140,7 @@ TEST_F(ReplayMenuTest, OnlyWholeValidReplaysCountAsFilledSlots) {
     WriteWholeFile(SlotPath(8), badStage);
     WriteWholeFile(SlotPath(9), badId);
     WriteWholeFile(SlotPath(10), {});
-    Enter(SCENE_REPLAY_MENU, REPLAY_MENU_MODE);
+    EnterAt(SCENE_REPLAY_MENU, REPLAY_MENU_MODE);
     for (int slot = 6; slot <= 10; ++slot) EXPECT_EQ(g_replayMenu.slotExists[slot], 0) << "slot " << slot;
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
     if (c < 0) GTEST_SKIP() << "no fighter has code yet, so no replay can be valid";
@@ -157,15 +157,15 @@ TEST_F(ReplayMenuTest, PlaybackLoadsTheSlotAndAVanishedFileShowsEmpty) {
     EnterSlotList(REPLAY_MODE_PLAY);
     g_replayMenu.cursorSlot = 6;
     std::filesystem::remove(SlotPath(6));
-    Frame({DIK_Z});
+    KeyFrame({DIK_Z});
     EXPECT_EQ(g_game.subState, REPLAY_MENU_SLOTS);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_CANCEL)});
     EXPECT_EQ(g_replayMenu.slotExists[6], 0);
-    Frame({DIK_UP});
+    KeyFrame({DIK_UP});
     ASSERT_EQ(g_replayMenu.cursorSlot, 5);
-    Frame({DIK_Z});
+    KeyFrame({DIK_Z});
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{Sound(MENU_SOUND_DECIDE)});
-    for (int i = 0; i < 30 && g_game.sceneId == SCENE_REPLAY_MENU; ++i) Frame();
+    for (int i = 0; i < 30 && g_game.sceneId == SCENE_REPLAY_MENU; ++i) KeyFrame();
     ASSERT_EQ(g_game.sceneId, SCENE_PRE_FIGHT);
     EXPECT_EQ(g_game.replayPlaySlot, 5);
     EXPECT_EQ(g_game.replayRecordSlot, REPLAY_SLOT_NONE);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "battle/fighter_data.h"
+
 namespace testfighter {
 namespace {
 
@@ -9,7 +11,29 @@ constexpr uint32_t GUARD_ALL = GUARDF_STAND | GUARDF_CROUCH;
 constexpr int32_t ATTACK_GUARDABLE = ATTACKF_GUARD_STAND | ATTACKF_GUARD_CROUCH;
 constexpr uint16_t BOX_STAND = 0;
 constexpr uint16_t BOX_AIR = 4;
-constexpr uint16_t BOX_ATTACK_ACTIVE = 2;
+
+// The box set of the slot's own data whose attack box reaches farthest forward: the test
+// fighter borrows it for its attack, so the attack lands whatever fighter's data it wears.
+uint16_t ReachingAttackSet(int32_t character) {
+    static int32_t cached[ROSTER_SIZE] = {};
+    static bool known[ROSTER_SIZE] = {};
+    if (character < 0 || character >= ROSTER_SIZE) {
+        return 0;
+    }
+    if (!known[character]) {
+        int32_t bestReach = -1;
+        for (int id = 0; id < FighterFrameBoxCounts[character]; ++id) {
+            const HitBox& box = FighterFrameBoxes(character, id)->boxes[BOX_ATTACK_FIRST];
+            const int32_t reach = box.x + box.halfWidth;
+            if (box.halfWidth > 0 && box.halfHeight > 0 && reach > bestReach) {
+                bestReach = reach;
+                cached[character] = id;
+            }
+        }
+        known[character] = true;
+    }
+    return static_cast<uint16_t>(cached[character]);
+}
 
 SlotValues FreeWindow() {
     SlotValues window{};
@@ -25,8 +49,8 @@ int Elapsed(Fighter* f) {
 }
 
 // The declarations every frame needs besides the motion.
-void Declare(Fighter* f, uint32_t sprite, uint16_t box, uint8_t airborne, uint32_t guard, const SlotValues& window,
-             uint8_t neutral) {
+void Declare(Fighter* f, uint32_t sprite, uint16_t box, uint8_t airborne, uint32_t guard,
+             const SlotValues& window, uint8_t neutral) {
     SetPosture(f, airborne, 0, 1);
     SetSprite(f, 1, sprite, 3, box);
     SetAttackFlags(f, 0);
@@ -62,7 +86,8 @@ void RunJumpLaunch(Fighter* f) {
     if (elapsed == 0) {
         const int16_t dx[3] = {0, 35, -35};
         const int variant = f->action.variant >= 0 && f->action.variant < 3 ? f->action.variant : 0;
-        SetMotion(f, static_cast<int16_t>(dx[variant] * f->facing), JUMP_SPEED, 0, JUMP_GRAVITY, MOTION_BALLISTIC);
+        SetMotion(f, static_cast<int16_t>(dx[variant] * f->facing), JUMP_SPEED, 0, JUMP_GRAVITY,
+                  MOTION_BALLISTIC);
     } else if (f->motion.kind == MOTION_UNSET) {
         // The arc ended on the floor last frame.
         Stop(f);
@@ -82,7 +107,8 @@ void RunStandA(Fighter* f) {
     }
     const bool active = elapsed >= ATTACK_STARTUP && elapsed < ATTACK_STARTUP + ATTACK_ACTIVE;
     Stop(f);
-    Declare(f, active ? 11 : 10, active ? BOX_ATTACK_ACTIVE : BOX_STAND, 0, 0, SlotValues{}, 0);
+    const uint16_t box = active ? ReachingAttackSet(f->slot->character) : BOX_STAND;
+    Declare(f, active ? 11 : 10, box, 0, 0, SlotValues{}, 0);
     SetAttackFlags(f, active ? ATTACK_GUARDABLE : 0);
     if (elapsed == ATTACK_FRAMES - 1) {
         RequestAction(ACT_STAND, f);
@@ -286,7 +312,8 @@ void CpuRoutine(BattleRecord* battle, Fighter* f) {
     }
 }
 
-constexpr HookGroup HOOKS = {CommandHook, nullptr, EventHook, ActionStart, ActionValid, ActionRun, nullptr, CpuRoutine};
+constexpr HookGroup HOOKS = {CommandHook, nullptr,   EventHook, ActionStart,
+                             ActionValid, ActionRun, nullptr,   CpuRoutine};
 
 }  // namespace
 

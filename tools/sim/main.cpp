@@ -19,6 +19,11 @@ constexpr Mode MODES[] = {
      "game --data DIR --frames N [--press FRAME:KEY[+KEY...]]... [--hold FIRST-LAST:KEY[+KEY...]]...\n"
      "       [--shot FRAME:FILE]... [--seed S]\n"
      "    runs the whole game from the boot screen for N frames (or until it ends)"},
+    {"match", sim::RunMatchMode,
+     "match --p1 CODE --p2 CODE [--cpu-level L] [--stage S] [--seed N] [--matches M] [--max-frames F]\n"
+     "       [--hash FILE] [--data DIR]\n"
+     "    computer-against-computer matches; one line per match, and with --hash the state hash of\n"
+     "    every battle frame to FILE"},
     {"record", sim::RunRecordMode,
      "record --p1 CODE --p2 CODE --seed N --inputs random --out FILE [--stage S] [--data DIR]\n"
      "    records a replay-mode match of seeded random keys (never START) into FILE,\n"

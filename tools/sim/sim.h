@@ -13,6 +13,7 @@ namespace sim {
 using ModeFunction = int (*)(const std::vector<std::string>& args);
 
 int RunGameMode(const std::vector<std::string>& args);
+int RunMatchMode(const std::vector<std::string>& args);
 int RunRecordMode(const std::vector<std::string>& args);
 int RunReplayMode(const std::vector<std::string>& args);
 

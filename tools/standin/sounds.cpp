@@ -79,8 +79,8 @@ void MenuSound(int archive, int which, Synth* s) {
 
 void EffectSound(int id, Synth* s) {
     const int pitch = 90 + (id % 16) * 25;
-    AddTone(s, 0, 200, pitch * 3, pitch, static_cast<Wave>(id % 3), 0);
-    AddTone(s, 0, 120 + (id % 5) * 20, 0, 0, WAVE_NOISE);
+    AddTone(s, 0, 120, pitch * 3, pitch, static_cast<Wave>(id % 3), 0);
+    AddTone(s, 0, 60 + (id % 5) * 12, 0, 0, WAVE_NOISE);
 }
 
 // A voice: two or three warbling syllables; the number moves the pitch in whole steps.
@@ -90,7 +90,7 @@ void VoiceSound(int archive, int number, Synth* s) {
     const int syllables = 2 + number % 2;
     for (int i = 0; i < syllables; ++i) {
         const int f = pitch + (i % 2 ? pitch / 6 : 0);
-        AddTone(s, i * 130, 150, f, f * 9 / 10, WAVE_TRIANGLE, 30);
+        AddTone(s, i * 90, 100, f, f * 9 / 10, WAVE_TRIANGLE, 30);
     }
 }
 
@@ -100,8 +100,8 @@ void AnnouncerSound(int call, int voiceSet, Synth* s) {
     const int pitch = 110 + voiceSet * 23;
     const Wave wave = static_cast<Wave>(voiceSet % 3);
     const int beeps = call < 5 ? call + 1 : call - 3;
-    for (int i = 0; i < beeps; ++i) AddTone(s, i * 110, 90, pitch * (4 + i % 3) / 4, pitch, wave, 15);
-    if (call >= 5) AddTone(s, beeps * 110, 260, pitch * 2, pitch, wave, 20);
+    for (int i = 0; i < beeps; ++i) AddTone(s, i * 70, 60, pitch * (4 + i % 3) / 4, pitch, wave, 15);
+    if (call >= 5) AddTone(s, beeps * 70, 160, pitch * 2, pitch, wave, 20);
 }
 
 }  // namespace

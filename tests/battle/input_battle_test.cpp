@@ -1,0 +1,96 @@
+// Keys and CPU routines driving the test fighter through whole battles in the harness.
+#include <gtest/gtest.h>
+
+#include "app/game_state.h"
+#include "battle/battle_record.h"
+#include "platform/platform.h"
+#include "support/battle_harness.h"
+#include "support/test_fighter.h"
+
+namespace {
+
+class InputBattleTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        harness::SetInputScript(nullptr);
+        harness::EndMatch();
+    }
+    void Start(uint8_t cpu1, uint8_t cpu2, uint8_t level = 1, uint32_t seed = 1) {
+        harness::Match match;
+        match.cpuControlled[0] = cpu1;
+        match.cpuControlled[1] = cpu2;
+        match.cpuLevel = level;
+        match.seed = seed;
+        harness::StartMatch(match);
+        ASSERT_GT(harness::RunUntilSubState(BATTLE_FIGHT, 600), 0);
+    }
+};
+
+TEST_F(InputBattleTest, KeysWalkDuringTheIntroAndAttackOnlyAfterIt) {
+    Start(0, 0);
+    ASSERT_NE(harness::Battle().roundIntroClock, -1);
+    harness::SetKeys(0, {KEY_RIGHT, KEY_A});
+    harness::RunFrames(3);
+    EXPECT_EQ(harness::Side(0).action.current, ACT_WALK_FORWARD);
+    harness::SetKeys(0, {});
+    harness::RunUntil([] { return harness::Battle().roundIntroClock == -1; }, 400);
+    harness::RunFrames(2);
+    harness::SetKeys(0, {KEY_A});
+    harness::RunFrames(2);
+    EXPECT_EQ(harness::Side(0).action.current, ACT_STAND_A);
+    // Held on, A was pressed once: one attack, then back to standing.
+    harness::RunFrames(testfighter::ATTACK_FRAMES + 4);
+    EXPECT_EQ(harness::Side(0).action.current, ACT_STAND);
+    harness::SetKeys(0, {KEY_LEFT});
+    harness::RunFrames(2);
+    EXPECT_EQ(harness::Side(0).action.current, ACT_WALK_BACK);
+    EXPECT_EQ(harness::FatalCheckFrame(), -1);
+}
+
+struct CpuRunCase {
+    uint8_t level;
+    uint32_t seed;
+};
+
+class CpuBattleTest : public InputBattleTest, public ::testing::WithParamInterface<CpuRunCase> {};
+
+// Both sides computer-controlled until the match ends: the CPU driver works every frame of
+// every sub-state without a failed check, and both sides move and attack.
+TEST_P(CpuBattleTest, CpuAgainstCpuPlaysAMatchOut) {
+    Start(1, 1, GetParam().level, GetParam().seed);
+    int attackFrames[2] = {0, 0};
+    int walkFrames[2] = {0, 0};
+    harness::RunUntil(
+        [&] {
+            for (int side = 0; side < 2; ++side) {
+                const int32_t action = harness::Side(side).action.current;
+                attackFrames[side] += action == ACT_STAND_A ? 1 : 0;
+                walkFrames[side] += (action == ACT_WALK_FORWARD || action == ACT_WALK_BACK) ? 1 : 0;
+            }
+            return !harness::InBattle();
+        },
+        40000);
+    EXPECT_EQ(harness::FatalCheckFrame(), -1);
+    EXPECT_FALSE(harness::InBattle());
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_GT(attackFrames[side], 0) << side;
+        EXPECT_GT(walkFrames[side], 0) << side;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CpuBattleTest,
+                         ::testing::Values(CpuRunCase{0, 11}, CpuRunCase{1, 22}, CpuRunCase{2, 33}));
+
+// Random pads for a person against a CPU side: whatever the keys, nothing fails.
+TEST_F(InputBattleTest, RandomKeysAgainstACpuSide) {
+    Start(0, 1, 2, 5);
+    uint32_t state = 99;
+    harness::SetInputScript([&state](int) {
+        state = state * 1103515245u + 12345u;
+        harness::SetPad(0, static_cast<int>((state >> 8) & 0x3FFF));
+    });
+    harness::RunFrames(6000);
+    EXPECT_EQ(harness::FatalCheckFrame(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#!/bin/bash
+# quelvar-sim match: refuses fighters without code, and gives the same per-frame state hashes
+# for the same match in two separate runs.
+set -u
+build="$1"
+sim="$build/quelvar-sim"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$sim" match --p1 nosuch --p2 kub > /dev/null 2> "$work/err"
+[ $? -eq 2 ] || fail "an unknown code must be refused with status 2"
+grep -q "no fighter has the code 'nosuch'" "$work/err" || fail "no clear message for an unknown code"
+
+data="$build/game"
+fighter=""
+for code in pim kub jem wox zor nav dov gak fid hox bex yol wep; do
+    "$sim" match --p1 "$code" --p2 "$code" --max-frames 1 --data "$work" > /dev/null 2> "$work/err"
+    if grep -q "has no code yet" "$work/err"; then
+        continue
+    fi
+    fighter="$code"
+    break
+done
+if [ -z "$fighter" ]; then
+    grep -q "cannot fight" "$work/err" || fail "no clear message for a fighter without code"
+    echo "no fighter has code yet: refusals checked"
+    exit 0
+fi
+if [ ! -d "$data/dat" ]; then
+    echo "no stand-in asset set in $data: determinism run skipped"
+    exit 0
+fi
+
+for run in 1 2; do
+    "$sim" match --p1 "$fighter" --p2 "$fighter" --seed 11 --matches 2 --max-frames 4000 \
+        --data "$data" --hash "$work/hash$run" > "$work/out$run" || fail "run $run: status $? ($(cat "$work/out$run"))"
+done
+cmp -s "$work/hash1" "$work/hash2" || fail "per-frame hashes differ between two runs"
+cmp -s "$work/out1" "$work/out2" || fail "result lines differ between two runs"
+[ "$(wc -l < "$work/out1")" -eq 2 ] || fail "expected one line per match"
+grep -q '^winner=[a-z0-9]* rounds=[0-9]* frames=[0-9]* exit=0 hash=[0-9a-f]*$' "$work/out1" || fail "bad result line"
+echo "ok: $fighter against $fighter, $(wc -l < "$work/hash1") frames hashed alike"

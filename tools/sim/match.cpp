@@ -1,0 +1,191 @@
+// Mode "match": computer-against-computer matches headless, by fighter codes, with one result
+// line per match and optionally a state hash per battle frame.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "app/random.h"
+#include "battle/match_setup.h"
+#include "battle/roster.h"
+#include "battle/state_hash.h"
+#include "platform/headless/headless.h"
+#include "tools/sim/sim.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int DEFAULT_MAX_FRAMES = 30000;
+constexpr int LAST_STAGE = 13;
+constexpr int LAST_CPU_LEVEL = 2;
+
+struct MatchOptions {
+    std::string dataDir = ".";
+    std::string codes[2];
+    int cpuLevel = 1;
+    int stage = 0;
+    int seed = 1;
+    int matches = 1;
+    int maxFrames = DEFAULT_MAX_FRAMES;
+    std::string hashPath;
+};
+
+bool Fail(const char* what, const std::string& value) {
+    std::fprintf(stderr, "quelvar-sim match: bad %s '%s'\n", what, value.c_str());
+    return false;
+}
+
+bool ParseRanged(const std::string& value, int low, int high, const char* what, int* out) {
+    if (!ParseInt(value, out) || *out < low || *out > high) {
+        return Fail(what, value);
+    }
+    return true;
+}
+
+bool ParseMatchOptions(const std::vector<std::string>& args, MatchOptions* options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (i + 1 >= args.size()) {
+            return Fail("option (missing its value)", flag);
+        }
+        const std::string& value = args[++i];
+        bool ok = true;
+        if (flag == "--p1" || flag == "--p2") {
+            options->codes[flag == "--p1" ? 0 : 1] = value;
+        } else if (flag == "--data") {
+            options->dataDir = value;
+        } else if (flag == "--cpu-level") {
+            ok = ParseRanged(value, 0, LAST_CPU_LEVEL, "CPU level", &options->cpuLevel);
+        } else if (flag == "--stage") {
+            ok = ParseRanged(value, 0, LAST_STAGE, "stage", &options->stage);
+        } else if (flag == "--seed") {
+            ok = ParseInt(value, &options->seed) || Fail("seed", value);
+        } else if (flag == "--matches") {
+            ok = ParseRanged(value, 1, 1000000, "match count", &options->matches);
+        } else if (flag == "--max-frames") {
+            ok = ParseRanged(value, 1, 100000000, "frame limit", &options->maxFrames);
+        } else if (flag == "--hash") {
+            options->hashPath = value;
+        } else {
+            ok = Fail("option", flag);
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    if (options->codes[0].empty() || options->codes[1].empty()) {
+        return Fail("options", "--p1 CODE and --p2 CODE are required");
+    }
+    return true;
+}
+
+// The roster slot of a code that can fight, or -1 with the reason on stderr.
+int32_t FighterSlot(const std::string& code) {
+    const int32_t slot = RosterSlotByCode(code.c_str());
+    if (slot < 0) {
+        std::fprintf(stderr, "quelvar-sim match: no fighter has the code '%s'\n", code.c_str());
+        return -1;
+    }
+    if (!FighterHasCode(slot)) {
+        std::fprintf(stderr,
+                     "quelvar-sim match: fighter '%s' (roster slot %d) has no code yet and cannot fight\n",
+                     code.c_str(), slot);
+        return -1;
+    }
+    return slot;
+}
+
+const char* WinnerName(bool decided, uint8_t winner) {
+    if (!decided) {
+        return "none";
+    }
+    switch (winner) {
+        case 0:
+            return "p1";
+        case 1:
+            return "p2";
+        case 2:
+            return "draw";
+        default:
+            return "none";
+    }
+}
+
+}  // namespace
+
+int RunMatchMode(const std::vector<std::string>& args) {
+    MatchOptions options;
+    if (!ParseMatchOptions(args, &options)) {
+        return 2;
+    }
+    MatchSetup setup;
+    for (int side = 0; side < 2; ++side) {
+        setup.character[side] = FighterSlot(options.codes[side]);
+        if (setup.character[side] < 0) {
+            return 2;
+        }
+        setup.cpuControlled[side] = 1;
+    }
+    setup.colour[0] = 0;
+    setup.colour[1] = setup.character[0] == setup.character[1] ? 1 : 0;
+    setup.stageId = options.stage;
+    setup.cpuLevel = static_cast<uint8_t>(options.cpuLevel);
+
+    FILE* hashFile = nullptr;
+    if (!options.hashPath.empty()) {
+        hashFile = std::fopen(options.hashPath.c_str(), "w");
+        if (hashFile == nullptr) {
+            std::perror(("quelvar-sim match: " + options.hashPath).c_str());
+            return 2;
+        }
+    }
+    if (chdir(options.dataDir.c_str()) != 0) {
+        std::perror(("quelvar-sim match: " + options.dataDir).c_str());
+        if (hashFile != nullptr) {
+            std::fclose(hashFile);
+        }
+        return 2;
+    }
+    headless::Install();
+    DxLib_Init();
+    SetDefaultSettings(&g_game);
+    setup.roundsToWinMinusOne = g_game.settings.roundsToWinMinusOne;
+    g_game.musicEnabled = 1;
+    g_game.soundEnabled = 1;
+    GameSeedRandom(static_cast<uint32_t>(options.seed));
+
+    bool anyFatal = false;
+    for (int match = 0; match < options.matches; ++match) {
+        g_game.exitStatus = EXIT_RUNNING;
+        PrepareBattleMatch(&g_game, &setup);
+        g_game.lastFrameTime = static_cast<int32_t>(timeGetTime());
+        int frames = 0;
+        int rounds = 0;
+        while (g_game.sceneId == SCENE_BATTLE && g_game.exitStatus == EXIT_RUNNING &&
+               frames < options.maxFrames) {
+            rounds += g_game.subState == BATTLE_ROUND_INIT ? 1 : 0;
+            RunOneFrame(&g_game);
+            if (hashFile != nullptr) {
+                std::fprintf(hashFile, "%d %d %016llx\n", match, frames,
+                             static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
+            }
+            ++frames;
+        }
+        const bool decided = g_game.sceneId != SCENE_BATTLE;
+        std::printf("winner=%s rounds=%d frames=%d exit=%d hash=%016llx\n",
+                    WinnerName(decided, g_game.winnerSide), rounds, frames, g_game.exitStatus,
+                    static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
+        std::fflush(stdout);
+        anyFatal = anyFatal || g_game.exitStatus == EXIT_FATAL_CHECK;
+    }
+    DxLib_End();
+    if (hashFile != nullptr) {
+        std::fclose(hashFile);
+    }
+    return anyFatal ? 1 : 0;
+}
+
+}  // namespace sim
