@@ -13,8 +13,8 @@ TEST_F(EndingTest, UnlocksByFighterAndModeAndASecondRunChangesNothingMore) {
     struct Case {
         int32_t mode;
         int32_t fighter;
-        int titleItem;       // -1: none beyond the gallery
-        int fighterUnlock;   // -1: none
+        int titleItem;      // -1: none beyond the gallery
+        int fighterUnlock;  // -1: none
     };
     const Case cases[] = {{MODE_STORY, 9, -1, 11}, {MODE_STORY, 11, -1, 10}, {MODE_STORY, 10, 1, -1},
                           {MODE_STORY, 0, -1, -1}, {MODE_ARCADE, 3, 7, -1},  {MODE_VERSUS, 3, -1, -1}};
@@ -38,7 +38,8 @@ TEST_F(EndingTest, UnlocksByFighterAndModeAndASecondRunChangesNothingMore) {
 }
 
 TEST_F(EndingTest, StripsRiseFromTheScrollOrigin) {
-    for (int32_t t : {0, 8, 800, 5000, 12344, 86400}) EXPECT_EQ(EndingStripPosition(t, 0), (6600 - t) / 10) << t;
+    for (int32_t t : {0, 8, 800, 5000, 12344, 86400})
+        EXPECT_EQ(EndingStripPosition(t, 0), (6600 - t) / 10) << t;
     EXPECT_EQ(EndingStripPosition(0, 1), 980);
 }
 

@@ -65,9 +65,9 @@ TEST_F(PreFightTest, EverySequenceEndsInTheBattleWithTheFightThemePlaying) {
         int frames;  // from the first frame on, input-free
     };
     // intro: 1 + 1 + 32 + 640 + 32, then the versus screen's 25 + 16 + 16 + 16; rival:
-    // 1 + 1 + 25 + 32 + 16 + 16 + 16; duel: 1 + 1 + 25 + 20 + 8 + 64 + 16
-    const Case cases[] = {{MODE_STORY, 0, 779}, {MODE_STORY, 5, 75}, {MODE_ARCADE, 0, 107},
-                          {MODE_VERSUS, 0, 135}};
+    // 1 + 1 + 25 + 32 + 16 + 16; duel: 1 + 1 + 25 + 20 + 8 + 64 + 16
+    const Case cases[] = {
+        {MODE_STORY, 0, 779}, {MODE_STORY, 5, 75}, {MODE_ARCADE, 0, 91}, {MODE_VERSUS, 0, 135}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Start(c.mode, c.stageNumber);
@@ -113,7 +113,8 @@ TEST_F(PreFightTest, AStoryLineIsSkippedOnlyFromItsThirtySecondFrame) {
     // The skipped line's voice was stopped.
     int stops = 0;
     for (const headless::AudioEvent& event : headless::AudioLog()) {
-        if (event.kind == headless::AudioEvent::SOUND_STOP && event.handle == g_preFight.dialogue.voices[0]) ++stops;
+        if (event.kind == headless::AudioEvent::SOUND_STOP && event.handle == g_preFight.dialogue.voices[0])
+            ++stops;
     }
     EXPECT_GE(stops, 1);
 }

@@ -59,8 +59,8 @@ TEST_F(SelectTest, TheSecondToPickTheSameFighterAndColourGetsAnother) {
         int second;
         uint8_t expected;
     };
-    const Case cases[] = {{KEY_A, KEY_A, 1}, {KEY_D, KEY_D, 1}, {KEY_C, KEY_C, 0},
-                          {KEY_B, KEY_B, 2}, {KEY_A, KEY_B, 1}};
+    const Case cases[] = {
+        {KEY_A, KEY_A, 1}, {KEY_D, KEY_D, 1}, {KEY_C, KEY_C, 0}, {KEY_B, KEY_B, 2}, {KEY_A, KEY_B, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first * 10 + c.second);
         Start(MODE_VERSUS);
@@ -116,8 +116,8 @@ TEST_F(SelectTest, HiddenColoursWithTheExtrasUnlocked) {
         uint8_t expected;
     };
     const Case cases[] = {
-        {true, KEY_A, 0, {KEY_A, KEY_C}, 4},       {true, KEY_B, 3, {KEY_B, KEY_D}, 5},
-        {true, KEY_A, 4, {KEY_A, KEY_C}, 0},       {false, KEY_A, 0, {KEY_A, KEY_C}, 0},
+        {true, KEY_A, 0, {KEY_A, KEY_C}, 4},        {true, KEY_B, 3, {KEY_B, KEY_D}, 5},
+        {true, KEY_A, 4, {KEY_A, KEY_C}, 0},        {false, KEY_A, 0, {KEY_A, KEY_C}, 0},
         {true, KEY_A, 0, {KEY_A, KEY_B, KEY_C}, 0},
     };
     for (const Case& c : cases) {

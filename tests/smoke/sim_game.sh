@@ -6,6 +6,8 @@ set -euo pipefail
 sim="$(cd "$1" && pwd)/quelvar-sim"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The title after the boot screen loads its archives: run on the stand-in set.
+"$(cd "$1" && pwd)/quelvar-standin" "$work" >/dev/null
 
 out=$("$sim" game --data "$work" --frames 400 --press 200:escape --shot 150:"$work/boot.bmp" --seed 7)
 last=$(printf '%s\n' "$out" | tail -n 1)
