@@ -84,6 +84,7 @@ enum LabelStyle : uint8_t {
     LABEL_ENTRY,    // label and the archive entry number
     LABEL_NAMES,    // one name per entry of the range
     LABEL_STORY,    // what the story and quote tables say the entry is (assets/story_tables.h)
+    LABEL_MENU,     // what the gallery and extras tables say the entry is (assets/menu_tables.h)
 };
 
 struct ImageRange {

@@ -10,26 +10,6 @@
 
 ExtrasSceneData g_extras;
 
-const ExtrasItemPages ExtrasMenuPages[EXTRAS_MENU_ITEMS] = {
-    {11, 8, 2}, {13, 10, 1}, {14, 11, 1}, {15, 12, 1}, {16, 13, 1},
-};
-
-const int ExtrasTrackMusic[EXTRAS_TRACKS] = {
-    MUSIC_FIGHT + 0,  MUSIC_FIGHT + 1,  MUSIC_FIGHT + 2, MUSIC_FIGHT + 3, MUSIC_FIGHT + 4,  MUSIC_FIGHT + 5,
-    MUSIC_FIGHT + 6,  MUSIC_FIGHT + 7,  MUSIC_FIGHT + 8, MUSIC_FIGHT + 9, MUSIC_FIGHT + 10, MUSIC_FIGHT + 11,
-    MUSIC_LAST + 0,   MUSIC_LAST + 1,   MUSIC_LAST + 2,  MUSIC_LAST + 3,  MUSIC_LAST + 4,   MUSIC_LAST + 5,
-    MUSIC_LAST + 6,   MUSIC_LAST + 7,   MUSIC_LAST + 8,  MUSIC_LAST + 9,  MUSIC_LAST + 10,  MUSIC_LAST + 11,
-    MUSIC_FIGHT + 12, MUSIC_FIGHT + 13, MUSIC_TITLE,     MUSIC_SELECT,    MUSIC_END,        MUSIC_END2,
-    MUSIC_EXTRAS,
-};
-
-const ExtrasPages ExtrasTrackPages[EXTRAS_TRACKS] = {
-    {72, 3},  {75, 1},  {76, 2},  {78, 2},  {80, 2},  {82, 1},  {83, 2},  {85, 2},
-    {87, 1},  {88, 1},  {89, 2},  {91, 3},  {94, 2},  {96, 2},  {98, 2},  {100, 1},
-    {101, 2}, {103, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 1}, {108, 1}, {109, 2},
-    {111, 2}, {113, 1}, {114, 3}, {117, 1}, {118, 2}, {120, 1}, {121, 1},
-};
-
 namespace {
 
 constexpr int IMAGE_BACKGROUND = 0;

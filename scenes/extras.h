@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "assets/menu_tables.h"
+
 struct GameState;
 
 enum ExtrasStep : int32_t {
@@ -31,9 +33,7 @@ enum ExtrasMenuItem : uint8_t {
 };
 
 constexpr int EXTRAS_INTRO_SLIDES = 5;
-constexpr int EXTRAS_MENU_ITEMS = 5;
 constexpr int EXTRAS_PICTURES_A = 12;
-constexpr int EXTRAS_TRACKS = 31;
 constexpr int EXTRAS_PICTURES_B = 9;
 constexpr int EXTRAS_IMAGE_COUNT = 141;
 constexpr int EXTRAS_SOUND_COUNT = 14;
@@ -47,22 +47,6 @@ struct ExtrasSceneData {
     int sounds[EXTRAS_SOUND_COUNT];
 };
 extern ExtrasSceneData g_extras;
-
-// A run of consecutive images (and, for text pages, the voice of each).
-struct ExtrasPages {
-    uint8_t first;
-    uint8_t count;
-};
-// Menu item i's text pages: images first.., voiced by sounds firstVoice..
-struct ExtrasItemPages {
-    uint8_t firstImage;
-    uint8_t firstVoice;
-    uint8_t count;
-};
-extern const ExtrasItemPages ExtrasMenuPages[EXTRAS_MENU_ITEMS];
-// The music room: each entry's music track and its commentary page images.
-extern const int ExtrasTrackMusic[EXTRAS_TRACKS];
-extern const ExtrasPages ExtrasTrackPages[EXTRAS_TRACKS];
 
 void ExtrasScene(GameState* game);
 // The music room's cursor moves: entry after up, down, left or right.

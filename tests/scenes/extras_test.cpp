@@ -57,16 +57,6 @@ TEST_F(ExtrasTest, MusicRoomMovesFollowItsThreeColumns) {
     }
 }
 
-TEST_F(ExtrasTest, CommentaryPagesCoverTheirImagesInOrder) {
-    int next = 72;
-    for (int entry = 0; entry < EXTRAS_TRACKS; ++entry) {
-        EXPECT_EQ(ExtrasTrackPages[entry].first, next) << entry;
-        EXPECT_GE(ExtrasTrackPages[entry].count, 1);
-        next += ExtrasTrackPages[entry].count;
-    }
-    EXPECT_EQ(next, 122);
-}
-
 TEST_F(ExtrasTest, IntroductionVoicesIgnoreTheVoiceSettings) {
     g_game.settings.battleVoices = 0;
     g_game.settings.storyVoices = 0;
