@@ -17,8 +17,12 @@ struct Mode {
 constexpr Mode MODES[] = {
     {"game", sim::RunGameMode,
      "game --data DIR --frames N [--press FRAME:KEY[+KEY...]]... [--hold FIRST-LAST:KEY[+KEY...]]...\n"
-     "       [--shot FRAME:FILE]... [--seed S]\n"
-     "    runs the whole game from the boot screen for N frames (or until it ends)"},
+     "       [--shot FRAME:FILE]... [--seed S] [--tap PERIOD:KEY[+KEY...]]... [--cpu1 on|off]\n"
+     "       [--opponents CODE[,CODE...]] [--scene-shots DIR]\n"
+     "    runs the whole game from the boot screen for N frames (or until it ends); --tap presses\n"
+     "    keys every PERIOD frames outside battles, --cpu1 lets the computer fight for side 1,\n"
+     "    --opponents replaces a story or arcade run's opponents, --scene-shots saves a picture of\n"
+     "    every scene shortly after it starts (and every 700 frames while it lasts)"},
     {"match", sim::RunMatchMode,
      "match --p1 CODE --p2 CODE [--cpu-level L] [--stage S] [--seed N] [--matches M] [--max-frames F]\n"
      "       [--hash FILE] [--data DIR]\n"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real game in a virtual X display, played with the keyboard: boot, title, versus on the
+# select screen (both sides on the keyboard, so one key press picks for both), the duel screen
+# and the first seconds of a fight, with a picture of each; Escape ends it.
+# Usage: frontend_window.sh BUILD_DIR SOURCE_DIR [SHOT_DIR]
+set -euo pipefail
+
+build_dir=$(cd "$1" && pwd)
+game="$build_dir/quelvar"
+standin="$build_dir/quelvar-standin"
+for tool in xvfb-run xdotool python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "frontend_window: '$tool' is missing; 'make deps' installs it" >&2
+        exit 1
+    fi
+done
+for exe in "$game" "$standin"; do
+    [ -x "$exe" ] || { echo "frontend_window: $exe has not been built" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${3:-$work/shots}
+mkdir -p "$shots" "$work/fb"
+"$standin" "$work" >/dev/null
+cd "$work"
+
+# The default settings with side 2 on the keyboard too (device 0x1000 at bytes 106 to 109).
+masks='\x08\0\0\0\x01\0\0\0\x02\0\0\0\x04\0\0\0\x10\0\0\0\x20\0\0\0\x40\0\0\0\x80\0\0\0'
+masks="$masks"'\0\x01\0\0\0\x02\0\0\0\x04\0\0\0\x08\0\0\0\x10\0\0\0\x20\0\0'
+{
+    printf '\x01\0\x01\x01\x01\x01\0\0\x01\0'
+    printf '\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\0\0\0\0'
+    printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
+    printf '\x01\x01\x01\x01\x0a\0\0\0'
+    printf '\0\x10\0\0'"$masks"
+    printf '\0\x10\0\0'"$masks"
+} >Quelvar.ini
+[ "$(stat -c %s Quelvar.ini)" -eq 166 ] || { echo "frontend_window: bad settings file" >&2; exit 1; }
+
+export SDL_AUDIODRIVER=dummy
+
+# Xvfb keeps its screen in an XWD file; this turns a copy of it into a PNG.
+cat >xwd2png.py <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+f = struct.unpack('>25I', data[:100])
+header, depth, width, height, bpp, stride, ncolors = f[0], f[3], f[4], f[5], f[11], f[12], f[19]
+if depth != 24 or bpp != 32:
+    sys.exit('unexpected screen format %d/%d' % (depth, bpp))
+pixels = data[header + 12 * ncolors:]
+rows = b''.join(b'\0' + bytes(v for x in range(width) for v in
+                              (pixels[y * stride + 4 * x + 2], pixels[y * stride + 4 * x + 1],
+                               pixels[y * stride + 4 * x])) for y in range(height))
+def chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')
+open(sys.argv[2], 'wb').write(png)
+# The picture must show something: more than one colour.
+sys.exit(0 if len(set(rows[1:3 * width + 1])) > 1 or len(set(rows)) > 2 else 'blank screen')
+PY
+
+driver='
+game=$1; fb=$2; shots=$3
+"$game" >game.out 2>&1 &
+pid=$!
+shot() { cp "$fb/Xvfb_screen0" "$shots/$1.xwd"; }
+key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15; }
+for i in $(seq 1 100); do
+    window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no game window" >&2; kill $pid; exit 1; }
+xdotool windowfocus "$window" 2>/dev/null || true
+sleep 1; shot 1-boot
+sleep 5; shot 2-title
+key Down; key Down; key z            # versus
+sleep 1.5; shot 3-select
+key Down; key Left; key Up; key Down; key z   # both cursors (from slots 0 and 1) to slot 5, one pick
+sleep 2; shot 4-select-picked
+sleep 3; shot 5-versus-screen
+sleep 3; shot 6-fight
+sleep 2; shot 7-fight
+for i in 1 2 3 4 5; do
+    kill -0 $pid 2>/dev/null || break
+    xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 0.5
+done
+if kill -0 $pid 2>/dev/null; then kill $pid; echo "the game did not end" >&2; exit 1; fi
+wait $pid
+'
+status=0
+timeout 120 xvfb-run -a -s "-screen 0 640x480x24 -fbdir $work/fb" \
+    bash -c "$driver" driver "$game" "$work/fb" "$shots" || status=$?
+if [ $status -ne 0 ]; then
+    echo "frontend_window: the run failed with status $status; game output:" >&2
+    cat game.out >&2 || true
+    exit 1
+fi
+for xwd in "$shots"/*.xwd; do
+    python3 xwd2png.py "$xwd" "${xwd%.xwd}.png" || { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }
+    rm "$xwd"
+done
+# The forced end is the last line of the log.
+tail -c 19 Quelvar.log | od -An -tx1 | tr -s ' \n' ' ' | grep -q '8b ad 90 a7 8f 49 97 b9 82 b5 82 dc 82 b5 82 bd 81 42 0a' ||
+    { echo "frontend_window: no forced-end line in Quelvar.log" >&2; exit 1; }
+echo "frontend_window: ok ($(ls "$shots" | wc -l) pictures in $shots)"
