@@ -7,9 +7,6 @@ void KubCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
     StandInCommand(slot, proposal);
 }
 
-// The tap-defend family (kub, jem, pim) checks its defence input here once its code is written.
-void KubPostCommandHook(BattleRecord* battle, Fighter* fighter) {}
-
 void KubEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
     StandInEvent(&OPEN_STAND_IN, event);
 }

@@ -96,7 +96,8 @@ TEST(StandInTest, CommonVariantsAreSet) {
 
 TEST(StandInTest, StandingFramePassesTheEndChecks) {
     for (int32_t character = 0; character < ROSTER_SIZE; ++character) {
-        if (character == 12) {
+        // Slot 12 has no code; a fighter with its own code is tested with that code.
+        if (character == 12 || FighterHasCode(character)) {
             continue;
         }
         harness::ResetRecords(character, character);
@@ -112,7 +113,6 @@ TEST(StandInTest, StandingFramePassesTheEndChecks) {
         IntegrateMotion(&g_battle);
         RunEndOfFrameChecks(&g_battle);
         EXPECT_NE(g_game.exitStatus, EXIT_FATAL_CHECK) << "character " << character;
-        EXPECT_FALSE(FighterHasCode(character));
     }
 }
 

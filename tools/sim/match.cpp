@@ -8,6 +8,7 @@
 
 #include "app/game_state.h"
 #include "app/random.h"
+#include "battle/battle_record.h"
 #include "battle/match_setup.h"
 #include "battle/roster.h"
 #include "battle/state_hash.h"
@@ -31,6 +32,7 @@ struct MatchOptions {
     int matches = 1;
     int maxFrames = DEFAULT_MAX_FRAMES;
     std::string hashPath;
+    bool visits = false;
 };
 
 bool Fail(const char* what, const std::string& value) {
@@ -69,6 +71,9 @@ bool ParseMatchOptions(const std::vector<std::string>& args, MatchOptions* optio
             ok = ParseRanged(value, 1, 100000000, "frame limit", &options->maxFrames);
         } else if (flag == "--hash") {
             options->hashPath = value;
+        } else if (flag == "--visits") {
+            options->visits = value == "1";
+            ok = value == "0" || value == "1" || Fail("visits switch (0 or 1)", value);
         } else {
             ok = Fail("option", flag);
         }
@@ -111,6 +116,17 @@ const char* WinnerName(bool decided, uint8_t winner) {
             return "draw";
         default:
             return "none";
+    }
+}
+
+// The action ids 1 to 119 a side never ran in a fight frame, on one line per side.
+void PrintUnvisited(const bool visited[2][ACTION_ID_LIMIT], const std::string codes[2]) {
+    for (int side = 0; side < 2; ++side) {
+        std::printf("unvisited p%d (%s):", side + 1, codes[side].c_str());
+        for (int action = 1; action < ACTION_ID_LIMIT; ++action) {
+            if (!visited[side][action]) std::printf(" %d", action);
+        }
+        std::printf("\n");
     }
 }
 
@@ -158,6 +174,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
     GameSeedRandom(static_cast<uint32_t>(options.seed));
 
     bool anyFatal = false;
+    bool visited[2][ACTION_ID_LIMIT] = {};
     for (int match = 0; match < options.matches; ++match) {
         g_game.exitStatus = EXIT_RUNNING;
         PrepareBattleMatch(&g_game, &setup);
@@ -168,6 +185,14 @@ int RunMatchMode(const std::vector<std::string>& args) {
                frames < options.maxFrames) {
             rounds += g_game.subState == BATTLE_ROUND_INIT ? 1 : 0;
             RunOneFrame(&g_game);
+            for (int side = 0; side < 2; ++side) {
+                const int32_t action = g_battle.fighters[side].action.current;
+                const bool running = g_game.subState == BATTLE_INTRO || g_game.subState == BATTLE_FIGHT ||
+                                     g_game.subState == BATTLE_ROUND_OUT;
+                if (running && action > 0 && action < ACTION_ID_LIMIT) {
+                    visited[side][action] = true;
+                }
+            }
             if (hashFile != nullptr) {
                 std::fprintf(hashFile, "%d %d %016llx\n", match, frames,
                              static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
@@ -181,6 +206,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
         std::fflush(stdout);
         anyFatal = anyFatal || g_game.exitStatus == EXIT_FATAL_CHECK;
     }
+    if (options.visits) PrintUnvisited(visited, options.codes);
     DxLib_End();
     if (hashFile != nullptr) {
         std::fclose(hashFile);

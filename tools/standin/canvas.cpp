@@ -93,7 +93,7 @@ int FitTextScale(const std::string& text, int w, int h, int maxScale) {
 
 void DrawTextCentred(Canvas* canvas, int x, int y, int w, int h, const std::string& text, int maxScale,
                      uint8_t colour, uint8_t shadow) {
-    const int scale = FitTextScale(text, w - 2, h - 2, maxScale);
+    const int scale = FitTextScale(text, w - 2 - w / 16, h - 2, maxScale);  // a little margin at the sides
     const int tx = x + (w - TextWidth(text, scale)) / 2;
     const int ty = y + (h - GLYPH_H * scale) / 2;
     if (shadow != colour)

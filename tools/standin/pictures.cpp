@@ -218,4 +218,12 @@ void DrawScenePicture(int archive, int entry, const ImageEntryInfo& info, Canvas
         case IMAGE_PORTRAIT:
             break;  // fighters' pictures are drawn by DrawFighterPicture
     }
+    // Every larger picture also names its archive entry in a corner.
+    const bool tagged = info.kind == IMAGE_PICTURE || info.kind == IMAGE_SHAPE || info.kind == IMAGE_EFFECT ||
+                        (info.kind == IMAGE_TEXT && info.height >= 64);
+    if (tagged && c->width >= 64 && c->height >= 24) {
+        const std::string tag = std::string(GetArchiveInfo(archive)->code) + " " + std::to_string(entry);
+        const int scale = c->height >= 256 ? 2 : 1;
+        DrawText(c, 6 * scale, c->height - 10 * scale, tag, scale, INK_LIGHT);
+    }
 }

@@ -1,0 +1,162 @@
+// Pim's own command checks: the four command normals, the D special, the specials with the
+// charge and dive choices, the gauge specials and the super.
+#include "fighters/pim/pim.h"
+
+namespace {
+
+constexpr int32_t FLAGS_FOLLOW = CMDF_TAKE | CMDF_CLEAR_CARRIED;                        // 3
+constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
+constexpr int32_t FLAGS_CARRY = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;     // 13
+constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
+
+// Rows of the command table.
+constexpr int32_t ROW_236_A = 6;
+constexpr int32_t ROW_236_B = 7;
+constexpr int32_t ROW_236_C = 8;
+constexpr int32_t ROW_214_A = 9;
+constexpr int32_t ROW_214_B = 10;
+constexpr int32_t ROW_214_C = 11;
+constexpr int32_t ROW_41236_A = 45;
+constexpr int32_t ROW_41236_B = 46;
+constexpr int32_t ROW_41236_C = 47;
+constexpr int32_t ROW_236236_C = 50;
+
+// The charge's release needs this many frames, its cancel this many.
+constexpr int32_t CHARGE_RELEASE_FRAMES = 7;
+constexpr int32_t CHARGE_CANCEL_FRAMES = 19;
+
+bool OnGround(const Fighter* fighter) {
+    return fighter->airborne == 0;
+}
+
+bool ForwardOnly(const Fighter* fighter) {
+    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
+}
+
+// Proposes `action` when `row` is recognised, consuming the row; true when it did.
+bool ProposeByRow(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action, int32_t flags) {
+    if (!CommandReady(fighter, row)) return false;
+    SetCommandProposal(proposal, action, 0, flags);
+    ResetCommand(fighter, row);
+    return true;
+}
+
+// A charge decided or a dive chosen closes every slot, so nothing else is taken this frame.
+void SetChosenVariant(Fighter* fighter, int32_t variant) {
+    fighter->action.variant = variant;
+    ClearCancelWindow(&fighter->cancelWindow);
+}
+
+// The undecided charge: letting go of its own button releases, another button cancels.
+void DecideCharge(Fighter* fighter, int releaseKey, int cancelKey1, int cancelKey2) {
+    const int32_t frames = fighter->action.locals[0];
+    if (frames >= CHARGE_RELEASE_FRAMES && !KeyHeld(fighter, releaseKey)) {
+        SetChosenVariant(fighter, 1);
+    } else if (frames >= CHARGE_CANCEL_FRAMES &&
+               (KeyHeld(fighter, cancelKey1) || KeyHeld(fighter, cancelKey2))) {
+        SetChosenVariant(fighter, 2);
+    }
+}
+
+}  // namespace
+
+void PimForwardACommand(Fighter* fighter, CommandProposal* proposal) {
+    if (ForwardOnly(fighter) && KeyPressed(fighter, KEY_A) && OnGround(fighter)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, FLAGS_SPECIAL);
+    }
+}
+
+void PimDownForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyHeld(fighter, KEY_FORWARD) && KeyHeld(fighter, KEY_DOWN) && KeyPressed(fighter, KEY_C) &&
+        OnGround(fighter)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, FLAGS_SPECIAL);
+    }
+}
+
+void PimForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (ForwardOnly(fighter) && KeyPressed(fighter, KEY_B) && OnGround(fighter)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, FLAGS_SPECIAL);
+    }
+}
+
+void PimAirDownBCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_BACK) &&
+        KeyPressed(fighter, KEY_B) && fighter->airborne == 1) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_4, 0, FLAGS_SPECIAL);
+    }
+}
+
+void PimDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!KeyHeld(fighter, KEY_NEUTRAL) || !KeyPressed(fighter, KEY_D)) return;
+    const bool following = fighter->action.current == ACT_D_SPECIAL;
+    if (!following && !OnGround(fighter)) return;
+    if (fighter->y != STAGE_FLOOR) {
+        FatalCheck(1);  // the heal is only ever offered on the floor
+        return;
+    }
+    if (following) {
+        SetCommandProposal(proposal, 0, ACT_D_SPECIAL_FOLLOW, FLAGS_FOLLOW);
+    } else {
+        SetCommandProposal(proposal, ACT_D_SPECIAL, 0, FLAGS_SPECIAL);
+    }
+}
+
+void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    const ActionBlock& action = fighter->action;
+    if (action.current == ACT_SPECIAL1_LIGHT && action.variant == 0) {
+        DecideCharge(fighter, KEY_A, KEY_B, KEY_C);
+        return;
+    }
+    if (action.current == ACT_SPECIAL1_HEAVY && action.variant == 0) {
+        DecideCharge(fighter, KEY_B, KEY_A, KEY_C);
+        return;
+    }
+    if (action.current == ACT_SPECIAL2_LIGHT || action.current == ACT_SPECIAL2_HEAVY) {
+        if (KeyPressed(fighter, KEY_A)) {
+            SetChosenVariant(fighter, 1);
+        } else if (KeyPressed(fighter, KEY_B)) {
+            SetChosenVariant(fighter, 2);
+        } else if (KeyPressed(fighter, KEY_C)) {
+            SetChosenVariant(fighter, 3);
+        }
+        return;
+    }
+    if (OnGround(fighter)) {
+        if (ProposeByRow(fighter, proposal, ROW_41236_A, ACT_SPECIAL3_LIGHT, FLAGS_CARRY) ||
+            ProposeByRow(fighter, proposal, ROW_41236_B, ACT_SPECIAL3_HEAVY, FLAGS_CARRY) ||
+            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_HEAVY, FLAGS_CARRY) ||
+            ProposeByRow(fighter, proposal, ROW_236_A, ACT_SPECIAL1_LIGHT, FLAGS_CARRY) ||
+            ProposeByRow(fighter, proposal, ROW_236_B, ACT_SPECIAL1_HEAVY, FLAGS_CARRY) ||
+            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_HEAVY, FLAGS_CARRY)) {
+            return;
+        }
+    }
+    ProposeByRow(fighter, proposal, ROW_214_A, ACT_SPECIAL2_LIGHT, FLAGS_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROW_214_B, ACT_SPECIAL2_HEAVY, FLAGS_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_HEAVY, FLAGS_SPECIAL);
+}
+
+void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
+    const int32_t current = fighter->action.current;
+    if (OnGround(fighter)) {
+        if (current != ACT_SPECIAL3_GAUGE &&
+            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_GAUGE, FLAGS_CARRY)) {
+            return;
+        }
+        if (current != ACT_SPECIAL1_GAUGE &&
+            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_GAUGE, FLAGS_CARRY)) {
+            return;
+        }
+    }
+    if (current != ACT_SPECIAL2_GAUGE) {
+        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_GAUGE, FLAGS_SPECIAL);
+    }
+}
+
+void PimSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (OnGround(fighter) && fighter->superGauge >= SUPER_COST && fighter->action.current != ACT_SUPER) {
+        ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, FLAGS_CARRY);
+    }
+}

@@ -1,0 +1,278 @@
+// Pim's object script (the flashes of its gauge moves, grabs and super) and its CPU routine,
+// which only holds and taps keys and forces commands for the checks to act on.
+#include <cstdlib>
+
+#include "fighters/pim/pim.h"
+
+namespace {
+
+// The CPU routine's key numbers.
+constexpr int32_t CPU_UP = 0;
+constexpr int32_t CPU_DOWN = 1;
+constexpr int32_t CPU_BACK = 2;
+constexpr int32_t CPU_FORWARD = 3;
+constexpr int32_t CPU_A = 4;
+constexpr int32_t CPU_B = 5;
+constexpr int32_t CPU_C = 6;
+constexpr int32_t CPU_D = 7;
+
+constexpr int32_t CLOSE_RANGE = 2000;
+constexpr int32_t MIDDLE_RANGE = 4000;
+constexpr int32_t THROW_RANGE = 1000;
+constexpr uint16_t GAUGE_LEVEL = 1000;
+
+bool Own(const Fighter* fighter, int32_t action) {
+    return fighter->action.current == action;
+}
+bool Opp(const Fighter* fighter, int32_t action) {
+    return fighter->opponent->action.current == action;
+}
+
+void GuardResponse(Fighter* fighter) {
+    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
+    CpuHoldInput(fighter, CPU_BACK);
+}
+
+void WhileLaunched(Fighter* fighter) {
+    if (fighter->reactionFrames == 2) {
+        switch (GameRandom() % 4) {
+            case 0:
+                CpuHoldInput(fighter, CPU_UP);
+                break;
+            case 1:
+                CpuHoldInput(fighter, CPU_BACK);
+                break;
+            case 2:
+                CpuHoldInput(fighter, CPU_FORWARD);
+                break;
+            default:
+                break;
+        }
+    } else {
+        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? 19 : 20);
+    }
+    CpuTapInput(fighter, CPU_D);
+}
+
+void CloseRange(Fighter* fighter, int32_t distance) {
+    const Fighter* opponent = fighter->opponent;
+    if (OpponentIsAttacking(fighter) && CpuChance(1)) {
+        GuardResponse(fighter);
+        return;
+    }
+    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+        // Chain into the next hit by what is running.
+        const int32_t own = fighter->action.current;
+        if (own == ACT_STAND_A || own == ACT_CROUCH_A) {
+            CpuTapInput(fighter, CPU_B);
+        } else if (own == ACT_STAND_B) {
+            CpuTapInput(fighter, CPU_C);
+        } else if (own == ACT_STAND_C) {
+            CpuForceCommand(fighter, 6);
+        } else if (own != ACT_SPECIAL1_LIGHT && own != ACT_SPECIAL1_HEAVY) {
+            CpuTapInput(fighter, CPU_A);
+        }
+        return;
+    }
+    if (distance < THROW_RANGE && opponent->y == STAGE_FLOOR && CpuChance(20)) {
+        if (CpuChance(3)) {
+            CpuForceCommand(fighter, 46);
+        } else if (CpuChance(3)) {
+            CpuForceCommand(fighter, 45);
+        } else {
+            CpuHoldInput(fighter, CPU_FORWARD);
+            CpuTapInput(fighter, CPU_C);
+        }
+        return;
+    }
+    if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
+        if (CpuChance(2)) {
+            CpuForceCommand(fighter, 1);
+        } else {
+            CpuHoldInput(fighter, CPU_FORWARD);
+            CpuTapInput(fighter, CPU_B);
+        }
+        return;
+    }
+    if (Own(fighter, ACT_AIRBORNE) && CpuChance(50)) {
+        CpuTapInput(fighter, CpuChance(2) ? CPU_C : CPU_A);
+        return;
+    }
+    if (Own(fighter, ACT_AIR_A) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_B);
+        return;
+    }
+    if (Own(fighter, ACT_AIR_B) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
+    if (!CpuChance(5)) return;
+    if (CpuChance(5)) {
+        CpuHoldInput(fighter, CPU_UP);
+        if (CpuChance(2)) CpuHoldInput(fighter, CPU_FORWARD);
+    }
+    if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_B);
+    } else if (CpuChance(5)) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_A);
+    } else if (CpuChance(2)) {
+        CpuTapInput(fighter, CPU_A);
+    }
+}
+
+void MiddleRange(Fighter* fighter) {
+    if (OpponentIsAttacking(fighter) && CpuChance(1)) {
+        if (CpuChance(50) && fighter->superGauge >= GAUGE_LEVEL) {
+            CpuForceCommand(fighter, 8);
+        } else {
+            GuardResponse(fighter);
+        }
+        return;
+    }
+    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+        const int32_t own = fighter->action.current;
+        if (own == ACT_STAND_B || own == ACT_CROUCH_B) {
+            CpuTapInput(fighter, CPU_C);
+        } else if (own != ACT_SPECIAL1_LIGHT && own != ACT_SPECIAL1_HEAVY) {
+            CpuForceCommand(fighter, 7);
+        }
+        return;
+    }
+    if (Opp(fighter, ACT_STAND) && CpuChance(10)) {
+        CpuForceCommand(fighter, 1);
+        return;
+    }
+    if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
+        CpuForceCommand(fighter, CpuChance(2) ? 10 : 2);
+        return;
+    }
+    if (Opp(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+        // Down-forward + C, the anti-air launcher.
+        CpuHoldInput(fighter, CPU_DOWN);
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
+    if (Own(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+        CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_C);
+        return;
+    }
+    if (Own(fighter, ACT_AIR_B) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
+    if ((Own(fighter, ACT_SPECIAL2_LIGHT) || Own(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
+        CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);  // choose the dive
+        return;
+    }
+    if (!CpuChance(5)) return;
+    if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_UP);
+        CpuHoldInput(fighter, CPU_FORWARD);
+    } else if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_DOWN);
+    } else if (CpuChance(2)) {
+        CpuForceCommand(fighter, 7);
+    } else if (CpuChance(2)) {
+        CpuForceCommand(fighter, 10);
+    } else if (CpuChance(2)) {
+        CpuForceCommand(fighter, 9);
+    } else {
+        CpuTapInput(fighter, CPU_B);
+    }
+}
+
+void FarRange(Fighter* fighter) {
+    if (OpponentIsAttacking(fighter) && CpuChance(1)) {
+        if (CpuChance(20) && fighter->superGauge >= GAUGE_LEVEL) {
+            CpuForceCommand(fighter, 11);
+        } else {
+            GuardResponse(fighter);
+        }
+        return;
+    }
+    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+        CpuForceCommand(fighter, 7);
+        return;
+    }
+    if (Opp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
+    if (Opp(fighter, ACT_BACKDASH) && CpuChance(10)) {
+        CpuForceCommand(fighter, 0);  // run in
+        return;
+    }
+    if (Own(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
+    if (Own(fighter, ACT_DASH)) {
+        CpuHoldInput(fighter, CPU_FORWARD);  // keep running
+        return;
+    }
+    if ((Own(fighter, ACT_SPECIAL2_LIGHT) || Own(fighter, ACT_SPECIAL2_HEAVY) ||
+         Own(fighter, ACT_SPECIAL2_GAUGE)) &&
+        CpuChance(10)) {
+        CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);
+        return;
+    }
+    if (!CpuChance(15)) return;
+    if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_UP);
+        if (CpuChance(3)) {
+            CpuHoldInput(fighter, CPU_BACK);
+        } else if (CpuChance(3)) {
+            CpuHoldInput(fighter, CPU_FORWARD);
+        }
+    } else if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_DOWN);
+    }
+    if (CpuChance(5)) {
+        CpuForceCommand(fighter, 10);
+    } else if (CpuChance(2)) {
+        CpuForceCommand(fighter, 0);
+    }
+}
+
+}  // namespace
+
+void PimObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
+    const int32_t kind = object->action;
+    if (kind < PIM_FIRST_OBJECT || kind > PIM_LAST_OBJECT) {
+        FatalCheck(1);
+        return;
+    }
+    const FrameScript& script = PIM_OBJECT_SCRIPTS[kind - PIM_FIRST_OBJECT];
+    int32_t& tick = object->locals[0];
+    int32_t& step = object->locals[1];
+    const ScriptStep& s = ScriptStepAt(script, step);
+    SetObjectSprite(object, s.sprite, 1, 0, 2, 128, 100, s.box);
+    AdvanceScript(script, &step, &tick);
+    if (step >= script.count) ReleaseObject(object);
+}
+
+void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
+    const int32_t own = fighter->action.current;
+    if (own >= ACT_LAUNCHED && own <= ACT_LAUNCHED_RECOVER_NEUTRAL) {
+        WhileLaunched(fighter);
+        return;
+    }
+    if (own == ACT_THROWN) {
+        if (CpuChance(20)) {
+            CpuHoldInput(fighter, CPU_FORWARD);  // the throw escape
+            CpuTapInput(fighter, CPU_C);
+        }
+        return;
+    }
+    const int32_t distance = std::abs(fighter->x - fighter->opponent->x);
+    if (distance < CLOSE_RANGE) {
+        CloseRange(fighter, distance);
+    } else if (distance < MIDDLE_RANGE) {
+        MiddleRange(fighter);
+    } else {
+        FarRange(fighter);
+    }
+}

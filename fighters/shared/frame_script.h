@@ -1,0 +1,125 @@
+// Frame scripts and the small declaration helpers the fighters' action routines share: a script
+// is a list of steps (frames, sprite, box set); an action walks it with its step and tick.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/fighter_api.h"
+
+// A step's duration of 65535 holds the step until something else ends the action.
+constexpr uint16_t HOLD_STEP = 65535;
+
+struct ScriptStep {
+    uint16_t frames;
+    uint16_t sprite;
+    uint16_t box;
+};
+
+struct FrameScript {
+    const ScriptStep* steps;
+    int32_t count;
+};
+
+template <int N>
+constexpr FrameScript MakeScript(const ScriptStep (&steps)[N]) {
+    return FrameScript{steps, N};
+}
+
+// The step `step` of a script; a step past either end fails FatalCheck and the nearest is used,
+// since the sprite and box ids of a step index the fighter's art.
+const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step);
+int32_t ScriptFrames(const FrameScript& script);
+
+// The common advance: one more tick, and at the step's duration the next step. A held step
+// never advances. Works on any step/tick pair (an action's own, or a phase's sub-steps).
+void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick);
+// The same, but the step after the last wraps to `loopStep`.
+void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep);
+// True on the last tick of the last step, tested before the advance.
+bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
+
+// Cancel-window values: slots listed open for one frame, every other slot 0.
+constexpr SlotValues OpenSlots(std::initializer_list<int> slots) {
+    SlotValues values{};
+    for (int slot : slots) {
+        if (slot >= 0 && slot < CANCEL_SLOT_COUNT) values[static_cast<std::size_t>(slot)] = 1;
+    }
+    return values;
+}
+constexpr SlotValues OpenSlotRange(int first, int last) {
+    SlotValues values{};
+    for (int slot = first; slot <= last && slot < CANCEL_SLOT_COUNT; ++slot) {
+        if (slot >= 0) values[static_cast<std::size_t>(slot)] = 1;
+    }
+    return values;
+}
+
+constexpr SlotValues JoinSlots(SlotValues a, SlotValues b) {
+    for (std::size_t slot = 0; slot < a.size(); ++slot) {
+        if (b[slot] > a[slot]) a[slot] = b[slot];
+    }
+    return a;
+}
+
+// Slots 0-18 for a frame: the end of an action hands every ordinary command back.
+inline constexpr SlotValues WINDOW_ALL = OpenSlotRange(0, 18);
+// All 21 counts 0: counts a landed hit opened keep running.
+inline constexpr SlotValues WINDOW_CLOSED = {};
+// Jump, the three buttons, the command normals, D special, specials, gauge specials, super.
+inline constexpr SlotValues WINDOW_AIR = OpenSlots({1, 2, 3, 4, 8, 9, 10, 11, 15, 16, 17, 18});
+inline constexpr SlotValues WINDOW_FOLLOW_UP = OpenSlots({CMD_FOLLOW_UP});
+
+inline void WindowAll(Fighter* fighter) {
+    SetCancelWindow(&fighter->cancelWindow, WINDOW_ALL);
+}
+inline void WindowClosed(Fighter* fighter) {
+    SetCancelWindow(&fighter->cancelWindow, WINDOW_CLOSED);
+}
+inline void WindowCleared(Fighter* fighter) {
+    ClearCancelWindow(&fighter->cancelWindow);
+}
+inline void WindowAir(Fighter* fighter) {
+    SetCancelWindow(&fighter->cancelWindow, WINDOW_AIR);
+}
+inline void WindowFollowUp(Fighter* fighter) {
+    SetCancelWindow(&fighter->cancelWindow, WINDOW_FOLLOW_UP);
+}
+
+inline bool KeyHeld(const Fighter* fighter, int key) {
+    return fighter->input.held[key] != 0;
+}
+inline bool KeyPressed(const Fighter* fighter, int key) {
+    return fighter->input.pressed[key] != 0;
+}
+inline bool CommandReady(const Fighter* fighter, int32_t row) {
+    return row >= 0 && row < COMMAND_COUNT && fighter->commands[row].ready != 0;
+}
+inline bool IsKnockedOut(const Fighter* fighter) {
+    return fighter->koState == 1;
+}
+inline bool MotionRuns(const Fighter* fighter) {
+    return fighter->motion.kind != MOTION_UNSET;
+}
+// The opponent's position plus a distance in front of this fighter, as a 16-bit stage value.
+inline int16_t Ahead(const Fighter* fighter, int32_t distance) {
+    return static_cast<int16_t>(fighter->x + fighter->facing * distance);
+}
+inline int16_t Above(const Fighter* fighter, int32_t height) {
+    return static_cast<int16_t>(fighter->y - height);
+}
+
+// Shorthands for the frequent declarations.
+inline void DeclareStop(Fighter* fighter) {
+    SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+}
+inline void PostureStanding(Fighter* fighter, uint8_t pushable = 1) {
+    SetPosture(fighter, 0, 0, pushable);
+}
+inline void PostureCrouching(Fighter* fighter, uint8_t pushable = 1) {
+    SetPosture(fighter, 0, 1, pushable);
+}
+inline void PostureAirborne(Fighter* fighter, uint8_t pushable = 1) {
+    SetPosture(fighter, 1, 0, pushable);
+}

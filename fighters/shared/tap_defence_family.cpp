@@ -1,0 +1,221 @@
+#include "fighters/shared/tap_defence_family.h"
+
+#include "battle/fighter_hooks.h"
+#include "fighters/shared/frame_script.h"
+
+namespace {
+
+constexpr int32_t FLAGS_TAKE = CMDF_TAKE;                                               // 1
+constexpr int32_t FLAGS_AIR_JUMP = CMDF_TAKE | CMDF_FACE_OPPONENT;                      // 9
+constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
+constexpr int32_t FLAGS_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;    // 13
+constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
+constexpr int32_t TAP_MASK_GROUND = 5;
+constexpr int32_t TAP_MASK_AIR = 7;
+constexpr int32_t TAP_MASK_DOWN = 6;
+
+bool In(const Fighter* fighter, int32_t action) {
+    return fighter->action.current == action;
+}
+
+bool InGuardStun(const Fighter* fighter) {
+    return In(fighter, ACT_GUARD_STAND_STUN) || In(fighter, ACT_GUARD_CROUCH_STUN) ||
+           In(fighter, ACT_GUARD_AIR_STUN);
+}
+
+// Proposes `action` unless it is already running (so the running action goes on).
+void ProposeUnlessIn(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t flags) {
+    if (!In(fighter, action)) {
+        SetCommandProposal(proposal, action, 0, flags);
+    }
+}
+
+// The jump direction by the held keys: up, forward or back.
+int32_t JumpAction(const Fighter* fighter, int32_t up, int32_t forward, int32_t back) {
+    if (KeyHeld(fighter, KEY_FORWARD)) return forward;
+    if (KeyHeld(fighter, KEY_BACK)) return back;
+    return up;
+}
+
+}  // namespace
+
+void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
+        FatalCheck(1);
+        return;
+    }
+    const uint16_t clock = battle->roundEndClock;
+    if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
+        SetCommandProposal(proposal, ACT_WIN_POSE, 0, FLAGS_SPECIAL);
+        return;
+    }
+    if (CommandReady(fighter, ROW_DASH)) {
+        // While running the command stays recognised until its ready count runs out.
+        if (!In(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_DASH, 0, FLAGS_SPECIAL);
+            ResetCommand(fighter, ROW_DASH);
+        }
+        return;
+    }
+    if (CommandReady(fighter, ROW_BACKDASH)) {
+        SetCommandProposal(proposal, ACT_BACKDASH, 0, FLAGS_SPECIAL);
+        ResetCommand(fighter, ROW_BACKDASH);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_DOWN)) {
+        if (In(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_DASH_STOP, 0, FLAGS_GROUND);
+        } else if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
+            ProposeUnlessIn(fighter, proposal, ACT_GUARD_CROUCH, FLAGS_GROUND);
+        } else if (!In(fighter, ACT_CROUCH_DOWN) && !In(fighter, ACT_CROUCH) &&
+                   !In(fighter, ACT_CROUCH_TURN)) {
+            SetCommandProposal(proposal, ACT_CROUCH_DOWN, 0, FLAGS_GROUND);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_FORWARD)) {
+        if (!In(fighter, ACT_WALK_FORWARD) && !In(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_WALK_FORWARD, 0, FLAGS_GROUND);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK)) {
+        if (In(fighter, ACT_DASH)) return;
+        if (OpponentIsAttacking(fighter)) {
+            ProposeUnlessIn(fighter, proposal, ACT_GUARD_STAND, FLAGS_GROUND);
+        } else {
+            ProposeUnlessIn(fighter, proposal, ACT_WALK_BACK, FLAGS_GROUND);
+        }
+        return;
+    }
+    const int32_t current = fighter->action.current;
+    if (current == ACT_STAND || current == ACT_TURN || current == ACT_STAND_UP || current == ACT_LAND) {
+        return;
+    }
+    if (current == ACT_CROUCH) {
+        SetCommandProposal(proposal, ACT_STAND_UP, 0, FLAGS_GROUND);
+    } else if (current == ACT_DASH) {
+        SetCommandProposal(proposal, ACT_DASH_STOP, 0, FLAGS_GROUND);
+    } else {
+        SetCommandProposal(proposal, ACT_STAND, 0, FLAGS_GROUND);
+    }
+}
+
+void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 0) {
+        if (!KeyHeld(fighter, KEY_UP)) return;
+        if (fighter->y != STAGE_FLOOR) {
+            FatalCheck(1);
+            return;
+        }
+        SetCommandProposal(
+            proposal, JumpAction(fighter, ACT_JUMP_START_UP, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK), 0,
+            FLAGS_GROUND);
+        return;
+    }
+    if (fighter->airborne != 1) return;
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_JUMP_CEILING_Y) {
+        SetCommandProposal(proposal,
+                           JumpAction(fighter, ACT_AIR_JUMP_UP, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK), 0,
+                           FLAGS_AIR_JUMP);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
+        if (In(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            SetCommandProposal(proposal, 0, ACT_GUARD_AIR, FLAGS_TAKE);
+        }
+    } else if (In(fighter, ACT_GUARD_AIR)) {
+        SetCommandProposal(proposal, 0, ACT_AIRBORNE, FLAGS_TAKE);
+    }
+}
+
+void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
+    const int32_t current = fighter->action.current;
+    if (current == ACT_GUARD_STAND_STUN) {
+        if (KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_CROUCH_STUN, FLAGS_TAKE);
+    } else if (current == ACT_GUARD_CROUCH_STUN) {
+        if (!KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_STAND_STUN, FLAGS_TAKE);
+    } else if (current >= ACT_LAUNCHED && current <= ACT_LAUNCHED_RECOVER_NEUTRAL) {
+        if (!KeyPressed(fighter, KEY_D)) return;
+        int32_t action;
+        if (CommandReady(fighter, ROW_TECH_A)) {
+            action = ACT_LAUNCHED_TECH_A;
+            ResetCommand(fighter, ROW_TECH_A);
+        } else if (CommandReady(fighter, ROW_TECH_B)) {
+            action = ACT_LAUNCHED_TECH_B;
+            ResetCommand(fighter, ROW_TECH_B);
+        } else if (KeyHeld(fighter, KEY_FORWARD)) {
+            action = ACT_LAUNCHED_RECOVER_FORWARD;
+        } else if (KeyHeld(fighter, KEY_BACK)) {
+            action = ACT_LAUNCHED_RECOVER_BACK;
+        } else if (KeyHeld(fighter, KEY_UP)) {
+            action = ACT_LAUNCHED_RECOVER_UP;
+        } else {
+            action = ACT_LAUNCHED_RECOVER_NEUTRAL;
+        }
+        SetCommandProposal(proposal, 0, action, FLAGS_TAKE);
+    } else if (current == ACT_THROWN) {
+        const bool sideways = KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK);
+        const bool vertical = KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN);
+        if (sideways && !vertical && KeyPressed(fighter, KEY_C)) {
+            SetCommandProposal(proposal, ACT_THROW_ESCAPE, 0, FLAGS_SPECIAL);
+        }
+    } else {
+        FatalCheck(1);  // only these actions open the follow-up slot
+    }
+}
+
+void KubPostCommandHook(BattleRecord* battle, Fighter* fighter) {
+    PimTapDefenseCheck(fighter);
+}
+
+void PimTapDefenseCheck(Fighter* fighter) {
+    const bool tapForward = CommandReady(fighter, ROW_TAP_FORWARD);
+    const bool tapDown = CommandReady(fighter, ROW_TAP_DOWN);
+    // A tap during guard stun gives up the guard for the rest of the stun (read by the stun actions).
+    if (InGuardStun(fighter) && (tapForward || tapDown)) {
+        fighter->reactionWork[0] = 1;
+    }
+    if (fighter->hitstop > 0 && fighter->freezeExempt == 0) return;
+    const bool windowOpen = fighter->tapDefendGuard != 255;
+    if (tapForward && !windowOpen) {
+        OpenTapDefendWindow(fighter, fighter->airborne == 1 ? TAP_MASK_AIR : TAP_MASK_GROUND);
+        ResetCommand(fighter, ROW_TAP_FORWARD);
+    } else if (tapDown && !windowOpen) {
+        OpenTapDefendWindow(fighter, TAP_MASK_DOWN);
+        ResetCommand(fighter, ROW_TAP_DOWN);
+    } else if (KeyHeld(fighter, KEY_NEUTRAL) && windowOpen) {
+        RestartTapDefendWindow(fighter);
+    }
+}
+
+void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    switch (action->current) {
+        case ACT_JUMP_LAUNCH:
+        case ACT_AIRBORNE:
+        case ACT_AIR_DASH_FALL:
+        case ACT_TAP_DEFEND_AIR:
+        case ACT_EVADE_AIR:
+        case ACT_GUARD_STAND_STUN:
+        case ACT_GUARD_CROUCH_STUN:
+        case ACT_GUARD_AIR:
+        case ACT_GUARD_AIR_STUN:
+        case ACT_HIT_STUN:
+        case ACT_LAUNCHED:
+        case ACT_LAUNCHED_TECH_A:
+        case ACT_LAUNCHED_TECH_B:
+        case ACT_LAUNCHED_RECOVER_FORWARD:
+        case ACT_LAUNCHED_RECOVER_BACK:
+        case ACT_LAUNCHED_RECOVER_UP:
+        case ACT_LAUNCHED_RECOVER_NEUTRAL:
+        case ACT_KNOCKDOWN:
+        case ACT_AIR_A:
+        case ACT_AIR_B:
+        case ACT_AIR_C:
+        case ACT_D_SPECIAL_FOLLOW:
+            break;
+        default:
+            FatalCheck(1);
+            break;
+    }
+}

@@ -1,0 +1,24 @@
+// What the tap-defence family (kub, jem and pim) shares: the move, jump and follow-up checks of
+// slots 0, 1 and 20, the post-command hook with its tap-defence input check, and the action-B
+// validity hook of pim and kub (declared with the hook groups in battle/fighter_hooks.h).
+#pragma once
+
+#include "battle/fighter_api.h"
+
+// The command-table rows these checks read.
+constexpr int32_t ROW_DASH = 0;          // forward, neutral, forward
+constexpr int32_t ROW_BACKDASH = 4;      // back, neutral, back
+constexpr int32_t ROW_TECH_B = 19;       // forward, down-forward, down + D
+constexpr int32_t ROW_TECH_A = 20;       // back, down-back, down + D
+constexpr int32_t ROW_TAP_FORWARD = 52;  // neutral, then forward
+constexpr int32_t ROW_TAP_DOWN = 53;     // neutral, then down
+
+// A round decided this many frames ago lets the move check offer the win pose.
+constexpr uint16_t WIN_POSE_CLOCK = 300;
+// Air jumps only above this height (y grows downward).
+constexpr int16_t AIR_JUMP_CEILING_Y = 6600;
+
+void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
+void PimTapDefenseCheck(Fighter* fighter);

@@ -1,0 +1,95 @@
+#include "fighters/pim/pim_rig.h"
+
+#include "battle/engine.h"
+#include "battle/input.h"
+
+namespace pimtest {
+
+void ResetPims() {
+    harness::ResetRecords(PIM, PIM);
+    for (Fighter& f : g_battle.fighters) {
+        f.stocks[0] = 1;
+        f.stocks[2] = 1;
+        f.stocks[3] = 1;
+        f.motion.kind = MOTION_UNSET;
+        for (int slot = 0; slot < CANCEL_SLOT_COUNT; ++slot) f.cancelWindow.slots[slot] = slot <= 18 ? 1 : 0;
+    }
+    g_game.settings.cpuLevel = 2;
+}
+
+void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initializer_list<int> pressed) {
+    InputState& input = fighter->input;
+    input = InputState{};
+    for (int key : held) input.held[key] = 1;
+    for (int key : pressed) {
+        input.held[key] = 1;
+        input.pressed[key] = 1;
+        input.pressBuffer[key] = 4;
+    }
+    DeriveDirectionKeys(&input, fighter->opponentDir);
+}
+
+void ResetDeclarations() {
+    ResetMotionRecords(&g_battle);
+    ResetPosture(&g_battle);
+    ResetSpriteFields(&g_battle);
+    TickCancelWindows(&g_battle);
+    ResetAttackFlags(&g_battle);
+    ResetThrow(&g_battle);
+    TickInvulnerability(&g_battle);
+}
+
+bool Failed() {
+    return g_game.exitStatus == EXIT_FATAL_CHECK;
+}
+
+void PimMatch::SetUp() {
+    harness::Match match;
+    match.character[0] = PIM;
+    match.character[1] = PIM;
+    match.testFighter[0] = false;
+    match.testFighter[1] = false;
+    harness::StartMatch(match);
+    ASSERT_GT(harness::RunUntilSubState(BATTLE_FIGHT, 1000), 0);
+    ASSERT_EQ(P1().action.current, ACT_STAND);
+}
+
+void PimMatch::TearDown() {
+    EXPECT_FALSE(Fatal()) << "FatalCheck in frame " << harness::FatalCheckFrame();
+    harness::EndMatch();
+}
+
+void PimMatch::Start(int side, int32_t action) {
+    Fighter& f = harness::Side(side);
+    f.action.requestA = action;
+    f.action.requestB = 0;
+}
+
+void PimMatch::Place(int side, int16_t x) {
+    Fighter& f = harness::Side(side);
+    f.x = x;
+    f.y = STAGE_FLOOR;
+    Fighter& other = harness::Side(1 - side);
+    f.facing = f.opponentDir = x < other.x ? 1 : -1;
+    other.facing = other.opponentDir = static_cast<int8_t>(-f.facing);
+}
+
+int PimMatch::FramesIn(int side, int32_t action, int maxFrames) {
+    int frames = 0;
+    while (frames < maxFrames) {
+        harness::RunFrames(1);
+        if (harness::Side(side).action.current != action) return frames;
+        ++frames;
+    }
+    return -1;
+}
+
+void PimMatch::RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
+                        int maxFrames) {
+    for (int frame = 0; frame < maxFrames && more(); ++frame) {
+        harness::RunFrames(1);
+        each(frame);
+    }
+}
+
+}  // namespace pimtest

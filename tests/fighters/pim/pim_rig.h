@@ -1,0 +1,49 @@
+// Two pims for the fighter's tests: either bare records (both standing, every declaration made)
+// for single routines and checks, or a match on the real battle pipeline for timings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
+#include "app/game_state.h"
+#include "battle/battle_record.h"
+#include "fighters/pim/pim.h"
+#include "support/battle_harness.h"
+
+namespace pimtest {
+
+constexpr int32_t PIM = 5;
+
+// Both sides pim on bare records (harness::ResetRecords), with a few stocks and slots 0-18 open.
+void ResetPims();
+// Input of one frame on a bare record: the keys held and pressed (logical keys 0-13), with
+// forward, back and neutral derived from the fighter's side.
+void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initializer_list<int> pressed = {});
+// The per-frame resets of the declare-every-frame protocol, as the pipeline makes them before
+// the actions run (for driving one routine on bare records).
+void ResetDeclarations();
+bool Failed();
+
+// A pim mirror match on the real pipeline, in its fight sub-state, both sides on empty pads.
+class PimMatch : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Fighter& P1() { return harness::Side(0); }
+    Fighter& P2() { return harness::Side(1); }
+    // Starts `action` on side `side` as a request A of the next frame.
+    void Start(int side, int32_t action);
+    // Side `side` stands at x (on the floor), facing the other side.
+    void Place(int side, int16_t x);
+    // Runs frames until side `side` leaves `action`; the frames it spent in it, or -1.
+    int FramesIn(int side, int32_t action, int maxFrames);
+    // Runs frames and calls `each` after every one, while `more` holds (at most maxFrames).
+    void RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
+                  int maxFrames);
+    bool Fatal() const { return harness::ExitStatus() == EXIT_FATAL_CHECK; }
+};
+
+}  // namespace pimtest
