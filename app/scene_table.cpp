@@ -11,6 +11,8 @@ SceneFunction SceneFunctionFor(int32_t sceneId) {
             return BattleScene;
         case SCENE_TITLE:
             return TitleScene;
+        case SCENE_REPLAY_MENU:
+            return ReplayMenuScene;
         case SCENE_SELECT:
             return SelectScene;
         case SCENE_PRE_FIGHT:
@@ -19,11 +21,12 @@ SceneFunction SceneFunctionFor(int32_t sceneId) {
             return AfterMatchScene;
         case SCENE_ENDING:
             return EndingScene;
-        case SCENE_REPLAY_MENU:
         case SCENE_GALLERY:
+            return GalleryScene;
         case SCENE_OPTIONS:
+            return OptionsScene;
         case SCENE_EXTRAS:
-            return nullptr;  // not written yet: the frame shows black
+            return ExtrasScene;
         default:
             return nullptr;
     }

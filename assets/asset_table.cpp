@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "assets/menu_tables.h"
 #include "assets/story_tables.h"
 
 namespace {
@@ -56,8 +57,12 @@ constexpr const char* kOptSettingRows[] = {"CPU LEVEL",   "ROUNDS",    "BATTLE V
 constexpr const char* kOptKeyRows[] = {"1P DEVICE", "1P A",      "1P B", "1P C", "1P D",
                                        "1P START",  "2P DEVICE", "2P A", "2P B", "2P C",
                                        "2P D",      "2P START",  "EXIT"};
-constexpr const char* kOptValues[] = {"EASY",     "NORMAL", "HARD", "1 ROUND", "2 ROUNDS",
-                                      "3 ROUNDS", "OFF",    "ON",   "???"};
+constexpr const char* kOptValues[] = {"EASY",     "NORMAL", "HARD", "1 ROUND",  "2 ROUNDS",
+                                      "3 ROUNDS", "OFF",    "ON",   "VOICE ???"};
+// Buttons 0 to 9, with the keyboard key that gives each.
+constexpr const char* kOptButtons[] = {"BUTTON 1 Z",   "BUTTON 2 X",   "BUTTON 3 C", "BUTTON 4 A",
+                                       "BUTTON 5 S",   "BUTTON 6 D",   "BUTTON 7 Q", "BUTTON 8 W",
+                                       "BUTTON 9 ESC", "BUTTON 10 SPC"};
 constexpr ImageRange kOptImages[] = {
     {0, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "OPTIONS", nullptr},
     {1, 3, 512, 64, IMAGE_TEXT, LABEL_NAMES, "", kOptMenu},
@@ -65,16 +70,16 @@ constexpr ImageRange kOptImages[] = {
     {10, 13, 128, 32, IMAGE_TEXT, LABEL_NAMES, "", kOptKeyRows},
     {23, 4, 16, 16, IMAGE_UNUSED, LABEL_ENTRY, "opt", nullptr},
     {27, 9, 128, 32, IMAGE_TEXT, LABEL_NAMES, "", kOptValues},
-    {36, 12, 128, 32, IMAGE_TEXT, LABEL_NUMBER, "VOICE", nullptr},
+    {36, 12, 128, 32, IMAGE_TEXT, LABEL_FIGHTER, "VOICE", nullptr},  // announcer set a: fighter a's voice
     {48, 4, 128, 32, IMAGE_TEXT, LABEL_NUMBER1, "JOYPAD", nullptr},
     {52, 1, 128, 32, IMAGE_TEXT, LABEL_PLAIN, "KEYBOARD", nullptr},
-    {53, 10, 128, 32, IMAGE_TEXT, LABEL_NUMBER1, "BUTTON", nullptr},
+    {53, 10, 128, 32, IMAGE_TEXT, LABEL_NAMES, "", kOptButtons},
     {63, 22, 16, 16, IMAGE_UNUSED, LABEL_ENTRY, "opt", nullptr},
 };
 
 constexpr ImageRange kMemImages[] = {
     {0, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "GALLERY", nullptr},
-    {1, 24, 640, 480, IMAGE_PICTURE, LABEL_NUMBER, "PICTURE", nullptr},
+    {1, 24, 640, 480, IMAGE_PICTURE, LABEL_MENU, "", nullptr},
 };
 
 // The win archive: quotes, continue and game over, and both after-fight stories.
@@ -128,24 +133,23 @@ constexpr SoundRange kDmoSounds[] = {
     {50, 55, SOUND_VOICE, 1, LABEL_STORY, "", nullptr},
 };
 
-constexpr const char* kVosMenu[] = {"PICTURES A", "MUSIC ROOM", "PICTURES B", "PICTURE", "BACK"};
 constexpr ImageRange kVosImages[] = {
     {0, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "EXTRAS", nullptr},
-    {1, 5, 576, 128, IMAGE_TEXT, LABEL_NUMBER1, "INTRO", nullptr},
-    {6, 5, 256, 32, IMAGE_TEXT, LABEL_NAMES, "", kVosMenu},
-    {11, 6, 576, 128, IMAGE_TEXT, LABEL_NUMBER1, "PAGE", nullptr},
-    {17, 12, 256, 32, IMAGE_TEXT, LABEL_NUMBER1, "PICTURE A", nullptr},
+    {1, 5, 576, 128, IMAGE_TEXT, LABEL_MENU, "", nullptr},
+    {6, 5, 256, 32, IMAGE_TEXT, LABEL_NAMES, "", ExtrasMenuNames},
+    {11, 6, 576, 128, IMAGE_TEXT, LABEL_MENU, "", nullptr},
+    {17, 12, 256, 32, IMAGE_LIST_TEXT, LABEL_NUMBER1, "PICTURE A", nullptr},
     {29, 12, 640, 480, IMAGE_PICTURE, LABEL_NUMBER1, "PICTURE A", nullptr},
-    {41, 31, 256, 32, IMAGE_TEXT, LABEL_NUMBER1, "TRACK", nullptr},
-    {72, 50, 576, 128, IMAGE_TEXT, LABEL_ENTRY, "NOTE", nullptr},
+    {41, 31, 256, 32, IMAGE_LIST_TEXT, LABEL_MENU, "", nullptr},
+    {72, 50, 576, 128, IMAGE_TEXT, LABEL_MENU, "", nullptr},
     {122, 9, 256, 32, IMAGE_TEXT, LABEL_NUMBER1, "PICTURE B", nullptr},
     {131, 9, 640, 480, IMAGE_PICTURE, LABEL_NUMBER1, "PICTURE B", nullptr},
-    {140, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "PICTURE", nullptr},
+    {140, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "THE PICTURE", nullptr},
 };
 constexpr SoundRange kVosSounds[] = {
     {0, 3, SOUND_MENU, 1, LABEL_NAMES, "", kMenuSounds},
-    {3, 5, SOUND_VOICE, 1, LABEL_NUMBER1, "intro", nullptr},
-    {8, 6, SOUND_VOICE, 1, LABEL_NUMBER1, "page", nullptr},
+    {3, 5, SOUND_VOICE, 1, LABEL_MENU, "", nullptr},
+    {8, 6, SOUND_VOICE, 1, LABEL_MENU, "", nullptr},
 };
 
 // ---- the battle's shared sets ----------------------------------------------------------------
@@ -314,6 +318,12 @@ void MakeLabel(int archive, bool image, LabelStyle style, const char* label, con
         case LABEL_STORY: {
             const bool known = image ? DescribeStoryImage(archive, entry, out, ASSET_LABEL_SIZE)
                                      : DescribeStorySound(archive, entry, out, ASSET_LABEL_SIZE);
+            if (!known) std::snprintf(out, ASSET_LABEL_SIZE, "%s %d", GetArchiveInfo(archive)->code, entry);
+            break;
+        }
+        case LABEL_MENU: {
+            const bool known = image ? DescribeMenuImage(archive, entry, out, ASSET_LABEL_SIZE)
+                                     : DescribeMenuSound(archive, entry, out, ASSET_LABEL_SIZE);
             if (!known) std::snprintf(out, ASSET_LABEL_SIZE, "%s %d", GetArchiveInfo(archive)->code, entry);
             break;
         }

@@ -56,15 +56,17 @@ int RosterArchive(int slot);
 int ArchiveRosterSlot(int archive);
 
 enum ImageKind : uint8_t {
-    IMAGE_PICTURE,   // drawn opaque: backgrounds, full pictures
-    IMAGE_SHAPE,     // drawn with transparency: a shape with black (transparent) margins
-    IMAGE_FRAME,     // an outline drawn over other pictures: transparent inside
-    IMAGE_TEXT,      // a caption or menu text, light on transparent black
-    IMAGE_DIGIT,     // one digit glyph (the entry's number within its range), on transparent black
-    IMAGE_EFFECT,    // an effect frame, on transparent black
-    IMAGE_SPRITE,    // a fighter's sprite: 8-bit, its size from the fighter's SpriteGeometry
-    IMAGE_PORTRAIT,  // a fighter's super cut-in portrait, the last image of its archive
-    IMAGE_UNUSED,    // an entry no code draws; it exists so the numbers after it hold
+    IMAGE_PICTURE,    // drawn opaque: backgrounds, full pictures
+    IMAGE_SHAPE,      // drawn with transparency: a shape with black (transparent) margins
+    IMAGE_FRAME,      // an outline drawn over other pictures: transparent inside
+    IMAGE_TEXT,       // a caption or menu text, light on transparent black
+    IMAGE_LIST_TEXT,  // a list entry whose text keeps to its top-left 152 x 24 pixels: the extras
+                      // scene's lists overlap their neighbours
+    IMAGE_DIGIT,      // one digit glyph (the entry's number within its range), on transparent black
+    IMAGE_EFFECT,     // an effect frame, on transparent black
+    IMAGE_SPRITE,     // a fighter's sprite: 8-bit, its size from the fighter's SpriteGeometry
+    IMAGE_PORTRAIT,   // a fighter's super cut-in portrait, the last image of its archive
+    IMAGE_UNUSED,     // an entry no code draws; it exists so the numbers after it hold
 };
 
 enum SoundKind : uint8_t {
@@ -84,6 +86,7 @@ enum LabelStyle : uint8_t {
     LABEL_ENTRY,    // label and the archive entry number
     LABEL_NAMES,    // one name per entry of the range
     LABEL_STORY,    // what the story and quote tables say the entry is (assets/story_tables.h)
+    LABEL_MENU,     // what the gallery and extras tables say the entry is (assets/menu_tables.h)
 };
 
 struct ImageRange {

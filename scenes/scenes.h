@@ -5,10 +5,12 @@ struct GameState;
 
 void BootScene(GameState* game);
 void TitleScene(GameState* game);
+void ReplayMenuScene(GameState* game);
 void SelectScene(GameState* game);
 void PreFightScene(GameState* game);
 void AfterMatchScene(GameState* game);
 void EndingScene(GameState* game);
-// Later scenes join here as they are written, each with its case in app/scene_table.cpp:
-// ReplayMenuScene, GalleryScene, OptionsScene, ExtrasScene. BattleScene is the battle's own
-// (battle/engine.h).
+void GalleryScene(GameState* game);
+void OptionsScene(GameState* game);
+void ExtrasScene(GameState* game);
+// BattleScene is the battle's own (battle/engine.h).

@@ -203,6 +203,9 @@ void DrawScenePicture(int archive, int entry, const ImageEntryInfo& info, Canvas
         case IMAGE_TEXT:
             DrawLabelled(c, label, INK_WHITE, INK_DARK, std::max(1, c->height / 8));
             break;
+        case IMAGE_LIST_TEXT:
+            DrawTextCentred(c, 0, 0, 152, 24, label, 2, INK_WHITE, INK_DARK);
+            break;
         case IMAGE_DIGIT:
             DrawLabelled(c, std::to_string(info.number % 10), INK_WHITE, INK_DARK,
                          std::max(1, c->height / 8));
