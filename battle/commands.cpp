@@ -56,8 +56,7 @@ bool IsRoundStartCommand(int row) {
     return row == 0 || row == 4 || row == 52 || row == 53;
 }
 
-}  // namespace
-
+// The input mask of this frame: up, down, back and forward held; A to D pressed.
 uint8_t CommandInputMask(const InputState* input) {
     uint8_t mask = 0;
     if (input->held[KEY_UP] != 0) mask |= INPUT_UP;
@@ -70,6 +69,8 @@ uint8_t CommandInputMask(const InputState* input) {
     if (input->pressed[KEY_D] != 0) mask |= INPUT_D;
     return mask;
 }
+
+}  // namespace
 
 void ParseCommands(BattleRecord* battle, Fighter* fighter) {
     const uint8_t inputMask = CommandInputMask(&fighter->input);

@@ -8,8 +8,5 @@
 // The special-move input patterns, one row per recogniser of a fighter.
 extern const CommandSequence CommandTable[COMMAND_COUNT];
 
-// The input mask of this frame: up, down, back and forward held; A to D pressed.
-uint8_t CommandInputMask(const InputState* input);
-
 // Sets Fighter.pressLevel from this frame's presses of A, B and C (read by the damage formula).
 void UpdatePressLevel(Fighter* fighter);

@@ -6,4 +6,3 @@
 namespace {
 template <typename T> T Nothing() { return T(); }
 }  // namespace
-

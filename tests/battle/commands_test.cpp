@@ -146,6 +146,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReadyTest,
                                            ReadyCase{6, {D, DF | INPUT_UP, F | INPUT_A}, 0},
                                            ReadyCase{50, {D, DF, F, D, DF, F | INPUT_C}, 5}));
 
+// The same stick motion is a forward or a back quarter circle by the opponent's side.
+TEST_F(ParseTest, PadKeysReadRelativeToTheOpponent) {
+    for (int8_t dir : {1, -1}) {
+        SetUp();
+        P1().opponentDir = dir;
+        for (uint16_t keys : {Key(KEY_DOWN), static_cast<uint16_t>(Key(KEY_DOWN) | Key(KEY_RIGHT)),
+                              static_cast<uint16_t>(Key(KEY_RIGHT) | Key(KEY_A))}) {
+            PadFrame(keys);
+            ParseCommands(&g_battle, &P1());
+        }
+        EXPECT_EQ(P1().commands[6].ready, dir == 1 ? 5 : 0) << int{dir};
+        EXPECT_EQ(P1().commands[9].ready, dir == 1 ? 0 : 5) << int{dir};
+    }
+}
+
 TEST_F(ParseTest, ResetCommandConsumesAndChecksTheRow) {
     Feed(&P1(), F);
     Feed(&P1(), N);

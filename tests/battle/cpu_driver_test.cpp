@@ -22,7 +22,7 @@ class CpuDriverTest : public InputRigTest {
 
     // One frame of the driver for side 2 with `routine` as its CPU routine.
     void Frame(std::function<void(Fighter*)> routine) {
-        scripted::CurrentCpuScript() = routine;
+        scripted::CurrentCpuScript() = routine ? routine : [](Fighter*) {};  // null: holds nothing
         UpdateCpuInput(&g_game, &g_battle);
     }
 };
@@ -130,6 +130,18 @@ TEST_F(CpuDriverTest, SlotTwelveStandsIdle) {
     g_game.players[1].character = 14;
     UpdateCpuInput(&g_game, &g_battle);
     EXPECT_TRUE(Failed());
+}
+
+// In training the computer side is the dummy, unless the training values give it its routine.
+TEST_F(CpuDriverTest, TrainingDummyUnlessTheCpuIsSwitchedOn) {
+    g_game.gameMode = MODE_TRAINING;
+    int routineRuns = 0;
+    const auto routine = [&routineRuns](Fighter*) { ++routineRuns; };
+    Frame(routine);
+    EXPECT_EQ(routineRuns, 0);
+    g_battle.training[TRAIN_CPU] = 1;
+    Frame(routine);
+    EXPECT_EQ(routineRuns, 1);
 }
 
 TEST_F(CpuDriverTest, BadKeysAndCommandsFailAndAreSkipped) {

@@ -1,4 +1,5 @@
-// A hook group whose command hook and CPU routine a test scripts; the rest is the test fighter's.
+// A hook group whose command hook and CPU routine a test scripts; the rest, and whatever is not
+// scripted, is the test fighter's.
 #pragma once
 
 #include <functional>
@@ -24,14 +25,23 @@ inline int& PostCommandCalls() {
     return calls;
 }
 
-inline void CommandHook(BattleRecord*, Fighter*, int32_t slot, CommandProposal* proposal) {
-    if (CurrentCommandScript()) CurrentCommandScript()(slot, proposal);
+// Without a script the test fighter's own hook runs.
+inline void CommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
+    if (CurrentCommandScript()) {
+        CurrentCommandScript()(slot, proposal);
+    } else {
+        testfighter::Hooks()->command(battle, fighter, slot, proposal);
+    }
 }
 inline void PostCommandHook(BattleRecord*, Fighter*) {
     ++PostCommandCalls();
 }
-inline void CpuRoutine(BattleRecord*, Fighter* fighter) {
-    if (CurrentCpuScript()) CurrentCpuScript()(fighter);
+inline void CpuRoutine(BattleRecord* battle, Fighter* fighter) {
+    if (CurrentCpuScript()) {
+        CurrentCpuScript()(fighter);
+    } else {
+        testfighter::Hooks()->cpuRoutine(battle, fighter);
+    }
 }
 
 // Roster slot `character` runs the scripted hooks until Uninstall.

@@ -1,8 +1,12 @@
 // Keys and CPU routines driving the test fighter through whole battles in the harness.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/game_state.h"
 #include "battle/battle_record.h"
+#include "battle/fighter_api.h"
+#include "cpu_script.h"
 #include "platform/platform.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
@@ -10,7 +14,7 @@
 namespace {
 
 class InputBattleTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         harness::SetInputScript(nullptr);
         harness::EndMatch();
@@ -52,44 +56,81 @@ struct CpuRunCase {
     uint32_t seed;
 };
 
-class CpuBattleTest : public InputBattleTest, public ::testing::WithParamInterface<CpuRunCase> {};
+class CpuBattleTest : public InputBattleTest, public ::testing::WithParamInterface<CpuRunCase> {
+  protected:
+    void TearDown() override {
+        scripted::Uninstall(0);
+        InputBattleTest::TearDown();
+    }
+};
 
-// Both sides computer-controlled until the match ends: the CPU driver works every frame of
-// every sub-state without a failed check, and both sides move and attack.
+// A CPU routine that closes in, attacks, guards, jumps and backs off, all through the driver's
+// operations.
+void Brawler(Fighter* f) {
+    const int distance = std::abs(f->x - f->opponent->x);
+    if (OpponentIsAttacking(f) && CpuChance(2)) {
+        CpuHoldInput(f, 2);
+    } else if (distance > 700) {
+        CpuHoldInput(f, 3);
+    } else if (CpuChance(3)) {
+        CpuTapInput(f, KEY_A);
+    } else if (CpuChance(20)) {
+        CpuHoldInput(f, KEY_UP);
+    } else if (CpuChance(6)) {
+        CpuHoldInput(f, 2);
+    }
+}
+
+// Both sides computer-controlled until the match is decided: the CPU driver works in every
+// frame of every sub-state without a failed check, and both sides walk, jump, attack and take
+// hits or guard.
 TEST_P(CpuBattleTest, CpuAgainstCpuPlaysAMatchOut) {
     Start(1, 1, GetParam().level, GetParam().seed);
+    scripted::Install(0);
+    scripted::CurrentCpuScript() = Brawler;
     int attackFrames[2] = {0, 0};
     int walkFrames[2] = {0, 0};
-    harness::RunUntil(
-        [&] {
-            for (int side = 0; side < 2; ++side) {
-                const int32_t action = harness::Side(side).action.current;
-                attackFrames[side] += action == ACT_STAND_A ? 1 : 0;
-                walkFrames[side] += (action == ACT_WALK_FORWARD || action == ACT_WALK_BACK) ? 1 : 0;
-            }
-            return !harness::InBattle();
-        },
-        40000);
-    EXPECT_EQ(harness::FatalCheckFrame(), -1);
+    int jumpFrames[2] = {0, 0};
+    int stunFrames[2] = {0, 0};
+    harness::SetInputScript([&](int) {
+        for (int side = 0; side < 2; ++side) {
+            const int32_t action = harness::Side(side).action.current;
+            attackFrames[side] += action == ACT_STAND_A ? 1 : 0;
+            walkFrames[side] += (action == ACT_WALK_FORWARD || action == ACT_WALK_BACK) ? 1 : 0;
+            jumpFrames[side] += action == ACT_JUMP_LAUNCH ? 1 : 0;
+            stunFrames[side] += (action == ACT_HIT_STUN || action == ACT_GUARD_STAND_STUN) ? 1 : 0;
+        }
+    });
+    harness::RunUntil([] { return !harness::InBattle(); }, 60000);
     EXPECT_FALSE(harness::InBattle());
+    EXPECT_EQ(harness::FatalCheckFrame(), -1);
     for (int side = 0; side < 2; ++side) {
         EXPECT_GT(attackFrames[side], 0) << side;
         EXPECT_GT(walkFrames[side], 0) << side;
+        EXPECT_GT(jumpFrames[side], 0) << side;
+        EXPECT_GT(stunFrames[side], 0) << side;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CpuBattleTest,
                          ::testing::Values(CpuRunCase{0, 11}, CpuRunCase{1, 22}, CpuRunCase{2, 33}));
 
-// Random pads for a person against a CPU side: whatever the keys, nothing fails.
+// Random keys (all but START, which would open the pause menu) for a person against a CPU
+// side: whatever the keys, nothing fails.
 TEST_F(InputBattleTest, RandomKeysAgainstACpuSide) {
     Start(0, 1, 2, 5);
     uint32_t state = 99;
     harness::SetInputScript([&state](int) {
         state = state * 1103515245u + 12345u;
-        harness::SetPad(0, static_cast<int>((state >> 8) & 0x3FFF));
+        int bits = 0;
+        for (int k = 0; k < PAD_KEY_COUNT; ++k) {
+            if (k != KEY_START && ((state >> (8 + k)) & 1))
+                bits |= static_cast<int>(g_game.settings.pads[0].keyMask[k]);
+        }
+        harness::SetPad(0, bits);
     });
-    harness::RunFrames(6000);
+    const int frames = harness::RunUntil([] { return !harness::InBattle(); }, 20000);
+    EXPECT_TRUE(frames == -1 || frames > 1000) << frames;
     EXPECT_EQ(harness::FatalCheckFrame(), -1);
 }
 

@@ -3,7 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "app/game_state.h"
 #include "battle/engine.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "input_rig.h"
 
 namespace {
@@ -186,6 +189,35 @@ TEST_F(InputTest, RecordingOrsTheKeysIntoTheFrameWord) {
     EXPECT_EQ(g_game.replay.p2Input[5], Key(KEY_LEFT));
     EXPECT_EQ(P2().input.held[KEY_BACK], 0);
     EXPECT_EQ(P2().input.held[KEY_FORWARD], 1);
+}
+
+// A person's device through its key masks; while recording, the frame's word gets the keys.
+TEST_F(InputTest, DeviceBitsThroughTheMasksAreReadAndRecorded) {
+    headless::Install();
+    DxLib_Init();
+    SetDefaultSettings(&g_game);
+    g_game.settings.pads[0].device = DX_INPUT_PAD1;
+    g_game.settings.pads[1].device = DX_INPUT_PAD2;
+    g_game.gameMode = MODE_REPLAY;
+    g_game.replayRecordSlot = 0;
+    g_game.replayFrame = 2;
+    headless::SetPadBits(DX_INPUT_PAD1, PAD_INPUT_LEFT | PAD_INPUT_1);
+    headless::SetPadBits(DX_INPUT_PAD2, PAD_INPUT_DOWN);
+    ProcessMessage();
+    ReadPadInput(&g_game, &g_battle);
+    uint16_t expected1 = 0;
+    uint16_t expected2 = 0;
+    for (int k = 0; k < PAD_KEY_COUNT; ++k) {
+        if (g_game.settings.pads[0].keyMask[k] & (PAD_INPUT_LEFT | PAD_INPUT_1)) expected1 |= Key(k);
+        if (g_game.settings.pads[1].keyMask[k] & PAD_INPUT_DOWN) expected2 |= Key(k);
+    }
+    EXPECT_EQ(g_game.replay.p1Input[2], expected1);
+    EXPECT_EQ(g_game.replay.p2Input[2], expected2);
+    EXPECT_EQ(P1().input.held[KEY_LEFT], 1);
+    EXPECT_EQ(P1().input.held[KEY_BACK], 1);
+    EXPECT_EQ(P2().input.held[KEY_DOWN], 1);
+    EXPECT_EQ(g_game.replay.p1Input[1] | g_game.replay.p1Input[3], 0);
+    DxLib_End();
 }
 
 TEST_F(InputTest, ReplayIndexPastTheRecordFailsWithoutReading) {
