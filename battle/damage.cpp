@@ -50,7 +50,7 @@ void TakeLife(Fighter* defender, int32_t amount, int32_t flags) {
 
 // Sparks: an effect shown once, an effect shown ten times (its kind plus the hit level where
 // byLevel), and a sound (plus the level band where byBand).
-struct SparkSpec {
+struct SparkLook {
     int8_t lead;
     int8_t burst;
     bool burstByLevel;
@@ -58,7 +58,7 @@ struct SparkSpec {
     bool soundByBand;
 };
 constexpr int SPARK_KIND_COUNT = 25;
-constexpr SparkSpec SPARKS[SPARK_KIND_COUNT + 1] = {
+constexpr SparkLook SPARKS[SPARK_KIND_COUNT + 1] = {
     {0, 0, false, -1, false},  // unused
     {0, 0, false, -1, false},   {7, 0, false, 32, false},  {8, 0, false, 33, false},
     {9, 0, false, 37, true},    {10, 0, false, 36, false}, {10, 10, true, 37, true},
@@ -171,7 +171,7 @@ void SpawnHitSpark(BattleRecord* battle, Fighter* defender, int32_t level, int32
         FatalCheck(1);
         return;
     }
-    const SparkSpec& spark = SPARKS[kind];
+    const SparkLook& spark = SPARKS[kind];
     const bool levelValid = level >= 1 && level <= 6;
     if ((spark.burstByLevel || spark.soundByBand) && !levelValid) {
         FatalCheck(1);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
-#include "battle/dispatch.h"
 #include "battle/reactions.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "battle/engine.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "tests/support/short_silence.h"
 
 namespace {
 
@@ -42,18 +43,6 @@ void DeclareAttack(AttackBlock* attack, int32_t flags) {
     attack->onHitEvent = 1;
 }
 
-int MakeSound() {
-    static const std::vector<unsigned char> samples(64, 128);
-    WaveFormat format = {};
-    format.formatTag = 1;
-    format.channels = 1;
-    format.samplesPerSec = 22050;
-    format.avgBytesPerSec = 22050;
-    format.blockAlign = 1;
-    format.bitsPerSample = 8;
-    return CreateSoundFromPCM(&format, samples.data(), samples.size(), "bench");
-}
-
 void PrepareFrame() {
     headless::Install();
     DxLib_Init();
@@ -63,7 +52,7 @@ void PrepareFrame() {
     g_game.soundEnabled = 1;
     g_battle.roundWinner = WINNER_NONE;
     g_battle.roundEndClock = 0xFFFF;
-    const int sound = MakeSound();
+    const int sound = MakeShortSilence("bench");
     for (int32_t& handle : g_battle.effectSounds) handle = sound;
     for (int side = 0; side < 2; ++side) {
         PlayerSlot& slot = g_game.players[side];

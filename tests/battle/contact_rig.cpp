@@ -5,6 +5,7 @@
 #include "battle/dispatch.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/short_silence.h"
 
 namespace {
 constexpr HitBox NONE = {0, 0, 0, 0};
@@ -23,19 +24,6 @@ void ProbeAction(BattleRecord*, Fighter*, ActionBlock*) {}
 void ProbeFighter(BattleRecord*, Fighter*) {}
 void ProbeObject(BattleRecord*, Fighter*, BattleObject* object) {
     if (g_objectScript) g_objectScript(object);
-}
-
-// A short silent sound named after its battle sound id.
-int MakeSound(int id) {
-    static const std::vector<unsigned char> samples(64, 128);
-    WaveFormat format;
-    format.formatTag = 1;
-    format.channels = 1;
-    format.samplesPerSec = 22050;
-    format.avgBytesPerSec = 22050;
-    format.blockAlign = 1;
-    format.bitsPerSample = 8;
-    return CreateSoundFromPCM(&format, samples.data(), samples.size(), ("se" + std::to_string(id)).c_str());
 }
 
 constexpr HookGroup PROBE = {ProbeCommand, ProbeFighter, ProbeEventHook, ProbeAction,
@@ -67,7 +55,7 @@ void ContactRig::SetUp() {
     headless::Install();
     ASSERT_EQ(DxLib_Init(), 0);
     for (int id = 0; id < BATTLE_SOUND_COUNT; ++id) {
-        const int handle = MakeSound(id);
+        const int handle = MakeShortSilence(("se" + std::to_string(id)).c_str());
         for (int copy = 0; copy < 3; ++copy) g_battle.effectSounds[id * 3 + copy] = handle;
     }
     for (int side = 0; side < 2; ++side) {
