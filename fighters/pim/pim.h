@@ -126,6 +126,7 @@ constexpr int16_t PIM_STAGE_CENTRE = 8000;
 constexpr int16_t PIM_THROW_LIMIT = 7050;
 constexpr int16_t PIM_THROW_LIMIT_LATER = 6900;
 constexpr int16_t PIM_GRAB_LIMIT = 6900;
-// Declares the move of a thrower standing farther than `limit` from the stage centre and facing
-// the nearer end back to that limit (on the floor when `toFloor`); otherwise a stop.
-void PimKeepOffWall(Fighter* fighter, int16_t limit, bool toFloor);
+// Declares the move of a thrower standing farther than `limit` from the stage centre back to
+// that limit (on the floor when `toFloor`); otherwise a stop. The throw's placements move only a
+// thrower facing the nearer end; the grab hold's moves any.
+void PimKeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd = true);

@@ -120,7 +120,7 @@ void GrabHold(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     const int32_t tick = action->tick;
     if (subStep == 0 && tick == 0) {
         RequestVoice(fighter, move.voicePriority, move.voice + GameRandom() % 2, 100);
-        PimKeepOffWall(fighter, PIM_GRAB_LIMIT, true);
+        PimKeepOffWall(fighter, PIM_GRAB_LIMIT, true, false);
     } else {
         DeclareStop(fighter);
     }

@@ -123,10 +123,10 @@ void ThrowThrow(Fighter* fighter, ActionBlock* action) {
 
 }  // namespace
 
-void PimKeepOffWall(Fighter* fighter, int16_t limit, bool toFloor) {
+void PimKeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd) {
     const int32_t offset = fighter->x - PIM_STAGE_CENTRE;
     const int32_t side = Sign(offset);
-    if ((offset > limit || offset < -limit) && fighter->facing == side) {
+    if ((offset > limit || offset < -limit) && (fighter->facing == side || !onlyFacingTheEnd)) {
         const int16_t x = static_cast<int16_t>(PIM_STAGE_CENTRE + limit * side);
         SetMotion(fighter, x, toFloor ? STAGE_FLOOR : fighter->y, 0, 0, MOTION_PLACE);
     } else {

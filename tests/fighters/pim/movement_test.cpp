@@ -2,6 +2,9 @@
 // state's speed bands, the back hop, the burst and the D special's heal and follow-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/engine.h"
 #include "fighters/pim/pim_rig.h"
 
@@ -105,6 +108,45 @@ TEST_F(PimMovementTest, TheFollowUpRunsOnTheSpecialsClock) {
         }
         harness::RunUntil([this] { return P1().action.current == ACT_STAND; }, 200);
     }
+}
+
+}  // namespace
+}  // namespace pimtest
+
+namespace pimtest {
+namespace {
+
+// Runs `frames` frames of pim's current action on bare records; the step after each.
+std::vector<int32_t> StepsOver(int frames) {
+    Fighter* f = &g_battle.fighters[0];
+    std::vector<int32_t> steps;
+    for (int i = 0; i < frames; ++i) {
+        ResetDeclarations();
+        PimActionRunHook(&g_battle, f);
+        steps.push_back(f->action.step);
+    }
+    return steps;
+}
+
+TEST(PimScriptTest, TheStandPlaysItsFirstStepsOnceAndLoopsTheRest) {
+    ResetPims();
+    const std::vector<int32_t> steps = StepsOver(100);
+    EXPECT_EQ(steps[17], 3);  // after 6 + 6 + 6 frames
+    EXPECT_EQ(steps[16], 2);
+    EXPECT_EQ(steps[57], 3);  // steps 3-10 last 40 frames, then step 3 again
+    EXPECT_EQ(steps[56], 10);
+    EXPECT_EQ(*std::min_element(steps.begin() + 17, steps.end()), 3);
+    EXPECT_FALSE(Failed());
+}
+
+TEST(PimScriptTest, TheWinPoseHoldsItsLastStep) {
+    ResetPims();
+    g_battle.fighters[0].action.current = ACT_WIN_POSE;
+    const std::vector<int32_t> steps = StepsOver(600);
+    EXPECT_EQ(steps[19], 4);  // four steps of 5 frames
+    EXPECT_EQ(steps.back(), 4);
+    EXPECT_EQ(g_battle.fighters[0].sprite, 6);
+    EXPECT_FALSE(Failed());
 }
 
 }  // namespace
