@@ -7,11 +7,12 @@ set -euo pipefail
 sim="$(cd "$1" && pwd)/quelvar-sim"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$(cd "$1" && pwd)/quelvar-standin" "$work/game" >/dev/null
 
 # The first two roster fighters that have their code.
 pair=()
 for code in kub dov jem wox nav pim hox gak zor bex fid yol wep; do
-    if "$sim" record --p1 "$code" --p2 "$code" --seed 1 --inputs random --out "$work/probe.rep" \
+    if "$sim" record --p1 "$code" --p2 "$code" --seed 1 --inputs random --out "$work/probe.rep" --data "$work/game" \
         >/dev/null 2>"$work/probe.err"; then
         pair+=("$code")
     fi
@@ -23,16 +24,16 @@ if [ "${#pair[@]}" -eq 0 ]; then
 fi
 [ "${#pair[@]}" -eq 1 ] && pair+=("${pair[0]}")
 
-"$sim" record --p1 "${pair[0]}" --p2 "${pair[1]}" --seed 42 --inputs random --out "$work/match.rep" \
+"$sim" record --p1 "${pair[0]}" --p2 "${pair[1]}" --seed 42 --inputs random --out "$work/match.rep" --data "$work/game" \
     >"$work/recorded.txt"
 [ "$(stat -c %s "$work/match.rep")" -eq 43220 ] || { echo "sim_replay: the file is not 43220 bytes" >&2; exit 1; }
-"$sim" replay "$work/match.rep" >"$work/played.txt"
+"$sim" replay "$work/match.rep" --data "$work/game" >"$work/played.txt"
 [ -s "$work/recorded.txt" ] || { echo "sim_replay: no hashes printed" >&2; exit 1; }
 cmp "$work/recorded.txt" "$work/played.txt" || { echo "sim_replay: playback differs" >&2; exit 1; }
 
 # A damaged file is refused.
 head -c 43219 "$work/match.rep" >"$work/short.rep"
-if "$sim" replay "$work/short.rep" >/dev/null 2>&1; then
+if "$sim" replay "$work/short.rep" --data "$work/game" >/dev/null 2>&1; then
     echo "sim_replay: a short file was played" >&2
     exit 1
 fi

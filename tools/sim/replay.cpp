@@ -37,7 +37,7 @@ bool StartReplayHeadless(const std::string& dataDir) {
     SetDefaultSettings(&g_game);
     g_game.settings.pads[0].device = PAD_DEVICE_1;
     g_game.settings.pads[1].device = PAD_DEVICE_2;
-    // Sounds decide nothing in a battle; without the data folder there are none to play.
+    // Sounds decide nothing in a battle: they are loaded but not played.
     g_game.soundEnabled = 0;
     g_game.musicEnabled = 0;
     return g_game.exitStatus == EXIT_RUNNING;
@@ -52,14 +52,14 @@ bool CheckFighter(const char* side, int32_t character) {
     return false;
 }
 
-int RunReplayMatch(bool withData, const PadSource& pads, BattleTrace* trace) {
+int RunReplayMatch(const PadSource& pads, BattleTrace* trace) {
     g_game.gameMode = MODE_REPLAY;
     g_game.replayFrame = 0;
     g_game.players[0].cpuControlled = 0;
     g_game.players[1].cpuControlled = 0;
     g_game.sceneId = SCENE_BATTLE;
-    // Without the data folder the battle runs without pictures and sounds.
-    g_game.subState = withData ? BATTLE_LOAD : BATTLE_MATCH_INIT;
+    // The battle loads its pictures and sounds like the game: a fighter's sound cues need them.
+    g_game.subState = BATTLE_LOAD;
     int frame = 0;
     headless::SetFrameHook([&pads, &frame](int) {
         const auto [p1, p2] = pads(frame);
@@ -132,7 +132,7 @@ int RunReplayMode(const std::vector<std::string>& args) {
     g_game.players[1].colour = record->p2Colour;
     g_game.stageId = record->stage;
     // The devices are not read during playback: no keys are given.
-    const int result = RunReplayMatch(!dataDir.empty(), [](int) { return std::pair<int, int>(0, 0); }, &trace);
+    const int result = RunReplayMatch([](int) { return std::pair<int, int>(0, 0); }, &trace);
     CloseBattleTrace(&trace);
     return result;
 }

@@ -28,7 +28,7 @@ bool CheckFighter(const char* side, int32_t character);
 using PadSource = std::function<std::pair<int, int>(int frame)>;
 // Runs the replay-mode battle set up in g_game up to its match end, printing the state hash of
 // every intro, fight and round-out frame. Returns 0 when the match reached its end.
-int RunReplayMatch(bool withData, const PadSource& pads, BattleTrace* trace);
+int RunReplayMatch(const PadSource& pads, BattleTrace* trace);
 
 // --trace FILE, --trace-from F, --trace-to G.
 struct TraceOptions {
