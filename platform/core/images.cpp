@@ -1,6 +1,8 @@
 #include "platform/core/images.h"
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/backend.h"
 #include "platform/platform.h"
@@ -26,6 +28,30 @@ bool ValidBitmap(const Bitmap24* bitmap) {
 }
 
 }  // namespace
+
+void BgrRowToRgb565(const unsigned char* in, uint16_t* out, int width) {
+    // Four pixels from three 32-bit loads: the bytes read as B, G, R, B, G, R, ...
+    auto pack = [](uint32_t bgr) {
+        return static_cast<uint16_t>(((bgr >> 8) & 0xF800) | ((bgr >> 5) & 0x07E0) | ((bgr >> 3) & 0x001F));
+    };
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        uint32_t a, b, c;
+        std::memcpy(&a, in, 4);
+        std::memcpy(&b, in + 4, 4);
+        std::memcpy(&c, in + 8, 4);
+        if constexpr (std::endian::native == std::endian::big) {
+            a = __builtin_bswap32(a);
+            b = __builtin_bswap32(b);
+            c = __builtin_bswap32(c);
+        }
+        out[x] = pack(a);
+        out[x + 1] = pack((a >> 24) | (b << 8));
+        out[x + 2] = pack((b >> 16) | (c << 16));
+        out[x + 3] = pack(c >> 8);
+    }
+    for (; x < width; ++x, in += 3) out[x] = Rgb565(in[2], in[1], in[0]);
+}
 
 const Image* FindImage(int handle) {
     if (handle < 0 || handle >= PLATFORM_MAX_IMAGES || !g_images[handle].used) return nullptr;
@@ -61,9 +87,8 @@ int CreateGraphFromBitmap(const Bitmap24* bitmap, const Bitmap24* mask, const ch
     const int h = bitmap->height;
     image.pixels.resize(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-        const unsigned char* in = bitmap->pixels + static_cast<size_t>(y) * w * 3;
-        uint16_t* out = image.pixels.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) out[x] = platform::Rgb565(in[x * 3 + 2], in[x * 3 + 1], in[x * 3]);
+        platform::BgrRowToRgb565(bitmap->pixels + static_cast<size_t>(y) * w * 3,
+                                 image.pixels.data() + static_cast<size_t>(y) * w, w);
     }
     if (mask != nullptr) {
         // The mask covers what it overlaps; a black mask pixel hides the image pixel under it.
@@ -72,8 +97,8 @@ int CreateGraphFromBitmap(const Bitmap24* bitmap, const Bitmap24* mask, const ch
         for (int y = 0; y < mh; ++y) {
             const unsigned char* in = mask->pixels + static_cast<size_t>(y) * mask->width * 3;
             uint16_t* out = image.pixels.data() + static_cast<size_t>(y) * w;
-            for (int x = 0; x < mw; ++x) {
-                if (platform::Rgb565(in[x * 3 + 2], in[x * 3 + 1], in[x * 3]) == 0) out[x] = 0;
+            for (int x = 0; x < mw; ++x, in += 3) {
+                if (platform::Rgb565(in[2], in[1], in[0]) == 0) out[x] = 0;
             }
         }
     }

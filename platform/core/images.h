@@ -28,4 +28,7 @@ inline uint16_t Rgb565(int r, int g, int b) {
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
+// One row of 24-bit B, G, R pixels to RGB565, as Rgb565 converts each.
+void BgrRowToRgb565(const unsigned char* in, uint16_t* out, int width);
+
 }  // namespace platform

@@ -37,10 +37,54 @@ void Release(int handle, AudioDevice* device) {
     if (handle < g_lowestFree) g_lowestFree = handle;
 }
 
-int ReadSample(const uint8_t* frame, int bits, int channel) {
-    if (bits == 8) return (frame[channel] - 128) * 256;
-    const uint8_t* p = frame + channel * 2;
-    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+// One source frame as the device's two channels; mono feeds both.
+template <int BITS, int CHANNELS>
+inline void ReadFrame(const uint8_t* frame, int32_t* left, int32_t* right) {
+    if constexpr (BITS == 8) {
+        *left = (frame[0] - 128) * 256;
+        *right = CHANNELS == 1 ? *left : (frame[1] - 128) * 256;
+    } else {
+        *left = static_cast<int16_t>(static_cast<uint16_t>(frame[0] | (frame[1] << 8)));
+        *right =
+            CHANNELS == 1 ? *left : static_cast<int16_t>(static_cast<uint16_t>(frame[2] | (frame[3] << 8)));
+    }
+}
+
+// Output frame j lies at source position j * rate / AUDIO_RATE: kept as whole frames plus a
+// remainder in AUDIO_RATE steps, so the position is exact however long the sound, and linear
+// between neighbouring frames by its 16-bit fraction.
+template <int BITS, int CHANNELS>
+void Resample(const uint8_t* in, uint64_t frames, uint32_t rate, int16_t* out, uint64_t outFrames) {
+    constexpr size_t frameBytes = CHANNELS * BITS / 8;
+    static_assert(AUDIO_CHANNELS == 2, "frames are written as two channels");
+    if (rate == AUDIO_RATE) {
+        for (uint64_t j = 0; j < outFrames; ++j) {
+            int32_t left, right;
+            ReadFrame<BITS, CHANNELS>(in + j * frameBytes, &left, &right);
+            out[2 * j] = static_cast<int16_t>(left);
+            out[2 * j + 1] = static_cast<int16_t>(right);
+        }
+        return;
+    }
+    const uint64_t wholeStep = rate / AUDIO_RATE;
+    const uint32_t partStep = rate % AUDIO_RATE;
+    uint64_t i = 0;
+    uint32_t part = 0;
+    for (uint64_t j = 0; j < outFrames; ++j) {
+        const int64_t frac = part * uint32_t{65536} / AUDIO_RATE;  // part < AUDIO_RATE: no overflow
+        const uint64_t next = i + 1 < frames ? i + 1 : i;
+        int32_t al, ar, bl, br;
+        ReadFrame<BITS, CHANNELS>(in + i * frameBytes, &al, &ar);
+        ReadFrame<BITS, CHANNELS>(in + next * frameBytes, &bl, &br);
+        out[2 * j] = static_cast<int16_t>(al + (((int64_t{bl} - al) * frac) >> 16));
+        out[2 * j + 1] = static_cast<int16_t>(ar + (((int64_t{br} - ar) * frac) >> 16));
+        i += wholeStep;
+        part += partStep;
+        if (part >= AUDIO_RATE) {
+            part -= AUDIO_RATE;
+            ++i;
+        }
+    }
 }
 
 }  // namespace
@@ -52,30 +96,25 @@ bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t le
         format.samplesPerSec > 384000 || (samples == nullptr && length != 0)) {
         return false;
     }
-    const int bits = format.bitsPerSample;
-    const int channels = format.channels;
-    const size_t frameBytes = static_cast<size_t>(channels) * (bits / 8);
+    const size_t frameBytes = size_t{format.channels} * (format.bitsPerSample / 8);
     const uint64_t frames = length / frameBytes;  // a trailing partial frame is dropped
-    const uint64_t rate = format.samplesPerSec;
+    const uint32_t rate = format.samplesPerSec;
     const uint64_t outFrames = (frames * AUDIO_RATE + rate - 1) / rate;
     if (outFrames > MAX_SOUND_FRAMES) return false;
 
     const uint8_t* in = static_cast<const uint8_t*>(samples);
-    out->assign(outFrames * AUDIO_CHANNELS, 0);
-    for (uint64_t j = 0; j < outFrames; ++j) {
-        // Source position in 32.32 fixed point; linear between neighbouring frames.
-        const uint64_t pos =
-            static_cast<uint64_t>((static_cast<unsigned __int128>(j) * rate << 32) / AUDIO_RATE);
-        const uint64_t i = pos >> 32;
-        const int64_t frac = static_cast<int64_t>((pos >> 16) & 0xFFFF);
-        const uint64_t next = i + 1 < frames ? i + 1 : i;
-        const uint8_t* a = in + i * frameBytes;
-        const uint8_t* b = in + next * frameBytes;
-        for (int ch = 0; ch < AUDIO_CHANNELS; ++ch) {
-            const int src = channels == 1 ? 0 : ch;
-            const int64_t sa = ReadSample(a, bits, src), sb = ReadSample(b, bits, src);
-            (*out)[j * AUDIO_CHANNELS + ch] = static_cast<int16_t>(sa + (((sb - sa) * frac) >> 16));
-        }
+    out->resize(outFrames * AUDIO_CHANNELS);
+    int16_t* o = out->data();
+    if (format.bitsPerSample == 8) {
+        if (format.channels == 1)
+            Resample<8, 1>(in, frames, rate, o, outFrames);
+        else
+            Resample<8, 2>(in, frames, rate, o, outFrames);
+    } else {
+        if (format.channels == 1)
+            Resample<16, 1>(in, frames, rate, o, outFrames);
+        else
+            Resample<16, 2>(in, frames, rate, o, outFrames);
     }
     return true;
 }
