@@ -94,7 +94,6 @@ struct DecodeScratch {
     std::vector<uint8_t> decoded;
     std::vector<uint32_t> repeats;
     std::vector<uint8_t> image;
-    DecodedBitmap bitmap;
 };
 
 int ExpandRuns(const uint8_t* counts, size_t countsLength, const uint8_t* values, size_t runCount,
@@ -200,26 +199,15 @@ int BuildEntry(const uint8_t* stored, size_t storedLength, uint32_t countsLength
     return 0;
 }
 
-int DecodeEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
-                int imageIndex, int paletteIndex, DecodeScratch* scratch, DecodedBitmap* out) {
+// Expands image entry `imageIndex` into scratch->image: the BMP file image the game decodes.
+int BuildEntryImage(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
+                    int imageIndex, int paletteIndex, DecodeScratch* scratch) {
     ImageEntryIndex entry;
     if (bin == nullptr || ReadImageEntryIndex(dat, imageIndex, &entry) != 0) return -1;
     const uint64_t length = static_cast<uint64_t>(entry.countsLength) + entry.runCount;
     if (entry.dataOffset > bin->size || length > bin->size - entry.dataOffset) return -1;
-    if (BuildEntry(bin->data + entry.dataOffset, static_cast<size_t>(length), entry.countsLength, pal,
-                   paletteIndex, scratch, &scratch->image) != 0) {
-        return -1;
-    }
-    return CreateDIBGraphToMem(scratch->image.data(), scratch->image.size(), out);
-}
-
-// The image and its optional mask become a platform handle.
-int MakeGraph(const DecodedBitmap& bitmap, const Bitmap24* mask, const char* name) {
-    Bitmap24 view;
-    view.width = bitmap.width;
-    view.height = bitmap.height;
-    view.pixels = const_cast<unsigned char*>(bitmap.pixels.data());
-    return CreateGraphFromBitmap(&view, mask, name);
+    return BuildEntry(bin->data + entry.dataOffset, static_cast<size_t>(length), entry.countsLength, pal,
+                      paletteIndex, scratch, &scratch->image);
 }
 
 // Asks the platform's image-file loader for the mask of a source; normally there is none.
@@ -232,8 +220,8 @@ bool LoadMask(const char* source, Bitmap24* mask) {
 int LoadPackGraphWithMask(const ArchiveFileImage* bin, const ArchiveFileImage* dat,
                           const ArchiveFileImage* pal, int imageIndex, int paletteIndex, const Bitmap24* mask,
                           DecodeScratch* scratch) {
-    if (DecodeEntry(bin, dat, pal, imageIndex, paletteIndex, scratch, &scratch->bitmap) != 0) return -1;
-    return MakeGraph(scratch->bitmap, mask, PACK_IMAGE_TAG);
+    if (BuildEntryImage(bin, dat, pal, imageIndex, paletteIndex, scratch) != 0) return -1;
+    return CreateGraphFromBmpImage(scratch->image.data(), scratch->image.size(), mask, PACK_IMAGE_TAG);
 }
 
 int LoadPackSoundWithScratch(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index,
@@ -275,7 +263,8 @@ int BuildImageEntry(const uint8_t* stored, size_t storedLength, uint32_t countsL
 int DecodeImageEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
                      int imageIndex, int paletteIndex, DecodedBitmap* out) {
     DecodeScratch scratch;
-    return DecodeEntry(bin, dat, pal, imageIndex, paletteIndex, &scratch, out);
+    if (BuildEntryImage(bin, dat, pal, imageIndex, paletteIndex, &scratch) != 0) return -1;
+    return CreateDIBGraphToMem(scratch.image.data(), scratch.image.size(), out);
 }
 
 int DecodeSoundEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index,
@@ -284,10 +273,22 @@ int DecodeSoundEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, i
     if (bin == nullptr || ReadSoundEntryIndex(dat, index, &entry) != 0) return -1;
     if (entry.dataOffset > bin->size || entry.length > bin->size - entry.dataOffset) return -1;
     if (entry.length < 12) return -1;  // too short to hold the two tags written below
-    out->assign(bin->data + entry.dataOffset, bin->data + entry.dataOffset + entry.length);
-    for (uint8_t& b : *out) b ^= SoundByteMask;
+    out->resize(entry.length);
+    const uint8_t* stored = bin->data + entry.dataOffset;
+    uint8_t* wave = out->data();
+    for (size_t i = 0; i < entry.length; ++i) wave[i] = stored[i] ^ SoundByteMask;
     std::memcpy(out->data(), "RIFF", 4);
     std::memcpy(out->data() + 8, "WAVE", 4);
+    return 0;
+}
+
+int CreateDIBGraphToMem(const uint8_t* image, size_t size, DecodedBitmap* out) {
+    Bitmap24 bitmap;
+    if (out == nullptr || DecodeBmpImage(image, size, &bitmap) != 0) return -1;
+    out->width = bitmap.width;
+    out->height = bitmap.height;
+    out->pixels.assign(bitmap.pixels, bitmap.pixels + static_cast<size_t>(bitmap.width) * bitmap.height * 3);
+    DeleteBitmap24(&bitmap);
     return 0;
 }
 
@@ -329,11 +330,9 @@ int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath,
 
     Bitmap24 mask;
     const bool hasMask = LoadMask(binPath, &mask);
-    int handle = -1;
     ZeroFillToHeader(&image);
-    if (CreateDIBGraphToMem(image.data(), image.size(), &scratch.bitmap) == 0) {
-        handle = MakeGraph(scratch.bitmap, hasMask ? &mask : nullptr, binPath);
-    }
+    const int handle =
+        CreateGraphFromBmpImage(image.data(), image.size(), hasMask ? &mask : nullptr, binPath);
     if (hasMask) DeleteBitmap24(&mask);
     return handle;
 }

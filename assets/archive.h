@@ -93,6 +93,8 @@ struct DecodedBitmap {
 
 // Decodes a BMP file image (1, 4, 8, 16, 24 or 32 bits, uncompressed or bit fields, either
 // row order) into a top-down 24-bit bitmap. 0, or -1 for anything else or any lie in the header.
+// It is the platform's BMP reader (DecodeBmpImage); the loaders hand the BMP image straight to
+// CreateGraphFromBmpImage instead.
 int CreateDIBGraphToMem(const uint8_t* image, size_t size, DecodedBitmap* out);
 
 // Decodes image entry `index` of an archive held in memory into a bitmap: everything the

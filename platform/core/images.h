@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/write_once.h"
+
 namespace platform {
 
 // Largest side of an image handle; keeps every size product well inside 32 bits.
@@ -15,7 +17,7 @@ struct Image {
     bool used = false;
     int width = 0;
     int height = 0;
-    std::vector<uint16_t> pixels;  // RGB565, row by row, 0 = transparent
+    WriteOnceVector<uint16_t> pixels;  // RGB565, row by row, 0 = transparent
     std::string name;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 struct Sound {
     bool used = false;
-    std::vector<int16_t> samples;
+    SampleBuffer samples;
     std::string name;
 };
 
@@ -50,6 +50,29 @@ inline void ReadFrame(const uint8_t* frame, int32_t* left, int32_t* right) {
     }
 }
 
+// The device rate is a whole multiple of the sound's (44,100, 22,050, 11,025 Hz ...): every
+// source frame gives `steps` output frames at the fixed fractions m / steps. STEPS fixes the
+// common ones at compile time; 0 takes `steps`.
+template <int BITS, int CHANNELS, uint32_t STEPS>
+void ResampleWhole(const uint8_t* in, uint64_t frames, uint32_t steps, int16_t* out) {
+    constexpr size_t frameBytes = CHANNELS * BITS / 8;
+    if constexpr (STEPS != 0) steps = STEPS;
+    int64_t fracs[AUDIO_RATE / 1000];  // rates start at 1000 Hz
+    for (uint32_t m = 0; m < steps; ++m) fracs[m] = (m << 16) / steps;
+    for (uint64_t i = 0; i < frames; ++i, out += 2 * steps) {
+        int32_t al, ar, bl, br;
+        ReadFrame<BITS, CHANNELS>(in + i * frameBytes, &al, &ar);
+        out[0] = static_cast<int16_t>(al);
+        out[1] = static_cast<int16_t>(ar);
+        if (steps == 1) continue;
+        ReadFrame<BITS, CHANNELS>(in + (i + 1 < frames ? i + 1 : i) * frameBytes, &bl, &br);
+        for (uint32_t m = 1; m < steps; ++m) {
+            out[2 * m] = static_cast<int16_t>(al + (((int64_t{bl} - al) * fracs[m]) >> 16));
+            out[2 * m + 1] = static_cast<int16_t>(ar + (((int64_t{br} - ar) * fracs[m]) >> 16));
+        }
+    }
+}
+
 // Output frame j lies at source position j * rate / AUDIO_RATE: kept as whole frames plus a
 // remainder in AUDIO_RATE steps, so the position is exact however long the sound, and linear
 // between neighbouring frames by its 16-bit fraction.
@@ -57,14 +80,17 @@ template <int BITS, int CHANNELS>
 void Resample(const uint8_t* in, uint64_t frames, uint32_t rate, int16_t* out, uint64_t outFrames) {
     constexpr size_t frameBytes = CHANNELS * BITS / 8;
     static_assert(AUDIO_CHANNELS == 2, "frames are written as two channels");
-    if (rate == AUDIO_RATE) {
-        for (uint64_t j = 0; j < outFrames; ++j) {
-            int32_t left, right;
-            ReadFrame<BITS, CHANNELS>(in + j * frameBytes, &left, &right);
-            out[2 * j] = static_cast<int16_t>(left);
-            out[2 * j + 1] = static_cast<int16_t>(right);
+    if (AUDIO_RATE % rate == 0) {
+        switch (AUDIO_RATE / rate) {
+            case 1:
+                return ResampleWhole<BITS, CHANNELS, 1>(in, frames, 1, out);
+            case 2:
+                return ResampleWhole<BITS, CHANNELS, 2>(in, frames, 2, out);
+            case 4:
+                return ResampleWhole<BITS, CHANNELS, 4>(in, frames, 4, out);
+            default:
+                return ResampleWhole<BITS, CHANNELS, 0>(in, frames, AUDIO_RATE / rate, out);
         }
-        return;
     }
     const uint64_t wholeStep = rate / AUDIO_RATE;
     const uint32_t partStep = rate % AUDIO_RATE;
@@ -89,8 +115,7 @@ void Resample(const uint8_t* in, uint64_t frames, uint32_t rate, int16_t* out, u
 
 }  // namespace
 
-bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t length,
-                        std::vector<int16_t>* out) {
+bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t length, SampleBuffer* out) {
     if (format.formatTag != 1 || (format.channels != 1 && format.channels != 2) ||
         (format.bitsPerSample != 8 && format.bitsPerSample != 16) || format.samplesPerSec < 1000 ||
         format.samplesPerSec > 384000 || (samples == nullptr && length != 0)) {
@@ -148,7 +173,7 @@ int SoundDeviceAvailable() {
 int CreateSoundFromPCM(const WaveFormat* format, const void* samples, size_t length, const char* name) {
     platform::AudioDevice* device = platform::Device();
     if (device == nullptr || format == nullptr) return -1;
-    std::vector<int16_t> converted;
+    platform::SampleBuffer converted;
     if (!platform::ConvertPcmToDevice(*format, samples, length, &converted)) return -1;
     int handle = platform::g_lowestFree;
     while (handle < PLATFORM_MAX_SOUNDS && g_sounds[handle].used) ++handle;

@@ -95,7 +95,7 @@ TEST(PlatformSoundConversion, FormatsConvertToTheDeviceFormat) {
     // 8-bit stereo at half the device rate: twice the frames, centred and scaled to 16 bits.
     const WaveFormat f8 = Format(2, 8, 22050);
     const uint8_t pcm8[] = {128, 255, 128, 255};
-    std::vector<int16_t> out;
+    platform::SampleBuffer out;
     ASSERT_TRUE(platform::ConvertPcmToDevice(f8, pcm8, sizeof pcm8, &out));
     ASSERT_EQ(out.size(), 4u * 2);
     EXPECT_EQ(out[0], 0);
@@ -178,11 +178,11 @@ TEST(PlatformSoundConversion, ResamplingGivesKnownFrames) {
         {"8-bit stereo 44100", 2, 8, 44100, {0, 255, 128, 129}, {-32768, 32512, 0, 256}},
     };
     for (const Case& c : cases) {
-        std::vector<int16_t> out;
+        platform::SampleBuffer out;
         ASSERT_TRUE(platform::ConvertPcmToDevice(Format(c.channels, c.bits, c.rate), c.pcm.data(),
                                                  c.pcm.size(), &out))
             << c.name;
-        EXPECT_EQ(out, c.expected) << c.name;
+        EXPECT_EQ(std::vector<int16_t>(out.begin(), out.end()), c.expected) << c.name;
     }
 }
 
@@ -191,8 +191,8 @@ TEST(PlatformSoundConversion, ResamplingGivesKnownFrames) {
 TEST(PlatformSoundConversion, LongSoundsKeepTheirPosition) {
     std::vector<int16_t> ramp(300000);
     for (size_t k = 0; k < ramp.size(); ++k) ramp[k] = static_cast<int16_t>(k * 7);
-    for (uint32_t rate : {8000u, 48000u, 383999u}) {
-        std::vector<int16_t> out;
+    for (uint32_t rate : {8000u, 11025u, 48000u, 383999u}) {
+        platform::SampleBuffer out;
         ASSERT_TRUE(platform::ConvertPcmToDevice(Format(1, 16, rate), ramp.data(), ramp.size() * 2, &out));
         const uint64_t frames = out.size() / 2;
         ASSERT_EQ(frames, (ramp.size() * 44100 + rate - 1) / rate) << rate;
