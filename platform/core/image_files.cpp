@@ -107,10 +107,16 @@ bool ReadBmpLayout(const uint8_t* data, size_t size, BmpLayout* out) {
     // not hold read as black.
     if (bits <= 8) {
         const size_t table = 14 + size_t{headerSize};
-        for (int i = 0; i < (1 << bits); ++i) {
-            const size_t at = table + size_t(i) * 4;
-            if (at + 3 > size) break;
-            std::memcpy(out->table[i], data + at, 3);
+        const size_t entries = size_t{1} << bits;
+        if (entries * 4 <= size - table) {
+            std::memcpy(out->table, data + table, entries * 4);
+            for (size_t i = 0; i < entries; ++i) out->table[i][3] = 0;
+        } else {
+            for (size_t i = 0; i < entries; ++i) {
+                const size_t at = table + i * 4;
+                if (at + 3 > size) break;
+                std::memcpy(out->table[i], data + at, 3);
+            }
         }
     }
     if (bits == 16 || bits == 32) {

@@ -111,12 +111,39 @@ void ApplyMask(Image* image, const Bitmap24* mask) {
     }
 }
 
+// A colour table in RGB565. The pictures of one archive share their palette, so the last
+// table's conversion is kept for the next picture.
+const uint16_t* TableToRgb565(const uint8_t (&table)[256][4]) {
+    static uint8_t lastTable[256][4];
+    static uint16_t lastColours[256];
+    static bool converted = false;
+    if (!converted || std::memcmp(table, lastTable, sizeof lastTable) != 0) {
+        std::memcpy(lastTable, table, sizeof lastTable);
+        for (int i = 0; i < 256; ++i) lastColours[i] = Rgb565(table[i][2], table[i][1], table[i][0]);
+        converted = true;
+    }
+    return lastColours;
+}
+
 // A 1- to 8-bit row through its colour table, already in RGB565.
 void IndexedRowToRgb565(const uint8_t* in, int bits, const uint16_t* colours, uint16_t* out, int width) {
     switch (bits) {
-        case 8:
-            for (int x = 0; x < width; ++x) out[x] = colours[in[x]];
+        case 8: {
+            int x = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                // Four indices in one load, four pixels in one store.
+                for (; x + 4 <= width; x += 4) {
+                    uint32_t four;
+                    std::memcpy(&four, in + x, 4);
+                    const uint64_t pixels =
+                        colours[four & 0xFF] | uint64_t{colours[(four >> 8) & 0xFF]} << 16 |
+                        uint64_t{colours[(four >> 16) & 0xFF]} << 32 | uint64_t{colours[four >> 24]} << 48;
+                    std::memcpy(out + x, &pixels, 8);
+                }
+            }
+            for (; x < width; ++x) out[x] = colours[in[x]];
             break;
+        }
         case 4:
             for (int x = 0; x < width; ++x)
                 out[x] = colours[(x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4)];
@@ -158,11 +185,10 @@ int CreateGraphFromBmpImage(const uint8_t* data, size_t size, const Bitmap24* ma
     const int w = bmp.width;
     // Rows go straight to RGB565: through the colour table turned into RGB565 once, or for
     // other depths through one row of B, G, R.
-    uint16_t colours[256];
+    const uint16_t* colours = nullptr;
     std::vector<uint8_t> bgr;
     if (bmp.bits <= 8) {
-        for (int i = 0; i < 256; ++i)
-            colours[i] = platform::Rgb565(bmp.table[i][2], bmp.table[i][1], bmp.table[i][0]);
+        colours = platform::TableToRgb565(bmp.table);
     } else if (bmp.bits != 24) {
         bgr.resize(static_cast<size_t>(w) * 3);
     }
