@@ -1,4 +1,5 @@
-// Readers of the game's own image and sound archives, and the BMP and WAV decoding behind them.
+// Readers of the game's own image and sound archives, and the WAV decoding behind them (BMP
+// images are read by the platform's one BMP reader).
 //
 // An image archive is three files: <code>.dat (12-byte entries), <code>.bin (the run-length
 // streams of every entry) and <code>.pal (1024-byte palettes). A sound archive is two files:
