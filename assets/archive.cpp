@@ -43,10 +43,17 @@ bool ReadFileRange(const char* path, uint64_t offset, uint64_t length, std::vect
     return length == 0 || std::fread(out->data(), 1, out->size(), f.get()) == out->size();
 }
 
+// A whole archive file in memory; its bytes are read straight in, never zeroed first.
+struct WholeFile {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    ArchiveFileImage Image() const { return ArchiveFileImage{bytes.get(), size}; }
+};
+
 // Reads a whole archive file that must be smaller than its work buffer. Every failure is a
-// FatalCheck and leaves the buffer empty, so no entry is read from it.
-void ReadWholeArchiveFile(const char* path, size_t limit, std::vector<uint8_t>* out) {
-    out->clear();
+// FatalCheck and leaves the file empty, so no entry is read from it.
+void ReadWholeArchiveFile(const char* path, size_t limit, WholeFile* out) {
+    *out = WholeFile{};
     FileHandle f(path != nullptr ? OpenGameFile(path, "rb") : nullptr);
     if (!f) {
         FatalCheck(1);
@@ -57,15 +64,14 @@ void ReadWholeArchiveFile(const char* path, size_t limit, std::vector<uint8_t>* 
         FatalCheck(1);
         return;
     }
-    out->resize(static_cast<size_t>(size));
-    if (size > 0 && std::fread(out->data(), 1, out->size(), f.get()) != out->size()) {
-        out->clear();
+    std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(size) + 1]);  // + 1: never a null array
+    if (size > 0 &&
+        std::fread(bytes.get(), 1, static_cast<size_t>(size), f.get()) != static_cast<size_t>(size)) {
         FatalCheck(1);
+        return;
     }
-}
-
-ArchiveFileImage ImageOf(const std::vector<uint8_t>& bytes) {
-    return ArchiveFileImage{bytes.data(), bytes.size()};
+    out->bytes = std::move(bytes);
+    out->size = static_cast<size_t>(size);
 }
 
 // Entry 0 always starts at offset 0, whatever its stored offset says.
@@ -84,6 +90,19 @@ SoundEntryIndex UnscrambleSoundEntry(const uint8_t* p, int index) {
     return entry;
 }
 
+// Stored sound bytes to WAV bytes, eight at a time; `in` may be `out`.
+void UnmaskSound(const uint8_t* in, uint8_t* out, size_t length) {
+    constexpr uint64_t mask = SoundByteMask * uint64_t{0x0101010101010101};
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, in + i, 8);
+        v ^= mask;
+        std::memcpy(out + i, &v, 8);
+    }
+    for (; i < length; ++i) out[i] = in[i] ^ SoundByteMask;
+}
+
 uint32_t PaletteNumber(int paletteIndex) {
     return static_cast<uint32_t>(paletteIndex) & 0xFFFFFFu;
 }
@@ -94,7 +113,6 @@ struct DecodeScratch {
     std::vector<uint8_t> decoded;
     std::vector<uint32_t> repeats;
     std::vector<uint8_t> image;
-    DecodedBitmap bitmap;
 };
 
 int ExpandRuns(const uint8_t* counts, size_t countsLength, const uint8_t* values, size_t runCount,
@@ -132,9 +150,19 @@ int ExpandRuns(const uint8_t* counts, size_t countsLength, const uint8_t* values
     }
     out->resize(static_cast<size_t>(total));
     uint8_t* dst = out->data();
+    uint8_t* const end = dst + total;
     for (size_t r = 0; r < runCount; ++r) {
-        std::memset(dst, values[r], 1 + static_cast<size_t>((*repeats)[r]));
-        dst += 1 + (*repeats)[r];
+        const size_t n = 1 + static_cast<size_t>((*repeats)[r]);
+        if (n <= 16 && end - dst >= 16) {
+            // Most runs are short: two 8-byte stores, the bytes past the run rewritten by the
+            // runs after it, instead of a call.
+            const uint64_t pattern = values[r] * uint64_t{0x0101010101010101};
+            std::memcpy(dst, &pattern, 8);
+            std::memcpy(dst + 8, &pattern, 8);
+        } else {
+            std::memset(dst, values[r], n);
+        }
+        dst += n;
     }
     return 0;
 }
@@ -200,26 +228,15 @@ int BuildEntry(const uint8_t* stored, size_t storedLength, uint32_t countsLength
     return 0;
 }
 
-int DecodeEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
-                int imageIndex, int paletteIndex, DecodeScratch* scratch, DecodedBitmap* out) {
+// Expands image entry `imageIndex` into scratch->image: the BMP file image the game decodes.
+int BuildEntryImage(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
+                    int imageIndex, int paletteIndex, DecodeScratch* scratch) {
     ImageEntryIndex entry;
     if (bin == nullptr || ReadImageEntryIndex(dat, imageIndex, &entry) != 0) return -1;
     const uint64_t length = static_cast<uint64_t>(entry.countsLength) + entry.runCount;
     if (entry.dataOffset > bin->size || length > bin->size - entry.dataOffset) return -1;
-    if (BuildEntry(bin->data + entry.dataOffset, static_cast<size_t>(length), entry.countsLength, pal,
-                   paletteIndex, scratch, &scratch->image) != 0) {
-        return -1;
-    }
-    return CreateDIBGraphToMem(scratch->image.data(), scratch->image.size(), out);
-}
-
-// The image and its optional mask become a platform handle.
-int MakeGraph(const DecodedBitmap& bitmap, const Bitmap24* mask, const char* name) {
-    Bitmap24 view;
-    view.width = bitmap.width;
-    view.height = bitmap.height;
-    view.pixels = const_cast<unsigned char*>(bitmap.pixels.data());
-    return CreateGraphFromBitmap(&view, mask, name);
+    return BuildEntry(bin->data + entry.dataOffset, static_cast<size_t>(length), entry.countsLength, pal,
+                      paletteIndex, scratch, &scratch->image);
 }
 
 // Asks the platform's image-file loader for the mask of a source; normally there is none.
@@ -232,8 +249,8 @@ bool LoadMask(const char* source, Bitmap24* mask) {
 int LoadPackGraphWithMask(const ArchiveFileImage* bin, const ArchiveFileImage* dat,
                           const ArchiveFileImage* pal, int imageIndex, int paletteIndex, const Bitmap24* mask,
                           DecodeScratch* scratch) {
-    if (DecodeEntry(bin, dat, pal, imageIndex, paletteIndex, scratch, &scratch->bitmap) != 0) return -1;
-    return MakeGraph(scratch->bitmap, mask, PACK_IMAGE_TAG);
+    if (BuildEntryImage(bin, dat, pal, imageIndex, paletteIndex, scratch) != 0) return -1;
+    return CreateGraphFromBmpImage(scratch->image.data(), scratch->image.size(), mask, PACK_IMAGE_TAG);
 }
 
 int LoadPackSoundWithScratch(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index,
@@ -275,7 +292,8 @@ int BuildImageEntry(const uint8_t* stored, size_t storedLength, uint32_t countsL
 int DecodeImageEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
                      int imageIndex, int paletteIndex, DecodedBitmap* out) {
     DecodeScratch scratch;
-    return DecodeEntry(bin, dat, pal, imageIndex, paletteIndex, &scratch, out);
+    if (BuildEntryImage(bin, dat, pal, imageIndex, paletteIndex, &scratch) != 0) return -1;
+    return CreateDIBGraphToMem(scratch.image.data(), scratch.image.size(), out);
 }
 
 int DecodeSoundEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index,
@@ -284,10 +302,20 @@ int DecodeSoundEntry(const ArchiveFileImage* bin, const ArchiveFileImage* dat, i
     if (bin == nullptr || ReadSoundEntryIndex(dat, index, &entry) != 0) return -1;
     if (entry.dataOffset > bin->size || entry.length > bin->size - entry.dataOffset) return -1;
     if (entry.length < 12) return -1;  // too short to hold the two tags written below
-    out->assign(bin->data + entry.dataOffset, bin->data + entry.dataOffset + entry.length);
-    for (uint8_t& b : *out) b ^= SoundByteMask;
+    out->resize(entry.length);
+    UnmaskSound(bin->data + entry.dataOffset, out->data(), entry.length);
     std::memcpy(out->data(), "RIFF", 4);
     std::memcpy(out->data() + 8, "WAVE", 4);
+    return 0;
+}
+
+int CreateDIBGraphToMem(const uint8_t* image, size_t size, DecodedBitmap* out) {
+    Bitmap24 bitmap;
+    if (out == nullptr || DecodeBmpImage(image, size, &bitmap) != 0) return -1;
+    out->width = bitmap.width;
+    out->height = bitmap.height;
+    out->pixels.assign(bitmap.pixels, bitmap.pixels + static_cast<size_t>(bitmap.width) * bitmap.height * 3);
+    DeleteBitmap24(&bitmap);
     return 0;
 }
 
@@ -329,11 +357,9 @@ int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath,
 
     Bitmap24 mask;
     const bool hasMask = LoadMask(binPath, &mask);
-    int handle = -1;
     ZeroFillToHeader(&image);
-    if (CreateDIBGraphToMem(image.data(), image.size(), &scratch.bitmap) == 0) {
-        handle = MakeGraph(scratch.bitmap, hasMask ? &mask : nullptr, binPath);
-    }
+    const int handle =
+        CreateGraphFromBmpImage(image.data(), image.size(), hasMask ? &mask : nullptr, binPath);
     if (hasMask) DeleteBitmap24(&mask);
     return handle;
 }
@@ -359,7 +385,7 @@ int LoadPackSoundMem(const char* binPath, const char* datPath, int index) {
     const SoundEntryIndex entry = UnscrambleSoundEntry(indexBytes.data(), index);
     std::vector<uint8_t> wave;
     if (entry.length < 12 || !ReadFileRange(binPath, entry.dataOffset, entry.length, &wave)) return -1;
-    for (uint8_t& b : wave) b ^= SoundByteMask;
+    UnmaskSound(wave.data(), wave.data(), wave.size());
     std::memcpy(wave.data(), "RIFF", 4);
     std::memcpy(wave.data() + 8, "WAVE", 4);
     return AddSoundData(binPath, wave.data(), wave.size());
@@ -374,11 +400,11 @@ void LoadImageArchive(int* handles, const char* binPath, const char* datPath, co
                       int paletteIndex) {
     if (count < 1 || handles == nullptr) return;
     for (int i = 0; i < count; ++i) handles[i] = -1;
-    std::vector<uint8_t> bin, dat, pal;
+    WholeFile bin, dat, pal;
     ReadWholeArchiveFile(binPath, IMAGE_BIN_LIMIT, &bin);
     ReadWholeArchiveFile(datPath, IMAGE_DAT_LIMIT, &dat);
     ReadWholeArchiveFile(palPath, IMAGE_PAL_LIMIT, &pal);
-    const ArchiveFileImage binImage = ImageOf(bin), datImage = ImageOf(dat), palImage = ImageOf(pal);
+    const ArchiveFileImage binImage = bin.Image(), datImage = dat.Image(), palImage = pal.Image();
     // Every entry of one load has the same source name, so the mask file is looked up once.
     Bitmap24 mask;
     const bool hasMask = LoadMask(PACK_IMAGE_TAG, &mask);
@@ -394,10 +420,10 @@ void LoadImageArchive(int* handles, const char* binPath, const char* datPath, co
 void LoadSoundArchive(int* handles, const char* binPath, const char* datPath, int count) {
     if (count < 1 || handles == nullptr) return;
     for (int i = 0; i < count; ++i) handles[i] = -1;
-    std::vector<uint8_t> bin, dat;
+    WholeFile bin, dat;
     ReadWholeArchiveFile(binPath, SOUND_BIN_LIMIT, &bin);
     ReadWholeArchiveFile(datPath, SOUND_DAT_LIMIT, &dat);
-    const ArchiveFileImage binImage = ImageOf(bin), datImage = ImageOf(dat);
+    const ArchiveFileImage binImage = bin.Image(), datImage = dat.Image();
     std::vector<uint8_t> wave;
     for (int i = 0; i < count; ++i) {
         handles[i] = LoadPackSoundWithScratch(&binImage, &datImage, i, &wave);

@@ -1,4 +1,5 @@
-// Readers of the game's own image and sound archives, and the BMP and WAV decoding behind them.
+// Readers of the game's own image and sound archives, and the WAV decoding behind them (BMP
+// images are read by the platform's one BMP reader).
 //
 // An image archive is three files: <code>.dat (12-byte entries), <code>.bin (the run-length
 // streams of every entry) and <code>.pal (1024-byte palettes). A sound archive is two files:
@@ -93,6 +94,8 @@ struct DecodedBitmap {
 
 // Decodes a BMP file image (1, 4, 8, 16, 24 or 32 bits, uncompressed or bit fields, either
 // row order) into a top-down 24-bit bitmap. 0, or -1 for anything else or any lie in the header.
+// It is the platform's BMP reader (DecodeBmpImage); the loaders hand the BMP image straight to
+// CreateGraphFromBmpImage instead.
 int CreateDIBGraphToMem(const uint8_t* image, size_t size, DecodedBitmap* out);
 
 // Decodes image entry `index` of an archive held in memory into a bitmap: everything the

@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The decoder alone, and the run expansion alone, on the same bytes.
     CreateDIBGraphToMem(data, size, &bitmap);
+    const int handle = CreateGraphFromBmpImage(data, size, nullptr, "fuzz");  // as the loaders use it
+    if (handle >= 0) DeleteGraph(handle);
     std::vector<uint8_t> expanded;
     ExpandImageRuns(data, size / 2, data + size / 2, size - size / 2, &expanded);
     return 0;

@@ -136,6 +136,11 @@ int CreateDIBGraph(const char* path, Bitmap24* out);
 // (mask pixels that are black make the image's pixels transparent). The name is kept
 // for diagnostics. Returns the handle or -1.
 int CreateGraphFromBitmap(const Bitmap24* bitmap, const Bitmap24* mask, const char* name);
+// The BMP reader of CreateDIBGraph for a BMP file image in memory (1, 4, 8, 16, 24 or 32 bits,
+// uncompressed or bit fields, either row order). Returns 0 and fills out, or -1.
+int DecodeBmpImage(const uint8_t* data, size_t size, Bitmap24* out);
+// CreateGraphFromBitmap straight from a BMP file image in memory, with no 24-bit copy between.
+int CreateGraphFromBmpImage(const uint8_t* data, size_t size, const Bitmap24* mask, const char* name);
 int DeleteGraph(int handle);
 int InitGraph();  // releases every image handle
 

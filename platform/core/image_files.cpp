@@ -29,22 +29,29 @@ bool SizeAllowed(int64_t width, int64_t height) {
            width * height <= MAX_IMAGE_PIXELS;
 }
 
-// One channel of a bit-field pixel, scaled to 8 bits.
-struct Channel {
-    uint32_t mask = 0;
-    int shift = 0;
-    uint32_t max = 0;
+constexpr uint32_t BI_RGB = 0;
+constexpr uint32_t BI_BITFIELDS = 3;
 
-    explicit Channel(uint32_t m) : mask(m) {
-        if (mask == 0) return;
-        while (!((mask >> shift) & 1)) ++shift;
-        max = mask >> shift;
-    }
-    uint8_t Get(uint32_t pixel) const {
-        if (max == 0) return 0;
-        return static_cast<uint8_t>(uint64_t{(pixel & mask) >> shift} * 255 / max);
-    }
-};
+BmpChannel MakeChannel(uint32_t mask) {
+    BmpChannel c;
+    c.mask = mask;
+    if (mask == 0) return c;
+    while (((mask >> c.shift) & 1u) == 0) ++c.shift;
+    int top = 31;
+    while (((mask >> top) & 1u) == 0) --top;
+    c.bits = top - c.shift + 1;
+    return c;
+}
+
+// One channel of a bit-field pixel scaled to 8 bits: wide channels keep their top 8 bits,
+// narrow ones are scaled with rounding, so full scale is 255.
+uint8_t ChannelValue(const BmpChannel& c, uint32_t pixel) {
+    if (c.bits == 0) return 0;
+    const uint32_t v = (pixel & c.mask) >> c.shift;
+    if (c.bits >= 8) return static_cast<uint8_t>(v >> (c.bits - 8));
+    const uint32_t max = (1u << c.bits) - 1u;
+    return static_cast<uint8_t>((v * 255u + max / 2u) / max);
+}
 
 struct JpegError {
     jpeg_error_mgr manager;
@@ -65,73 +72,123 @@ uint8_t Expand6(int v) {
 
 }  // namespace
 
-bool DecodeBmp(const uint8_t* data, size_t size, Bitmap24* out) {
-    *out = Bitmap24{};
+bool ReadBmpLayout(const uint8_t* data, size_t size, BmpLayout* out) {
     if (data == nullptr || size < 54 || data[0] != 'B' || data[1] != 'M') return false;
     const uint32_t pixelOffset = U32(data + 10);
     const uint32_t headerSize = U32(data + 14);
     const int32_t width = static_cast<int32_t>(U32(data + 18));
     const int32_t rawHeight = static_cast<int32_t>(U32(data + 22));
+    const uint16_t planes = U16(data + 26);
     const int bits = U16(data + 28);
     const uint32_t compression = U32(data + 30);
     if (headerSize < 40 || headerSize > size - 14) return false;
+    if (planes != 1) return false;
     const int64_t height = rawHeight < 0 ? -int64_t{rawHeight} : rawHeight;
     if (!SizeAllowed(width, height)) return false;
-    const bool bitFields = compression == 3 && (bits == 16 || bits == 32);
-    if (compression != 0 && !bitFields) return false;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-
+    switch (bits) {
+        case 1:
+        case 4:
+        case 8:
+        case 24:
+            if (compression != BI_RGB) return false;
+            break;
+        case 16:
+        case 32:
+            if (compression != BI_RGB && compression != BI_BITFIELDS) return false;
+            break;
+        default:
+            return false;
+    }
     const uint64_t stride = (uint64_t{static_cast<uint32_t>(width)} * bits + 31) / 32 * 4;
     if (pixelOffset > size || stride * height > size - pixelOffset) return false;
 
-    // Colour table of 1- to 8-bit images: 2^bits entries after the info header, as far as
-    // the file holds them.
-    uint8_t palette[256][3] = {};
+    *out = BmpLayout{};
+    // Colour table: 2 to the bit count entries behind the info header; entries the file does
+    // not hold read as black.
     if (bits <= 8) {
         const size_t table = 14 + size_t{headerSize};
-        for (int i = 0; i < (1 << bits); ++i) {
-            const size_t at = table + size_t(i) * 4;
-            if (at + 3 > size) break;
-            palette[i][0] = data[at];
-            palette[i][1] = data[at + 1];
-            palette[i][2] = data[at + 2];
-        }
-    }
-    uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16-bit without bit fields is 5-5-5
-    if (bits == 32) {
-        masks[0] = 0xFF0000;
-        masks[1] = 0x00FF00;
-        masks[2] = 0x0000FF;
-    }
-    if (bitFields) {
-        if (size < 66) return false;
-        for (int i = 0; i < 3; ++i) masks[i] = U32(data + 54 + i * 4);
-    }
-    const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
-
-    out->width = width;
-    out->height = static_cast<int>(height);
-    out->pixels = new unsigned char[static_cast<size_t>(width) * height * 3];
-    for (int64_t y = 0; y < height; ++y) {
-        const int64_t sourceRow = rawHeight > 0 ? height - 1 - y : y;
-        const uint8_t* in = data + pixelOffset + sourceRow * stride;
-        unsigned char* o = out->pixels + y * width * 3;
-        for (int x = 0; x < width; ++x, o += 3) {
-            if (bits <= 8) {
-                const int perByte = 8 / bits;
-                const int shift = 8 - bits * (x % perByte + 1);
-                const int index = (in[x / perByte] >> shift) & ((1 << bits) - 1);
-                std::memcpy(o, palette[index], 3);
-            } else if (bits == 24) {
-                std::memcpy(o, in + x * 3, 3);
-            } else {
-                const uint32_t pixel = bits == 16 ? U16(in + x * 2) : U32(in + x * 4);
-                o[0] = blue.Get(pixel);
-                o[1] = green.Get(pixel);
-                o[2] = red.Get(pixel);
+        const size_t entries = size_t{1} << bits;
+        if (entries * 4 <= size - table) {
+            std::memcpy(out->table, data + table, entries * 4);
+            for (size_t i = 0; i < entries; ++i) out->table[i][3] = 0;
+        } else {
+            for (size_t i = 0; i < entries; ++i) {
+                const size_t at = table + i * 4;
+                if (at + 3 > size) break;
+                std::memcpy(out->table[i], data + at, 3);
             }
         }
     }
+    if (bits == 16 || bits == 32) {
+        uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16-bit without bit fields is 5-5-5
+        if (compression == BI_BITFIELDS) {
+            if (size < 66) return false;
+            for (int i = 0; i < 3; ++i) masks[i] = U32(data + 54 + i * 4);
+        } else if (bits == 32) {
+            masks[0] = 0xFF0000;
+            masks[1] = 0x00FF00;
+            masks[2] = 0x0000FF;
+        }
+        out->red = MakeChannel(masks[0]);
+        out->green = MakeChannel(masks[1]);
+        out->blue = MakeChannel(masks[2]);
+    }
+    out->width = width;
+    out->height = static_cast<int>(height);
+    out->bits = bits;
+    const bool topDown = rawHeight < 0;
+    const ptrdiff_t step = static_cast<ptrdiff_t>(stride);
+    out->firstRow = data + pixelOffset + (topDown ? 0 : (height - 1) * step);
+    out->rowStep = topDown ? step : -step;
+    return true;
+}
+
+const uint8_t* BmpRow(const BmpLayout& bmp, int y) {
+    return bmp.firstRow + y * bmp.rowStep;
+}
+
+void BmpRowToBgr(const BmpLayout& bmp, int y, uint8_t* out) {
+    const uint8_t* in = BmpRow(bmp, y);
+    const int width = bmp.width;
+    switch (bmp.bits) {
+        case 24:
+            std::memcpy(out, in, static_cast<size_t>(width) * 3);
+            break;
+        case 8:
+            // Whole table entries are copied (4 bytes) while the next pixel overwrites the spare one.
+            for (int x = 0; x + 1 < width; ++x, out += 3) std::memcpy(out, bmp.table[in[x]], 4);
+            std::memcpy(out, bmp.table[in[width - 1]], 3);
+            break;
+        case 4:
+            for (int x = 0; x < width; ++x, out += 3) {
+                const uint8_t b = in[x >> 1];
+                std::memcpy(out, bmp.table[(x & 1) ? (b & 0x0F) : (b >> 4)], 3);
+            }
+            break;
+        case 1:
+            for (int x = 0; x < width; ++x, out += 3)
+                std::memcpy(out, bmp.table[(in[x >> 3] >> (7 - (x & 7))) & 1], 3);
+            break;
+        default:  // 16 and 32 bits
+            for (int x = 0; x < width; ++x, out += 3) {
+                const uint32_t p = bmp.bits == 16 ? U16(in + 2 * x) : U32(in + 4 * x);
+                out[0] = ChannelValue(bmp.blue, p);
+                out[1] = ChannelValue(bmp.green, p);
+                out[2] = ChannelValue(bmp.red, p);
+            }
+            break;
+    }
+}
+
+bool DecodeBmp(const uint8_t* data, size_t size, Bitmap24* out) {
+    *out = Bitmap24{};
+    BmpLayout bmp;
+    if (!ReadBmpLayout(data, size, &bmp)) return false;
+    const size_t rowBytes = static_cast<size_t>(bmp.width) * 3;
+    out->pixels = new unsigned char[rowBytes * bmp.height];
+    out->width = bmp.width;
+    out->height = bmp.height;
+    for (int y = 0; y < bmp.height; ++y) BmpRowToBgr(bmp, y, out->pixels + y * rowBytes);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/write_once.h"
+
 namespace platform {
 
 // Largest side of an image handle; keeps every size product well inside 32 bits.
@@ -15,7 +17,7 @@ struct Image {
     bool used = false;
     int width = 0;
     int height = 0;
-    std::vector<uint16_t> pixels;  // RGB565, row by row, 0 = transparent
+    WriteOnceVector<uint16_t> pixels;  // RGB565, row by row, 0 = transparent
     std::string name;
 };
 
@@ -27,5 +29,8 @@ void ResetImages();
 inline uint16_t Rgb565(int r, int g, int b) {
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
+
+// One row of 24-bit B, G, R pixels to RGB565, as Rgb565 converts each.
+void BgrRowToRgb565(const unsigned char* in, uint16_t* out, int width);
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace {
 
 struct Sound {
     bool used = false;
-    std::vector<int16_t> samples;
+    SampleBuffer samples;
     std::string name;
 };
 
@@ -37,45 +37,109 @@ void Release(int handle, AudioDevice* device) {
     if (handle < g_lowestFree) g_lowestFree = handle;
 }
 
-int ReadSample(const uint8_t* frame, int bits, int channel) {
-    if (bits == 8) return (frame[channel] - 128) * 256;
-    const uint8_t* p = frame + channel * 2;
-    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+// One source frame as the device's two channels; mono feeds both.
+template <int BITS, int CHANNELS>
+inline void ReadFrame(const uint8_t* frame, int32_t* left, int32_t* right) {
+    if constexpr (BITS == 8) {
+        *left = (frame[0] - 128) * 256;
+        *right = CHANNELS == 1 ? *left : (frame[1] - 128) * 256;
+    } else {
+        *left = static_cast<int16_t>(static_cast<uint16_t>(frame[0] | (frame[1] << 8)));
+        *right =
+            CHANNELS == 1 ? *left : static_cast<int16_t>(static_cast<uint16_t>(frame[2] | (frame[3] << 8)));
+    }
+}
+
+// The device rate is a whole multiple of the sound's (44,100, 22,050, 11,025 Hz ...): every
+// source frame gives `steps` output frames at the fixed fractions m / steps. STEPS fixes the
+// common ones at compile time; 0 takes `steps`.
+template <int BITS, int CHANNELS, uint32_t STEPS>
+void ResampleWhole(const uint8_t* in, uint64_t frames, uint32_t steps, int16_t* out) {
+    constexpr size_t frameBytes = CHANNELS * BITS / 8;
+    if constexpr (STEPS != 0) steps = STEPS;
+    int64_t fracs[AUDIO_RATE / 1000];  // rates start at 1000 Hz
+    for (uint32_t m = 0; m < steps; ++m) fracs[m] = (m << 16) / steps;
+    for (uint64_t i = 0; i < frames; ++i, out += 2 * steps) {
+        int32_t al, ar, bl, br;
+        ReadFrame<BITS, CHANNELS>(in + i * frameBytes, &al, &ar);
+        out[0] = static_cast<int16_t>(al);
+        out[1] = static_cast<int16_t>(ar);
+        if (steps == 1) continue;
+        ReadFrame<BITS, CHANNELS>(in + (i + 1 < frames ? i + 1 : i) * frameBytes, &bl, &br);
+        for (uint32_t m = 1; m < steps; ++m) {
+            out[2 * m] = static_cast<int16_t>(al + (((int64_t{bl} - al) * fracs[m]) >> 16));
+            out[2 * m + 1] = static_cast<int16_t>(ar + (((int64_t{br} - ar) * fracs[m]) >> 16));
+        }
+    }
+}
+
+// Output frame j lies at source position j * rate / AUDIO_RATE: kept as whole frames plus a
+// remainder in AUDIO_RATE steps, so the position is exact however long the sound, and linear
+// between neighbouring frames by its 16-bit fraction.
+template <int BITS, int CHANNELS>
+void Resample(const uint8_t* in, uint64_t frames, uint32_t rate, int16_t* out, uint64_t outFrames) {
+    constexpr size_t frameBytes = CHANNELS * BITS / 8;
+    static_assert(AUDIO_CHANNELS == 2, "frames are written as two channels");
+    if (AUDIO_RATE % rate == 0) {
+        switch (AUDIO_RATE / rate) {
+            case 1:
+                return ResampleWhole<BITS, CHANNELS, 1>(in, frames, 1, out);
+            case 2:
+                return ResampleWhole<BITS, CHANNELS, 2>(in, frames, 2, out);
+            case 4:
+                return ResampleWhole<BITS, CHANNELS, 4>(in, frames, 4, out);
+            default:
+                return ResampleWhole<BITS, CHANNELS, 0>(in, frames, AUDIO_RATE / rate, out);
+        }
+    }
+    const uint64_t wholeStep = rate / AUDIO_RATE;
+    const uint32_t partStep = rate % AUDIO_RATE;
+    uint64_t i = 0;
+    uint32_t part = 0;
+    for (uint64_t j = 0; j < outFrames; ++j) {
+        const int64_t frac = part * uint32_t{65536} / AUDIO_RATE;  // part < AUDIO_RATE: no overflow
+        const uint64_t next = i + 1 < frames ? i + 1 : i;
+        int32_t al, ar, bl, br;
+        ReadFrame<BITS, CHANNELS>(in + i * frameBytes, &al, &ar);
+        ReadFrame<BITS, CHANNELS>(in + next * frameBytes, &bl, &br);
+        out[2 * j] = static_cast<int16_t>(al + (((int64_t{bl} - al) * frac) >> 16));
+        out[2 * j + 1] = static_cast<int16_t>(ar + (((int64_t{br} - ar) * frac) >> 16));
+        i += wholeStep;
+        part += partStep;
+        if (part >= AUDIO_RATE) {
+            part -= AUDIO_RATE;
+            ++i;
+        }
+    }
 }
 
 }  // namespace
 
-bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t length,
-                        std::vector<int16_t>* out) {
+bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t length, SampleBuffer* out) {
     if (format.formatTag != 1 || (format.channels != 1 && format.channels != 2) ||
         (format.bitsPerSample != 8 && format.bitsPerSample != 16) || format.samplesPerSec < 1000 ||
         format.samplesPerSec > 384000 || (samples == nullptr && length != 0)) {
         return false;
     }
-    const int bits = format.bitsPerSample;
-    const int channels = format.channels;
-    const size_t frameBytes = static_cast<size_t>(channels) * (bits / 8);
+    const size_t frameBytes = size_t{format.channels} * (format.bitsPerSample / 8);
     const uint64_t frames = length / frameBytes;  // a trailing partial frame is dropped
-    const uint64_t rate = format.samplesPerSec;
+    const uint32_t rate = format.samplesPerSec;
     const uint64_t outFrames = (frames * AUDIO_RATE + rate - 1) / rate;
     if (outFrames > MAX_SOUND_FRAMES) return false;
 
     const uint8_t* in = static_cast<const uint8_t*>(samples);
-    out->assign(outFrames * AUDIO_CHANNELS, 0);
-    for (uint64_t j = 0; j < outFrames; ++j) {
-        // Source position in 32.32 fixed point; linear between neighbouring frames.
-        const uint64_t pos =
-            static_cast<uint64_t>((static_cast<unsigned __int128>(j) * rate << 32) / AUDIO_RATE);
-        const uint64_t i = pos >> 32;
-        const int64_t frac = static_cast<int64_t>((pos >> 16) & 0xFFFF);
-        const uint64_t next = i + 1 < frames ? i + 1 : i;
-        const uint8_t* a = in + i * frameBytes;
-        const uint8_t* b = in + next * frameBytes;
-        for (int ch = 0; ch < AUDIO_CHANNELS; ++ch) {
-            const int src = channels == 1 ? 0 : ch;
-            const int64_t sa = ReadSample(a, bits, src), sb = ReadSample(b, bits, src);
-            (*out)[j * AUDIO_CHANNELS + ch] = static_cast<int16_t>(sa + (((sb - sa) * frac) >> 16));
-        }
+    out->resize(outFrames * AUDIO_CHANNELS);
+    int16_t* o = out->data();
+    if (format.bitsPerSample == 8) {
+        if (format.channels == 1)
+            Resample<8, 1>(in, frames, rate, o, outFrames);
+        else
+            Resample<8, 2>(in, frames, rate, o, outFrames);
+    } else {
+        if (format.channels == 1)
+            Resample<16, 1>(in, frames, rate, o, outFrames);
+        else
+            Resample<16, 2>(in, frames, rate, o, outFrames);
     }
     return true;
 }
@@ -109,7 +173,7 @@ int SoundDeviceAvailable() {
 int CreateSoundFromPCM(const WaveFormat* format, const void* samples, size_t length, const char* name) {
     platform::AudioDevice* device = platform::Device();
     if (device == nullptr || format == nullptr) return -1;
-    std::vector<int16_t> converted;
+    platform::SampleBuffer converted;
     if (!platform::ConvertPcmToDevice(*format, samples, length, &converted)) return -1;
     int handle = platform::g_lowestFree;
     while (handle < PLATFORM_MAX_SOUNDS && g_sounds[handle].used) ++handle;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/write_once.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ constexpr size_t MAX_MUSIC_BYTES = size_t{16} << 20;
 
 // PCM (8-bit unsigned or 16-bit signed, mono or stereo, any rate from 1000 to 384000 Hz) to
 // the device format, resampled linearly. False for formats we do not take.
-bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t length,
-                        std::vector<int16_t>* out);
+using SampleBuffer = WriteOnceVector<int16_t>;
+bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t length, SampleBuffer* out);
 
 // Drops every sound handle (telling the audio device) and stops the music.
 void ResetSounds();

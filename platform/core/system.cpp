@@ -1,5 +1,7 @@
 // Start-up, the message pump, input and time: the platform operations that go straight to
 // the installed backend.
+#include <malloc.h>
+
 #include <ctime>
 
 #include "platform/core/backend.h"
@@ -29,6 +31,17 @@ constexpr KeyBit KEYBOARD_PAD[] = {
     {DIK_S, PAD_INPUT_1 << 4},     {DIK_D, PAD_INPUT_1 << 5},      {DIK_Q, PAD_INPUT_1 << 6},
     {DIK_W, PAD_INPUT_1 << 7},     {DIK_ESCAPE, PAD_INPUT_1 << 8}, {DIK_SPACE, PAD_INPUT_1 << 9},
 };
+
+// Every scene change and every battle releases all pictures and sounds and then loads tens of
+// megabytes again. The allocator keeps what was released instead of handing it back to the
+// system, so the next load reuses it rather than faulting in fresh zeroed pages (about half of
+// a battle's load time otherwise).
+void KeepReleasedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
 
 }  // namespace
 
@@ -105,6 +118,7 @@ int SetDrawMode(int mode) {
 
 int DxLib_Init() {
     if (g_backend == nullptr) return -1;
+    platform::KeepReleasedMemory();
     platform::EnsureGlyphCache();
     if (!g_backend->Init(g_flags)) return -1;
     platform::ResetDrawState();

@@ -1,4 +1,5 @@
 // Whatever the packer writes, the game's readers give back: every BMP layout and WAV format.
+#include "platform/core/images.h"
 #include "tests/assets/archive_fixture.h"
 
 namespace {
@@ -114,13 +115,26 @@ TEST(RoundTrip, PackerRefusesWhatTheReadersWouldNot) {
     EXPECT_LT(images.dat.size(), IMAGE_DAT_LIMIT);
 }
 
+// What a handle holds for every pixel: the decoded colour in RGB565.
+void ExpectHandlePixels(int handle, int width, const std::vector<Rgb>& expected, const char* what) {
+    const platform::Image* image = platform::FindImage(handle);
+    ASSERT_NE(image, nullptr) << what;
+    ASSERT_EQ(image->pixels.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Rgb& c = expected[i];
+        ASSERT_EQ(image->pixels[i], platform::Rgb565(c.r, c.g, c.b))
+            << what << " at " << i % width << "," << i / width;
+    }
+}
+
 TEST_F(ArchiveTest, PackedFilesLoadThroughTheFileReaders) {
-    std::vector<Rgb> expected;
+    std::vector<std::vector<Rgb>> expected(std::size(kLayouts));
     ImageArchiveBuilder images;
     SoundArchiveBuilder sounds;
     std::string error;
     for (BmpLayout layout : kLayouts) {
-        const std::vector<uint8_t> bmp = MakeTestBmp(layout, 20 + static_cast<int>(layout), 3, &expected);
+        const int i = static_cast<int>(layout);
+        const std::vector<uint8_t> bmp = MakeTestBmp(layout, 20 + i, 3, &expected[i]);
         ASSERT_TRUE(AddImageEntry(&images, bmp.data(), bmp.size(), &error));
     }
     ASSERT_TRUE(FinishImageArchive(&images, &error));
@@ -137,11 +151,12 @@ TEST_F(ArchiveTest, PackedFilesLoadThroughTheFileReaders) {
         GetGraphSize(handles[i], &width, &height);
         EXPECT_EQ(width, 20 + i);
         EXPECT_EQ(height, 3);
+        ExpectHandlePixels(handles[i], width, expected[i], "whole load");
     }
-    const int single = LoadPackGraph("dat\\pak.bin", "dat\\pak.dat", "dat\\pak.pal", 8, 0);
-    int width = 0, height = 0;
-    GetGraphSize(single, &width, &height);
-    EXPECT_EQ(width, 28);
+    for (int i = 0; i < 9; ++i) {
+        const int single = LoadPackGraph("dat\\pak.bin", "dat\\pak.dat", "dat\\pak.pal", i, 0);
+        ExpectHandlePixels(single, 20 + i, expected[i], "single load");
+    }
     int voices[3];
     LoadSoundArchive(voices, "wav\\pak.bin", "wav\\pak.dat", 3);
     for (int v : voices) EXPECT_NE(v, -1);

@@ -1,3 +1,5 @@
+#include "platform/core/images.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -46,6 +48,22 @@ TEST_F(PlatformImagesTest, SizeOfHandlesAndRefusedBitmaps) {
     Bitmap24 huge;
     EXPECT_FALSE(AllocBitmap24(&huge, 100000, 1));
     EXPECT_EQ(huge.pixels, nullptr);
+}
+
+// Whole rows convert four pixels at a time; every width must match the pixel-by-pixel rule.
+TEST(PlatformImageConversion, RowsConvertAsEachPixelDoes) {
+    std::vector<unsigned char> bgr(9 * 3);
+    uint32_t seed = 12345;
+    for (unsigned char& b : bgr) b = static_cast<unsigned char>((seed = seed * 1103515245u + 12345u) >> 23);
+    for (int width = 1; width <= 9; ++width) {
+        std::vector<uint16_t> row(width + 1, 0xABCD);
+        platform::BgrRowToRgb565(bgr.data(), row.data(), width);
+        for (int x = 0; x < width; ++x) {
+            EXPECT_EQ(row[x], platform::Rgb565(bgr[x * 3 + 2], bgr[x * 3 + 1], bgr[x * 3]))
+                << width << " at " << x;
+        }
+        EXPECT_EQ(row[width], 0xABCD) << "written past the row of " << width;
+    }
 }
 
 std::vector<uint8_t> Bmp(int width, int height, int bits, const std::vector<uint8_t>& palette,

@@ -95,7 +95,7 @@ TEST(PlatformSoundConversion, FormatsConvertToTheDeviceFormat) {
     // 8-bit stereo at half the device rate: twice the frames, centred and scaled to 16 bits.
     const WaveFormat f8 = Format(2, 8, 22050);
     const uint8_t pcm8[] = {128, 255, 128, 255};
-    std::vector<int16_t> out;
+    platform::SampleBuffer out;
     ASSERT_TRUE(platform::ConvertPcmToDevice(f8, pcm8, sizeof pcm8, &out));
     ASSERT_EQ(out.size(), 4u * 2);
     EXPECT_EQ(out[0], 0);
@@ -122,6 +122,88 @@ TEST(PlatformSoundConversion, FormatsConvertToTheDeviceFormat) {
                  {"rate too high", Format(1, 16, 1000000)}};
     for (const Bad& b : bad)
         EXPECT_FALSE(platform::ConvertPcmToDevice(b.format, pcm16, sizeof pcm16, &out)) << b.name;
+}
+
+// Linear resampling to 44,100 Hz stereo: 8 and 16 bits, mono and stereo, at half and at the
+// device rate. Halfway frames take half the step, rounded down; the last frame repeats.
+TEST(PlatformSoundConversion, ResamplingGivesKnownFrames) {
+    struct Case {
+        const char* name;
+        int channels, bits;
+        uint32_t rate;
+        std::vector<uint8_t> pcm;
+        std::vector<int16_t> expected;  // left, right per device frame
+    };
+    const auto le16 = [](std::initializer_list<int16_t> values) {
+        std::vector<uint8_t> bytes;
+        for (int16_t v : values) {
+            bytes.push_back(static_cast<uint8_t>(v));
+            bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
+        }
+        return bytes;
+    };
+    const Case cases[] = {
+        {"16-bit mono 22050",
+         1,
+         16,
+         22050,
+         le16({0, 1001, -1000}),
+         {0, 0, 500, 500, 1001, 1001, 0, 0, -1000, -1000, -1000, -1000}},
+        {"16-bit stereo 22050",
+         2,
+         16,
+         22050,
+         le16({0, -1000, 1000, 1001}),
+         {0, -1000, 500, 0, 1000, 1001, 1000, 1001}},
+        {"8-bit mono 22050",
+         1,
+         8,
+         22050,
+         {128, 255, 0},
+         {0, 0, 16256, 16256, 32512, 32512, -128, -128, -32768, -32768, -32768, -32768}},
+        {"8-bit stereo 22050",
+         2,
+         8,
+         22050,
+         {0, 255, 128, 129},
+         {-32768, 32512, -16384, 16384, 0, 256, 0, 256}},
+        {"16-bit mono 44100", 1, 16, 44100, le16({-1234, 5678}), {-1234, -1234, 5678, 5678}},
+        {"16-bit stereo 44100",
+         2,
+         16,
+         44100,
+         le16({-1234, 5678, 32767, -32768}),
+         {-1234, 5678, 32767, -32768}},
+        {"8-bit mono 44100", 1, 8, 44100, {0, 255}, {-32768, -32768, 32512, 32512}},
+        {"8-bit stereo 44100", 2, 8, 44100, {0, 255, 128, 129}, {-32768, 32512, 0, 256}},
+    };
+    for (const Case& c : cases) {
+        platform::SampleBuffer out;
+        ASSERT_TRUE(platform::ConvertPcmToDevice(Format(c.channels, c.bits, c.rate), c.pcm.data(),
+                                                 c.pcm.size(), &out))
+            << c.name;
+        EXPECT_EQ(std::vector<int16_t>(out.begin(), out.end()), c.expected) << c.name;
+    }
+}
+
+// However long the sound, output frame j stays at source position j * rate / 44100: the
+// position never drifts at rates that do not divide the device rate.
+TEST(PlatformSoundConversion, LongSoundsKeepTheirPosition) {
+    std::vector<int16_t> ramp(300000);
+    for (size_t k = 0; k < ramp.size(); ++k) ramp[k] = static_cast<int16_t>(k * 7);
+    for (uint32_t rate : {8000u, 11025u, 48000u, 383999u}) {
+        platform::SampleBuffer out;
+        ASSERT_TRUE(platform::ConvertPcmToDevice(Format(1, 16, rate), ramp.data(), ramp.size() * 2, &out));
+        const uint64_t frames = out.size() / 2;
+        ASSERT_EQ(frames, (ramp.size() * 44100 + rate - 1) / rate) << rate;
+        for (uint64_t j = frames - 3; j < frames; ++j) {
+            const uint64_t i = j * rate / 44100;
+            const int64_t frac = static_cast<int64_t>(j * rate % 44100 * 65536 / 44100);
+            const int64_t a = ramp[i], b = ramp[i + 1 < ramp.size() ? i + 1 : i];
+            EXPECT_EQ(out[2 * j], static_cast<int16_t>(a + (((b - a) * frac) >> 16)))
+                << rate << " frame " << j;
+        }
+    }
 }
 
 TEST_F(PlatformSoundTest, MusicPlaysFromFilesAndMissingFilesFailQuietly) {
