@@ -204,7 +204,7 @@ TEST(DamagedImage, EveryFaultFailsTheEntryAlone) {
         WriteLE32(b->dat.data() + entry * IMAGE_ENTRY_SIZE + word * 4, value ^ key);
     };
     const Case cases[] = {
-        {"truncated data", [](ImageArchiveBuilder* b) { b->bin.resize(b->bin.size() - 3); }, 1, 0},
+        {"truncated data", [](ImageArchiveBuilder* b) { b->bin.erase(b->bin.end() - 3, b->bin.end()); }, 1, 0},
         {"index past its end", [](ImageArchiveBuilder*) {}, 2, 0},
         {"negative index", [](ImageArchiveBuilder*) {}, -1, 0},
         {"offset past the data",
