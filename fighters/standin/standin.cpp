@@ -1,5 +1,7 @@
 #include "fighters/standin/standin.h"
 
+#include "fighters/shared/frame_script.h"
+
 namespace {
 constexpr int32_t LAST_SLOT = CMD_FOLLOW_UP;
 constexpr int32_t FIRST_ACTION = ACT_INTRO;
@@ -52,34 +54,7 @@ void StandInActionStart(const StandInContract* contract, ActionBlock* action) {
         FatalCheck(1);
         return;
     }
-    switch (id) {
-        case ACT_JUMP_START_UP:
-        case ACT_AIR_JUMP_UP:
-        case ACT_AIR_DASH_FORWARD:
-        case ACT_AIR_RECOVER_UP:
-            action->variant = 0;
-            break;
-        case ACT_JUMP_START_FORWARD:
-        case ACT_AIR_JUMP_FORWARD:
-        case ACT_AIR_DASH_BACK:
-        case ACT_AIR_RECOVER_FORWARD:
-            action->variant = 1;
-            break;
-        case ACT_JUMP_START_BACK:
-        case ACT_AIR_JUMP_BACK:
-        case ACT_AIR_RECOVER_BACK:
-            action->variant = 2;
-            break;
-        case ACT_LAUNCH_16:
-        case ACT_AIR_RECOVER_NEUTRAL:
-            action->variant = 3;
-            break;
-        case ACT_LAUNCH_BURST:
-            action->variant = 4;
-            break;
-        default:
-            break;
-    }
+    SetCommonStartVariant(action);
 }
 
 void StandInActionValid(const StandInContract* contract, const ActionBlock* action) {
