@@ -41,7 +41,7 @@ enum PimNormalPosture : uint8_t { NORMAL_STANDING, NORMAL_CROUCHING, NORMAL_AIRB
 struct PimNormal {
     int32_t action;
     const FrameScript* script;
-    PimHit hits[5];
+    PimHit hits[6];
     int8_t hitCount;
     PimActive active[2];
     int8_t activeCount;

@@ -16,7 +16,7 @@ struct ActiveSteps {
 };
 
 // The move as its table gives it: step durations, active steps, the step the counter-hit state
-// ends on, and the first hit's damage and level.
+// ends on, the first hit's damage and level, and the steps whose first frame declares a hit.
 struct NormalTiming {
     int32_t action;
     std::vector<int> durations;
@@ -25,25 +25,40 @@ struct NormalTiming {
     uint16_t damage;
     uint8_t level;
     bool air;
+    std::vector<int> hitSteps;
 };
 
 const NormalTiming TIMINGS[] = {
-    {75, {1, 2, 2, 2, 3, 3}, {{2, 3, 3}}, 4, 225, 2, false},
-    {76, {1, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 8}, {{4, 4, 3}, {10, 12, 3}}, 13, 420, 4, false},
-    {77, {3, 3, 4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4}, {{2, 2, 3}, {4, 4, 3}}, 7, 450, 4, false},
-    {78, {3, 3, 4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4}, {{2, 2, 3}, {4, 4, 3}}, 7, 450, 4, false},
-    {79, {1, 2, 5, 2, 2}, {{2, 2, 2}}, 3, 165, 2, false},
-    {80, {2, 2, 2, 2, 3, 3, 3, 3, 10, 3, 3}, {{4, 7, 3}}, 9, 250, 3, false},
-    {81, {8, 3, 2, 5, 3, 3, 3, 3, 3, 6, 6, 10}, {{1, 2, 2}, {4, 8, 3}}, 11, 600, 6, false},
-    {82, {2, 2, 5, 5}, {{2, 2, 5}}, 3, 400, 2, true},
-    {83, {2, 2, 2, 3, 3, 3, 3, 15, 5}, {{3, 6, 5}}, 7, 250, 4, true},
-    {84, {3, 6, 2, 2, 2, 2, 5, 35}, {{2, 3, 5}}, 5, 800, 4, true},
-    {86, {15, 3, 5, 2, 2, 15}, {{2, 2, 1}}, 3, 400, 4, false},
-    {87, {3, 3, 3, 2, 2, 15, 5, 5, 5, 5}, {{5, 5, 3}}, 6, 680, 6, false},
-    {88, {5, 5, 3, 3, 3, 3, 5, 5, 5, 5, 5}, {{2, 3, 3}}, 6, 1580, 6, false},
-    {89, {9, 9, 8, 6, 6, 7, 6, 6, 15}, {{3, 7, 3}}, 8, 1600, 6, false},
-    {90, {3, 3, 3, 2, 2, 2, 5, 21, 5}, {{3, 7, 3}}, 8, 1800, 4, false},
-    {91, {3, 3, 3, 3, 3, 3, 3, 3, 2, 2}, {{4, 5, 3}}, 8, 750, 4, false},
+    {75, {1, 2, 2, 2, 3, 3}, {{2, 3, 3}}, 4, 225, 2, false, {0}},
+    {76,
+     {1, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 8},
+     {{4, 4, 3}, {10, 12, 3}},
+     13,
+     420,
+     4,
+     false,
+     {3, 9}},
+    {77, {3, 3, 4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4}, {{2, 2, 3}, {4, 4, 3}}, 7, 450, 4, false, {1, 3}},
+    {78, {3, 3, 4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4}, {{2, 2, 3}, {4, 4, 3}}, 7, 450, 4, false, {1, 3}},
+    {79, {1, 2, 5, 2, 2}, {{2, 2, 2}}, 3, 165, 2, false, {0}},
+    {80, {2, 2, 2, 2, 3, 3, 3, 3, 10, 3, 3}, {{4, 7, 3}}, 9, 250, 3, false, {4, 5, 6, 7}},
+    {81,
+     {8, 3, 2, 5, 3, 3, 3, 3, 3, 6, 6, 10},
+     {{1, 2, 2}, {4, 8, 3}},
+     11,
+     600,
+     6,
+     false,
+     {1, 4, 5, 6, 7, 8}},
+    {82, {2, 2, 5, 5}, {{2, 2, 5}}, 3, 400, 2, true, {0}},
+    {83, {2, 2, 2, 3, 3, 3, 3, 15, 5}, {{3, 6, 5}}, 7, 250, 4, true, {3, 4, 5, 6}},
+    {84, {3, 6, 2, 2, 2, 2, 5, 35}, {{2, 3, 5}}, 5, 800, 4, true, {0}},
+    {86, {15, 3, 5, 2, 2, 15}, {{2, 2, 1}}, 3, 400, 4, false, {0}},
+    {87, {3, 3, 3, 2, 2, 15, 5, 5, 5, 5}, {{5, 5, 3}}, 6, 680, 6, false, {0}},
+    {88, {5, 5, 3, 3, 3, 3, 5, 5, 5, 5, 5}, {{2, 3, 3}}, 6, 1580, 6, false, {0}},
+    {89, {9, 9, 8, 6, 6, 7, 6, 6, 15}, {{3, 7, 3}}, 8, 1600, 6, false, {0}},
+    {90, {3, 3, 3, 2, 2, 2, 5, 21, 5}, {{3, 7, 3}}, 8, 1800, 4, false, {0}},
+    {91, {3, 3, 3, 3, 3, 3, 3, 3, 2, 2}, {{4, 5, 3}}, 8, 750, 4, false, {0}},
 };
 
 class PimNormalTest : public PimMatch, public ::testing::WithParamInterface<NormalTiming> {
@@ -80,8 +95,17 @@ TEST_P(PimNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
             expectedCounterHit.push_back(step < t.counterHitBelow ? 1 : 0);
         }
     }
+    std::vector<int> expectedHitFrames;
+    int stepStart = 0;
+    for (int step = 0; step < static_cast<int>(t.durations.size()); ++step) {
+        for (int hitStep : t.hitSteps) {
+            if (hitStep == step) expectedHitFrames.push_back(stepStart);
+        }
+        stepStart += t.durations[step];
+    }
     std::vector<int32_t> flags;
     std::vector<int16_t> counterHit;
+    std::vector<int> hitFrames;
     Fighter& f = P1();
     int32_t endRequest = 0;
     bool attackSeen = false;
@@ -94,12 +118,16 @@ TEST_P(PimNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
             EXPECT_EQ(f.attack.hitLevel, t.level);
             EXPECT_EQ(f.attack.attackClass, 2);
         }
+        // A declaration gives the attack a new hit; spend it so the next declaration shows.
+        if (f.attack.hits == 1) hitFrames.push_back(static_cast<int>(flags.size()));
+        f.attack.hits = 0;
         flags.push_back(f.attack.flags);
         counterHit.push_back(f.counterHitState);
         endRequest = t.air ? f.action.requestB : f.action.requestA;
     }
     EXPECT_EQ(flags, expectedFlags);
     EXPECT_EQ(counterHit, expectedCounterHit);
+    EXPECT_EQ(hitFrames, expectedHitFrames);
     const bool crouching = t.action >= ACT_CROUCH_A && t.action <= ACT_CROUCH_C;
     EXPECT_EQ(endRequest, t.air ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
 }
