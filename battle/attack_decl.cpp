@@ -1,6 +1,7 @@
 // The plain attack and defence declarations every action makes: attack flags, the attack
 // itself and the defence of the frame.
 #include "battle/fighter_api.h"
+#include "battle/reactions.h"
 
 namespace {
 constexpr uint16_t UNDECLARED_TIMER = 0xFFFF;
@@ -33,20 +34,24 @@ void SetAttackFlags(Fighter* fighter, int32_t flags) {
     fighter->attack.flags = flags;
 }
 
+void DeclareAttack(AttackBlock* attack, int32_t attackClass, uint8_t hits, uint16_t damage, uint8_t hitLevel,
+                   int32_t hitstopKind, int32_t sparkKind, int32_t tintKind) {
+    attack->attackClass = attackClass;
+    attack->hits = hits;
+    attack->damage = damage;
+    attack->hitLevel = hitLevel;
+    attack->hitstopKind = hitstopKind;
+    attack->sparkKind = sparkKind;
+    attack->tintKind = tintKind;
+    attack->bounce = NO_REACTION;
+    attack->counterHit = NO_REACTION;
+    attack->onHitEvent = 1;
+}
+
 void SetAttack(Fighter* fighter, int32_t attackClass, uint8_t hits, uint16_t damage, uint8_t hitLevel,
                int32_t hitstopKind, int32_t sparkKind, int32_t tintKind) {
     FatalCheck(!SparkFitsLevel(sparkKind, hitLevel));
-    AttackBlock& attack = fighter->attack;
-    attack.attackClass = attackClass;
-    attack.hits = hits;
-    attack.damage = damage;
-    attack.hitLevel = hitLevel;
-    attack.hitstopKind = hitstopKind;
-    attack.sparkKind = sparkKind;
-    attack.tintKind = tintKind;
-    attack.bounce = NO_REACTION;
-    attack.counterHit = NO_REACTION;
-    attack.onHitEvent = 1;
+    DeclareAttack(&fighter->attack, attackClass, hits, damage, hitLevel, hitstopKind, sparkKind, tintKind);
 }
 
 void SetDefense(Fighter* fighter, uint16_t strikeInvuln, uint16_t throwInvuln, uint16_t airThrowInvuln,

@@ -95,17 +95,8 @@ void SetObjectAction(BattleObject* object, int32_t action) {
 
 void SetObjectAttack(BattleObject* object, int32_t attackClass, uint8_t hits, uint16_t damage,
                      uint8_t hitLevel, int32_t hitstopKind, int32_t sparkKind, int32_t tintKind) {
-    AttackBlock* attack = &object->attack;
-    attack->attackClass = attackClass;
-    attack->hits = hits;
-    attack->damage = damage;
-    attack->hitLevel = hitLevel;
-    attack->hitstopKind = hitstopKind;
-    attack->sparkKind = sparkKind;
-    attack->tintKind = tintKind;
-    attack->bounce = {1, 0, 0, 1};
-    attack->counterHit = {1, 0, 0, 1};
-    attack->onHitEvent = 1;
+    // As a fighter's attack, without its spark check.
+    DeclareAttack(&object->attack, attackClass, hits, damage, hitLevel, hitstopKind, sparkKind, tintKind);
 }
 
 void SetObjectReactions(BattleObject* object, int32_t standKind, uint8_t standKnockX, uint8_t standKnockY,
