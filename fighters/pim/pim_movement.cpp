@@ -42,17 +42,12 @@ void DeclareDefence(Fighter* fighter, Defence d) {
 }
 
 // The frame of a standing or crouching action that stays in place.
-void DeclareGroundFrame(Fighter* fighter, bool crouching, PimPicture picture, Defence defence) {
+void DeclareGroundFrame(Fighter* fighter, bool crouching, Picture picture, Defence defence) {
     DeclareStop(fighter);
     SetPosture(fighter, 0, crouching ? 1 : 0, 1);
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    ShowPicture(fighter, picture, PRIORITY);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, defence);
-}
-
-PimPicture StepPicture(const FrameScript& script, int32_t step) {
-    const ScriptStep& s = ScriptStepAt(script, step);
-    return PimPicture{s.sprite, s.box};
 }
 
 bool FacesAway(const Fighter* fighter) {
@@ -68,20 +63,20 @@ void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int1
 }
 
 // Turns raise the tick first and hand back after five frames.
-void Turn(Fighter* fighter, ActionBlock* action, bool crouching, PimPicture picture, int32_t next) {
+void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, int32_t next) {
     action->tick += 1;
     DeclareGroundFrame(fighter, crouching, picture, FREE_STANDING);
     WindowAll(fighter);
     if (action->tick == TURN_FRAMES) RequestAction(next, fighter);
 }
 
-struct LaunchRow {
+struct JumpRow {
     int16_t dx;
     int16_t dy;
     int16_t accel;
-    PimPicture picture;
+    Picture picture;
 };
-constexpr LaunchRow LAUNCH_ROWS[] = {
+constexpr JumpRow JUMP_ROWS[] = {
     {0, -188, 9, {42, 32}}, {71, -188, 9, {42, 39}}, {-71, -188, 9, {42, 52}},
     {0, 0, 9, {45, 34}},    {71, -244, 9, {45, 34}},
 };
@@ -125,9 +120,9 @@ void Burst(Fighter* fighter, bool air) {
     WindowCleared(fighter);
     DeclareDefence(fighter, INVULNERABLE);
     SetAttackFlags(fighter, 0);
-    const PimPicture picture = air ? PIM_BURST_AIR : PIM_BURST;
+    const Picture picture = air ? PIM_BURST_AIR : PIM_BURST;
     SetPosture(fighter, air ? 1 : 0, 0, 1);
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    ShowPicture(fighter, picture, PRIORITY);
     RequestAction(air ? ACT_LAUNCH_BURST : ACT_AIR_JUMP_FORWARD, fighter);
 }
 
@@ -219,12 +214,12 @@ void PimJumpLaunch(Fighter* fighter, ActionBlock* action) {
         FatalCheck(1);
         variant = 0;
     }
-    const LaunchRow& row = LAUNCH_ROWS[variant];
+    const JumpRow& row = JUMP_ROWS[variant];
     UseStocks(fighter, 1, 0, 0, 0);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * row.dx), row.dy, 0, row.accel,
               MOTION_BALLISTIC);
     PostureAirborne(fighter);
-    SetSprite(fighter, 0, row.picture.sprite, PRIORITY, row.picture.box);
+    ShowPicture(fighter, row.picture, PRIORITY);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, LEAVING_GROUND);
     WindowCleared(fighter);
@@ -246,8 +241,8 @@ void PimAirborne(Fighter* fighter, ActionBlock* action) {
     }
     // The running flight stays the declaration: no motion of its own.
     WindowAir(fighter);
-    const PimPicture picture = PIM_AIR_BAND_PICTURES[AirRow(action->variant)][AirBand(fighter->motion.dy)];
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    const Picture picture = PIM_AIR_BAND_PICTURES[AirRow(action->variant)][AirBand(fighter->motion.dy)];
+    ShowPicture(fighter, picture, PRIORITY);
     PostureAirborne(fighter);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 0, 1, 0, 0, 0, HasStocks(fighter, 0, 0, 1, 0) ? 1 : 0);
@@ -292,7 +287,7 @@ void PimBackdash(Fighter* fighter, ActionBlock* action) {
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * -70), -38, 0, 5, MOTION_BALLISTIC);
     }
     const bool hopping = fighter->motion.kind == MOTION_BALLISTIC;
-    PimPicture picture = PIM_BACKDASH_END;
+    Picture picture = PIM_BACKDASH_END;
     if (hopping) {
         if (action->tick == 0) {
             DeclareStop(fighter);  // the hop is cut
@@ -313,7 +308,7 @@ void PimBackdash(Fighter* fighter, ActionBlock* action) {
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    ShowPicture(fighter, picture, PRIORITY);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, LEAVING_GROUND);
 }
@@ -375,8 +370,7 @@ void PimWinPose(Fighter* fighter, ActionBlock* action) {
     }
     DeclareStop(fighter);
     PostureStanding(fighter);
-    const PimPicture picture = StepPicture(script, action->step);
-    SetSprite(fighter, 1, picture.sprite, PRIORITY, picture.box);
+    ShowStep(fighter, script, action->step, PRIORITY, 1);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, INVULNERABLE);
     WindowCleared(fighter);

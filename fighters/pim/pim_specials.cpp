@@ -1,7 +1,5 @@
 // Pim's first two special families: the charge strike (95, 97) with its gauge version (99), and
 // the wall dive (101, 103) with its gauge version (105) and that one's follow-up combo.
-#include "fighters/pim/pim_specials.h"
-
 #include "fighters/pim/pim.h"
 
 namespace {
@@ -18,10 +16,13 @@ constexpr int16_t DIVE_CLING_DISTANCE = 5800;
 
 enum DivePhase { DIVE_START, DIVE_TAKE_OFF, DIVE_FLIP, DIVE_CLING, DIVE_DIVE, DIVE_LANDING, DIVE_COMBO };
 
-void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t priority) {
-    const ScriptStep& s = ScriptStepAt(script, step);
-    SetSprite(fighter, 0, s.sprite, priority, s.box);
-}
+// The flash of the gauge strike and the gauge dive.
+constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
+                                    .freeze = FreezeTimes::All(60),
+                                    .effect = 76,
+                                    .sound = 56,
+                                    .notice = 5,
+                                    .cutIn = PIM_CUT_IN};
 
 // ---- family 1: the charge strike ------------------------------------------------------------------
 
@@ -29,7 +30,7 @@ void Charge(Fighter* fighter, ActionBlock* action) {
     int32_t& frames = action->locals[0];
     if (frames == 0) {
         AddSuperGauge(fighter, 25);
-        PimReversalNotice(fighter, action);
+        ReversalNotice(fighter, action);
     }
     DeclareStop(fighter);
     PostureStanding(fighter);
@@ -37,8 +38,8 @@ void Charge(Fighter* fighter, ActionBlock* action) {
     SetAttackFlags(fighter, 0);
     // Only the special slot: letting go releases the charge, another button cancels it.
     SetCancelWindow(&fighter->cancelWindow, OpenSlots({CMD_SPECIAL}));
-    const PimPicture picture = frames < 6 ? PIM_CHARGE_START[frames / 3] : PIM_CHARGE_LOOP[(frames / 5) % 4];
-    SetSprite(fighter, 0, picture.sprite, PRIORITY_SPECIAL, picture.box);
+    ShowPicture(fighter, frames < 6 ? PIM_CHARGE_START[frames / 3] : PIM_CHARGE_LOOP[(frames / 5) % 4],
+                PRIORITY_SPECIAL);
     frames += 1;
     if (frames == CHARGE_LIMIT) action->variant = 1;
 }
@@ -49,23 +50,27 @@ int32_t StrikeStrength(int32_t chargeFrames) {
     return 0;
 }
 
-void DeclareStrike(Fighter* fighter, int32_t strength) {
-    switch (strength) {
-        case 0:
-            SetAttack(fighter, 3, 1, 900, 4, 3, 14, 1);
-            SetAttackReactions(fighter, 8, 4, 4, 2, 10, 4, 4, 2, 14, 4, 4, 2);
-            break;
-        case 1:
-            SetAttack(fighter, 3, 1, 1500, 6, 3, 15, 1);
-            SetAttackReactions(fighter, 8, 6, 6, 2, 10, 6, 6, 2, 14, 6, 4, 2);
-            break;
-        default:
-            SetAttack(fighter, 3, 1, 2500, 6, 3, 15, 1);
-            SetAttackReactions(fighter, 19, 6, 4, 4, 19, 6, 4, 4, 19, 6, 4, 4);
-            break;
-    }
-    SetHitCancels(fighter, OpenSlotRange(17, 19));
-}
+// The strike by strength: below 51 frames of charge, below 171, and fully charged.
+constexpr Attack STRIKES[3] = {
+    {.attackClass = ATTACK_SPECIAL,
+     .damage = 900,
+     .level = 4,
+     .spark = 14,
+     .reactions = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}},
+     .cancels = OpenSlotRange(17, 19)},
+    {.attackClass = ATTACK_SPECIAL,
+     .damage = 1500,
+     .level = 6,
+     .spark = 15,
+     .reactions = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}},
+     .cancels = OpenSlotRange(17, 19)},
+    {.attackClass = ATTACK_SPECIAL,
+     .damage = 2500,
+     .level = 6,
+     .spark = 15,
+     .reactions = AllThree({19, 6, 4, 4}),
+     .cancels = OpenSlotRange(17, 19)},
+};
 
 // A stronger strike recovers faster: its last steps are shortened.
 int32_t StrikeStepFrames(const FrameScript& script, int32_t step, int32_t strength, int32_t fastFrames) {
@@ -79,8 +84,8 @@ void Strike(Fighter* fighter, ActionBlock* action, bool heavy) {
     int32_t& strength = action->locals[1];
     if (action->step == 0 && action->tick == 0) {
         strength = StrikeStrength(action->locals[0]);
-        DeclareStrike(fighter, strength);
-        RequestVoice(fighter, 3, (heavy ? 2 : 0) + GameRandom() % 2, 100);
+        DeclareAttack(fighter, STRIKES[strength]);
+        RequestVoiceRoll(fighter, {.priority = 3, .first = heavy ? 2 : 0, .choices = 2, .percent = 100});
         SpawnEffect(4, fighter->facing, Ahead(fighter, -640), fighter->y);
         PlayBattleSound(7);
     }
@@ -90,7 +95,7 @@ void Strike(Fighter* fighter, ActionBlock* action, bool heavy) {
     } else {
         DeclareStop(fighter);
     }
-    SetAttackFlags(fighter, action->step == 3 ? ATTACKF_GUARD_STAND | ATTACKF_GUARD_CROUCH : 0);
+    SetAttackFlags(fighter, action->step == 3 ? HITS_MID : 0);
     SetDefense(fighter, action->step <= 1 ? 1 : 0, 0, 1, action->step < 4 ? 1 : 0, 0, 0);
     PostureStanding(fighter);
     ShowStep(fighter, script, action->step, PRIORITY_SPECIAL);
@@ -115,7 +120,7 @@ void ChargeCancel(Fighter* fighter, ActionBlock* action) {
     SetDefense(fighter, 0, 0, 1, 0, 0, 0);
     SetAttackFlags(fighter, 0);
     ShowStep(fighter, PIM_CHARGE_CANCEL, action->step, PRIORITY_SPECIAL);
-    PimEndOrClose(fighter, PIM_CHARGE_CANCEL, action->step, action->tick);
+    EndOrClose(fighter, PIM_CHARGE_CANCEL, action->step, action->tick);
     AdvanceScript(PIM_CHARGE_CANCEL, &action->step, &action->tick);
 }
 
@@ -145,10 +150,29 @@ struct DiveMove {
     int16_t groundJumpDy;
     const FrameScript* takeOff;
     int32_t priority;
+    VoiceRoll clingVoice;
 };
-constexpr DiveMove DIVE_LIGHT = {false, -200, -150, -250, &PIM_DIVE_TAKE_OFF, PRIORITY_SPECIAL};
-constexpr DiveMove DIVE_HEAVY = {false, 200, -150, -250, &PIM_DIVE_TAKE_OFF, PRIORITY_SPECIAL};
-constexpr DiveMove DIVE_GAUGE = {true, -250, -150, -300, &PIM_GAUGE_DIVE_TAKE_OFF, PRIORITY_GAUGE};
+constexpr DiveMove DIVE_LIGHT = {.gauge = false,
+                                 .jumpDx = -200,
+                                 .airJumpDy = -150,
+                                 .groundJumpDy = -250,
+                                 .takeOff = &PIM_DIVE_TAKE_OFF,
+                                 .priority = PRIORITY_SPECIAL,
+                                 .clingVoice = {.priority = 3, .first = 6, .choices = 2, .percent = 100}};
+constexpr DiveMove DIVE_HEAVY = {.gauge = false,
+                                 .jumpDx = 200,
+                                 .airJumpDy = -150,
+                                 .groundJumpDy = -250,
+                                 .takeOff = &PIM_DIVE_TAKE_OFF,
+                                 .priority = PRIORITY_SPECIAL,
+                                 .clingVoice = {.priority = 3, .first = 6, .choices = 2, .percent = 100}};
+constexpr DiveMove DIVE_GAUGE = {.gauge = true,
+                                 .jumpDx = -250,
+                                 .airJumpDy = -150,
+                                 .groundJumpDy = -300,
+                                 .takeOff = &PIM_GAUGE_DIVE_TAKE_OFF,
+                                 .priority = PRIORITY_GAUGE,
+                                 .clingVoice = {.priority = 4, .first = 8, .choices = 2, .percent = 100}};
 
 void DiveJump(Fighter* fighter, const DiveMove& move, int16_t dy) {
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * move.jumpDx), dy, 0, 6, MOTION_BALLISTIC);
@@ -185,16 +209,16 @@ void DiveStart(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
         AddSuperGauge(fighter, 25);
         SetStocks(fighter, 0, 0, 0, 1);
     }
-    PimReversalNotice(fighter, action);
+    ReversalNotice(fighter, action);
     const bool inAir = fighter->y < STAGE_FLOOR;
     if (inAir) {
         DiveJump(fighter, move, move.airJumpDy);
         PostureAirborne(fighter);
-        SetSprite(fighter, 0, PIM_DIVE_AIR.sprite, move.priority, PIM_DIVE_AIR.box);
+        ShowPicture(fighter, PIM_DIVE_AIR, move.priority);
     } else {
         DeclareStop(fighter);
         PostureCrouching(fighter);
-        SetSprite(fighter, 0, PIM_DIVE_GROUND.sprite, move.priority, PIM_DIVE_GROUND.box);
+        ShowPicture(fighter, PIM_DIVE_GROUND, move.priority);
     }
     DiveDefence(fighter, move, inAir);
     SetAttackFlags(fighter, 0);
@@ -247,20 +271,23 @@ void DiveFlip(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool 
     }
 }
 
+constexpr Attack CLING = {.attackClass = ATTACK_SPECIAL,
+                          .damage = 880,
+                          .level = 6,
+                          .spark = 15,
+                          .reactions = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}},
+                          .cancels = OpenSlotRange(17, 19)};
+
 void DiveCling(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     int32_t& subStep = action->locals[0];
     if (subStep == 0 && action->tick == 0) {
-        SetAttack(fighter, move.gauge ? 4 : 3, 1, 880, 6, 3, 15, 1);
-        SetAttackReactions(fighter, 8, 6, 6, 2, 10, 6, 6, 2, 14, 6, 4, 2);
-        SetHitCancels(fighter, OpenSlotRange(17, 19));
-        if (move.gauge) {
-            RequestVoice(fighter, 4, 8 + GameRandom() % 2, 100);
-        } else {
-            RequestVoice(fighter, 3, 6 + GameRandom() % 2, 100);
-        }
+        Attack cling = CLING;
+        if (move.gauge) cling.attackClass = ATTACK_GAUGE;
+        DeclareAttack(fighter, cling);
+        RequestVoiceRoll(fighter, move.clingVoice);
     }
     if (move.gauge && subStep == 1 && action->tick == 0) {
-        PimGaugeFreeze(fighter, 1000, FreezeTimes::All(60), 76, 56, 5);
+        DeclareGaugeFlash(fighter, GAUGE_FLASH);
     }
     // Pressed against the wall (or the distance limit) behind.
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * -1000), 0, 1, 0, MOTION_STEP);
@@ -293,8 +320,8 @@ void DiveDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     }
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * dx), 250, 1, 0, MOTION_STEP);
     PostureAirborne(fighter);
-    SetSprite(fighter, 0, PIM_DIVE.sprite, move.priority, PIM_DIVE.box);
-    SetAttackFlags(fighter, ATTACKF_GUARD_STAND | ATTACKF_GUARD_AIR);
+    ShowPicture(fighter, PIM_DIVE, move.priority);
+    SetAttackFlags(fighter, HITS_AIR);
     SetDefense(fighter, 0, 1, 0, 1, 0, 0);
     WindowClosed(fighter);
 }
@@ -325,19 +352,38 @@ void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
 // The combo's three hits, each with a slide forward: on tick 0 of their sub-step.
 struct ComboHit {
     int32_t subStep;
-    uint16_t damage;
-    uint8_t level;
-    int32_t spark;
-    PimReaction stand;
-    PimReaction crouch;
-    PimReaction air;
+    Attack attack;
     int16_t slide;
     int16_t slidePercent;
 };
 constexpr ComboHit COMBO_HITS[] = {
-    {1, 300, 4, 14, {8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}, 100, 90},
-    {6, 600, 4, 14, {14, 4, 6, 3}, {14, 4, 6, 3}, {14, 4, 6, 3}, 100, 90},
-    {14, 1600, 6, 15, {26, 6, 4, 3}, {26, 6, 4, 3}, {26, 6, 4, 3}, 500, 80},
+    {.subStep = 1,
+     .attack = {.attackClass = ATTACK_GAUGE,
+                .damage = 300,
+                .level = 4,
+                .spark = 14,
+                .reactions = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}},
+                .cancels = OpenSlotRange(17, 19)},
+     .slide = 100,
+     .slidePercent = 90},
+    {.subStep = 6,
+     .attack = {.attackClass = ATTACK_GAUGE,
+                .damage = 600,
+                .level = 4,
+                .spark = 14,
+                .reactions = AllThree({14, 4, 6, 3}),
+                .cancels = OpenSlotRange(17, 19)},
+     .slide = 100,
+     .slidePercent = 90},
+    {.subStep = 14,
+     .attack = {.attackClass = ATTACK_GAUGE,
+                .damage = 1600,
+                .level = 6,
+                .spark = 15,
+                .reactions = AllThree({26, 6, 4, 3}),
+                .cancels = OpenSlotRange(17, 19)},
+     .slide = 500,
+     .slidePercent = 80},
 };
 
 void DiveCombo(Fighter* fighter, ActionBlock* action) {
@@ -345,9 +391,7 @@ void DiveCombo(Fighter* fighter, ActionBlock* action) {
     bool slide = false;
     for (const ComboHit& hit : COMBO_HITS) {
         if (action->tick != 0 || hit.subStep != subStep) continue;
-        SetAttack(fighter, 4, 1, hit.damage, hit.level, 3, hit.spark, 1);
-        PimSetReactions(fighter, hit.stand, hit.crouch, hit.air);
-        SetHitCancels(fighter, OpenSlotRange(17, 19));
+        DeclareAttack(fighter, hit.attack);
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * hit.slide), 0, hit.slidePercent, 0,
                   MOTION_SLIDE);
         slide = true;
@@ -356,7 +400,7 @@ void DiveCombo(Fighter* fighter, ActionBlock* action) {
     PostureStanding(fighter);
     SetDefense(fighter, 0, 0, 1, subStep < 20 ? 1 : 0, 0, 0);
     const bool active = subStep == 2 || (subStep >= 8 && subStep <= 10) || subStep == 18 || subStep == 19;
-    SetAttackFlags(fighter, active ? ATTACKF_GUARD_STAND | ATTACKF_GUARD_CROUCH : 0);
+    SetAttackFlags(fighter, active ? HITS_MID : 0);
     ShowStep(fighter, PIM_DIVE_COMBO, subStep, PRIORITY_GAUGE);
     if (OnLastTick(PIM_DIVE_COMBO, subStep, action->tick)) {
         SetAfterimage(fighter, 0, 0);
@@ -410,20 +454,29 @@ void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
     ChargeStrike(fighter, action, true);
 }
 
+namespace {
+
+constexpr Attack GAUGE_STRIKE = {.attackClass = ATTACK_GAUGE,
+                                 .damage = 4000,
+                                 .level = 6,
+                                 .spark = 15,
+                                 .reactions = AllThree({19, 6, 4, 4}),
+                                 .cancels = OpenSlotRange(17, 19)};
+
+}  // namespace
+
 void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     const FrameScript& script = PIM_GAUGE_STRIKE;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     if (step == 0 && tick == 0) {
         SetAfterimage(fighter, 4, 255);
-        SetAttack(fighter, 4, 1, 4000, 6, 3, 15, 1);
-        SetAttackReactions(fighter, 19, 6, 4, 4, 19, 6, 4, 4, 19, 6, 4, 4);
-        SetHitCancels(fighter, OpenSlotRange(17, 19));
-        RequestVoice(fighter, 4, 4 + GameRandom() % 2, 100);
-        PimReversalNotice(fighter, action);
+        DeclareAttack(fighter, GAUGE_STRIKE);
+        RequestVoiceRoll(fighter, {.priority = 4, .first = 4, .choices = 2, .percent = 100});
+        ReversalNotice(fighter, action);
     }
     if (step == 0 && tick == 4) {
-        PimGaugeFreeze(fighter, 1000, FreezeTimes::All(60), 76, 56, 5);
+        DeclareGaugeFlash(fighter, GAUGE_FLASH);
         SetFreezeExemption(fighter, 60);  // pim keeps acting through its own flash
     }
     if (step == 11 && tick == 0) {
@@ -432,8 +485,8 @@ void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     }
     if (step == 13 && tick == 0) PlayBattleSound(18);
     if (step == 14 && tick == 0) {
-        PimSpawnFlash(fighter, 43, 0, 960);
-        PimSpawnFlash(fighter, 44, 0, 960);
+        SpawnAnimation(fighter, 43, 0, 960);
+        SpawnAnimation(fighter, 44, 0, 960);
     }
     if (step >= 11 && step <= 13) {
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * GAUGE_STRIKE_SPEED), 0, 1, 0, MOTION_STEP);
@@ -451,7 +504,7 @@ void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     PostureStanding(fighter);
     ShowStep(fighter, script, step, PRIORITY_GAUGE);
     if (OnLastTick(script, step, tick)) SetAfterimage(fighter, 0, 0);
-    PimEndOrClose(fighter, script, step, tick);
+    EndOrClose(fighter, script, step, tick);
     AdvanceScript(script, &action->step, &action->tick);
 }
 

@@ -27,6 +27,17 @@ constexpr FrameScript MakeScript(const ScriptStep (&steps)[N]) {
     return FrameScript{steps, N};
 }
 
+// A single picture: a sprite and its box set.
+struct Picture {
+    uint16_t sprite;
+    uint16_t box;
+};
+// A picture shown from a tick of an action on (until the next entry's tick).
+struct TimedPicture {
+    int32_t fromTick;
+    Picture picture;
+};
+
 // The step `step` of a script; a step past either end fails FatalCheck and the nearest is used,
 // since the sprite and box ids of a step index the fighter's art.
 const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step);
@@ -39,6 +50,25 @@ void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick);
 void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep);
 // True on the last tick of the last step, tested before the advance.
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
+
+// The picture of a script's step.
+Picture StepPicture(const FrameScript& script, int32_t step);
+// SetSprite of a picture, or of a script's step, at a draw priority.
+void ShowPicture(Fighter* fighter, Picture picture, int32_t priority, uint8_t cameraFocus = 0);
+void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t priority,
+              uint8_t cameraFocus = 0);
+// The entry of a list of timed pictures (ordered by tick, the first from tick 0) for `tick`.
+template <typename List>
+Picture PictureAt(const List& pictures, int32_t tick) {
+    Picture shown = pictures.begin()->picture;
+    for (const TimedPicture& p : pictures) {
+        if (tick >= p.fromTick) shown = p.picture;
+    }
+    return shown;
+}
+// The end of a move's script: its last tick opens slots 0-18 and hands back to standing; every
+// other frame closes the window (hit-cancel counts keep running).
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick);
 
 // The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
 // recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
@@ -112,6 +142,27 @@ inline int16_t Ahead(const Fighter* fighter, int32_t distance) {
 }
 inline int16_t Above(const Fighter* fighter, int32_t height) {
     return static_cast<int16_t>(fighter->y - height);
+}
+
+// A voice request whose index is `first` + rand mod `choices` (no draw for a single choice);
+// percent 0 requests nothing.
+struct VoiceRoll {
+    int32_t priority;
+    int32_t first;
+    int32_t choices = 1;
+    uint16_t percent;
+};
+void RequestVoiceRoll(Fighter* fighter, const VoiceRoll& voice);
+
+// The four air stocks: air jumps, air dashes, air attacks or guards, air specials.
+struct Stocks {
+    uint8_t airJumps;
+    uint8_t airDashes;
+    uint8_t airAttacks;
+    uint8_t airSpecials;
+};
+inline void DeclareStocks(Fighter* fighter, Stocks s) {
+    SetStocks(fighter, s.airJumps, s.airDashes, s.airAttacks, s.airSpecials);
 }
 
 // Shorthands for the frequent declarations.

@@ -219,3 +219,20 @@ void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
             break;
     }
 }
+
+void ReversalNotice(Fighter* fighter, const ActionBlock* action) {
+    switch (action->previous) {
+        case ACT_TAP_DEFEND_STAND:
+        case ACT_TAP_DEFEND_CROUCH:
+        case ACT_TAP_DEFEND_AIR:
+        case ACT_GUARD_STAND_STUN:
+        case ACT_GUARD_CROUCH_STUN:
+        case ACT_GUARD_AIR_STUN:
+        case ACT_HIT_STUN:
+        case ACT_KNOCKDOWN:
+            PushNotice(fighter, 4);
+            break;
+        default:
+            break;
+    }
+}
