@@ -102,8 +102,7 @@ void GrabReach(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     const uint16_t invulnerable = move.gauge && step < 2 ? 1 : 0;
     SetDefense(fighter, invulnerable, invulnerable, 1, step < 7 ? 1 : 0, 0, 0);
     ShowStep(fighter, *move.reaching, step, move.priority);
-    if (move.gauge && OnLastTick(*move.reaching, step, tick)) SetAfterimage(fighter, 0, 0);
-    EndOrClose(fighter, *move.reaching, step, tick);
+    EndOrClose(fighter, *move.reaching, step, tick, move.gauge);
     AdvanceScript(*move.reaching, &action->step, &action->tick);
 }
 
@@ -137,8 +136,7 @@ void GrabHold(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
         HoldVictim(fighter, {.ahead = VICTIM_AHEAD});
         WindowCleared(fighter->opponent);
     }
-    if (move.gauge && OnLastTick(*move.hold, subStep, tick)) SetAfterimage(fighter, 0, 0);
-    EndOrClose(fighter, *move.hold, subStep, tick);
+    EndOrClose(fighter, *move.hold, subStep, tick, move.gauge);
     AdvanceScript(*move.hold, &subStep, &action->tick);
 }
 
@@ -150,11 +148,6 @@ void CommandGrab(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     } else {
         FatalCheck(1);
     }
-}
-
-bool OpponentLaunched(const Fighter* fighter) {
-    const int32_t current = fighter->opponent->action.current;
-    return current >= ACT_LAUNCHED && current <= ACT_LAUNCHED_RECOVER_NEUTRAL;
 }
 
 constexpr Attack SUPER_OPENER = {.attackClass = ATTACK_SUPER,
@@ -197,7 +190,7 @@ void SuperOpener(Fighter* fighter, ActionBlock* action) {
     SetDefense(fighter, invulnerable, invulnerable, 1, step < 6 ? 1 : 0, 0, 0);
     ShowStep(fighter, script, step, PRIORITY_SUPER);
     if (OnLastTick(script, step, tick)) {
-        if (fighter->attack.hits == 0 && OpponentLaunched(fighter)) {
+        if (fighter->attack.hits == 0 && InLaunch(fighter->opponent->action.current)) {
             // The opener launched the opponent: the follow-up starts next frame.
             WindowClosed(fighter);
             action->variant = 1;
@@ -246,8 +239,7 @@ void SuperFollow(Fighter* fighter, ActionBlock* action) {
     SetAttackFlags(fighter, step == 7 ? HITS_OVERHEAD : 0);
     SetDefense(fighter, 0, inAir ? 1 : 0, inAir ? 0 : 1, step < 8 ? 1 : 0, 0, 0);
     ShowStep(fighter, script, step, PRIORITY_SUPER);
-    if (OnLastTick(script, step, tick)) SetAfterimage(fighter, 0, 0);
-    EndOrClose(fighter, script, step, tick);
+    EndOrClose(fighter, script, step, tick, true);
     AdvanceScript(script, &action->step, &action->tick);
 }
 

@@ -136,12 +136,7 @@ void PimIntro(Fighter* fighter, ActionBlock* action) {
         RequestVoice(fighter, 1, longIntro ? 37 : 38, 100);
     }
     DeclareGroundFrame(fighter, false, StepPicture(script, action->step), INVULNERABLE);
-    if (OnLastTick(script, action->step, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, script, action->step, action->tick);
     AdvanceScript(script, &action->step, &action->tick);
 }
 
@@ -274,12 +269,7 @@ void PimDash(Fighter* fighter, ActionBlock* action) {
 void PimDashStop(Fighter* fighter, ActionBlock* action) {
     action->tick += 1;
     DeclareGroundFrame(fighter, false, PIM_DASH_STOP, FREE_NO_TAP);
-    if (action->tick == DASH_STOP_FRAMES) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, action->tick == DASH_STOP_FRAMES);
 }
 
 void PimBackdash(Fighter* fighter, ActionBlock* action) {
@@ -299,12 +289,7 @@ void PimBackdash(Fighter* fighter, ActionBlock* action) {
     } else {
         action->step += 1;
         DeclareStop(fighter);
-        if (action->step == 3) {
-            WindowAll(fighter);
-            RequestAction(ACT_STAND, fighter);
-        } else {
-            WindowCleared(fighter);
-        }
+        EndOrClear(fighter, action->step == 3);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);
@@ -353,12 +338,7 @@ void PimDSpecialFollow(Fighter* fighter, ActionBlock* action) {
     int32_t& step = fighter->knockbackY;
     int32_t& tick = fighter->knockbackX;
     DeclareGroundFrame(fighter, false, StepPicture(PIM_D_SPECIAL_FOLLOW, 0), FREE_NO_TAP);
-    if (tick >= FOLLOW_LAST_TICK) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, tick >= FOLLOW_LAST_TICK);
     step = 0;
     AdvanceScript(PIM_D_SPECIAL_FOLLOW, &step, &tick);
 }

@@ -101,12 +101,7 @@ void Strike(Fighter* fighter, ActionBlock* action, bool heavy) {
     ShowStep(fighter, script, action->step, PRIORITY_SPECIAL);
     const int32_t frames = StrikeStepFrames(script, action->step, strength, fastFrames);
     const bool last = action->step == script.count - 1 && action->tick == frames - 1;
-    if (last) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, last);
     action->tick += 1;
     if (action->tick >= frames) {
         action->tick = 0;
@@ -339,13 +334,7 @@ void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     SetDefense(fighter, 0, 0, 1, 1, 0, 0);
     SetAttackFlags(fighter, 0);
     ShowStep(fighter, PIM_DIVE_LANDING, subStep, move.priority);
-    if (OnLastTick(PIM_DIVE_LANDING, subStep, action->tick)) {
-        if (move.gauge) SetAfterimage(fighter, 0, 0);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, PIM_DIVE_LANDING, subStep, action->tick, move.gauge);
     AdvanceScript(PIM_DIVE_LANDING, &subStep, &action->tick);
 }
 
@@ -402,13 +391,7 @@ void DiveCombo(Fighter* fighter, ActionBlock* action) {
     const bool active = subStep == 2 || (subStep >= 8 && subStep <= 10) || subStep == 18 || subStep == 19;
     SetAttackFlags(fighter, active ? HITS_MID : 0);
     ShowStep(fighter, PIM_DIVE_COMBO, subStep, PRIORITY_GAUGE);
-    if (OnLastTick(PIM_DIVE_COMBO, subStep, action->tick)) {
-        SetAfterimage(fighter, 0, 0);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, PIM_DIVE_COMBO, subStep, action->tick, true);
     AdvanceScript(PIM_DIVE_COMBO, &subStep, &action->tick);
 }
 
@@ -503,8 +486,7 @@ void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     }
     PostureStanding(fighter);
     ShowStep(fighter, script, step, PRIORITY_GAUGE);
-    if (OnLastTick(script, step, tick)) SetAfterimage(fighter, 0, 0);
-    EndOrClose(fighter, script, step, tick);
+    EndOrClose(fighter, script, step, tick, true);
     AdvanceScript(script, &action->step, &action->tick);
 }
 

@@ -38,12 +38,8 @@ void ThrowHold(Fighter* fighter, ActionBlock* action) {
     SetAttackFlags(fighter, 0);
     DeclareInvulnerable(fighter);
     action->tick += 1;
-    if (action->tick == HOLD_FRAMES && !VictimHeld(fighter)) {
-        WindowAll(fighter);  // the victim escaped
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    // The victim that escaped has left the hold by its last frame.
+    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
     if (VictimHeld(fighter)) {
         HoldVictim(fighter, {.ahead = 450, .airborne = true});
         Fighter* victim = fighter->opponent;
@@ -74,12 +70,7 @@ void ThrowThrow(Fighter* fighter, ActionBlock* action) {
     } else {
         SetAttackFlags(fighter, 0);
     }
-    if (OnLastTick(PIM_THROW, subStep, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, OnLastTick(PIM_THROW, subStep, action->tick));
     if ((subStep < THROW_HIT_SUB_STEP || hitFrame) && VictimHeld(fighter)) {
         HoldVictim(fighter, {.ahead = 600, .airborne = true});
         WindowCleared(fighter->opponent);

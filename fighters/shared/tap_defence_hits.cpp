@@ -66,13 +66,9 @@ void Tech(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, 
     const int32_t sprite = roll.firstSprite + roll.spriteStep * term;
     SetSprite(fighter, 0, static_cast<uint32_t>(sprite), 1, static_cast<uint16_t>(roll.firstBox + term));
     SetAttackFlags(fighter, 0);
-    if (!MotionRuns(fighter)) {
-        DeclareStop(fighter);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    const bool rolled = !MotionRuns(fighter);
+    if (rolled) DeclareStop(fighter);
+    EndOrClear(fighter, rolled);
 }
 
 }  // namespace
@@ -121,14 +117,12 @@ void HitStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& t
     const PictureRow& pictures = hit.rows[variant];
     SetSprite(fighter, 0, pictures.sprites[sprite], REACTION_PRIORITY, pictures.boxes[box]);
     DeclareReactionDefence(fighter);
-    if (frames > k / 100 + 2) {
+    const bool over = frames > k / 100 + 2;
+    if (over) {
         SetNeutral(fighter, 1);
         DeclareStop(fighter);
-        WindowAll(fighter);
-        RequestAction(v.crouching ? ACT_CROUCH : ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
     }
+    EndOrClear(fighter, over, v.crouching ? ACT_CROUCH : ACT_STAND);
 }
 
 void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
@@ -153,12 +147,7 @@ void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions&
     PostureStanding(fighter);
     ShowStep(fighter, getUp, std::clamp<int32_t>(subStep, 0, getUp.count - 1), REACTION_PRIORITY);
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
-    if (OnLastTick(getUp, subStep, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, OnLastTick(getUp, subStep, action->tick));
     AdvanceScript(getUp, &subStep, &action->tick);
 }
 
@@ -216,12 +205,7 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
         groundFrames += 1;
         DeclareStop(fighter);
         ShowPicture(fighter, recovery.escape.landed, 3);
-        if (groundFrames == recovery.escape.landedFrames) {
-            WindowAll(fighter);
-            RequestAction(ACT_STAND, fighter);
-        } else {
-            WindowCleared(fighter);
-        }
+        EndOrClear(fighter, groundFrames == recovery.escape.landedFrames);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);

@@ -166,13 +166,8 @@ void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     int32_t& counter = fighter->reactionWork[0];
     const bool ranOut = counter <= 1;
     if (counter > 0) counter -= 1;
-    if (ranOut) {
-        SetNeutral(fighter, 1);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    if (ranOut) SetNeutral(fighter, 1);
+    EndOrClear(fighter, ranOut);
 }
 
 }  // namespace
