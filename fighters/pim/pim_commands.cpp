@@ -9,20 +9,13 @@ constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
 // Rows of the command table.
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_B = 10;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_41236_A = 45;
-constexpr int32_t ROW_41236_B = 46;
-constexpr int32_t ROW_41236_C = 47;
+constexpr ButtonRows ROWS_236 = {6, 7, 8};
+constexpr ButtonRows ROWS_214 = {9, 10, 11};
+constexpr ButtonRows ROWS_41236 = {45, 46, 47};
 constexpr int32_t ROW_236236_C = 50;
 
 // The charge's release needs this many frames, its cancel this many.
-constexpr int32_t CHARGE_RELEASE_FRAMES = 7;
-constexpr int32_t CHARGE_CANCEL_FRAMES = 19;
+enum ChargeDecision : int32_t { CHARGE_RELEASE_FRAMES = 7, CHARGE_CANCEL_FRAMES = 19 };
 
 bool OnGround(const Fighter* fighter) {
     return fighter->airborne == 0;
@@ -113,18 +106,18 @@ void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (OnGround(fighter)) {
-        if (ProposeByRow(fighter, proposal, ROW_41236_A, ACT_SPECIAL3_LIGHT, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_41236_B, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_236_A, ACT_SPECIAL1_LIGHT, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_236_B, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING)) {
+        if (ProposeByRow(fighter, proposal, ROWS_41236.a, ACT_SPECIAL3_LIGHT, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_41236.b, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_41236.c, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING)) {
             return;
         }
     }
-    ProposeByRow(fighter, proposal, ROW_214_A, ACT_SPECIAL2_LIGHT, PROPOSE_SPECIAL) ||
-        ProposeByRow(fighter, proposal, ROW_214_B, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL) ||
-        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL);
+    ProposeByRow(fighter, proposal, ROWS_214.a, ACT_SPECIAL2_LIGHT, PROPOSE_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROWS_214.b, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROWS_214.c, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL);
 }
 
 void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
@@ -132,16 +125,16 @@ void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     const int32_t current = fighter->action.current;
     if (OnGround(fighter)) {
         if (current != ACT_SPECIAL3_GAUGE &&
-            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_GAUGE, PROPOSE_CARRYING)) {
+            ProposeByRow(fighter, proposal, ROWS_41236.c, ACT_SPECIAL3_GAUGE, PROPOSE_CARRYING)) {
             return;
         }
         if (current != ACT_SPECIAL1_GAUGE &&
-            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_GAUGE, PROPOSE_CARRYING)) {
+            ProposeByRow(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE, PROPOSE_CARRYING)) {
             return;
         }
     }
     if (current != ACT_SPECIAL2_GAUGE) {
-        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
+        ProposeByRow(fighter, proposal, ROWS_214.c, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
     }
 }
 

@@ -4,13 +4,12 @@
 
 namespace {
 
-constexpr int32_t CHARGE_LIMIT = 480;
-constexpr int32_t CHARGE_MEDIUM = 51;
-constexpr int32_t CHARGE_FULL = 171;
+// The charge makes a medium strike from 51 frames, a full one from 171, and strikes by itself
+// at 480.
+enum ChargeFrames : int32_t { CHARGE_MEDIUM = 51, CHARGE_FULL = 171, CHARGE_LIMIT = 480 };
 constexpr int16_t STRIKE_SPEED = 300;
 constexpr int16_t GAUGE_STRIKE_SPEED = 400;
-constexpr int32_t PRIORITY_SPECIAL = 6;
-constexpr int32_t PRIORITY_GAUGE = 7;
+enum SpecialPriority : int32_t { PRIORITY_SPECIAL = 6, PRIORITY_GAUGE = 7 };
 constexpr int16_t DIVE_CLING_HEIGHT = 7280;  // the cling needs the fighter above this
 constexpr int16_t DIVE_CLING_DISTANCE = 5800;
 
@@ -439,12 +438,16 @@ void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
 
 namespace {
 
-constexpr Attack GAUGE_STRIKE = {.attackClass = ATTACK_GAUGE,
-                                 .damage = 4000,
-                                 .level = 6,
-                                 .spark = 15,
-                                 .reactions = AllThree({19, 6, 4, 4}),
-                                 .cancels = OpenSlotRange(17, 19)};
+constexpr GaugeOpening GAUGE_STRIKE = {.afterimage = 4,
+                                       .attack = {.attackClass = ATTACK_GAUGE,
+                                                  .damage = 4000,
+                                                  .level = 6,
+                                                  .spark = 15,
+                                                  .reactions = AllThree({19, 6, 4, 4}),
+                                                  .cancels = OpenSlotRange(17, 19)},
+                                       .voice = {.priority = 4, .first = 4, .choices = 2, .percent = 100},
+                                       .flashTick = 4,
+                                       .flash = GAUGE_FLASH};
 
 }  // namespace
 
@@ -452,16 +455,10 @@ void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     const FrameScript& script = PIM_GAUGE_STRIKE;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
-    if (step == 0 && tick == 0) {
-        SetAfterimage(fighter, 4, 255);
-        DeclareAttack(fighter, GAUGE_STRIKE);
-        RequestVoiceRoll(fighter, {.priority = 4, .first = 4, .choices = 2, .percent = 100});
-        ReversalNotice(fighter, action);
-    }
-    if (step == 0 && tick == 4) {
-        DeclareGaugeFlash(fighter, GAUGE_FLASH);
-        SetFreezeExemption(fighter, 60);  // pim keeps acting through its own flash
-    }
+    OpenGaugeMove(fighter, action, GAUGE_STRIKE);
+    if (step == 0 && tick == 0) ReversalNotice(fighter, action);
+    // Pim keeps acting through its own flash.
+    if (step == 0 && tick == GAUGE_STRIKE.flashTick) SetFreezeExemption(fighter, 60);
     if (step == 11 && tick == 0) {
         SpawnEffect(4, fighter->facing, Ahead(fighter, -640), fighter->y);
         PlayBattleSound(7);

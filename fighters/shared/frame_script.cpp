@@ -64,7 +64,8 @@ void EndOrClose(Fighter* fighter, bool ends, int32_t next) {
     }
 }
 
-void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick, bool endsAfterimage) {
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
+                bool endsAfterimage) {
     const bool ends = OnLastTick(script, step, tick);
     if (ends && endsAfterimage) SetAfterimage(fighter, 0, 0);
     EndOrClose(fighter, ends);
@@ -72,8 +73,7 @@ void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32
 
 void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
     if (ends) {
-        WindowAll(fighter);
-        RequestAction(next, fighter);
+        EndOrClose(fighter, true, next);
     } else {
         WindowCleared(fighter);
     }
