@@ -239,6 +239,15 @@ void DiveTakeOff(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (subStep >= move.takeOff->count) GoToPhase(action, DIVE_FLIP);
 }
 
+void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move);
+
+// The flip's flight landing and the dive reaching the floor both make their frame the landing's
+// first.
+void Land(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
+    GoToPhase(action, DIVE_LANDING);
+    DiveLanding(fighter, action, move);
+}
+
 bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
     if (!move.gauge && variant == 0) return false;
     if (fighter->y >= DIVE_CLING_HEIGHT) return false;
@@ -248,18 +257,18 @@ bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
 }
 
 void DiveFlip(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool turns) {
+    if (!MotionRuns(fighter)) {
+        Land(fighter, action, move);
+        return;
+    }
     int32_t& subStep = action->locals[0];
-    const bool landed = !MotionRuns(fighter);
-    if (landed) DeclareStop(fighter);
     SetPosture(fighter, 1, 0, 0);
     ShowStep(fighter, PIM_DIVE_FLIP, subStep, move.priority);
     DiveDefence(fighter, move, true);
     SetAttackFlags(fighter, 0);
     DiveWindow(fighter, move, DIVE_FLIP);
     AdvanceLoop(PIM_DIVE_FLIP, &subStep, &action->tick, 0);
-    if (landed) {
-        GoToPhase(action, DIVE_LANDING);
-    } else if (CanCling(fighter, move, action->variant)) {
+    if (CanCling(fighter, move, action->variant)) {
         if (turns) ForceTurn(fighter);
         GoToPhase(action, DIVE_CLING);
     }
@@ -298,13 +307,11 @@ void DiveCling(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (subStep >= PIM_DIVE_CLING.count) GoToPhase(action, DIVE_DIVE);
 }
 
-void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move);
 void DiveCombo(Fighter* fighter, ActionBlock* action);
 
 void DiveDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (fighter->y >= STAGE_FLOOR) {
-        GoToPhase(action, DIVE_LANDING);
-        DiveLanding(fighter, action, move);
+        Land(fighter, action, move);
         return;
     }
     int16_t dx = 500;
