@@ -27,10 +27,8 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
                                    .choices = voice.choices,
                                    .percent = voice.percent});
     }
-    if (action->tick == 0) {
-        for (const StepSound& sound : move.sounds) {
-            if (sound.step == step) PlayBattleSound(sound.id);
-        }
+    for (const StepSound& sound : move.sounds) {
+        if (sound.step == step && sound.tick == action->tick) PlayBattleSound(sound.id);
     }
     if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
     if (first && move.stocks) DeclareStocks(fighter, *move.stocks);
@@ -63,23 +61,24 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
 }
 
 void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    const uint8_t pushable = move.pushable ? 1 : 0;
     switch (move.posture) {
         case NORMAL_STANDING:
-            PostureStanding(fighter);
+            PostureStanding(fighter, pushable);
             break;
         case NORMAL_CROUCHING:
-            PostureCrouching(fighter);
+            PostureCrouching(fighter, pushable);
             break;
         case NORMAL_AIRBORNE:
-            PostureAirborne(fighter);
+            PostureAirborne(fighter, pushable);
             break;
         case NORMAL_HOPPING:
             if (fighter->motion.kind == MOTION_BALLISTIC) {
-                PostureAirborne(fighter);
+                PostureAirborne(fighter, pushable);
             } else if (action->step == move.crouchStep) {
-                PostureCrouching(fighter);
+                PostureCrouching(fighter, pushable);
             } else {
-                PostureStanding(fighter);
+                PostureStanding(fighter, pushable);
             }
             break;
     }
@@ -120,6 +119,13 @@ void DeclareEnd(Fighter* fighter, const ActionBlock* action, const NormalMove& m
 
 }  // namespace
 
+Picture NormalPicture(const NormalMove& move, int32_t step, int32_t tick) {
+    for (const TickPicture& p : move.tickPictures) {
+        if (p.step == step && tick >= p.firstTick && tick <= p.lastTick) return p.picture;
+    }
+    return StepPicture(*move.script, step);
+}
+
 const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action) {
     for (const NormalMove& move : moves) {
         if (move.action == action) return &move;
@@ -135,7 +141,7 @@ void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move
     DeclareCues(fighter, action, move);
     DeclareMotion(fighter, action, move);
     DeclarePosture(fighter, action, move);
-    ShowStep(fighter, *move.script, action->step, style.priority);
+    ShowPicture(fighter, NormalPicture(move, action->step, action->tick), style.priority);
     SetAttackFlags(fighter, ActiveFlags(action, move));
     DeclareDefence(fighter, action, move);
     DeclareEnd(fighter, action, move);

@@ -37,10 +37,19 @@ struct NormalVoice {
     int8_t tick = 0;
 };
 
-// A battle sound on tick 0 of a step.
+// A battle sound on a tick (0 unless said) of a step.
 struct StepSound {
     int8_t step;
     int32_t id;
+    int8_t tick = 0;
+};
+
+// Another picture than the step's on ticks firstTick..lastTick of `step`.
+struct TickPicture {
+    int8_t step;
+    int8_t firstTick;
+    int8_t lastTick;
+    Picture picture;
 };
 
 enum NormalMotionKind : uint8_t {
@@ -84,10 +93,12 @@ struct NormalMove {
     int8_t counterHitBelow = 0;  // counter-hit state while the step is below this
     NormalVoice voice{};
     FixedList<StepSound, 3> sounds{};
+    FixedList<TickPicture, 2> tickPictures{};
     FixedList<NormalMotion, 3> motion{};
     NormalPosture posture = NORMAL_STANDING;
     int8_t crouchStep = -1;  // NORMAL_HOPPING: the step shown crouching once landed
     NormalDefence defence = DEFENCE_BY_POSTURE;
+    bool pushable = true;            // false: the move passes through the opponent
     ThrowReach throwReach{};         // tried on the first frame only
     std::optional<Stocks> stocks{};  // SetStocks on the first frame
     // ACT_STAND or ACT_CROUCH (slots 0-18, request A), ACT_AIRBORNE (the air slots, request B), or
@@ -102,6 +113,8 @@ struct NormalStyle {
     void (*landFromAir)(Fighter* fighter);
 };
 
+// The picture a move shows on a step and tick.
+Picture NormalPicture(const NormalMove& move, int32_t step, int32_t tick);
 // The row of `action` in a fighter's table, or nullptr.
 const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action);
 // One frame of a normal.

@@ -55,6 +55,10 @@ inline void DeclareInvulnerable(Fighter* fighter) {
     SetDefense(fighter, 1, 1, 1, 0, 0, 0);
 }
 
-// The burst of a held victim's hit: one effect 32 and ten of 38, `ahead` and `height` from the
-// thrower.
-void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height);
+// The burst of a held victim's hit: one effect `first` and ten of `rest`, `ahead` and `height`
+// from the thrower.
+struct HitBurst {
+    int32_t first = 32;
+    int32_t rest = 38;
+};
+void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height, HitBurst kinds = {});

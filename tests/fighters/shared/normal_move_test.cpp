@@ -1,5 +1,6 @@
 // The shared normal runner with what pim's rows do not use: a voice on a later tick, two stepping
-// segments, an air throw's reach, the stocks of the first frame and the defence by flight.
+// segments, an air throw's reach, the stocks of the first frame, the defence by flight, another
+// picture on some ticks of a step and a move that passes through the opponent.
 #include "fighters/shared/normal_move.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,10 @@ constexpr NormalMove STEPPING = {
     .action = ACT_STAND_C,
     .script = &SCRIPT,
     .voice = {.first = 44, .percent = 100, .tick = 1},
+    .tickPictures = {{2, 1, 1, {120, 155}}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 15},
                {.kind = MOVE_STEP, .first = 3, .last = 3, .dx = 60}},
+    .pushable = false,
     .throwReach = {.rangeX = 900, .rangeY = 600, .event = EVT_AIR_THROW},
     .stocks = Stocks{0, 0, 1, 0},
 };
@@ -41,6 +44,8 @@ struct Frame {
     int16_t dx;
     int32_t throwEvent;
     int32_t voice;
+    int32_t sprite;
+    uint8_t pushable;
 };
 
 class NormalMoveTest : public ::testing::Test {
@@ -55,7 +60,7 @@ class NormalMoveTest : public ::testing::Test {
         f_->voiceRequest = -1;
         RunNormalMove(f_, &f_->action, move, STYLE);
         EXPECT_FALSE(rig::Failed());
-        return {f_->motion.kind, f_->motion.dx, f_->throwEvent, f_->voiceRequest};
+        return {f_->motion.kind, f_->motion.dx, f_->throwEvent, f_->voiceRequest, f_->sprite, f_->pushable};
     }
     Fighter* f_ = nullptr;
 };
@@ -70,6 +75,8 @@ TEST_F(NormalMoveTest, StepsInTwoSegmentsAndCuesOnTheirTicks) {
         EXPECT_EQ(frames[i].motionKind, dx[i] != 0 ? MOTION_STEP : MOTION_STOP) << "frame " << i;
         EXPECT_EQ(frames[i].throwEvent, i == 0 ? EVT_AIR_THROW : 0) << "frame " << i;
         EXPECT_EQ(frames[i].voice, i == 1 ? 44 : -1) << "frame " << i;
+        EXPECT_EQ(frames[i].sprite, i == 5 ? 120 : STEPS[i / 2].sprite) << "frame " << i;
+        EXPECT_EQ(frames[i].pushable, 0) << "frame " << i;
     }
     EXPECT_EQ(f_->stocks[0], 0);
     EXPECT_EQ(f_->stocks[2], 1);

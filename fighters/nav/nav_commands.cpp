@@ -1,0 +1,146 @@
+// Nav's own command checks: the move check of slot 0, the jump check of slot 1 and the dive of
+// slot 8. The form (item in hand or away) gates the dive.
+#include "fighters/nav/nav.h"
+
+namespace {
+
+// Command-table rows nav's checks read.
+constexpr int32_t ROW_DASH = 0;      // 6 5 6
+constexpr int32_t ROW_BACKDASH = 4;  // 4 5 4
+
+// Air jumps, the air evade and the dive only above this line (y grows downward).
+constexpr int16_t AIR_ACTION_LINE = 6600;
+constexpr uint16_t WIN_POSE_AFTER = 300;
+constexpr uint16_t ROUND_NOT_DECIDED = 0xFFFF;
+
+void ProposeA(CommandProposal* proposal, int32_t action, int32_t flags) {
+    SetCommandProposal(proposal, action, 0, flags);
+}
+void ProposeB(CommandProposal* proposal, int32_t action, int32_t flags) {
+    SetCommandProposal(proposal, 0, action, flags);
+}
+// The move check's proposals leave a running action of the same id alone.
+void ProposeUnlessDoing(const Fighter* fighter, CommandProposal* proposal, int32_t action) {
+    if (!InAction(fighter, action)) ProposeA(proposal, action, PROPOSE_CARRYING);
+}
+bool Threatened(Fighter* fighter) {
+    return OpponentIsAttacking(fighter) != 0;
+}
+bool NoSideHeld(const Fighter* fighter) {
+    return !KeyHeld(fighter, KEY_LEFT) && !KeyHeld(fighter, KEY_RIGHT);
+}
+int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32_t neither) {
+    if (KeyHeld(fighter, KEY_FORWARD)) return forward;
+    if (KeyHeld(fighter, KEY_BACK)) return back;
+    return neither;
+}
+
+// D with a direction: the evades, only with up and down released.
+void Evade(const Fighter* fighter, CommandProposal* proposal) {
+    if (KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN)) return;
+    const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, ACT_NONE);
+    if (evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
+}
+
+void DownHeld(Fighter* fighter, CommandProposal* proposal) {
+    if (InAction(fighter, ACT_DASH)) {
+        ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
+    } else if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
+        ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH);
+    } else {
+        const int32_t current = fighter->action.current;
+        if (current != ACT_CROUCH_DOWN && current != ACT_CROUCH && current != ACT_CROUCH_TURN) {
+            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
+        }
+    }
+}
+
+void NoDirection(const Fighter* fighter, CommandProposal* proposal) {
+    switch (fighter->action.current) {
+        case ACT_STAND:
+        case ACT_TURN:
+        case ACT_STAND_UP:
+        case ACT_LAND:
+            break;
+        case ACT_DASH:
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
+            break;
+        case ACT_CROUCH:
+            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
+            break;
+        default:
+            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
+            break;
+    }
+}
+
+}  // namespace
+
+void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    FatalCheck(fighter->airborne == 1);
+    FatalCheck(fighter->y < STAGE_FLOOR);
+    if (battle->roundEndClock > WIN_POSE_AFTER && battle->roundEndClock != ROUND_NOT_DECIDED) {
+        ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
+        return;
+    }
+    if (CommandReady(fighter, ROW_DASH)) {
+        if (!InAction(fighter, ACT_DASH))
+            ProposeByRow(fighter, proposal, ROW_DASH, ACT_DASH, PROPOSE_SPECIAL);
+        return;
+    }
+    // The hop back may start again while it runs.
+    if (ProposeByRow(fighter, proposal, ROW_BACKDASH, ACT_BACKDASH, PROPOSE_SPECIAL)) return;
+    if (KeyPressed(fighter, KEY_D)) {
+        Evade(fighter, proposal);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_DOWN)) {
+        DownHeld(fighter, proposal);
+    } else if (KeyHeld(fighter, KEY_FORWARD)) {
+        if (!InAction(fighter, ACT_DASH)) ProposeUnlessDoing(fighter, proposal, ACT_WALK_FORWARD);
+    } else if (KeyHeld(fighter, KEY_BACK)) {
+        if (InAction(fighter, ACT_DASH)) return;
+        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK);
+    } else {
+        NoDirection(fighter, proposal);
+    }
+}
+
+void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
+        FatalCheck(fighter->y != STAGE_FLOOR);
+        ProposeA(proposal,
+                 ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
+                 PROPOSE_CARRYING);
+        return;
+    }
+    if (fighter->airborne != 1) return;
+    const bool high = fighter->y < AIR_ACTION_LINE;
+    if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
+        }
+        return;
+    }
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && high) {
+        ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
+                 PROPOSE_FACING);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
+        }
+        return;
+    }
+    // The air guard ends as soon as back is released or the threat is over.
+    if (InAction(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
+}
+
+void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyHeld(fighter, KEY_DOWN) && NoSideHeld(fighter) && KeyPressed(fighter, KEY_C) &&
+        fighter->airborne == 1 && HasStocks(fighter, 0, 0, 1, 0) && NavFormOf(fighter) == NAV_ITEM_IN_HAND &&
+        fighter->y < AIR_ACTION_LINE) {
+        ProposeB(proposal, ACT_COMMAND_NORMAL_1, PROPOSE_SPECIAL);
+    }
+}
