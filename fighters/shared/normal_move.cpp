@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int32_t VOICE_PRIORITY = 2;
-
 bool HasOneShotMotion(const NormalMove& move) {
     for (const NormalMotion& m : move.motion) {
         if (m.kind != MOVE_STEP) return true;
@@ -15,6 +13,7 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     const int32_t step = action->step;
     const bool first = step == 0 && action->tick == 0;
     if (first) AddSuperGauge(fighter, move.gauge);
+    if (first && move.afterimage != 0) SetAfterimage(fighter, move.afterimage, 255);
     if (action->tick == 0) {
         for (const NormalHit& hit : move.hits) {
             if (hit.step == step) DeclareAttack(fighter, hit.attack);
@@ -22,7 +21,7 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     }
     const NormalVoice& voice = move.voice;
     if (voice.step == step && voice.tick == action->tick) {
-        RequestVoiceRoll(fighter, {.priority = VOICE_PRIORITY,
+        RequestVoiceRoll(fighter, {.priority = voice.priority,
                                    .first = voice.first,
                                    .choices = voice.choices,
                                    .percent = voice.percent});
@@ -61,7 +60,8 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
 }
 
 void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
-    const uint8_t pushable = move.pushable ? 1 : 0;
+    const bool through = action->step >= move.passThrough.first && action->step <= move.passThrough.last;
+    const uint8_t pushable = through ? 0 : 1;
     switch (move.posture) {
         case NORMAL_STANDING:
             PostureStanding(fighter, pushable);
@@ -84,6 +84,10 @@ void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMov
     }
 }
 
+bool Within(const ActionBlock* action, UpTo upTo) {
+    return action->step < upTo.step || (action->step == upTo.step && action->tick <= upTo.tick);
+}
+
 void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
     bool air = move.posture == NORMAL_AIRBORNE;
@@ -91,11 +95,9 @@ void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMov
         const int32_t kind = fighter->motion.kind;
         air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;
     }
-    if (air) {
-        SetDefense(fighter, 0, 1, 0, counterHit, 0, 0);
-    } else {
-        SetDefense(fighter, 0, 0, 1, counterHit, 0, 0);
-    }
+    const uint16_t strike = Within(action, move.strikeInvulnerable) ? 1 : 0;
+    const uint16_t ground = air || Within(action, move.throwInvulnerable) ? 1 : 0;
+    SetDefense(fighter, strike, ground, air ? 0 : 1, counterHit, 0, 0);
 }
 
 int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
@@ -108,7 +110,10 @@ int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
 void DeclareEnd(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     if (!OnLastTick(*move.script, action->step, action->tick)) {
         WindowClosed(fighter);
-    } else if (move.end == ACT_AIRBORNE) {
+        return;
+    }
+    if (move.afterimage != 0) SetAfterimage(fighter, 0, 255);
+    if (move.end == ACT_AIRBORNE) {
         WindowAir(fighter);
         RequestActionB(ACT_AIRBORNE, fighter);
     } else {

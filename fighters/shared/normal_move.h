@@ -27,13 +27,26 @@ struct ActiveSteps {
     int32_t flags;
 };
 
-// The voice on tick `tick` of `step`, at priority 2: `first` + rand mod `choices` (no draw for
-// one choice); percent 0 is none.
+// The voice on tick `tick` of `step`, at a priority (2 unless said): `first` + rand mod `choices`
+// (no draw for one choice); percent 0 is none.
 struct NormalVoice {
     int32_t first = 0;
     int32_t choices = 1;
     uint16_t percent = 0;
     int8_t step = 0;
+    int8_t tick = 0;
+    int32_t priority = 2;
+};
+
+// Steps first..last (first -1: none).
+struct StepRange {
+    int8_t first = -1;
+    int8_t last = -1;
+};
+
+// A window from the move's first frame through tick `tick` of step `step` (step -1: none).
+struct UpTo {
+    int8_t step = -1;
     int8_t tick = 0;
 };
 
@@ -98,7 +111,11 @@ struct NormalMove {
     NormalPosture posture = NORMAL_STANDING;
     int8_t crouchStep = -1;  // NORMAL_HOPPING: the step shown crouching once landed
     NormalDefence defence = DEFENCE_BY_POSTURE;
-    bool pushable = true;            // false: the move passes through the opponent
+    StepRange passThrough{};  // steps in which the move passes through the opponent
+    // Strike and ground-throw invulnerability from the first frame on.
+    UpTo strikeInvulnerable{};
+    UpTo throwInvulnerable{};
+    int32_t afterimage = 0;          // the trail of the first frame, switched off on the last tick
     ThrowReach throwReach{};         // tried on the first frame only
     std::optional<Stocks> stocks{};  // SetStocks on the first frame
     // ACT_STAND or ACT_CROUCH (slots 0-18, request A), ACT_AIRBORNE (the air slots, request B), or
