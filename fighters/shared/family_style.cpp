@@ -1,0 +1,75 @@
+#include "fighters/shared/family_style.h"
+
+SpriteBox CycleAt(const CycleImage& image, int32_t counter) {
+    int32_t k = 0;
+    if (image.every > 0) {
+        k = counter / image.every;
+        if (image.count > 0) k %= image.count;
+    }
+    return SpriteBox{static_cast<uint16_t>(image.sprite + image.spriteStep * k),
+                     static_cast<uint16_t>(image.box + image.boxStep * k)};
+}
+
+void RequestVoicePick(Fighter* fighter, const VoicePick& pick) {
+    if (pick.priority == 0) return;
+    int32_t voice = pick.voice;
+    if (pick.randomOf >= 2) voice += GameRandom() % pick.randomOf;
+    RequestVoice(fighter, pick.priority, voice, pick.percent);
+}
+
+void RunDust(Fighter* fighter, const DustRule& dust, int32_t frame) {
+    if (dust.first <= 0 || frame < dust.first) return;
+    const int32_t since = frame - dust.first;
+    if (dust.every == 0 ? since != 0 : since % dust.every != 0) return;
+    constexpr int32_t DUST_DISTANCE = 640;
+    const int32_t side = dust.inFront ? 1 : -1;
+    SpawnEffect(1, static_cast<int8_t>(fighter->facing * -side), Ahead(fighter, side * DUST_DISTANCE),
+                fighter->y);
+    if (dust.sound >= 0) PlayBattleSound(dust.sound);
+}
+
+void DeclareMovementDefence(Fighter* fighter, DefenceSet set) {
+    switch (set) {
+        case DEFENCE_GROUND:
+            SetDefense(fighter, 0, 0, 1, 0, 0, 0);
+            break;
+        case DEFENCE_AIR:
+            SetDefense(fighter, 0, 1, 0, 0, 0, 0);
+            break;
+        case DEFENCE_FULL:
+            SetDefense(fighter, 1, 1, 1, 0, 0, 0);
+            break;
+    }
+}
+
+void HopLandingFrame(Fighter* fighter, SpriteBox landing, int32_t priority, bool lastFrame) {
+    DeclareStop(fighter);
+    SetSprite(fighter, 0, landing.sprite, priority, landing.box);
+    if (lastFrame) {
+        WindowAll(fighter);
+        RequestAction(ACT_STAND, fighter);
+    } else {
+        WindowCleared(fighter);
+    }
+}
+
+void DeclareBurst(Fighter* fighter, const BurstFrame& burst) {
+    constexpr uint16_t COST = 1000;
+    constexpr uint16_t GAIN_LOCK = 240;
+    constexpr int32_t PRIORITY = 3;
+    SpendSuperGauge(fighter, COST);
+    LockGaugeGain(fighter, GAIN_LOCK);
+    if (burst.stocks != nullptr)
+        SetStocks(fighter, burst.stocks[0], burst.stocks[1], burst.stocks[2], burst.stocks[3]);
+    SpawnEffect(burst.effect, fighter->facing, fighter->x, Above(fighter, 640));
+    PlayBattleSound(59);
+    PushNotice(fighter, 7);
+    SetAfterimage(fighter, 2, 60);
+    DeclareStop(fighter);
+    SetAttackFlags(fighter, 0);
+    SetDefense(fighter, 1, 1, 1, 0, 0, 0);
+    WindowCleared(fighter);
+    SetPosture(fighter, burst.airborne ? 1 : 0, 0, 1);
+    SetSprite(fighter, 0, burst.image.sprite, PRIORITY, burst.image.box);
+    RequestAction(burst.next, fighter);
+}
