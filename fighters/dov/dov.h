@@ -25,6 +25,22 @@ DECLARE_GUARD_AND_HIT_STUN(Dov)
 DECLARE_LAUNCH_AND_RECOVERY(Dov)
 DECLARE_FAMILY_REACTIONS(Dov)
 
+// Normals and the throw.
+void DovStandAAction(Fighter* fighter, ActionBlock* action);
+void DovStandBAction(Fighter* fighter, ActionBlock* action);
+void DovStandCAction(Fighter* fighter, ActionBlock* action);
+void DovCrouchAAction(Fighter* fighter, ActionBlock* action);
+void DovCrouchBAction(Fighter* fighter, ActionBlock* action);
+void DovCrouchCAction(Fighter* fighter, ActionBlock* action);
+void DovAirAAction(Fighter* fighter, ActionBlock* action);
+void DovAirBAction(Fighter* fighter, ActionBlock* action);
+void DovAirCAction(Fighter* fighter, ActionBlock* action);
+void DovDashAAction(Fighter* fighter, ActionBlock* action);
+void DovDashBAction(Fighter* fighter, ActionBlock* action);
+void DovDashCAction(Fighter* fighter, ActionBlock* action);
+void DovCommandNormal1Action(Fighter* fighter, ActionBlock* action);
+void DovThrowAction(Fighter* fighter, ActionBlock* action);
+
 // Burst and D special.
 void DovBurstAction(Fighter* fighter, ActionBlock* action);
 void DovBurstAirAction(Fighter* fighter, ActionBlock* action);

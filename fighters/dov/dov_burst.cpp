@@ -26,15 +26,15 @@ constexpr FrameScript HEAL_SCRIPT = MakeScript(HEAL);
 constexpr FrameScript HEAL_FOLLOW_SCRIPT = MakeScript(HEAL_FOLLOW);
 constexpr SlotValues WINDOW_D_AGAIN = OpenSlots({CMD_D_SPECIAL});
 
-constexpr uint8_t BURST_STOCKS[4] = {2, 1, 1, 1};
+constexpr Stocks BURST_STOCKS = {2, 1, 1, 1};
 constexpr BurstFrame GROUND_BURST = {82, BURST_STOCKS, false, {7, 0}, ACT_AIR_JUMP_FORWARD};
 constexpr BurstFrame AIR_BURST = {82, BURST_STOCKS, true, {33, 29}, ACT_LAUNCH_BURST};
 
 // The stance's frame: standing still, open to strikes, air throws missing.
-void DeclareStance(Fighter* fighter, const ScriptStep& step) {
+void DeclareStance(Fighter* fighter, Picture picture) {
     DeclareStop(fighter);
     SetPosture(fighter, 0, 0, 1);
-    SetSprite(fighter, 0, step.sprite, PRIORITY, step.box);
+    ShowPicture(fighter, picture, PRIORITY);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 0, 0, 1, 0, 0, 0);
 }
@@ -60,7 +60,7 @@ void DovDSpecialAction(Fighter* fighter, ActionBlock* action) {
         PlayBattleSound(60);
     }
     if (step >= HEAL_FIRST_STEP && step <= HEAL_LAST_STEP) RecoverLife(fighter, HEAL_PER_FRAME);
-    DeclareStance(fighter, ScriptStepAt(HEAL_SCRIPT, step));
+    DeclareStance(fighter, StepPicture(HEAL_SCRIPT, step));
     if (OnLastTick(HEAL_SCRIPT, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -79,12 +79,7 @@ void DovDSpecialFollowAction(Fighter* fighter, ActionBlock* action) {
         SpawnEffect(84, fighter->facing, fighter->x, Above(fighter, 960));
         action->tick = 1;
     }
-    DeclareStance(fighter, ScriptStepAt(HEAL_FOLLOW_SCRIPT, step));
-    if (OnLastTick(HEAL_FOLLOW_SCRIPT, step, tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    DeclareStance(fighter, StepPicture(HEAL_FOLLOW_SCRIPT, step));
+    EndOrClear(fighter, OnLastTick(HEAL_FOLLOW_SCRIPT, step, tick));
     AdvanceScript(HEAL_FOLLOW_SCRIPT, &step, &tick);
 }

@@ -11,18 +11,19 @@ constexpr bool EVADES_READY = false;
 constexpr bool SPECIALS_READY = false;
 
 bool Running(const Fighter* fighter) {
-    return Doing(fighter, ACT_DASH) || Doing(fighter, ACT_BACKDASH);
+    return InAction(fighter, ACT_DASH) || InAction(fighter, ACT_BACKDASH);
 }
 
 // A dash or backdash command: proposed and consumed unless that run already runs.
 void RunCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t row) {
-    if (!Doing(fighter, action)) ProposeCommand(fighter, proposal, action, PROPOSE_DASH, row);
+    if (!InAction(fighter, action)) ProposeByRow(fighter, proposal, row, action, PROPOSE_SPECIAL);
 }
 
 // An air dash command: only from the air state or the air guard, with an air-dash stock.
 void AirDashCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t row) {
-    if ((Doing(fighter, ACT_AIRBORNE) || Doing(fighter, ACT_GUARD_AIR)) && HasStocks(fighter, 0, 1, 0, 0)) {
-        ProposeCommand(fighter, proposal, action, PROPOSE_DASH, row);
+    if ((InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR)) &&
+        HasStocks(fighter, 0, 1, 0, 0)) {
+        ProposeByRow(fighter, proposal, row, action, PROPOSE_SPECIAL);
     }
 }
 
@@ -34,7 +35,7 @@ void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         return;
     }
     if (WinPoseOffered(battle)) {
-        ProposeA(proposal, ACT_WIN_POSE, PROPOSE_DASH);
+        ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
     if (CommandReady(fighter, ROW_656)) {
@@ -48,30 +49,30 @@ void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     if (KeyPressed(fighter, KEY_D)) {
         // Up and down are not tested: D with forward or back is an evade whatever they do.
         const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, 0);
-        if (EVADES_READY && evade != 0) ProposeA(proposal, evade, PROPOSE_GROUND);
+        if (EVADES_READY && evade != 0) ProposeA(proposal, evade, PROPOSE_CARRYING);
         return;
     }
     if (KeyHeld(fighter, KEY_DOWN)) {
         if (Running(fighter)) {
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_GROUND);
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
         } else if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-            ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_GROUND);
-        } else if (!Doing(fighter, ACT_CROUCH_DOWN) && !Doing(fighter, ACT_CROUCH) &&
-                   !Doing(fighter, ACT_CROUCH_TURN)) {
-            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_GROUND);
+            ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
+        } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
+                   !InAction(fighter, ACT_CROUCH_TURN)) {
+            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
         }
         return;
     }
     if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!Doing(fighter, ACT_WALK_FORWARD) && !Running(fighter)) {
-            ProposeA(proposal, ACT_WALK_FORWARD, PROPOSE_GROUND);
+        if (!InAction(fighter, ACT_WALK_FORWARD) && !Running(fighter)) {
+            ProposeA(proposal, ACT_WALK_FORWARD, PROPOSE_CARRYING);
         }
         return;
     }
     if (KeyHeld(fighter, KEY_BACK)) {
         if (Running(fighter)) return;
         ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK,
-                           PROPOSE_GROUND);
+                           PROPOSE_CARRYING);
         return;
     }
     if (!KeyHeld(fighter, KEY_NEUTRAL)) return;
@@ -83,13 +84,13 @@ void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
             break;
         case ACT_DASH:
         case ACT_BACKDASH:
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_GROUND);
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
             break;
         case ACT_CROUCH:
-            ProposeA(proposal, ACT_STAND_UP, PROPOSE_GROUND);
+            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
             break;
         default:
-            ProposeA(proposal, ACT_STAND, PROPOSE_GROUND);
+            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
             break;
     }
 }
@@ -99,7 +100,7 @@ void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         FatalCheck(fighter->y != STAGE_FLOOR);
         ProposeA(proposal,
                  ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
-                 PROPOSE_GROUND);
+                 PROPOSE_CARRYING);
         return;
     }
     if (fighter->airborne != 1) return;
@@ -113,28 +114,28 @@ void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         return;
     }
     if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
-        if (EVADES_READY && Doing(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+        if (EVADES_READY && InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
             ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
         }
         return;
     }
     if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && high) {
         ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
-                 PROPOSE_AIR_JUMP);
+                 PROPOSE_FACING);
         return;
     }
     if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-        if (Doing(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
             ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
         }
         return;
     }
     // The air guard ends as soon as back is let go or the threat is over.
-    if (Doing(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
+    if (InAction(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
 }
 
 void DovAirBChainCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyPressed(fighter, KEY_B) && Doing(fighter, ACT_AIR_B) && fighter->airborne == 1 &&
+    if (KeyPressed(fighter, KEY_B) && InAction(fighter, ACT_AIR_B) && fighter->airborne == 1 &&
         HasStocks(fighter, 0, 0, 1, 0) && fighter->y < AIR_ACTION_LINE) {
         ProposeB(proposal, ACT_COMMAND_NORMAL_1, PROPOSE_TAKE);
     }

@@ -33,13 +33,13 @@ constexpr ScriptStep WIN_LOW_LIFE[] = {
     {10, 294, 0}, {10, 295, 0}, {10, 296, 0}, {10, 297, 0}, {HOLD_STEP, 298, 0}};
 constexpr ScriptStep WIN[] = {{10, 289, 0}, {10, 290, 0}, {HOLD_STEP, 291, 0}};
 
-constexpr VoicePick WinVoice(int16_t voice) {
-    return VoicePick{1, voice, 0, 100};
+constexpr VoiceRoll WinVoice(int32_t voice) {
+    return Voice(1, voice, 1, 100);
 }
 
 constexpr GroundTable GROUND = {
-    .intro = {.scripts = {{MakeScript(INTRO), {.step = 0, .voice = 0, .randomOf = 2}},
-                          {MakeScript(INTRO), {.step = 0, .voice = 0, .randomOf = 2}}},
+    .intro = {.scripts = {{MakeScript(INTRO), {.step = 0, .first = 0, .choices = 2}},
+                          {MakeScript(INTRO), {.step = 0, .first = 0, .choices = 2}}},
               .secondAgainst = 0,
               .soundSteps = {-1, -1},
               .sound = 0},
@@ -116,9 +116,9 @@ constexpr AirTable AIR = {
 
 // ---- guard and hit stun ------------------------------------------------------------------------------
 
-constexpr SpriteBox HIT_STANDING[3] = {{86, 102}, {87, 103}, {86, 104}};
-constexpr SpriteBox HIT_TURNED[3] = {{88, 105}, {89, 106}, {88, 107}};
-constexpr SpriteBox HIT_CROUCHING[3] = {{90, 108}, {91, 109}, {90, 110}};
+constexpr Picture HIT_STANDING[3] = {{86, 102}, {87, 103}, {86, 104}};
+constexpr Picture HIT_TURNED[3] = {{88, 105}, {89, 106}, {88, 107}};
+constexpr Picture HIT_CROUCHING[3] = {{90, 108}, {91, 109}, {90, 110}};
 
 constexpr StunTable STUN = {
     .guardStandFirst = {68, 84},
@@ -153,14 +153,14 @@ constexpr StunTable STUN = {
 // ---- launch and recovery -------------------------------------------------------------------------------
 
 // Rising, middle, falling A and B, landing: the middle pose serves rising slow and falling slow.
-constexpr LaunchKind Kind(int8_t dx, int8_t dy, SpriteBox rising, SpriteBox middle, SpriteBox fallingA,
-                          SpriteBox fallingB, SpriteBox landing, uint8_t cameraFocus = 0) {
+constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
+                          Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
     return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
 }
 constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
     return Kind(dx, dy, {92, 114}, {93, 115}, {94, 116}, {95, 117}, {96, 118}, cameraFocus);
 }
-constexpr LaunchKind Throughout(int8_t dx, int8_t dy, SpriteBox pose) {
+constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
     return Kind(dx, dy, pose, pose, pose, pose, pose);
 }
 
@@ -188,7 +188,7 @@ constexpr LaunchTable LAUNCH = {
                     {-38, -178, 6, {33, 29}},
                     {0, -89, 6, {33, 29}}},
     .airRecoveryDashes = 1,
-    .recoveryVoice = {6, 33, 2, 50},
+    .recoveryVoice = Voice(6, 33, 2, 50),
     .techASpeed = 125,
     .techAPose = {102, 26, 3, 8, 1, 0},
     .techAPoseCountsFirst = true,
@@ -205,8 +205,8 @@ constexpr LaunchTable LAUNCH = {
 
 // ---- reactions ------------------------------------------------------------------------------------------
 
-constexpr VoicePick Pain(int16_t voice) {
-    return VoicePick{9, voice, 3, 50};
+constexpr VoiceRoll Pain(int32_t voice) {
+    return Voice(9, voice, 3, 50);
 }
 
 constexpr ReactionTable REACTIONS = {
@@ -220,13 +220,13 @@ constexpr ReactionTable REACTIONS = {
     .launchPoses = {{92, 114}, {100, 112}, {88, 105}, {93, 115}, {86, 102}, {95, 117}},
     .launchDy = nullptr,
     .thrower = {170, 0},
-    .victimPosture = {0, 0, 1},
+    .victimAirborne = false,
     .throwClash = {52, 80},
     .guardVoice = NO_VOICE,
     .airGuardVoice = NO_VOICE,
     .hitVoices = {Pain(23), Pain(26), Pain(29)},
     .launchVoices = {Pain(23), Pain(26), Pain(29)},
-    .knockOutVoice = {10, 32, 0, 100},
+    .knockOutVoice = Voice(10, 32, 1, 100),
     .throwVoice = NO_VOICE,
 };
 

@@ -246,6 +246,49 @@ void DovActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_THROW_ESCAPE:
             DovThrowEscapeAction(battle, fighter, a);
             break;
+        case ACT_STAND_A:
+            DovStandAAction(fighter, a);
+            break;
+        case ACT_STAND_B:
+            DovStandBAction(fighter, a);
+            break;
+        case ACT_STAND_C:
+        case ACT_STAND_C_DIR:
+            DovStandCAction(fighter, a);
+            break;
+        case ACT_CROUCH_A:
+            DovCrouchAAction(fighter, a);
+            break;
+        case ACT_CROUCH_B:
+            DovCrouchBAction(fighter, a);
+            break;
+        case ACT_CROUCH_C:
+            DovCrouchCAction(fighter, a);
+            break;
+        case ACT_AIR_A:
+            DovAirAAction(fighter, a);
+            break;
+        case ACT_AIR_B:
+            DovAirBAction(fighter, a);
+            break;
+        case ACT_AIR_C:
+            DovAirCAction(fighter, a);
+            break;
+        case ACT_DASH_A:
+            DovDashAAction(fighter, a);
+            break;
+        case ACT_DASH_B:
+            DovDashBAction(fighter, a);
+            break;
+        case ACT_DASH_C:
+            DovDashCAction(fighter, a);
+            break;
+        case ACT_COMMAND_NORMAL_1:
+            DovCommandNormal1Action(fighter, a);
+            break;
+        case ACT_THROW:
+            DovThrowAction(fighter, a);
+            break;
         case ACT_BURST:
             DovBurstAction(fighter, a);
             break;

@@ -9,21 +9,21 @@ const AirTable& Table(const Fighter* fighter, const FamilyFighter& style) {
     return *style.air[FormOf(fighter, style)];
 }
 
-void DeclareAirFrame(Fighter* fighter, SpriteBox image, const SlotValues& window) {
+void DeclareAirFrame(Fighter* fighter, Picture image, const SlotValues& window) {
     SetAttackFlags(fighter, 0);
     DeclareMovementDefence(fighter, DEFENCE_AIR);
     SetPosture(fighter, 1, 0, 1);
-    SetSprite(fighter, 0, image.sprite, PRIORITY, image.box);
+    ShowPicture(fighter, image, PRIORITY);
     SetCancelWindow(&fighter->cancelWindow, window);
 }
 
 // A frame standing on the floor after a flight, with the ground window.
-void DeclareLandedFrame(Fighter* fighter, SpriteBox image) {
+void DeclareLandedFrame(Fighter* fighter, Picture image) {
     DeclareStop(fighter);
     SetAttackFlags(fighter, 0);
     DeclareMovementDefence(fighter, DEFENCE_GROUND);
     SetPosture(fighter, 0, 0, 1);
-    SetSprite(fighter, 0, image.sprite, PRIORITY, image.box);
+    ShowPicture(fighter, image, PRIORITY);
     WindowAll(fighter);
 }
 
@@ -31,7 +31,7 @@ bool DashVariant(int32_t variant) {
     return variant == VARIANT_AIR_DASH_FORWARD || variant == VARIANT_AIR_DASH_BACK;
 }
 
-SpriteBox FlightImage(const AirborneTable& airborne, int32_t variant, int16_t dy, int32_t counter) {
+Picture FlightImage(const AirborneTable& airborne, int32_t variant, int16_t dy, int32_t counter) {
     if (airborne.images == AIR_CYCLE) return CycleAt(airborne.cycle, counter);
     int row = 0;
     if (variant >= 0 && variant < 5) {
@@ -65,7 +65,7 @@ void JumpStartAction(Fighter* fighter, ActionBlock* action, const FamilyFighter&
     SetAttackFlags(fighter, 0);
     DeclareMovementDefence(fighter, DEFENCE_AIR);
     SetPosture(fighter, 0, 0, 1);
-    SetSprite(fighter, 0, start.image.sprite, PRIORITY, start.image.box);
+    ShowPicture(fighter, start.image, PRIORITY);
     SetCancelWindow(&fighter->cancelWindow, WINDOW_JUMP_START);
     if (action->tick == start.frames) {
         SetStocks(fighter, start.stocks[0], start.stocks[1], start.stocks[2], start.stocks[3]);
@@ -114,7 +114,7 @@ void AirborneAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& 
     }
     const AirborneTable& airborne = table.airborne;
     if (!airborne.counterFromZero) action->tick += 1;
-    SpriteBox image;
+    Picture image;
     if (dash.kind == AIR_DASH_BALLISTIC && DashVariant(action->variant)) {
         const CycleImage& cycle =
             action->variant == VARIANT_AIR_DASH_FORWARD ? dash.flyingForward : dash.flyingBack;

@@ -5,7 +5,7 @@
 #include "fighters/shared/family_style.h"
 
 struct JumpStartTable {
-    SpriteBox image;
+    Picture image;
     int8_t frames;      // the launch is requested in this frame
     uint8_t stocks[4];  // set in that frame: air jumps, air dashes, air attacks and guard, own
 };
@@ -15,7 +15,7 @@ struct LaunchRow {
     int16_t dx;  // along the facing
     int16_t dy;
     int16_t accel;
-    SpriteBox image;
+    Picture image;
 };
 
 // Columns of the airborne images by the vertical speed dy: column i for the first i with
@@ -33,7 +33,7 @@ enum AirborneImages : uint8_t {
 struct AirborneTable {
     AirborneImages images;
     AirBands bands;
-    SpriteBox rows[3][AIR_MAX_COLUMNS];
+    Picture rows[3][AIR_MAX_COLUMNS];
     int8_t rowOfVariant[5];  // the table row of the variants 0 to 4
     CycleImage cycle;        // AIR_CYCLE
     bool counterFromZero;    // the frame counter counts after the image (0 in the first frame)
@@ -50,8 +50,8 @@ struct AirDashTable {
     int16_t backDx;
     int16_t param;
     int16_t accel;
-    SpriteBox forward;  // the air-dash frame
-    SpriteBox back;
+    Picture forward;  // the air-dash frame
+    Picture back;
     CycleImage flyingForward;  // in the airborne routine while the dash runs
     CycleImage flyingBack;
     int16_t fallDx;  // AIR_DASH_LEVEL: the fall after the level flight, along the dash
@@ -62,9 +62,9 @@ struct AirTable {
     JumpStartTable jumpStart;
     LaunchRow launch[5];
     AirborneTable airborne;
-    SpriteBox landing;  // the landing frame inside the airborne routine
+    Picture landing;  // the landing frame inside the airborne routine
     int16_t landingSound;
-    SpriteBox land;
+    Picture land;
     int8_t landFrames;  // the land requests the stand in this frame
     AirDashTable airDash;
 };

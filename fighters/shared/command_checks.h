@@ -1,16 +1,9 @@
-// Small pieces the command checks of the later fighters share: the proposal flags, the command
-// rows by their numpad motions, and the usual tests of a check.
+// Small pieces the command checks of the later fighters share besides input_checks.h: the command
+// rows by their numpad motions and the usual tests of a check.
 #pragma once
 
 #include "fighters/shared/frame_script.h"
-
-// Proposal flags: ground moves and specials; dashes, win pose and escapes; air jumps; ground
-// guard cancels; B requests.
-constexpr int32_t PROPOSE_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;  // 13
-constexpr int32_t PROPOSE_DASH = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;   // 11
-constexpr int32_t PROPOSE_AIR_JUMP = CMDF_TAKE | CMDF_FACE_OPPONENT;                    // 9
-constexpr int32_t PROPOSE_CLEAR = CMDF_TAKE | CMDF_CLEAR_CARRIED;                       // 3
-constexpr int32_t PROPOSE_TAKE = CMDF_TAKE;                                             // 1
+#include "fighters/shared/input_checks.h"
 
 // Command-table rows by their motions (numpad digits for a fighter facing right).
 enum CommandRow : int32_t {
@@ -48,9 +41,6 @@ inline bool WinPoseOffered(const BattleRecord* battle) {
 // Air jumps, air dashes and air evades only above this height (y grows downward).
 constexpr int16_t AIR_ACTION_LINE = 6600;
 
-inline bool Doing(const Fighter* fighter, int32_t action) {
-    return fighter->action.current == action;
-}
 inline void ProposeA(CommandProposal* proposal, int32_t action, int32_t flags) {
     SetCommandProposal(proposal, action, 0, flags);
 }
@@ -60,13 +50,7 @@ inline void ProposeB(CommandProposal* proposal, int32_t action, int32_t flags) {
 // Proposes action A unless it already runs (so the running one goes on).
 inline void ProposeUnlessDoing(const Fighter* fighter, CommandProposal* proposal, int32_t action,
                                int32_t flags) {
-    if (!Doing(fighter, action)) ProposeA(proposal, action, flags);
-}
-// Proposes action A and consumes the recognised command that asked for it.
-inline void ProposeCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t flags,
-                           int32_t row) {
-    ProposeA(proposal, action, flags);
-    ResetCommand(fighter, row);
+    if (!InAction(fighter, action)) ProposeA(proposal, action, flags);
 }
 inline bool Threatened(Fighter* fighter) {
     return OpponentIsAttacking(fighter) != 0;

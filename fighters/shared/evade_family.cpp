@@ -13,9 +13,9 @@ constexpr bool GUARD_CANCELS_READY = false;
 void GuardCancel(const Fighter* fighter, CommandProposal* proposal) {
     if (!GUARD_CANCELS_READY || KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN)) return;
     if (KeyHeld(fighter, KEY_FORWARD)) {
-        ProposeA(proposal, ACT_GUARD_CANCEL_FORWARD, PROPOSE_CLEAR);
+        ProposeA(proposal, ACT_GUARD_CANCEL_FORWARD, PROPOSE_CLEARING);
     } else if (KeyHeld(fighter, KEY_BACK)) {
-        ProposeA(proposal, ACT_GUARD_CANCEL_BACK, PROPOSE_CLEAR);
+        ProposeA(proposal, ACT_GUARD_CANCEL_BACK, PROPOSE_CLEARING);
     }
 }
 
@@ -74,7 +74,7 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
         case ACT_THROWN:
             if ((KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK)) && !KeyHeld(fighter, KEY_UP) &&
                 !down && KeyPressed(fighter, KEY_C)) {
-                ProposeA(proposal, ACT_THROW_ESCAPE, PROPOSE_DASH);
+                ProposeA(proposal, ACT_THROW_ESCAPE, PROPOSE_SPECIAL);
             }
             break;
         default:

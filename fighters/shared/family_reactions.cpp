@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fighters/shared/launch_recovery.h"
+#include "fighters/shared/throws.h"
 
 const LaunchShape LAUNCH_SHAPES[17] = {
     {4, 10, -22, 5, LAUNCH_A},  {2, 5, -17, 5, LAUNCH_A},  {3, 2, -22, 7, LAUNCH_B},
@@ -41,8 +42,8 @@ int16_t WallPush(uint8_t flag) {
     return flag == 0 ? 1 : 0;
 }
 
-void ShowPose(Fighter* fighter, SpriteBox pose, int32_t priority, uint8_t cameraFocus = 0) {
-    SetSprite(fighter, cameraFocus, pose.sprite, priority, pose.box);
+void ShowPose(Fighter* fighter, Picture pose, int32_t priority, uint8_t cameraFocus = 0) {
+    ShowPicture(fighter, pose, priority, cameraFocus);
 }
 
 // The closing declarations of every reaction, with slot 20 open for one frame where asked.
@@ -56,7 +57,7 @@ void Close(Fighter* fighter, bool followUp, uint16_t strike, uint16_t throwFrame
 }
 
 void GroundGuard(Fighter* fighter, uint8_t flag, const ReactionTable& table, bool crouching) {
-    RequestVoicePick(fighter, table.guardVoice);
+    RequestVoiceRoll(fighter, table.guardVoice);
     SetMotion(fighter, Scaled(fighter->knockbackX, 25), 0, 90, WallPush(flag), MOTION_DECAY_PUSH);
     SetPosture(fighter, 0, crouching ? 1 : 0, 1);
     ShowPose(fighter, crouching ? table.guardCrouch : table.guardStand, GUARD_PRIORITY);
@@ -65,16 +66,6 @@ void GroundGuard(Fighter* fighter, uint8_t flag, const ReactionTable& table, boo
 }
 
 }  // namespace
-
-void KeepOffEdge(Fighter* fighter, int32_t distance, int16_t y) {
-    const int32_t fromCentre = fighter->x - STAGE_CENTRE;
-    if (std::abs(fromCentre) > distance && Sign(fromCentre) == fighter->facing) {
-        SetMotion(fighter, static_cast<int16_t>(STAGE_CENTRE + Sign(fromCentre) * distance), y, 0, 0,
-                  MOTION_PLACE);
-    } else {
-        DeclareStop(fighter);
-    }
-}
 
 void GuardStandReaction(Fighter* fighter, uint8_t flag, const FamilyFighter& style) {
     GroundGuard(fighter, flag, Table(fighter, style), false);
@@ -88,7 +79,7 @@ void GuardAirReaction(Fighter* fighter, uint8_t flag, const FamilyFighter& style
     const ReactionTable& table = Table(fighter, style);
     const uint8_t* stocks = table.airGuardStocks;
     SetStocks(fighter, stocks[0], stocks[1], stocks[2], stocks[3]);
-    RequestVoicePick(fighter, table.airGuardVoice);
+    RequestVoiceRoll(fighter, table.airGuardVoice);
     SetMotion(fighter, Scaled(fighter->knockbackX, 10), table.airGuardRise, WallPush(flag), 5,
               MOTION_BALLISTIC_PUSH);
     SetPosture(fighter, 1, 0, 1);
@@ -103,7 +94,7 @@ void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const FamilyFigh
         return;
     }
     const int32_t kx = fighter->knockbackX;
-    RequestVoicePick(fighter, table.hitVoices[KnockBand(std::abs(kx))]);
+    RequestVoiceRoll(fighter, table.hitVoices[KnockBand(std::abs(kx))]);
     const int32_t variant = event - EVT_HIT_0;
     fighter->action.variant = variant;
     // Variants 0-2 push away from the attacker, 3 stays put, 4 and 5 pull toward it.
@@ -135,7 +126,7 @@ void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const FamilyF
     const bool knockedOut = fighter->koState == 1;
     const int32_t mx = std::abs(fighter->knockbackX);
     const int32_t ky = fighter->knockbackY;
-    RequestVoicePick(fighter, knockedOut ? table.knockOutVoice : table.launchVoices[KnockBand(mx)]);
+    RequestVoiceRoll(fighter, knockedOut ? table.knockOutVoice : table.launchVoices[KnockBand(mx)]);
     const int32_t variant = event - EVT_LAUNCH_0;
     const LaunchShape& shape = LAUNCH_SHAPES[variant];
     fighter->action.variant = variant;
@@ -155,18 +146,13 @@ void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const FamilyF
 
 void ThrowReaction(Fighter* fighter, const FamilyFighter& style) {
     const ReactionTable& table = Table(fighter, style);
-    Fighter* victim = fighter->opponent;
-    RequestVoicePick(fighter, table.throwVoice);
-    KeepOffEdge(fighter, THROW_EDGE_DISTANCE, fighter->y);
-    SetPosture(fighter, 0, 0, 0);
-    ShowPose(fighter, table.thrower, THROW_PRIORITY);
-    Close(fighter, false, 1, 1, 0, 0, ACT_THROW);
-    SetMotion(victim, static_cast<int16_t>(fighter->facing * VICTIM_DISTANCE), 0, 0, 0,
-              MOTION_PLACE_OPPONENT);
-    SetPosture(victim, table.victimPosture[0], table.victimPosture[1], table.victimPosture[2]);
-    SetSprite(victim, 0, static_cast<uint32_t>(PoseSprite(victim, 2)), HIT_PRIORITY,
-              static_cast<uint16_t>(PoseFrameBox(victim, 2)));
-    Close(victim, true, 1, 1, 0, 0, ACT_THROWN);
+    RequestVoiceRoll(fighter, table.throwVoice);
+    StartThrow(fighter, ThrowStart{.wallLimit = THROW_WALL_LIMIT,
+                                   .picture = table.thrower,
+                                   .priority = THROW_PRIORITY,
+                                   .action = ACT_THROW,
+                                   .escapable = true,
+                                   .victim = {.ahead = VICTIM_DISTANCE, .airborne = table.victimAirborne}});
 }
 
 void ThrowClashReaction(Fighter* fighter, const FamilyFighter& style) {

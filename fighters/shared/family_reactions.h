@@ -13,24 +13,24 @@ enum LaunchPoseLetter : uint8_t { LAUNCH_A, LAUNCH_B, LAUNCH_C, LAUNCH_D, LAUNCH
 constexpr int KNOCK_BANDS = 3;
 
 struct ReactionTable {
-    SpriteBox guardStand;
-    SpriteBox guardCrouch;
-    SpriteBox guardAir;
+    Picture guardStand;
+    Picture guardCrouch;
+    Picture guardAir;
     uint8_t airGuardStocks[4];
     int16_t airGuardRise;
     bool airGuardOpensFollowUp;  // slot 20 for one frame after an air guard
-    SpriteBox hitPoses[3];
-    SpriteBox launchPoses[6];
+    Picture hitPoses[3];
+    Picture launchPoses[6];
     const int16_t* launchDy;  // the vertical launch factors by variant; nullptr: the usual ones
-    SpriteBox thrower;
-    uint8_t victimPosture[3];  // airborne, crouching, pushable
-    SpriteBox throwClash;
-    VoicePick guardVoice;  // standing and crouching
-    VoicePick airGuardVoice;
-    VoicePick hitVoices[KNOCK_BANDS];
-    VoicePick launchVoices[KNOCK_BANDS];
-    VoicePick knockOutVoice;
-    VoicePick throwVoice;
+    Picture thrower;
+    bool victimAirborne;  // the thrown victim's posture (never crouching, always pushable)
+    Picture throwClash;
+    VoiceRoll guardVoice;  // standing and crouching
+    VoiceRoll airGuardVoice;
+    VoiceRoll hitVoices[KNOCK_BANDS];
+    VoiceRoll launchVoices[KNOCK_BANDS];
+    VoiceRoll knockOutVoice;
+    VoiceRoll throwVoice;
 };
 
 // The launch of each variant (event - 22): the recovery lock factor F, the flight factors a
@@ -44,12 +44,8 @@ struct LaunchShape {
 };
 extern const LaunchShape LAUNCH_SHAPES[17];
 
-// The place a thrower at a stage edge moves to before it holds its victim in front of it.
-constexpr int16_t STAGE_CENTRE = 8000;
-constexpr int16_t THROW_EDGE_DISTANCE = 7050;
-// Declares MOTION_PLACE to the centre +- distance (at height y) when the fighter stands farther
-// than that from the centre and faces that edge; otherwise a stop.
-void KeepOffEdge(Fighter* fighter, int32_t distance, int16_t y);
+// A thrower farther from the stage centre than this, facing that edge, moves back to it.
+constexpr int16_t THROW_WALL_LIMIT = 7050;
 
 void GuardStandReaction(Fighter* fighter, uint8_t flag, const FamilyFighter& style);
 void GuardCrouchReaction(Fighter* fighter, uint8_t flag, const FamilyFighter& style);

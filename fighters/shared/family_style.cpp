@@ -1,20 +1,13 @@
 #include "fighters/shared/family_style.h"
 
-SpriteBox CycleAt(const CycleImage& image, int32_t counter) {
+Picture CycleAt(const CycleImage& image, int32_t counter) {
     int32_t k = 0;
     if (image.every > 0) {
         k = counter / image.every;
         if (image.count > 0) k %= image.count;
     }
-    return SpriteBox{static_cast<uint16_t>(image.sprite + image.spriteStep * k),
-                     static_cast<uint16_t>(image.box + image.boxStep * k)};
-}
-
-void RequestVoicePick(Fighter* fighter, const VoicePick& pick) {
-    if (pick.priority == 0) return;
-    int32_t voice = pick.voice;
-    if (pick.randomOf >= 2) voice += GameRandom() % pick.randomOf;
-    RequestVoice(fighter, pick.priority, voice, pick.percent);
+    return Picture{static_cast<uint16_t>(image.sprite + image.spriteStep * k),
+                   static_cast<uint16_t>(image.box + image.boxStep * k)};
 }
 
 void RunDust(Fighter* fighter, const DustRule& dust, int32_t frame) {
@@ -42,15 +35,10 @@ void DeclareMovementDefence(Fighter* fighter, DefenceSet set) {
     }
 }
 
-void HopLandingFrame(Fighter* fighter, SpriteBox landing, int32_t priority, bool lastFrame) {
+void HopLandingFrame(Fighter* fighter, Picture landing, int32_t priority, bool lastFrame) {
     DeclareStop(fighter);
-    SetSprite(fighter, 0, landing.sprite, priority, landing.box);
-    if (lastFrame) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    ShowPicture(fighter, landing, priority);
+    EndOrClear(fighter, lastFrame);
 }
 
 void DeclareBurst(Fighter* fighter, const BurstFrame& burst) {
@@ -59,8 +47,7 @@ void DeclareBurst(Fighter* fighter, const BurstFrame& burst) {
     constexpr int32_t PRIORITY = 3;
     SpendSuperGauge(fighter, COST);
     LockGaugeGain(fighter, GAIN_LOCK);
-    if (burst.stocks != nullptr)
-        SetStocks(fighter, burst.stocks[0], burst.stocks[1], burst.stocks[2], burst.stocks[3]);
+    if (burst.stocks) DeclareStocks(fighter, *burst.stocks);
     SpawnEffect(burst.effect, fighter->facing, fighter->x, Above(fighter, 640));
     PlayBattleSound(59);
     PushNotice(fighter, 7);
@@ -70,6 +57,6 @@ void DeclareBurst(Fighter* fighter, const BurstFrame& burst) {
     SetDefense(fighter, 1, 1, 1, 0, 0, 0);
     WindowCleared(fighter);
     SetPosture(fighter, burst.airborne ? 1 : 0, 0, 1);
-    SetSprite(fighter, 0, burst.image.sprite, PRIORITY, burst.image.box);
+    ShowPicture(fighter, burst.image, PRIORITY);
     RequestAction(burst.next, fighter);
 }

@@ -4,14 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "fighters/shared/frame_script.h"
-
-// One image as the tables write it, sprite/box.
-struct SpriteBox {
-    uint16_t sprite;
-    uint16_t box;
-};
 
 // An image that steps along with a counter c: sprite + spriteStep * k and box + boxStep * k,
 // k = (c / every) % count ("sprite 61 + u, box 80 + u" with u = (t / 5) mod 2 is {61, 80, 5, 2}).
@@ -24,21 +19,17 @@ struct CycleImage {
     int8_t spriteStep = 1;
     int8_t boxStep = 1;
 };
-SpriteBox CycleAt(const CycleImage& image, int32_t counter);
-constexpr CycleImage Fixed(SpriteBox image) {
+Picture CycleAt(const CycleImage& image, int32_t counter);
+constexpr CycleImage Fixed(Picture image) {
     return CycleImage{image.sprite, image.box, 0, 1, 0, 0};
 }
 
-// A voice request: priority, the index voice (+ r mod randomOf when randomOf is 2 or more, that
-// number drawn before RequestVoice draws its own) and the chance. Priority 0: no voice.
-struct VoicePick {
-    int32_t priority;
-    int16_t voice;
-    uint8_t randomOf;
-    uint16_t percent;
-};
-constexpr VoicePick NO_VOICE = {0, 0, 0, 0};
-void RequestVoicePick(Fighter* fighter, const VoicePick& pick);
+// A table's "no voice".
+constexpr VoiceRoll NO_VOICE = {.priority = 0, .first = 0, .choices = 1, .percent = 0};
+// A voice of priority, index `first` + r mod `choices` and chance in percent.
+constexpr VoiceRoll Voice(int32_t priority, int32_t first, int32_t choices, uint16_t percent) {
+    return VoiceRoll{.priority = priority, .first = first, .choices = choices, .percent = percent};
+}
 
 // A dust cloud of a run on frame n (counted from 1) when n >= first and (n - first) is a multiple
 // of `every` (every 0: the first frame named only); first 0: no dust. The cloud is 64 pixels
@@ -68,17 +59,17 @@ inline constexpr SlotValues WINDOW_RUN_BACK =
     OpenSlots({CMD_MOVE, CMD_JUMP, CMD_SPECIAL, CMD_GAUGE_SPECIAL, CMD_SUPER});
 
 // A landed frame of a hop: a stop and the landing image; on the last landing frame the ground
-// window and a request of the stand, else every slot closed.
-void HopLandingFrame(Fighter* fighter, SpriteBox landing, int32_t priority, bool lastFrame);
+// window and a request of the stand, else every slot cleared.
+void HopLandingFrame(Fighter* fighter, Picture landing, int32_t priority, bool lastFrame);
 
 // One frame of a burst, as every fighter's burst starts: gauge spent and its gain locked, the
 // flash `effect` above the fighter with its sound and notice, the afterimage, invulnerable and
 // still, the stocks given (when `stocks` is set), then the next action requested.
 struct BurstFrame {
     int32_t effect;
-    const uint8_t* stocks;  // nullptr: the stocks stay
+    std::optional<Stocks> stocks;  // none: the stocks stay
     bool airborne;
-    SpriteBox image;
+    Picture image;
     int32_t next;
 };
 void DeclareBurst(Fighter* fighter, const BurstFrame& burst);

@@ -10,17 +10,13 @@ const GroundTable& Table(const Fighter* fighter, const FamilyFighter& style) {
     return *style.ground[FormOf(fighter, style)];
 }
 
-SpriteBox ImageOf(const ScriptStep& step) {
-    return SpriteBox{step.sprite, step.box};
-}
-
 // The declarations every ground movement frame makes besides its motion and window.
-void DeclareGroundFrame(Fighter* fighter, uint8_t crouching, SpriteBox image, DefenceSet defence,
+void DeclareGroundFrame(Fighter* fighter, uint8_t crouching, Picture image, DefenceSet defence,
                         uint8_t cameraFocus = 0) {
     SetAttackFlags(fighter, 0);
     DeclareMovementDefence(fighter, defence);
     SetPosture(fighter, 0, crouching, 1);
-    SetSprite(fighter, cameraFocus, image.sprite, PRIORITY, image.box);
+    ShowPicture(fighter, image, PRIORITY, cameraFocus);
 }
 
 bool FacesAway(const Fighter* fighter) {
@@ -33,22 +29,23 @@ int32_t OpponentCharacter(const Fighter* fighter) {
 }
 
 // The image of a looping animation this frame; it keeps its place in the step and tick.
-SpriteBox AnimationFrame(const Animation& animation, ScriptTiming timing, ActionBlock* action) {
+Picture AnimationFrame(const Animation& animation, ScriptTiming timing, ActionBlock* action) {
     const ScriptTiming own = animation.counted ? ADVANCE_LAST : timing;
     BeginScriptFrame(animation.script, own, &action->step, &action->tick, animation.loopStep);
-    const SpriteBox image = ImageOf(ScriptStepAt(animation.script, action->step));
+    const Picture image = StepPicture(animation.script, action->step);
     EndScriptFrame(animation.script, own, &action->step, &action->tick, animation.loopStep);
     return image;
 }
 
 // A sequence played once, by the frame number n (from 1): the step shown at that time.
-SpriteBox SequenceFrame(const FrameScript& script, ScriptTiming timing, int32_t frame) {
-    return ImageOf(ScriptStepAtTime(script, timing == ADVANCE_FIRST ? frame : frame - 1));
+Picture SequenceFrame(const FrameScript& script, ScriptTiming timing, int32_t frame) {
+    const ScriptStep& shown = ScriptStepAtTime(script, timing == ADVANCE_FIRST ? frame : frame - 1);
+    return Picture{shown.sprite, shown.box};
 }
 
 // The turns and the short crouch sequences: a frame count, then the next action.
-void TimedGroundFrame(Fighter* fighter, ActionBlock* action, uint8_t crouching, SpriteBox image,
-                      int32_t frames, int32_t next) {
+void TimedGroundFrame(Fighter* fighter, ActionBlock* action, uint8_t crouching, Picture image, int32_t frames,
+                      int32_t next) {
     DeclareStop(fighter);
     DeclareGroundFrame(fighter, crouching, image, DEFENCE_GROUND);
     WindowAll(fighter);
@@ -58,7 +55,7 @@ void TimedGroundFrame(Fighter* fighter, ActionBlock* action, uint8_t crouching, 
 void Walk(Fighter* fighter, ActionBlock* action, const WalkTable& walk, ScriptTiming timing) {
     BeginScriptFrame(walk.script, timing, &action->step, &action->tick, walk.loopStep);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * walk.speed), 0, 1, 0, MOTION_STEP);
-    DeclareGroundFrame(fighter, 0, ImageOf(ScriptStepAt(walk.script, action->step)), DEFENCE_GROUND);
+    DeclareGroundFrame(fighter, 0, StepPicture(walk.script, action->step), DEFENCE_GROUND);
     WindowAll(fighter);
     EndScriptFrame(walk.script, timing, &action->step, &action->tick, walk.loopStep);
 }
@@ -85,9 +82,9 @@ void Hop(Fighter* fighter, ActionBlock* action, const HopTable& hop) {
     SetAttackFlags(fighter, 0);
     DeclareMovementDefence(fighter, DEFENCE_AIR);
     if (fighter->motion.kind == MOTION_BALLISTIC) {
-        const SpriteBox image = CycleAt(hop.flight, t);
+        const Picture image = CycleAt(hop.flight, t);
         SetPosture(fighter, 1, 0, 1);
-        SetSprite(fighter, 0, image.sprite, PRIORITY, image.box);
+        ShowPicture(fighter, image, PRIORITY);
         WindowClosed(fighter);
     } else {
         const int32_t landing = ++action->locals[LOCAL_COUNT];
@@ -121,14 +118,14 @@ void IntroAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& sty
     const IntroVoice& voice = chosen.voice;
     if (StartsStep(start, voice.step)) {
         const bool against = voice.againstCharacter >= 0 && opponent == voice.againstCharacter;
-        RequestVoicePick(fighter, VoicePick{1, against ? voice.againstVoice : voice.voice,
-                                            static_cast<uint8_t>(against ? 0 : voice.randomOf), 100});
+        RequestVoiceRoll(fighter, against ? Voice(1, voice.againstVoice, 1, 100)
+                                          : Voice(1, voice.first, voice.choices, 100));
     }
     for (int8_t soundStep : intro.soundSteps) {
         if (soundStep >= 0 && StartsStep(start, soundStep)) PlayBattleSound(intro.sound);
     }
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, 0, ImageOf(ScriptStepAt(chosen.script, action->step)), DEFENCE_FULL);
+    DeclareGroundFrame(fighter, 0, StepPicture(chosen.script, action->step), DEFENCE_FULL);
     if (OnLastTick(chosen.script, action->step, action->tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -141,7 +138,7 @@ void IntroAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& sty
 void StandAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
     const StandTable& stand = Table(fighter, style).stand;
     if (style.timing == ADVANCE_FIRST) AdvanceStand(stand, action);
-    SpriteBox image = ImageOf(ScriptStepAt(stand.script, action->step));
+    Picture image = StepPicture(stand.script, action->step);
     if (stand.flourishEvery > 0 && action->step == stand.flourishStep &&
         action->locals[LOCAL_COUNT] == stand.flourishEvery - 1) {
         image.sprite = stand.flourishSprite;
@@ -179,7 +176,7 @@ void WalkBackAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& 
 void CrouchDownAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
     const GroundTable& table = Table(fighter, style);
     action->tick += 1;
-    const SpriteBox image = SequenceFrame(table.crouchDown, style.timing, action->tick);
+    const Picture image = SequenceFrame(table.crouchDown, style.timing, action->tick);
     TimedGroundFrame(fighter, action, 1, image, table.crouchDownFrames, ACT_CROUCH);
 }
 
@@ -197,7 +194,7 @@ void CrouchAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& st
 void StandUpAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
     const GroundTable& table = Table(fighter, style);
     action->tick += 1;
-    const SpriteBox image = SequenceFrame(table.standUp, style.timing, action->tick);
+    const Picture image = SequenceFrame(table.standUp, style.timing, action->tick);
     TimedGroundFrame(fighter, action, table.standUpCrouching ? 1 : 0, image, table.standUpFrames, ACT_STAND);
 }
 
@@ -251,9 +248,9 @@ void WinPoseAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& s
     const WinScript& chosen = ChooseWinScript(fighter, table);
     const ScriptPlace start =
         BeginScriptFrame(chosen.script, style.timing, &action->step, &action->tick, chosen.loopStep);
-    if (StartsStep(start, 0)) RequestVoicePick(fighter, chosen.voice);
+    if (StartsStep(start, 0)) RequestVoiceRoll(fighter, chosen.voice);
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, 0, ImageOf(ScriptStepAt(chosen.script, action->step)), table.defence, 1);
+    DeclareGroundFrame(fighter, 0, StepPicture(chosen.script, action->step), table.defence, 1);
     WindowClosed(fighter);
     EndScriptFrame(chosen.script, style.timing, &action->step, &action->tick, chosen.loopStep);
 }

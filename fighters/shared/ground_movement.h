@@ -5,14 +5,14 @@
 
 #include "fighters/shared/family_style.h"
 
-// The intro's voice: at the start of `step`, voice (+ r mod randomOf), or againstVoice when the
+// The intro's voice: at the start of `step`, first (+ r mod choices), or againstVoice when the
 // opponent is character againstCharacter (-1: no such rule).
 struct IntroVoice {
     int8_t step;
-    int16_t voice;
-    uint8_t randomOf;
+    int32_t first;
+    int32_t choices = 1;
     int8_t againstCharacter = -1;
-    int16_t againstVoice = 0;
+    int32_t againstVoice = 0;
 };
 struct IntroScript {
     FrameScript script;
@@ -64,7 +64,7 @@ struct HopTable {
     int16_t dy;
     int16_t accel;
     CycleImage flight;  // by the frames since the start, from 0
-    SpriteBox landing;
+    Picture landing;
 };
 
 enum BackdashKind : uint8_t { BACKDASH_RUN, BACKDASH_HOP };
@@ -77,7 +77,7 @@ struct BackdashTable {
 // The win pose's script, chosen anew every frame; its voice comes on the first frame.
 struct WinScript {
     FrameScript script;
-    VoicePick voice;
+    VoiceRoll voice;
     int8_t loopStep;  // -1: the last step holds
 };
 enum WinChoice : uint8_t {
@@ -96,8 +96,8 @@ struct WinPoseTable {
 struct GroundTable {
     IntroTable intro;
     StandTable stand;
-    SpriteBox turn;
-    SpriteBox crouchTurn;
+    Picture turn;
+    Picture crouchTurn;
     int8_t turnFrames;  // the turns request the stand or crouch in this frame
     WalkTable walkForward;
     WalkTable walkBack;
@@ -108,7 +108,7 @@ struct GroundTable {
     int8_t standUpFrames;
     bool standUpCrouching;  // the stand up keeps the crouching posture
     DashTable dash;
-    SpriteBox dashStop;
+    Picture dashStop;
     BackdashTable backdash;
     WinPoseTable winPose;
 };

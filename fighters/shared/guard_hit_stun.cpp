@@ -19,21 +19,21 @@ const StunTable& Table(const Fighter* fighter, const FamilyFighter& style) {
     return *style.stun[FormOf(fighter, style)];
 }
 
-SpriteBox Offset(SpriteBox image, int32_t k) {
-    return SpriteBox{static_cast<uint16_t>(image.sprite + k), static_cast<uint16_t>(image.box + k)};
+Picture Offset(Picture image, int32_t k) {
+    return Picture{static_cast<uint16_t>(image.sprite + k), static_cast<uint16_t>(image.box + k)};
 }
 
-void ShowPose(Fighter* fighter, SpriteBox image, int32_t priority) {
-    SetSprite(fighter, 0, image.sprite, priority, image.box);
+void ShowPose(Fighter* fighter, Picture image, int32_t priority) {
+    ShowPicture(fighter, image, priority);
 }
 
 // The later guard pose of gak steps every 5 frames from the frame after the first pose.
-SpriteBox GuardPose(SpriteBox first, SpriteBox later, const StunTable& table, int32_t frame) {
+Picture GuardPose(Picture first, Picture later, const StunTable& table, int32_t frame) {
     if (frame <= table.guardFirstFrames) return first;
     return table.guardLaterAlternates ? Offset(later, ((frame - 1) / ALTERNATE_EVERY) % 2) : later;
 }
 
-void Guard(Fighter* fighter, ActionBlock* action, bool crouching, SpriteBox image, uint32_t guardFlags) {
+void Guard(Fighter* fighter, ActionBlock* action, bool crouching, Picture image, uint32_t guardFlags) {
     action->tick += 1;
     DeclareStop(fighter);
     SetPosture(fighter, 0, crouching ? 1 : 0, 1);
@@ -50,7 +50,7 @@ void DeclareDrift(Fighter* fighter, int32_t step) {
     SetMotion(fighter, static_cast<int16_t>(dx), 0, 1, 0, MOTION_STEP);
 }
 
-void GuardStun(Fighter* fighter, bool crouching, SpriteBox base, const StunTable& table, uint32_t guardFlags,
+void GuardStun(Fighter* fighter, bool crouching, Picture base, const StunTable& table, uint32_t guardFlags,
                int32_t next) {
     FatalCheck(fighter->tapDefendGuard != TAP_WINDOW_CLOSED);
     DeclareDrift(fighter, 10);
@@ -94,14 +94,13 @@ int32_t HitStunPhase(const Fighter* fighter, int32_t row, int32_t phases, int32_
 
 void GuardStandAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
     const StunTable& table = Table(fighter, style);
-    const SpriteBox image = GuardPose(table.guardStandFirst, table.guardStandLater, table, action->tick + 1);
+    const Picture image = GuardPose(table.guardStandFirst, table.guardStandLater, table, action->tick + 1);
     Guard(fighter, action, false, image, GUARDF_STAND);
 }
 
 void GuardCrouchAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
     const StunTable& table = Table(fighter, style);
-    const SpriteBox image =
-        GuardPose(table.guardCrouchFirst, table.guardCrouchLater, table, action->tick + 1);
+    const Picture image = GuardPose(table.guardCrouchFirst, table.guardCrouchLater, table, action->tick + 1);
     Guard(fighter, action, true, image, GUARDF_CROUCH);
 }
 
@@ -130,7 +129,7 @@ void GuardAirAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& 
         RequestAction(ACT_LAND, fighter);
         return;
     }
-    SpriteBox image = table.airFirst;
+    Picture image = table.airFirst;
     if (table.airFirstFrames > 0 && frame > table.airFirstFrames) {
         image = table.airLaterAlternates ? Offset(table.airLater, ((frame - 1) / ALTERNATE_EVERY) % 2)
                                          : table.airLater;

@@ -27,30 +27,30 @@ constexpr uint8_t HIT_STUN_CROUCHING[HIT_STUN_ROWS] = {0, 0, 1, 0, 0, 1};
 struct StunTable {
     // 52 and 54: the first pose for guardFirstFrames frames, then the later one, which with
     // guardLaterAlternates steps by ((n - 1) / 5) mod 2 (n the frame).
-    SpriteBox guardStandFirst;
-    SpriteBox guardStandLater;
-    SpriteBox guardCrouchFirst;
-    SpriteBox guardCrouchLater;
+    Picture guardStandFirst;
+    Picture guardStandLater;
+    Picture guardCrouchFirst;
+    Picture guardCrouchLater;
     int8_t guardFirstFrames;
     bool guardLaterAlternates;
     // 53 and 55.
     GuardStunPose stunPose;
-    SpriteBox guardStandStun;
-    SpriteBox guardCrouchStun;
+    Picture guardStandStun;
+    Picture guardCrouchStun;
     // 56: the air pose (airFirstFrames 0: always the first), the landing.
-    SpriteBox airFirst;
-    SpriteBox airLater;
+    Picture airFirst;
+    Picture airLater;
     int8_t airFirstFrames;
     bool airLaterAlternates;
-    SpriteBox airLanding;
+    Picture airLanding;
     int16_t airLandingSound;
     // 57.
     AirStunPose airStunPose;
-    SpriteBox airStun;
+    Picture airStun;
     bool airStunOpensFollowUp;  // slot 20 open during the stun (the swaps and guard cancels)
     // 58.
     int8_t hitPhases;  // 3, or 5
-    SpriteBox hitPoses[HIT_STUN_ROWS][HIT_STUN_MAX_PHASES];
+    Picture hitPoses[HIT_STUN_ROWS][HIT_STUN_MAX_PHASES];
     bool hitCountsFirst;   // the phases are tested with the count after its increment
     bool hitCountInLocal;  // the count is kept in locals[0] (else in the step)
 };

@@ -54,8 +54,8 @@ const LaunchKind& KindOf(const LaunchTable& table, int32_t variant) {
     return table.kinds[variant];
 }
 
-void ShowPose(Fighter* fighter, const LaunchKind& kind, SpriteBox pose) {
-    SetSprite(fighter, kind.cameraFocus, pose.sprite, PRIORITY, pose.box);
+void ShowPose(Fighter* fighter, const LaunchKind& kind, Picture pose) {
+    ShowPicture(fighter, pose, PRIORITY, kind.cameraFocus);
 }
 
 void DeclareHurtFrame(Fighter* fighter, uint8_t airborne, uint8_t crouching, uint16_t strike = 0) {
@@ -230,11 +230,11 @@ int32_t& LandingCount(ActionBlock* action, const LaunchTable& table) {
 }
 
 // A hop back: the air pose while the hop flies, then `landingFrames` landed frames and a stand.
-void HopBack(Fighter* fighter, ActionBlock* action, const LaunchTable& table, SpriteBox airPose,
-             SpriteBox landing, int32_t landingFrames) {
+void HopBack(Fighter* fighter, ActionBlock* action, const LaunchTable& table, Picture airPose,
+             Picture landing, int32_t landingFrames) {
     const bool flying = fighter->motion.kind == MOTION_BALLISTIC;
     if (flying) {
-        SetSprite(fighter, 0, airPose.sprite, ROLL_PRIORITY, airPose.box);
+        ShowPicture(fighter, airPose, ROLL_PRIORITY);
         WindowCleared(fighter);
     } else {
         const int32_t landed = ++LandingCount(action, table);
@@ -247,11 +247,11 @@ void HopBack(Fighter* fighter, ActionBlock* action, const LaunchTable& table, Sp
 
 // A roll along the floor: 20 frames of steps, strike-invulnerable for the first 15; the stand
 // on the first frame after them.
-void Roll(Fighter* fighter, ActionBlock* action, const LaunchTable& table, int16_t speed, SpriteBox pose,
+void Roll(Fighter* fighter, ActionBlock* action, const LaunchTable& table, int16_t speed, Picture pose,
           const uint8_t posture[3]) {
     if (action->tick == 0) {
         RecoveryEffects(fighter, 19, fighter->y);
-        RequestVoicePick(fighter, table.recoveryVoice);
+        RequestVoiceRoll(fighter, table.recoveryVoice);
         SetMotion(fighter, static_cast<int16_t>(speed * fighter->facing), 0, ROLL_FRAMES, 0, MOTION_STEPS);
         SetDefense(fighter, 15, 0, 1, 0, 0, 0);
     } else {
@@ -259,7 +259,7 @@ void Roll(Fighter* fighter, ActionBlock* action, const LaunchTable& table, int16
     }
     action->tick += 1;
     SetPosture(fighter, posture[0], posture[1], posture[2]);
-    SetSprite(fighter, 0, pose.sprite, ROLL_PRIORITY, pose.box);
+    ShowPicture(fighter, pose, ROLL_PRIORITY);
     SetAttackFlags(fighter, 0);
     if (fighter->motion.kind == MOTION_UNSET) {
         DeclareStop(fighter);
@@ -272,11 +272,11 @@ void Roll(Fighter* fighter, ActionBlock* action, const LaunchTable& table, int16
 
 }  // namespace
 
-SpriteBox StagedAt(const StagedImage& image, int32_t counter) {
+Picture StagedAt(const StagedImage& image, int32_t counter) {
     return counter < image.until ? CycleAt(image.first, counter) : CycleAt(image.then, counter);
 }
 
-SpriteBox LaunchFlightPose(const LaunchKind& kind, int16_t dy, int32_t lock) {
+Picture LaunchFlightPose(const LaunchKind& kind, int16_t dy, int32_t lock) {
     if (dy < -39) return kind.poses[POSE_RISING];
     if (dy < 0) return kind.poses[POSE_RISING_SLOW];
     if (dy < 40) return kind.poses[POSE_FALLING_SLOW];
@@ -310,7 +310,7 @@ void KnockdownAction(Fighter* fighter, ActionBlock* action, const FamilyFighter&
     if (action->step != STEP_GETTING_UP) {
         const int32_t t = ++action->tick;
         SetPosture(fighter, 1, 0, 1);
-        SetSprite(fighter, 0, table.lyingPose.sprite, PRIORITY, table.lyingPose.box);
+        ShowPicture(fighter, table.lyingPose, PRIORITY);
         SetDefense(fighter, t > table.hittableFrames ? 1 : 0, 20, 20, 0, 0, 0);
         WindowCleared(fighter);
         if (!KnockedOut(fighter) && t == table.lyingFrames) {
@@ -330,9 +330,9 @@ void KnockdownAction(Fighter* fighter, ActionBlock* action, const FamilyFighter&
     };
     if (table.getUpCountsFirst) moveOn();
     const int32_t shown = phase < table.getUpPhases ? phase : table.getUpPhases - 1;
-    const SpriteBox pose = table.getUpPoses[shown];
+    const Picture pose = table.getUpPoses[shown];
     SetPosture(fighter, 0, 0, 1);
-    SetSprite(fighter, 0, pose.sprite, PRIORITY, pose.box);
+    ShowPicture(fighter, pose, PRIORITY);
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
     if (phase >= table.getUpPhases - 1 && action->tick >= table.getUpFrames - 1) {
         WindowAll(fighter);
@@ -353,11 +353,11 @@ void AirRecoverAction(Fighter* fighter, ActionBlock* action, const FamilyFighter
     const AirRecoveryRow& row = table.airRecovery[variant];
     SetStocks(fighter, 1, table.airRecoveryDashes, 1, 1);
     RecoveryEffects(fighter, 18, static_cast<int16_t>(fighter->y - 640));
-    RequestVoicePick(fighter, table.recoveryVoice);
+    RequestVoiceRoll(fighter, table.recoveryVoice);
     SetMotion(fighter, static_cast<int16_t>(row.dx * fighter->facing), row.dy, 0, row.accel,
               MOTION_BALLISTIC);
     SetPosture(fighter, 1, 0, 1);
-    SetSprite(fighter, 0, row.pose.sprite, LANDED_PRIORITY, row.pose.box);
+    ShowPicture(fighter, row.pose, LANDED_PRIORITY);
     WindowCleared(fighter);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 15, 20, 20, 0, 0, 0);
@@ -381,7 +381,7 @@ void TechBAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& sty
     }
     if (t == 0) {
         RecoveryEffects(fighter, 19, fighter->y);
-        RequestVoicePick(fighter, table.recoveryVoice);
+        RequestVoiceRoll(fighter, table.recoveryVoice);
         SetMotion(fighter, static_cast<int16_t>(-table.techBSpeed * fighter->facing), table.techBRise, 0, 5,
                   MOTION_BALLISTIC);
     }
@@ -397,7 +397,7 @@ void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const FamilyFighte
         PushNotice(fighter, 3);
         SetMotion(fighter, static_cast<int16_t>(ESCAPE_DX * fighter->facing), ESCAPE_DY, 0, ESCAPE_ACCEL,
                   MOTION_BALLISTIC);
-        RequestVoicePick(fighter, table.recoveryVoice);
+        RequestVoiceRoll(fighter, table.recoveryVoice);
     }
     SetDefense(fighter, 0, 20, 20, 0, 0, 0);
     HopBack(fighter, action, table, StagedAt(table.escapeAirPose, t), table.escapeLanding,

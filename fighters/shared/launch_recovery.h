@@ -24,7 +24,7 @@ struct LaunchKind {
     int8_t bounceDx;  // the ground bounce: dx = bounceDx x kY / 100, dy = bounceDy x |kY| / 100
     int8_t bounceDy;
     uint8_t cameraFocus;
-    SpriteBox poses[LAUNCH_POSES];
+    Picture poses[LAUNCH_POSES];
 };
 
 // An image that is `first` while the counter is below `until`, then `then` (until 0: `then`).
@@ -33,7 +33,7 @@ struct StagedImage {
     int8_t until;
     CycleImage then;
 };
-SpriteBox StagedAt(const StagedImage& image, int32_t counter);
+Picture StagedAt(const StagedImage& image, int32_t counter);
 
 enum TechBKind : uint8_t {
     TECH_B_HOP,   // a ballistic hop back, then five landing frames
@@ -44,7 +44,7 @@ struct AirRecoveryRow {
     int16_t dx;  // along the facing
     int16_t dy;
     int16_t accel;
-    SpriteBox pose;
+    Picture pose;
 };
 
 struct LaunchTable {
@@ -54,20 +54,20 @@ struct LaunchTable {
     int16_t relaunchDy;
     int16_t secondBounceDy;
     int16_t highBounceDy;
-    SpriteBox bouncePose;
+    Picture bouncePose;
     // Knockdown: lying (hittable while the frame is at most hittableFrames), then the get-up in
     // phases of getUpFrames; counting first shortens the first phase by one frame.
-    SpriteBox lyingPose;
+    Picture lyingPose;
     int8_t lyingFrames;
     int8_t hittableFrames;
     int8_t getUpPhases;
     int8_t getUpFrames;
-    SpriteBox getUpPoses[3];
+    Picture getUpPoses[3];
     bool getUpCountsFirst;
     // Air recovery 67-70 by variant (up, forward, back, neutral) and the air-dash stock it gives.
     AirRecoveryRow airRecovery[4];
     uint8_t airRecoveryDashes;
-    VoicePick recoveryVoice;
+    VoiceRoll recoveryVoice;
     // Techs and escape. The pose counters: tech A counts its frames first (n) or not (t).
     int16_t techASpeed;
     CycleImage techAPose;
@@ -76,10 +76,10 @@ struct LaunchTable {
     int16_t techBSpeed;
     int16_t techBRise;  // TECH_B_HOP
     CycleImage techBPose;
-    SpriteBox techBLanding;       // TECH_B_HOP
+    Picture techBLanding;         // TECH_B_HOP
     uint8_t techBRollPosture[3];  // TECH_B_ROLL: airborne, crouching, pushable
     StagedImage escapeAirPose;
-    SpriteBox escapeLanding;
+    Picture escapeLanding;
     bool landingCountInLocal;  // 72 and 74 count landing frames in locals[0] (else in the step)
 };
 
@@ -94,4 +94,4 @@ void TechBAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& sty
 void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
 
 // The flight pose of a launch kind for the vertical speed and the lock.
-SpriteBox LaunchFlightPose(const LaunchKind& kind, int16_t dy, int32_t lock);
+Picture LaunchFlightPose(const LaunchKind& kind, int16_t dy, int32_t lock);
