@@ -242,9 +242,149 @@ const FamilyFighter DOV_FAMILY = {
     .reactions = {&REACTIONS, &REACTIONS},
 };
 
-DEFINE_GROUND_MOVEMENT(Dov, DOV_FAMILY)
-DEFINE_AIR_MOVEMENT(Dov, DOV_FAMILY)
-DEFINE_AIR_DASH(Dov, DOV_FAMILY)
-DEFINE_GUARD_AND_HIT_STUN(Dov, DOV_FAMILY)
-DEFINE_LAUNCH_AND_RECOVERY(Dov, DOV_FAMILY)
-DEFINE_FAMILY_REACTIONS(Dov, DOV_FAMILY)
+// The named routines: each runs its shared design with dov's tables.
+void DovIntroAction(Fighter* fighter, ActionBlock* action) {
+    IntroAction(fighter, action, DOV_FAMILY);
+}
+
+void DovStandAction(Fighter* fighter, ActionBlock* action) {
+    StandAction(fighter, action, DOV_FAMILY);
+}
+
+void DovTurnAction(Fighter* fighter, ActionBlock* action) {
+    TurnAction(fighter, action, DOV_FAMILY);
+}
+
+void DovWalkForwardAction(Fighter* fighter, ActionBlock* action) {
+    WalkForwardAction(fighter, action, DOV_FAMILY);
+}
+
+void DovWalkBackAction(Fighter* fighter, ActionBlock* action) {
+    WalkBackAction(fighter, action, DOV_FAMILY);
+}
+
+void DovCrouchDownAction(Fighter* fighter, ActionBlock* action) {
+    CrouchDownAction(fighter, action, DOV_FAMILY);
+}
+
+void DovCrouchAction(Fighter* fighter, ActionBlock* action) {
+    CrouchAction(fighter, action, DOV_FAMILY);
+}
+
+void DovStandUpAction(Fighter* fighter, ActionBlock* action) {
+    StandUpAction(fighter, action, DOV_FAMILY);
+}
+
+void DovCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
+    CrouchTurnAction(fighter, action, DOV_FAMILY);
+}
+
+void DovDashAction(Fighter* fighter, ActionBlock* action) {
+    DashAction(fighter, action, DOV_FAMILY);
+}
+
+void DovDashStopAction(Fighter* fighter, ActionBlock* action) {
+    DashStopAction(fighter, action, DOV_FAMILY);
+}
+
+void DovBackdashAction(Fighter* fighter, ActionBlock* action) {
+    BackdashAction(fighter, action, DOV_FAMILY);
+}
+
+void DovWinPoseAction(Fighter* fighter, ActionBlock* action) {
+    WinPoseAction(fighter, action, DOV_FAMILY);
+}
+
+void DovJumpStartAction(Fighter* fighter, ActionBlock* action) {
+    JumpStartAction(fighter, action, DOV_FAMILY);
+}
+
+void DovJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
+    JumpLaunchAction(fighter, action, DOV_FAMILY);
+}
+
+void DovAirborneAction(Fighter* fighter, ActionBlock* action) {
+    AirborneAction(fighter, action, DOV_FAMILY);
+}
+
+void DovLandAction(Fighter* fighter, ActionBlock* action) {
+    LandAction(fighter, action, DOV_FAMILY);
+}
+
+void DovAirDashAction(Fighter* fighter, ActionBlock* action) {
+    AirDashAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardStandAction(Fighter* fighter, ActionBlock* action) {
+    GuardStandAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardStandStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
+    GuardCrouchAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardCrouchStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    GuardAirAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardAirStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovHitStunAction(Fighter* fighter, ActionBlock* action) {
+    HitStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    LaunchedAction(fighter, action, DOV_FAMILY);
+}
+
+void DovKnockdownAction(Fighter* fighter, ActionBlock* action) {
+    KnockdownAction(fighter, action, DOV_FAMILY);
+}
+
+void DovAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    AirRecoverAction(fighter, action, DOV_FAMILY);
+}
+
+void DovTechAAction(Fighter* fighter, ActionBlock* action) {
+    TechAAction(fighter, action, DOV_FAMILY);
+}
+
+void DovTechBAction(Fighter* fighter, ActionBlock* action) {
+    TechBAction(fighter, action, DOV_FAMILY);
+}
+
+void DovThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    ThrowEscapeAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardStandReaction(Fighter* fighter, uint8_t flag) {
+    GuardStandReaction(fighter, flag, DOV_FAMILY);
+}
+void DovGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
+    GuardCrouchReaction(fighter, flag, DOV_FAMILY);
+}
+void DovGuardAirReaction(Fighter* fighter, uint8_t flag) {
+    GuardAirReaction(fighter, flag, DOV_FAMILY);
+}
+void DovHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
+    HitReaction(fighter, event, flag, DOV_FAMILY);
+}
+void DovLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
+    LaunchReaction(fighter, event, flag, DOV_FAMILY);
+}
+void DovThrowReaction(Fighter* fighter) {
+    ThrowReaction(fighter, DOV_FAMILY);
+}
+void DovThrowClashReaction(Fighter* fighter) {
+    ThrowClashReaction(fighter, DOV_FAMILY);
+}

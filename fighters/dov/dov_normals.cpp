@@ -45,7 +45,7 @@ constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions
     return Attack{
         .damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
 }
-constexpr NormalVoice Voice(int32_t first, int32_t choices, uint16_t percent) {
+constexpr NormalVoice Says(int32_t first, int32_t choices, uint16_t percent) {
     return NormalVoice{.first = first, .choices = choices, .percent = percent};
 }
 constexpr NormalMotion StepForward(int8_t lastStep) {
@@ -87,142 +87,164 @@ constexpr NormalMove STAND_C_MOVE = {
     .hits = {{0, STAND_C_FIRST}, {4, STAND_C_SECOND}},
     .active = {{2, 2, HITS_MID}, {4, 4, HITS_MID}},
     .counterHitBelow = 5,
-    .voice = Voice(8, 1, 50),
+    .voice = Says(8, 1, 50),
     .sounds = {{1, 18}},
 };
 
-constexpr NormalMove NORMALS[] = {
-    {.action = ACT_STAND_A,
-     .script = &STAND_A_SCRIPT,
-     .gauge = 5,
-     .hits = {{0, Normal(200, 2, 13, Usual(2), Cancels({1, 2, 7}, 12, 19))}},
-     .active = {{2, 2, HITS_MID}},
-     .counterHitBelow = 3,
-     .voice = Voice(5, 1, 50),
-     .sounds = {{1, 16}},
-     .motion = {StepForward(2)}},
-    {.action = ACT_STAND_B,
-     .script = &STAND_B_SCRIPT,
-     .gauge = 10,
-     .hits = {{0, Normal(800, 4, 10, Usual(4), Cancels({1, 4, 6, 7}, 12, 19))}},
-     .active = {{1, 3, HITS_MID}},
-     .counterHitBelow = 4,
-     .voice = Voice(6, 2, 50),
-     .sounds = {{1, 14}},
-     .motion = {StepForward(4)}},
-    STAND_C_MOVE,
-    // C with a direction: stand C that tries a throw on its first frame.
-    WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {300, 0, EVT_THROW}),
-    {.action = ACT_CROUCH_A,
-     .script = &CROUCH_A_SCRIPT,
-     .gauge = 5,
-     .hits = {{0, Normal(240, 2, 13, {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}},
-                         Cancels({1, 3, 4, 6, 7}, 12, 19))}},
-     .active = {{1, 1, HITS_LOW}},
-     .counterHitBelow = 2,
-     .voice = Voice(9, 1, 50),
-     .sounds = {{0, 16}},
-     .posture = NORMAL_CROUCHING,
-     .end = ACT_CROUCH},
-    {.action = ACT_CROUCH_B,
-     .script = &CROUCH_B_SCRIPT,
-     .gauge = 10,
-     .hits = {{0, Normal(780, 4, 10, AllThree({27, 4, 4, 2}), Cancels({1, 4, 7}, 12, 19))}},
-     .active = {{2, 3, HITS_MID}},
-     .counterHitBelow = 4,
-     .voice = Voice(10, 2, 50),
-     .sounds = {{1, 14}},
-     .posture = NORMAL_CROUCHING,
-     .end = ACT_CROUCH},
-    {.action = ACT_CROUCH_C,
-     .script = &CROUCH_C_SCRIPT,
-     .gauge = 15,
-     .hits = {{2, CROUCH_C_LOW}, {3, CROUCH_C_LOW}, {4, CROUCH_C_LIFT}},
-     .active = {{2, 4, HITS_LOW}},
-     .counterHitBelow = 5,
-     .voice = Voice(12, 1, 50),
-     .sounds = {{1, 18}},
-     .posture = NORMAL_CROUCHING,
-     .end = ACT_CROUCH},
-    {.action = ACT_AIR_A,
-     .script = &AIR_A_SCRIPT,
-     .gauge = 5,
-     .hits = {{0, Normal(250, 2, 13, Usual(2), Cancels({1, 3, 4}, 15, 19))}},
-     .active = {{1, 1, HITS_AIR}},
-     .counterHitBelow = 2,
-     .voice = Voice(17, 1, 50),
-     .sounds = {{1, 16}},
-     .posture = NORMAL_AIRBORNE,
-     .end = ACT_AIRBORNE},
-    {.action = ACT_AIR_B,
-     .script = &AIR_B_SCRIPT,
-     .gauge = 10,
-     .hits = {{0, Normal(280, 4, 9, Usual(4), Cancels({1, 4, 8}, 15, 19))}},
-     .active = {{1, 2, HITS_AIR}},
-     .counterHitBelow = 3,
-     .voice = Voice(18, 2, 50),
-     .sounds = {{1, 14}},
-     .posture = NORMAL_AIRBORNE,
-     .end = ACT_AIRBORNE},
-    {.action = ACT_AIR_C,
-     .script = &AIR_C_SCRIPT,
-     .gauge = 15,
-     .hits = {{3, AIR_C_HIT}, {4, AIR_C_HIT}, {5, AIR_C_HIT}, {6, AIR_C_HIT}},
-     .active = {{3, 6, HITS_AIR}},
-     .counterHitBelow = 7,
-     .voice = Voice(20, 1, 50),
-     .sounds = {{1, 15}},
-     .posture = NORMAL_AIRBORNE,
-     .end = ACT_AIRBORNE},
-    {.action = ACT_DASH_B,
-     .script = &DASH_B_SCRIPT,
-     .gauge = 10,
-     .hits = {{0, Normal(1000, 6, 10, AllThree({19, 6, 4, 2}), Cancels({1}, 16, 19))}},
-     .active = {{2, 3, HITS_MID}},
-     .counterHitBelow = 6,
-     .voice = Voice(13, 2, 100),
-     .sounds = {{1, 15}},
-     .motion = {SlideForward(200)}},
-    {.action = ACT_DASH_C,
-     .script = &DASH_C_SCRIPT,
-     .gauge = 15,
-     .hits = {{0, DASH_C_FIRST}, {4, DASH_C_SECOND}},
-     .active = {{3, 4, HITS_MID}},
-     .counterHitBelow = 6,
-     .voice = Voice(15, 2, 100),
-     .sounds = {{1, 18}},
-     .motion = {SlideForward(300)}},
-    {.action = ACT_COMMAND_NORMAL_1,
-     .script = &AIR_B_CHAIN_SCRIPT,
-     .gauge = 10,
-     .hits = {{0, Normal(280, 4, 11, Usual(4), Cancels({1, 3, 4}, 15, 19))}},
-     .active = {{1, 2, HITS_AIR}},
-     .counterHitBelow = 3,
-     .voice = Voice(18, 2, 50),
-     .sounds = {{1, 14}},
-     .posture = NORMAL_AIRBORNE,
-     .end = ACT_AIRBORNE},
+constexpr NormalMove STAND_A_MOVE = {
+    .action = ACT_STAND_A,
+    .script = &STAND_A_SCRIPT,
+    .gauge = 5,
+    .hits = {{0, Normal(200, 2, 13, Usual(2), Cancels({1, 2, 7}, 12, 19))}},
+    .active = {{2, 2, HITS_MID}},
+    .counterHitBelow = 3,
+    .voice = Says(5, 1, 50),
+    .sounds = {{1, 16}},
+    .motion = {StepForward(2)},
 };
+constexpr NormalMove STAND_B_MOVE = {
+    .action = ACT_STAND_B,
+    .script = &STAND_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(800, 4, 10, Usual(4), Cancels({1, 4, 6, 7}, 12, 19))}},
+    .active = {{1, 3, HITS_MID}},
+    .counterHitBelow = 4,
+    .voice = Says(6, 2, 50),
+    .sounds = {{1, 14}},
+    .motion = {StepForward(4)},
+};
+constexpr NormalMove CROUCH_A_MOVE = {
+    .action = ACT_CROUCH_A,
+    .script = &CROUCH_A_SCRIPT,
+    .gauge = 5,
+    .hits = {{0, Normal(240, 2, 13, {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}},
+                        Cancels({1, 3, 4, 6, 7}, 12, 19))}},
+    .active = {{1, 1, HITS_LOW}},
+    .counterHitBelow = 2,
+    .voice = Says(9, 1, 50),
+    .sounds = {{0, 16}},
+    .posture = NORMAL_CROUCHING,
+    .end = ACT_CROUCH,
+};
+constexpr NormalMove CROUCH_B_MOVE = {
+    .action = ACT_CROUCH_B,
+    .script = &CROUCH_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(780, 4, 10, AllThree({27, 4, 4, 2}), Cancels({1, 4, 7}, 12, 19))}},
+    .active = {{2, 3, HITS_MID}},
+    .counterHitBelow = 4,
+    .voice = Says(10, 2, 50),
+    .sounds = {{1, 14}},
+    .posture = NORMAL_CROUCHING,
+    .end = ACT_CROUCH,
+};
+constexpr NormalMove CROUCH_C_MOVE = {
+    .action = ACT_CROUCH_C,
+    .script = &CROUCH_C_SCRIPT,
+    .gauge = 15,
+    .hits = {{2, CROUCH_C_LOW}, {3, CROUCH_C_LOW}, {4, CROUCH_C_LIFT}},
+    .active = {{2, 4, HITS_LOW}},
+    .counterHitBelow = 5,
+    .voice = Says(12, 1, 50),
+    .sounds = {{1, 18}},
+    .posture = NORMAL_CROUCHING,
+    .end = ACT_CROUCH,
+};
+constexpr NormalMove AIR_A_MOVE = {
+    .action = ACT_AIR_A,
+    .script = &AIR_A_SCRIPT,
+    .gauge = 5,
+    .hits = {{0, Normal(250, 2, 13, Usual(2), Cancels({1, 3, 4}, 15, 19))}},
+    .active = {{1, 1, HITS_AIR}},
+    .counterHitBelow = 2,
+    .voice = Says(17, 1, 50),
+    .sounds = {{1, 16}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+constexpr NormalMove AIR_B_MOVE = {
+    .action = ACT_AIR_B,
+    .script = &AIR_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(280, 4, 9, Usual(4), Cancels({1, 4, 8}, 15, 19))}},
+    .active = {{1, 2, HITS_AIR}},
+    .counterHitBelow = 3,
+    .voice = Says(18, 2, 50),
+    .sounds = {{1, 14}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+constexpr NormalMove AIR_C_MOVE = {
+    .action = ACT_AIR_C,
+    .script = &AIR_C_SCRIPT,
+    .gauge = 15,
+    .hits = {{3, AIR_C_HIT}, {4, AIR_C_HIT}, {5, AIR_C_HIT}, {6, AIR_C_HIT}},
+    .active = {{3, 6, HITS_AIR}},
+    .counterHitBelow = 7,
+    .voice = Says(20, 1, 50),
+    .sounds = {{1, 15}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+constexpr NormalMove DASH_B_MOVE = {
+    .action = ACT_DASH_B,
+    .script = &DASH_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(1000, 6, 10, AllThree({19, 6, 4, 2}), Cancels({1}, 16, 19))}},
+    .active = {{2, 3, HITS_MID}},
+    .counterHitBelow = 6,
+    .voice = Says(13, 2, 100),
+    .sounds = {{1, 15}},
+    .motion = {SlideForward(200)},
+};
+constexpr NormalMove DASH_C_MOVE = {
+    .action = ACT_DASH_C,
+    .script = &DASH_C_SCRIPT,
+    .gauge = 15,
+    .hits = {{0, DASH_C_FIRST}, {4, DASH_C_SECOND}},
+    .active = {{3, 4, HITS_MID}},
+    .counterHitBelow = 6,
+    .voice = Says(15, 2, 100),
+    .sounds = {{1, 18}},
+    .motion = {SlideForward(300)},
+};
+constexpr NormalMove AIR_B_CHAIN_MOVE = {
+    .action = ACT_COMMAND_NORMAL_1,
+    .script = &AIR_B_CHAIN_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(280, 4, 11, Usual(4), Cancels({1, 3, 4}, 15, 19))}},
+    .active = {{1, 2, HITS_AIR}},
+    .counterHitBelow = 3,
+    .voice = Says(18, 2, 50),
+    .sounds = {{1, 14}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+// C with a direction: stand C that tries a throw on its first frame.
+constexpr NormalMove STAND_C_DIR_MOVE = WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {300, 0, EVT_THROW});
 
 void DovLandFromAir(Fighter* fighter) {
     LandFromAir(fighter, *DOV_FAMILY.air[0]);
 }
 constexpr NormalStyle STYLE = {PRIORITY, DovLandFromAir};
 
-void RunNormal(Fighter* fighter, ActionBlock* action) {
-    const NormalMove* move = FindNormalMove(NORMALS, action->current);
-    if (move == nullptr) {
-        FatalCheck(1);
-        return;
-    }
-    RunNormalMove(fighter, action, *move, STYLE);
-}
-
-// ---- the hop (86) ----------------------------------------------------------------------------------
-
+// The hop of dash A: no attack; gauge on each frame of its crouch; its flight, stocks and voice
+// from step 1; at its end the air state with the forward jump's pictures.
 constexpr FrameScript DASH_A_SCRIPT = MakeScript(DASH_A);
-constexpr uint16_t HOP_GAUGE_PER_FRAME = 5;
-constexpr int32_t HOP_TAKE_OFF_STEP = 1;
+constexpr NormalMove DASH_A_MOVE = {
+    .action = ACT_DASH_A,
+    .script = &DASH_A_SCRIPT,
+    .gauge = 5,
+    .gaugeThroughStep0 = true,
+    .counterHitBelow = 127,
+    .voice = {.first = 17, .percent = 100, .step = 1},
+    .motion = {{.kind = MOVE_HOP, .first = 1, .dx = 30, .dy = -110, .accel = 6}},
+    .posture = NORMAL_LEAPING,
+    .stocks = Stocks{0, 0, 1, 1},
+    .stocksStep = 1,
+    .end = ACT_AIRBORNE,
+    .endVariant = 1,
+};
 
 // ---- the throw (93) ----------------------------------------------------------------------------------
 
@@ -262,49 +284,48 @@ void DeclareTossedVictim(Fighter* fighter) {
 
 }  // namespace
 
-// The normals the shared runner runs from the table above.
-#define DOV_NORMAL(Name)                                            \
-    void Dov##Name##Action(Fighter* fighter, ActionBlock* action) { \
-        RunNormal(fighter, action);                                 \
-    }
-DOV_NORMAL(StandA)
-DOV_NORMAL(StandB)
-DOV_NORMAL(StandC)
-DOV_NORMAL(CrouchA)
-DOV_NORMAL(CrouchB)
-DOV_NORMAL(CrouchC)
-DOV_NORMAL(AirA)
-DOV_NORMAL(AirB)
-DOV_NORMAL(AirC)
-DOV_NORMAL(DashB)
-DOV_NORMAL(DashC)
-DOV_NORMAL(CommandNormal1)
-#undef DOV_NORMAL
+// The normals, each its row on the shared runner.
+void DovStandAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, STAND_A_MOVE, STYLE);
+}
+void DovStandBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, STAND_B_MOVE, STYLE);
+}
+// 77, and 78 (C with a direction) with its throw.
+void DovStandCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR_MOVE : STAND_C_MOVE,
+                  STYLE);
+}
+void DovCrouchAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_A_MOVE, STYLE);
+}
+void DovCrouchBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_B_MOVE, STYLE);
+}
+void DovCrouchCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_C_MOVE, STYLE);
+}
+void DovAirAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_A_MOVE, STYLE);
+}
+void DovAirBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_B_MOVE, STYLE);
+}
+void DovAirCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_C_MOVE, STYLE);
+}
+void DovDashBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_B_MOVE, STYLE);
+}
+void DovDashCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
+}
+void DovCommandNormal1Action(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_B_CHAIN_MOVE, STYLE);
+}
 
-// A short hop that does not strike: gauge on every frame of its crouch, then the flight, and at
-// its end the air state with the forward jump's pictures.
 void DovDashAAction(Fighter* fighter, ActionBlock* action) {
-    const int32_t step = action->step;
-    if (step == 0) {
-        AddSuperGauge(fighter, HOP_GAUGE_PER_FRAME);
-        DeclareStop(fighter);
-    } else if (step == HOP_TAKE_OFF_STEP && action->tick == 0) {
-        SetStocks(fighter, 0, 0, 1, 1);
-        SetMotion(fighter, static_cast<int16_t>(fighter->facing * 30), -110, 0, 6, MOTION_BALLISTIC);
-        RequestVoice(fighter, 2, 17, 100);
-    }
-    PostureAirborne(fighter);
-    ShowStep(fighter, DASH_A_SCRIPT, step, PRIORITY);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, 0, 1, 0, 1, 0, 0);
-    if (OnLastTick(DASH_A_SCRIPT, step, action->tick)) {
-        WindowAir(fighter);
-        action->variant = 1;
-        RequestActionB(ACT_AIRBORNE, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
-    AdvanceScript(DASH_A_SCRIPT, &action->step, &action->tick);
+    RunNormalMove(fighter, action, DASH_A_MOVE, STYLE);
 }
 
 // The throw: a hold of 15 frames (the victim may escape in its first three), a lift of 5, the
