@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/game_state.h"
 #include "assets/byte_io.h"
@@ -54,24 +55,47 @@ struct WholeFile {
 // FatalCheck and leaves the file empty, so no entry is read from it.
 void ReadWholeArchiveFile(const char* path, size_t limit, WholeFile* out) {
     *out = WholeFile{};
-    FileHandle f(path != nullptr ? OpenGameFile(path, "rb") : nullptr);
+    FileFailure failure;
+    FileHandle f(path != nullptr ? OpenGameFile(path, "rb", &failure) : nullptr);
     if (!f) {
-        FatalCheck(1);
+        FatalCheckBecause(1, "%s cannot be read (%s)", failure.path.c_str(), failure.reason.c_str());
         return;
     }
+    const std::string name = ResolveGamePath(path);
     const int64_t size = FileSize(f.get());
-    if (size < 0 || static_cast<uint64_t>(size) >= limit || std::fseek(f.get(), 0, SEEK_SET) != 0) {
-        FatalCheck(1);
+    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) {
+        FatalCheckBecause(1, "%s cannot be read (no size)", name.c_str());
+        return;
+    }
+    if (static_cast<uint64_t>(size) >= limit) {
+        FatalCheckBecause(1, "%s is too large for an archive file (%lld bytes; it must be below %zu)",
+                          name.c_str(), static_cast<long long>(size), limit);
         return;
     }
     std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(size) + 1]);  // + 1: never a null array
     if (size > 0 &&
         std::fread(bytes.get(), 1, static_cast<size_t>(size), f.get()) != static_cast<size_t>(size)) {
-        FatalCheck(1);
+        FatalCheckBecause(1, "%s cannot be read (a read error)", name.c_str());
         return;
     }
     out->bytes = std::move(bytes);
     out->size = static_cast<size_t>(size);
+}
+
+// Every entry that gave -1 is a failed check; one line names them all, not one line an entry.
+void CheckEntriesLoaded(const int* handles, int count, const char* binPath, const char* what) {
+    int failed = 0;
+    int first = -1;
+    for (int i = 0; i < count; ++i) {
+        if (handles[i] != -1) continue;
+        if (failed++ == 0) first = i;
+    }
+    if (failed == 0) return;
+    std::string archive = binPath != nullptr ? ResolveGamePath(binPath) : std::string("(no archive)");
+    const size_t dot = archive.find_last_of('.');
+    if (dot != std::string::npos && archive.find('/', dot) == std::string::npos) archive.resize(dot);
+    FatalCheckBecause(1, "%s: %d of %d %s did not load (the first is entry %d)", archive.c_str(), failed,
+                      count, what, first);
 }
 
 // Entry 0 always starts at offset 0, whatever its stored offset says.
@@ -412,9 +436,9 @@ void LoadImageArchive(int* handles, const char* binPath, const char* datPath, co
     for (int i = 0; i < count; ++i) {
         handles[i] = LoadPackGraphWithMask(&binImage, &datImage, &palImage, i, paletteIndex,
                                            hasMask ? &mask : nullptr, &scratch);
-        FatalCheck(handles[i] == -1);
     }
     if (hasMask) DeleteBitmap24(&mask);
+    CheckEntriesLoaded(handles, count, binPath, "images");
 }
 
 void LoadSoundArchive(int* handles, const char* binPath, const char* datPath, int count) {
@@ -425,8 +449,6 @@ void LoadSoundArchive(int* handles, const char* binPath, const char* datPath, in
     ReadWholeArchiveFile(datPath, SOUND_DAT_LIMIT, &dat);
     const ArchiveFileImage binImage = bin.Image(), datImage = dat.Image();
     std::vector<uint8_t> wave;
-    for (int i = 0; i < count; ++i) {
-        handles[i] = LoadPackSoundWithScratch(&binImage, &datImage, i, &wave);
-        FatalCheck(handles[i] == -1);
-    }
+    for (int i = 0; i < count; ++i) handles[i] = LoadPackSoundWithScratch(&binImage, &datImage, i, &wave);
+    CheckEntriesLoaded(handles, count, binPath, "sounds");
 }
