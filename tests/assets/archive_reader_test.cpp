@@ -158,8 +158,7 @@ TEST_F(ArchiveTest, AFifoInPlaceOfAnArchiveIsRefusedAtOnce) {
     EXPECT_EQ(handles[1], -1);
     EXPECT_TRUE(Fatal());
     EXPECT_NE(said.find("dat/f.bin cannot be read (a FIFO, not a regular file)"), std::string::npos) << said;
-    EXPECT_NE(said.find("dat/f: 2 of 2 images did not load (the first is entry 0)"), std::string::npos)
-        << said;
+    EXPECT_EQ(said.find("images did not load"), std::string::npos) << "the file was named already: " << said;
     int single = 7;
     EXPECT_TRUE(ReturnsWithinASecond(
         "dat/f.bin", [&] { single = LoadPackGraph("dat\\f.bin", "dat\\f.dat", "dat\\f.pal", 0, 0); }));
@@ -173,7 +172,10 @@ TEST_F(ArchiveTest, CountPastTheIndexFailsOnlyTheMissingEntries) {
     WriteFile("dat/a.dat", image.builder.dat);
     WriteFile("dat/a.pal", image.builder.pal);
     int handles[4];
+    testing::internal::CaptureStderr();
     LoadImageArchive(handles, "dat\\a.bin", "dat\\a.dat", "dat\\a.pal", 4, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "check failed: dat/a: 2 of 4 images did not load (the first is entry 2)\n");
     EXPECT_NE(handles[0], -1);
     EXPECT_NE(handles[1], -1);
     EXPECT_EQ(handles[2], -1);
