@@ -49,8 +49,14 @@ def chunk(kind, body):
 png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
 png += chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')
 open(sys.argv[2], 'wb').write(png)
-# Whether the picture shows more than two colours (the boot screen may still be black).
-print('colourful' if len(set(pixels[:stride * height])) > 3 else 'plain')
+# Whether the picture shows more than two colours (the boot screen may still be black), and
+# the box that holds every pixel that is not black.
+kind = 'colourful' if len(set(pixels[:stride * height])) > 3 else 'plain'
+lit = lambda x, y: any(pixels[y * stride + 4 * x + c] > 8 for c in range(3))
+cols = [x for x in range(width) if any(lit(x, y) for y in range(0, height, 4))]
+rows = [y for y in range(height) if any(lit(x, y) for x in range(0, width, 4))]
+box = (cols[0], rows[0], cols[-1], rows[-1]) if cols and rows else (0, 0, -1, -1)
+print(kind, *box)
 PY
 
 driver='
@@ -83,7 +89,10 @@ if kill -0 $pid 2>/dev/null; then kill $pid; echo "the game did not end" >&2; ex
 wait $pid
 '
 status=0
-timeout 120 xvfb-run -a -s "-screen 0 640x480x24 -fbdir $work/fb" \
+# A bare X server (no window manager) larger than the picture and of another shape: the
+# game gets no full-screen window from it and must still show the whole picture, scaled up
+# with its aspect kept: 960 x 720 in the middle of the 1280 x 720 screen.
+timeout 120 xvfb-run -a -s "-screen 0 1280x720x24 -fbdir $work/fb" \
     bash -c "$driver" driver "$game" "$work/fb" "$shots" || status=$?
 if [ $status -ne 0 ]; then
     echo "frontend_window: the run failed with status $status; game output:" >&2
@@ -91,11 +100,16 @@ if [ $status -ne 0 ]; then
     exit 1
 fi
 for xwd in "$shots"/*.xwd; do
-    kind=$(python3 xwd2png.py "$xwd" "${xwd%.xwd}.png") || { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }
+    read -r kind box < <(python3 xwd2png.py "$xwd" "${xwd%.xwd}.png") ||
+        { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }
     rm "$xwd"
     case "$xwd" in
         *-boot.xwd) ;;
-        *) [ "$kind" = colourful ] || { echo "frontend_window: ${xwd%.xwd}.png shows nothing" >&2; exit 1; } ;;
+        *)
+            [ "$kind" = colourful ] || { echo "frontend_window: ${xwd%.xwd}.png shows nothing" >&2; exit 1; }
+            [ "$box" = "160 0 1119 719" ] ||
+                { echo "frontend_window: ${xwd%.xwd}.png shows the picture at $box, not whole at 160 0 1119 719" >&2; exit 1; }
+            ;;
     esac
 done
 # The forced end is the last line of the log.
