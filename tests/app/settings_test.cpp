@@ -239,40 +239,36 @@ TEST_F(AppTest, ASettingsFileThatCannotBeOpenedIsNeitherReadNorReplaced) {
          [] { return std::filesystem::is_directory("Quelvar.ini"); }, false},
         {"a FIFO", [] { MakeFifo("Quelvar.ini"); }, [] { return IsFifo("Quelvar.ini"); }, false},
     };
-    const std::filesystem::path top = std::filesystem::current_path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::create_directory(top / c.what);
-        std::filesystem::current_path(top / c.what);
-        c.place();
-        {
-            PermissionsEnforced enforced;
-            if (c.needsPermissions && !enforced.Active()) {
-                std::filesystem::current_path(top);
-                continue;  // root without a way to give up its override: nothing to test
+        InFolderOfItsOwn(c.what, [&] {
+            c.place();
+            {
+                PermissionsEnforced enforced;
+                // Root without a way to give up its override: nothing to test.
+                if (c.needsPermissions && !enforced.Active()) return;
+                SetDefaultSettings(&g_game);
+                g_game.unlock.titleItem[6] = 1;  // left over, so the defaults must be set again
+                g_game.exitStatus = EXIT_RUNNING;
+                g_game.settingsLoaded = 0;
+                g_game.subState = 0;
+                testing::internal::CaptureStderr();
+                EXPECT_TRUE(ReturnsWithinASecond("Quelvar.ini", [] { LoadSettingsFile(&g_game); }));
+                const std::string said = testing::internal::GetCapturedStderr();
+                EXPECT_NE(said.find("Quelvar.ini cannot be read"), std::string::npos) << said;
+                EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+                EXPECT_EQ(g_game.settingsLoaded, 0);
+                EXPECT_EQ(g_game.subState, 1);
+                EXPECT_EQ(g_game.unlock.titleItem[6], 0);
+                EXPECT_EQ(g_game.unlock.titleItem[1], 0);
+                g_game.unlock.titleItem[1] = 1;  // say the run unlocked something: it is still not saved
+                g_game.exitStatus = EXIT_NORMAL;
+                GameShutdown(&g_game);
+                EXPECT_EQ(g_game.exitStatus, EXIT_NORMAL);
             }
-            SetDefaultSettings(&g_game);
-            g_game.unlock.titleItem[6] = 1;  // left over, so the defaults must be set again
-            g_game.exitStatus = EXIT_RUNNING;
-            g_game.settingsLoaded = 0;
-            g_game.subState = 0;
-            testing::internal::CaptureStderr();
-            EXPECT_TRUE(ReturnsWithinASecond("Quelvar.ini", [] { LoadSettingsFile(&g_game); }));
-            const std::string said = testing::internal::GetCapturedStderr();
-            EXPECT_NE(said.find("Quelvar.ini cannot be read"), std::string::npos) << said;
-            EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
-            EXPECT_EQ(g_game.settingsLoaded, 0);
-            EXPECT_EQ(g_game.subState, 1);
-            EXPECT_EQ(g_game.unlock.titleItem[6], 0);
-            EXPECT_EQ(g_game.unlock.titleItem[1], 0);
-            g_game.unlock.titleItem[1] = 1;  // say the run unlocked something: it is still not saved
-            g_game.exitStatus = EXIT_NORMAL;
-            GameShutdown(&g_game);
-            EXPECT_EQ(g_game.exitStatus, EXIT_NORMAL);
-        }
-        EXPECT_TRUE(c.unchanged());
-        EXPECT_EQ(OtherEntries(".", {"Quelvar.ini", "Quelvar.log"}), std::vector<std::string>{});
-        std::filesystem::current_path(top);
+            EXPECT_TRUE(c.unchanged());
+            EXPECT_EQ(OtherEntries(".", {"Quelvar.ini", "Quelvar.log"}), std::vector<std::string>{});
+        });
     }
 }
 
@@ -303,13 +299,7 @@ TEST_F(AppTest, TheSaveKeepsProtectedFilesAndLinks) {
     headless::FailDateTime(true);
     Bytes file = DefaultSettingsFile();
     file[1] = 1;
-    struct Case {
-        const char* what;
-        std::function<void()> place;
-        bool saved;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
+    const SaveCase cases[] = {
         {"write-protected",
          [&] {
              WriteWholeFile("Quelvar.ini", file);
@@ -342,23 +332,21 @@ TEST_F(AppTest, TheSaveKeepsProtectedFilesAndLinks) {
              EXPECT_EQ(OtherEntries("saves", {"mine.ini"}), std::vector<std::string>{});
          }},
     };
-    const std::filesystem::path top = std::filesystem::current_path();
-    for (const Case& c : cases) {
+    for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::create_directory(top / c.what);
-        std::filesystem::current_path(top / c.what);
-        c.place();
-        g_game.exitStatus = EXIT_RUNNING;
-        LoadSettingsFile(&g_game);
-        ASSERT_EQ(g_game.settingsLoaded, 1);
-        g_game.settings.cpuLevel = 2;
-        g_game.exitStatus = EXIT_NORMAL;
-        testing::internal::CaptureStderr();
-        GameShutdown(&g_game);
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(g_game.exitStatus, c.saved ? EXIT_NORMAL : EXIT_FATAL_CHECK);
-        EXPECT_EQ(said.find("cannot be saved") == std::string::npos, c.saved) << said;
-        c.check();
-        std::filesystem::current_path(top);
+        InFolderOfItsOwn(c.what, [&] {
+            c.place();
+            g_game.exitStatus = EXIT_RUNNING;
+            LoadSettingsFile(&g_game);
+            ASSERT_EQ(g_game.settingsLoaded, 1);
+            g_game.settings.cpuLevel = 2;
+            g_game.exitStatus = EXIT_NORMAL;
+            testing::internal::CaptureStderr();
+            GameShutdown(&g_game);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(g_game.exitStatus, c.saved ? EXIT_NORMAL : EXIT_FATAL_CHECK);
+            EXPECT_EQ(said.find("cannot be saved") == std::string::npos, c.saved) << said;
+            c.check();
+        });
     }
 }

@@ -226,13 +226,7 @@ TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
 // link while its target takes the new recording.
 TEST_F(ReplayFileTest, TheSlotKeepsProtectedFilesAndLinks) {
     const std::vector<uint8_t> old(REPLAY_FILE_SIZE, 0x5A);
-    struct Case {
-        const char* what;
-        std::function<void()> place;
-        bool saved;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
+    const SaveCase cases[] = {
         {"write-protected",
          [&] {
              WriteBytes("replay/data06.rep", old);
@@ -262,7 +256,7 @@ TEST_F(ReplayFileTest, TheSlotKeepsProtectedFilesAndLinks) {
              EXPECT_EQ(OtherEntries("kept", {"match.rep"}), std::vector<std::string>{});
          }},
     };
-    for (const Case& c : cases) {
+    for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all("replay");
         fs::remove_all("kept");

@@ -10,9 +10,30 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
+
+// One row of a table of things placed where a game file is saved: what stands there, whether
+// a save goes through, and what must hold afterwards.
+struct SaveCase {
+    const char* what;
+    std::function<void()> place;
+    bool saved;
+    std::function<void()> check;
+};
+
+// Runs body in a new folder of that name inside the current one, then comes back: each row of
+// a table gets a folder of its own, as the game runs in its own folder.
+template <class Body>
+void InFolderOfItsOwn(const std::string& name, Body body) {
+    const std::filesystem::path top = std::filesystem::current_path();
+    std::filesystem::create_directory(top / name);
+    std::filesystem::current_path(top / name);
+    body();
+    std::filesystem::current_path(top);
+}
 
 // Runs `call`, which opens the FIFO at `fifo` somewhere inside; true when it came back within a
 // second. A call still blocked then is released by opening the FIFO's writing end (the reader
