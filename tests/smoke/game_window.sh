@@ -19,7 +19,7 @@ if [ ! -x "$game" ]; then
     exit 1
 fi
 
-work=$(mktemp -d)
+work=$(cd "$(mktemp -d)" && pwd -P)  # as the game sees it, links resolved
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 

@@ -4,7 +4,7 @@
 set -u
 build="$1"
 sim="$build/quelvar-sim"
-work=$(mktemp -d)
+work=$(cd "$(mktemp -d)" && pwd -P)  # as the tool sees it, links resolved
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
