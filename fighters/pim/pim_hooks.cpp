@@ -139,6 +139,10 @@ void PimActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 
 void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {
     ActionBlock* a = &fighter->action;
+    if (InLaunch(a->current)) {
+        PimLaunched(fighter, a);
+        return;
+    }
     switch (a->current) {
         case ACT_INTRO:
             PimIntro(fighter, a);
@@ -229,15 +233,6 @@ void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {
             break;
         case ACT_HIT_STUN:
             PimHitStun(fighter, a);
-            break;
-        case ACT_LAUNCHED:
-        case ACT_LAUNCHED_TECH_A:
-        case ACT_LAUNCHED_TECH_B:
-        case ACT_LAUNCHED_RECOVER_FORWARD:
-        case ACT_LAUNCHED_RECOVER_BACK:
-        case ACT_LAUNCHED_RECOVER_UP:
-        case ACT_LAUNCHED_RECOVER_NEUTRAL:
-            PimLaunched(fighter, a);
             break;
         case ACT_KNOCKDOWN:
             PimKnockdown(fighter, a);
