@@ -64,6 +64,16 @@ game=$1; fb=$2; shots=$3
 "$game" >game.out 2>&1 &
 pid=$!
 shot() { cp "$fb/Xvfb_screen0" "$shots/$1.xwd"; }
+# A picture of a scene, not of the black of a fade between scenes: on a slow machine (the
+# sanitizer build) the scene may come a little later than the sleeps allow for.
+lit() { python3 -c "import sys; d = open(sys.argv[1], \"rb\").read(); sys.exit(len(set(d[-1000000:])) < 4)" "$1"; }
+shot_lit() {
+    for i in $(seq 1 40); do
+        shot "$1"
+        lit "$shots/$1.xwd" && return 0
+        sleep 0.2
+    done
+}
 key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15; }
 for i in $(seq 1 300); do
     window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
@@ -73,14 +83,14 @@ done
 [ -n "$window" ] || { echo "no game window" >&2; kill $pid; exit 1; }
 xdotool windowfocus "$window" 2>/dev/null || true
 sleep 1; shot 1-boot
-sleep 5; shot 2-title
+sleep 5; shot_lit 2-title
 key Down; key Down; key z            # versus
-sleep 1.5; shot 3-select
+sleep 1.5; shot_lit 3-select
 key Down; key Left; key Up; key Down; key z   # both cursors (from slots 0 and 1) to slot 5, one pick
-sleep 2; shot 4-select-picked
-sleep 3; shot 5-versus-screen
-sleep 3; shot 6-fight
-sleep 2; shot 7-fight
+sleep 2; shot_lit 4-select-picked
+sleep 3; shot_lit 5-versus-screen
+sleep 3; shot_lit 6-fight
+sleep 2; shot_lit 7-fight
 for i in 1 2 3 4 5; do
     kill -0 $pid 2>/dev/null || break
     xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 0.5
