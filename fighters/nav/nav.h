@@ -5,9 +5,14 @@
 #pragma once
 
 #include "battle/fighter_hooks.h"
+#include "fighters/shared/air_movement.h"
 #include "fighters/shared/attack.h"
+#include "fighters/shared/family_reactions.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/ground_movement.h"
+#include "fighters/shared/guard_hit_stun.h"
 #include "fighters/shared/input_checks.h"
+#include "fighters/shared/launch_recovery.h"
 #include "fighters/shared/special_moves.h"
 #include "fighters/shared/throws.h"
 
@@ -61,7 +66,58 @@ void NavFigureAppearing(Fighter* owner, BattleObject* object);
 void NavFigurePresent(Fighter* owner, BattleObject* object);
 void NavFigureFading(Fighter* owner, BattleObject* object);
 
+// Nav's tables of the shared designs, one per form; it advances its scripts first.
+extern const FamilyFighter NAV_FAMILY;
+
+// Movement, jumps, guard and hit stun, launch and recovery, reactions: each runs its shared design
+// (fighters/shared/) with nav's tables.
+// Ground movement (ids 1-9, 21-23, 119).
+void NavIntroAction(Fighter* fighter, ActionBlock* action);
+void NavStandAction(Fighter* fighter, ActionBlock* action);
+void NavTurnAction(Fighter* fighter, ActionBlock* action);
+void NavWalkForwardAction(Fighter* fighter, ActionBlock* action);
+void NavWalkBackAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchDownAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchAction(Fighter* fighter, ActionBlock* action);
+void NavStandUpAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchTurnAction(Fighter* fighter, ActionBlock* action);
+void NavDashAction(Fighter* fighter, ActionBlock* action);
+void NavDashStopAction(Fighter* fighter, ActionBlock* action);
+void NavBackdashAction(Fighter* fighter, ActionBlock* action);
+void NavWinPoseAction(Fighter* fighter, ActionBlock* action);
+// Jumps and air movement (ids 10-20).
+void NavJumpStartAction(Fighter* fighter, ActionBlock* action);
+void NavJumpLaunchAction(Fighter* fighter, ActionBlock* action);
+void NavAirborneAction(Fighter* fighter, ActionBlock* action);
+void NavLandAction(Fighter* fighter, ActionBlock* action);
+// Guard and hit stun (ids 52-58).
+void NavGuardStandAction(Fighter* fighter, ActionBlock* action);
+void NavGuardStandStunAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCrouchAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
+void NavGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void NavGuardAirStunAction(Fighter* fighter, ActionBlock* action);
+void NavHitStunAction(Fighter* fighter, ActionBlock* action);
+// Launch, knockdown and recovery (ids 59-72, 74); the launched flight also drops the item at a
+// knock-out.
+void NavLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void NavKnockdownAction(Fighter* fighter, ActionBlock* action);
+void NavAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void NavTechAAction(Fighter* fighter, ActionBlock* action);
+void NavTechBAction(Fighter* fighter, ActionBlock* action);
+void NavThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+// Reactions to events 13-39 and 41.
+void NavGuardStandReaction(Fighter* fighter, uint8_t flag);
+void NavGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void NavGuardAirReaction(Fighter* fighter, uint8_t flag);
+void NavHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void NavLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void NavThrowReaction(Fighter* fighter);
+void NavThrowClashReaction(Fighter* fighter);
+
 // ---- command checks ------------------------------------------------------------------------------
+// The evades and guard cancels come with the family's routines; until then D proposes none.
+constexpr bool NAV_EVADES_READY = false;
 void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal);

@@ -41,7 +41,7 @@ int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32
 void Evade(const Fighter* fighter, CommandProposal* proposal) {
     if (KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN)) return;
     const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, ACT_NONE);
-    if (evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
+    if (NAV_EVADES_READY && evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
 }
 
 void DownHeld(Fighter* fighter, CommandProposal* proposal) {
@@ -119,7 +119,7 @@ void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     if (fighter->airborne != 1) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
     if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
-        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+        if (NAV_EVADES_READY && InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
             ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
         }
         return;

@@ -1,0 +1,264 @@
+// The ground movement design, a row per fighter: how long each timed action lasts and what it
+// hands over to, when its window opens, how the walks and runs move and where the dust flies.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "fighters/shared/family_test.h"
+
+namespace familytest {
+namespace {
+
+constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
+constexpr uint8_t AWAY = 1;  // nav's item away
+
+struct TimedCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int frames;      // frames the action runs
+    int32_t next;    // the action that follows
+    int windowFrom;  // the first frame whose window opens slot 0 (0: never)
+    uint8_t form = 0;
+};
+
+const TimedCase TIMED[] = {
+    {"dov_intro", DOV, ACT_INTRO, 180, ACT_STAND, 180},
+    {"dov_turn", DOV, ACT_TURN, 5, ACT_STAND, 1},
+    {"dov_crouch_turn", DOV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 9, ACT_CROUCH, 1},
+    {"dov_stand_up", DOV, ACT_STAND_UP, 9, ACT_STAND, 1},
+    {"dov_dash_stop", DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"dov_land", DOV, ACT_LAND, 5, ACT_STAND, 1},
+    {"dov_jump_start", DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    // nav advances first: the intro's first step shows a frame less
+    {"nav_intro", NAV, ACT_INTRO, 189, ACT_STAND, 189},
+    {"nav_turn", NAV, ACT_TURN, 5, ACT_STAND, 1},
+    {"nav_crouch_turn_away", NAV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1, AWAY},
+    {"nav_crouch_down", NAV, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"nav_stand_up_away", NAV, ACT_STAND_UP, 5, ACT_STAND, 1, AWAY},
+    {"nav_dash_stop", NAV, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"nav_land", NAV, ACT_LAND, 5, ACT_STAND, 1},
+    {"nav_jump_start", NAV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    // 14 frames of flight, then 4 landed
+    {"nav_back_hop", NAV, ACT_BACKDASH, 18, ACT_STAND, 18},
+    {"nav_back_hop_away", NAV, ACT_BACKDASH, 18, ACT_STAND, 18, AWAY},
+};
+
+class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
+
+TEST_P(TimedGroundTest, LastsItsFramesThenHandsOver) {
+    const TimedCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action, c.form);
+    int windowFrom = 0;
+    const int frames = FramesIn(c.action, 400, [&](int frame) {
+        if (windowFrom == 0 && f->cancelWindow.slots[CMD_MOVE] != 0) windowFrom = frame;
+    });
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(f->action.current, c.next);
+    EXPECT_EQ(windowFrom, c.windowFrom);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, TimedGroundTest, ::testing::ValuesIn(TIMED), CaseName());
+
+struct MoveCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    std::vector<int> movedEachFrame;  // x after the frame minus x before, facing right
+    uint8_t form = 0;
+};
+
+const MoveCase MOVES[] = {
+    {"dov_walk_forward", DOV, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"dov_walk_back", DOV, ACT_WALK_BACK, {-23, -23, -23}},
+    // a slide at 90 % declared anew every frame
+    {"dov_dash", DOV, ACT_DASH, {139, 139, 139}},
+    {"dov_run_back", DOV, ACT_BACKDASH, {-110, -110, -110}},
+    {"nav_walk_forward", NAV, ACT_WALK_FORWARD, {51, 51, 51}},
+    {"nav_walk_back_away", NAV, ACT_WALK_BACK, {-34, -34, -34}, AWAY},
+    {"nav_dash", NAV, ACT_DASH, {134, 134, 134}},
+    {"nav_dash_away", NAV, ACT_DASH, {144, 144, 144}, AWAY},
+};
+
+class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(GroundMoveTest, MovesAsFarEachFrame) {
+    const MoveCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action, c.form);
+    for (int expected : c.movedEachFrame) {
+        const int16_t before = f->x;
+        RunActionFrame();
+        EXPECT_EQ(f->x - before, expected);
+    }
+    EXPECT_EQ(f->action.current, c.action);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, GroundMoveTest, ::testing::ValuesIn(MOVES), CaseName());
+
+struct DustCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    std::vector<int> dustFrames;  // frames 1 to 20 that raise a cloud
+    int dustX;                    // the cloud's x from the fighter's, facing right
+    int8_t dustDir;
+};
+
+const DustCase DUST[] = {
+    {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
+    {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
+    {"nav_dash", NAV, ACT_DASH, {10, 20}, -640, 1},
+};
+
+class RunDustTest : public ::testing::TestWithParam<DustCase> {};
+
+TEST_P(RunDustTest, RaisesDustOnItsFrames) {
+    const DustCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    std::vector<int> dustFrames;
+    for (int frame = 1; frame <= 20; ++frame) {
+        const uint8_t before = effectRingIndex;
+        const int16_t x = f->x;
+        RunActionFrame();
+        for (int32_t kind : EffectsSince(before)) {
+            if (kind != 1) continue;
+            dustFrames.push_back(frame);
+            const EffectSlot& dust = g_battle.effects[before];
+            EXPECT_EQ(dust.x - x, c.dustX);
+            EXPECT_EQ(dust.dir, c.dustDir);
+        }
+    }
+    EXPECT_EQ(dustFrames, c.dustFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, RunDustTest, ::testing::ValuesIn(DUST), CaseName());
+
+struct PostureCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    uint8_t crouching;
+};
+
+const PostureCase POSTURES[] = {
+    {"dov_stand_up_stays_crouched", DOV, ACT_STAND_UP, 1},
+    {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
+    {"dov_turn", DOV, ACT_TURN, 0},
+    {"nav_stand_up_stands", NAV, ACT_STAND_UP, 0},
+};
+
+class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
+
+TEST_P(GroundPostureTest, KeepsItsPostureThroughout) {
+    const PostureCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    const int frames = FramesIn(c.action, 100, [&](int) { EXPECT_EQ(f->crouching, c.crouching); });
+    EXPECT_GT(frames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, GroundPostureTest, ::testing::ValuesIn(POSTURES), CaseName());
+
+struct WinCase {
+    const char* name;
+    int32_t character;
+    uint16_t life;
+    std::vector<int32_t> sprites;  // the pictures of the first frames
+    int32_t held;                  // the last picture, held to the round's end
+    uint8_t form = 0;
+    uint8_t roundsWon = 0;  // one round to win: 1 has won the match
+    bool invulnerable = false;
+};
+
+const WinCase WINS[] = {
+    {"dov_full_life", DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
+    {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
+    {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
+    {"nav_round_won", NAV, 10000, {147, 147, 147, 147, 147, 147, 147, 147, 147, 276, 276}, 301, 0, 0, true},
+    {"nav_match_won", NAV, 10000, {296, 296, 296, 296, 296, 296, 296, 296, 296, 297, 297}, 299, 0, 1, true},
+    {"nav_item_away",
+     NAV,
+     10000,
+     {302, 302, 302, 302, 302, 302, 302, 302, 302, 303, 303},
+     305,
+     AWAY,
+     1,
+     true},
+};
+
+class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(WinPoseTest, PicksItsScriptByLifeAndHoldsTheLastPicture) {
+    const WinCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_WIN_POSE, c.form);
+    f->life = c.life;
+    f->roundsWon = c.roundsWon;
+    std::vector<int32_t> sprites;
+    for (size_t frame = 0; frame < c.sprites.size(); ++frame) {
+        RunActionFrame();
+        sprites.push_back(f->sprite);
+        EXPECT_EQ(f->cameraFocus, 1);
+        EXPECT_EQ(f->strikeInvuln > 0 && f->throwInvuln > 0, c.invulnerable);
+    }
+    EXPECT_EQ(sprites, c.sprites);
+    for (int frame = 0; frame < 300; ++frame) RunActionFrame();
+    EXPECT_EQ(f->action.current, ACT_WIN_POSE);
+    EXPECT_EQ(f->sprite, c.held);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, WinPoseTest, ::testing::ValuesIn(WINS), CaseName());
+
+struct FlourishCase {
+    const char* name;
+    int32_t character;
+    uint8_t form;
+    int32_t sprite;  // shown at the flourish step of every third pass only
+    int32_t usual;   // shown at that step otherwise
+    int passFrames;
+};
+
+const FlourishCase FLOURISHES[] = {
+    {"nav", NAV, 0, 13, 12, 60},
+    {"nav_away", NAV, AWAY, 19, 18, 60},
+};
+
+class StandFlourishTest : public ::testing::TestWithParam<FlourishCase> {};
+
+TEST_P(StandFlourishTest, ShowsTheFlourishOnEveryThirdPass) {
+    const FlourishCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_STAND, c.form);
+    std::vector<int> flourishes;  // the passes (from 0) showing the flourish
+    std::vector<int> usual;
+    for (int frame = 0; frame < 6 * c.passFrames; ++frame) {
+        RunActionFrame();
+        const int pass = frame / c.passFrames;
+        if (f->sprite == c.sprite && (flourishes.empty() || flourishes.back() != pass))
+            flourishes.push_back(pass);
+        if (f->sprite == c.usual && (usual.empty() || usual.back() != pass)) usual.push_back(pass);
+    }
+    EXPECT_EQ(flourishes, (std::vector<int>{2, 5}));
+    EXPECT_EQ(usual, (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, StandFlourishTest, ::testing::ValuesIn(FLOURISHES), CaseName());
+
+// The hop back of the fighters that hop is throw-proof from the ground, landed frames included.
+TEST(BackHopTest, StaysThrowProofFromTheGround) {
+    for (uint8_t form : {uint8_t{0}, AWAY}) {
+        Fighter* f = StartOn(NAV, ACT_BACKDASH, form);
+        const int frames = FramesIn(ACT_BACKDASH, 100, [&](int) {
+            EXPECT_GT(f->throwInvuln, 0);
+            EXPECT_EQ(f->airThrowInvuln, 0);
+        });
+        EXPECT_GT(frames, 4);
+    }
+}
+
+}  // namespace
+}  // namespace familytest
