@@ -24,6 +24,7 @@ const ContractCase CASES[] = {
     {EVENT, 39, false},
     {EVENT, 40, true},
     {EVENT, 41, false},
+    {EVENT, 44, true},  // the grabs connect only with the item away
     {EVENT, 45, true},
     {EVENT, 50, true},
     {EVENT, 52, true},
@@ -57,7 +58,9 @@ const ContractCase CASES[] = {
     {RUN, 96, true},
     {RUN, 120, true},
     {OBJECT, 33, true},
+    {OBJECT, 34, true},  // a thrown item flies only with the item away
     {OBJECT, 39, false},
+    {OBJECT, 42, false},
     {OBJECT, 43, true},
     {COMMAND, 9, false},
     {COMMAND, 10, false},
