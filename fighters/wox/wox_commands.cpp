@@ -1,0 +1,110 @@
+// Wox's own command checks: the jump (no air dash), C (no air C with a direction), the command
+// normals of slots 9 and 10, the specials with their air forms, the gauge specials and the air
+// super.
+#include "fighters/wox/wox.h"
+
+namespace {
+
+constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
+constexpr int32_t FLAGS_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;    // 13
+constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
+
+// Rows of the command table: 236, 214 and 623 with A, B and C, and the super's motion.
+constexpr int32_t ROW_236_A = 6;
+constexpr int32_t ROW_236_B = 7;
+constexpr int32_t ROW_236_C = 8;
+constexpr int32_t ROW_214_A = 9;
+constexpr int32_t ROW_214_B = 10;
+constexpr int32_t ROW_214_C = 11;
+constexpr int32_t ROW_623_A = 13;
+constexpr int32_t ROW_623_B = 14;
+constexpr int32_t ROW_623_C = 15;
+constexpr int32_t ROW_632146_C = 51;
+
+constexpr RowMove AIR_SPECIALS[] = {
+    {ROW_236_A, ACT_SPECIAL3_LIGHT}, {ROW_236_B, ACT_SPECIAL3_HEAVY}, {ROW_236_C, ACT_SPECIAL3_HEAVY}};
+constexpr RowMove GROUND_SPECIALS[] = {
+    {ROW_623_A, ACT_SPECIAL2_LIGHT}, {ROW_623_B, ACT_SPECIAL2_HEAVY}, {ROW_623_C, ACT_SPECIAL2_HEAVY},
+    {ROW_236_A, ACT_SPECIAL3_LIGHT}, {ROW_236_B, ACT_SPECIAL3_HEAVY}, {ROW_236_C, ACT_SPECIAL3_HEAVY},
+    {ROW_214_A, ACT_SPECIAL1_LIGHT}, {ROW_214_B, ACT_SPECIAL1_HEAVY}, {ROW_214_C, ACT_SPECIAL1_HEAVY}};
+constexpr RowMove GROUND_GAUGE_SPECIALS[] = {{ROW_623_C, ACT_SPECIAL2_GAUGE, ACT_SPECIAL2_GAUGE},
+                                             {ROW_236_C, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE},
+                                             {ROW_214_C, ACT_SPECIAL1_GAUGE, ACT_SPECIAL1_GAUGE}};
+constexpr RowMove AIR_GAUGE_SPECIALS[] = {{ROW_236_C, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}};
+
+bool OnGround(const Fighter* fighter) {
+    return fighter->airborne == 0;
+}
+
+// The air specials and the super need height and the air-special stock.
+bool AirSpecialAllowed(Fighter* fighter) {
+    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_CEILING_Y && HasStocks(fighter, 0, 0, 0, 1);
+}
+
+bool ForwardOnly(const Fighter* fighter) {
+    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
+}
+
+}  // namespace
+
+void WoxJumpCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (GroundJumpCheck(fighter, proposal) || fighter->airborne != 1) return;
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_MOVE_CEILING_Y) {
+        ProposeAirJump(fighter, proposal);
+        return;
+    }
+    AirGuardCheck(fighter, proposal, false);
+}
+
+void WoxCCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!KeyPressed(fighter, KEY_C)) return;
+    if (!OnGround(fighter)) {
+        if (HasStocks(fighter, 0, 0, 1, 0)) SetCommandProposal(proposal, 0, ACT_AIR_C, CMDF_TAKE);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_DOWN)) return;
+    const bool sideways = KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK);
+    const bool withDirection =
+        sideways && !KeyHeld(fighter, KEY_UP) && fighter->action.current != ACT_DASH_STOP;
+    SetCommandProposal(proposal, withDirection ? ACT_STAND_C_DIR : ACT_STAND_C, 0, FLAGS_GROUND);
+}
+
+void WoxForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && ForwardOnly(fighter)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, FLAGS_GROUND);
+    }
+}
+
+void WoxDownForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyPressed(fighter, KEY_C) && OnGround(fighter) && KeyHeld(fighter, KEY_FORWARD) &&
+        KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, FLAGS_GROUND);
+    }
+}
+
+void WoxSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 1) {
+        // 107 and 109 run their air forms when started above the floor.
+        if (AirSpecialAllowed(fighter)) ProposeFirstReady(fighter, proposal, AIR_SPECIALS, FLAGS_SPECIAL);
+    } else if (OnGround(fighter)) {
+        ProposeFirstReady(fighter, proposal, GROUND_SPECIALS, FLAGS_GROUND);
+    }
+}
+
+void WoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
+    if (OnGround(fighter)) {
+        ProposeFirstReady(fighter, proposal, GROUND_GAUGE_SPECIALS, FLAGS_GROUND);
+    } else if (AirSpecialAllowed(fighter)) {
+        ProposeFirstReady(fighter, proposal, AIR_GAUGE_SPECIALS, FLAGS_SPECIAL);
+    }
+}
+
+void WoxSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (AirSpecialAllowed(fighter) && fighter->superGauge >= SUPER_COST &&
+        fighter->action.current != ACT_SUPER && CommandReady(fighter, ROW_632146_C)) {
+        SetCommandProposal(proposal, ACT_SUPER, 0, FLAGS_SPECIAL);
+        ResetCommand(fighter, ROW_632146_C);
+    }
+}
