@@ -61,6 +61,9 @@ void WoxForwardA(Fighter* fighter, ActionBlock* action);
 void WoxForwardB(Fighter* fighter, ActionBlock* action);
 void WoxDownForwardC(Fighter* fighter, ActionBlock* action);
 void WoxThrowAction(Fighter* fighter, ActionBlock* action);
+// The row of a normal (75-84, 86-91) in wox's table, or nullptr.
+struct NormalMove;
+const NormalMove* WoxNormalFor(int32_t action);
 
 // Defences, reactions and the reaction actions.
 void WoxBackDefendStandReaction(Fighter* fighter, uint8_t flag);

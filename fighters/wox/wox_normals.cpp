@@ -121,8 +121,7 @@ constexpr NormalMove STAND_C_DIR = WithThrowReach(NORMALS[2], ACT_STAND_C_DIR, {
 constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = WoxLandFromAir};
 
 void RunNormal(Fighter* fighter, ActionBlock* action) {
-    const NormalMove* move =
-        action->current == ACT_STAND_C_DIR ? &STAND_C_DIR : FindNormalMove(NORMALS, action->current);
+    const NormalMove* move = WoxNormalFor(action->current);
     if (move == nullptr) {
         FatalCheck(1);
         return;
@@ -131,6 +130,10 @@ void RunNormal(Fighter* fighter, ActionBlock* action) {
 }
 
 }  // namespace
+
+const NormalMove* WoxNormalFor(int32_t action) {
+    return action == ACT_STAND_C_DIR ? &STAND_C_DIR : FindNormalMove(NORMALS, action);
+}
 
 void WoxStandA(Fighter* fighter, ActionBlock* action) {
     RunNormal(fighter, action);
