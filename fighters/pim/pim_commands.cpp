@@ -1,6 +1,7 @@
 // Pim's own command checks: the four command normals, the D special, the specials with the
 // charge and dive choices, the gauge specials and the super.
 #include "fighters/pim/pim.h"
+#include "fighters/shared/command_rows.h"
 
 namespace {
 
@@ -9,18 +10,6 @@ constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPP
 constexpr int32_t FLAGS_CARRY = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;     // 13
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-
-// Rows of the command table.
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_B = 10;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_41236_A = 45;
-constexpr int32_t ROW_41236_B = 46;
-constexpr int32_t ROW_41236_C = 47;
-constexpr int32_t ROW_236236_C = 50;
 
 // The charge's release needs this many frames, its cancel this many.
 constexpr int32_t CHARGE_RELEASE_FRAMES = 7;

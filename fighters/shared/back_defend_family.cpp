@@ -13,7 +13,6 @@ constexpr int32_t FLAGS_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPON
 constexpr int32_t FLAGS_KEEP_WINDOW = CMDF_TAKE | CMDF_KEEP_WINDOW;                     // 17
 constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
 constexpr uint16_t BURST_COST = 1000;
-constexpr int32_t ROW_DOWN_DOWN_D = 5;  // down, neutral, down + D
 
 bool In(const Fighter* fighter, int32_t action) {
     return fighter->action.current == action;

@@ -70,6 +70,9 @@ Picture PictureAt(const List& pictures, int32_t tick) {
 // other frame closes the window (hit-cancel counts keep running).
 void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick);
 
+// An action-B validity hook: the started request B must be one of `accepted`, else FatalCheck.
+void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted);
+
 // The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
 // recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
 void SetCommonStartVariant(ActionBlock* action);

@@ -1,6 +1,7 @@
 // Wox's own command checks: the jump (no air dash), C (no air C with a direction), the command
 // normals of slots 9 and 10, the specials with their air forms, the gauge specials and the air
 // super.
+#include "fighters/shared/command_rows.h"
 #include "fighters/wox/wox.h"
 
 namespace {
@@ -9,18 +10,6 @@ constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPP
 constexpr int32_t FLAGS_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;    // 13
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-
-// Rows of the command table: 236, 214 and 623 with A, B and C, and the super's motion.
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_B = 10;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_623_A = 13;
-constexpr int32_t ROW_623_B = 14;
-constexpr int32_t ROW_623_C = 15;
-constexpr int32_t ROW_632146_C = 51;
 
 constexpr RowMove AIR_SPECIALS[] = {
     {ROW_236_A, ACT_SPECIAL3_LIGHT}, {ROW_236_B, ACT_SPECIAL3_HEAVY}, {ROW_236_C, ACT_SPECIAL3_HEAVY}};

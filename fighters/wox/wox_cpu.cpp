@@ -2,36 +2,11 @@
 // Its rules are tried in order, and each chance is drawn only when its rule is reached.
 #include <cstdlib>
 
+#include "fighters/shared/command_rows.h"
+#include "fighters/shared/cpu_moves.h"
 #include "fighters/wox/wox.h"
 
 namespace {
-
-// The CPU routine's key numbers.
-constexpr int32_t CPU_UP = 0;
-constexpr int32_t CPU_DOWN = 1;
-constexpr int32_t CPU_BACK = 2;
-constexpr int32_t CPU_FORWARD = 3;
-constexpr int32_t CPU_A = 4;
-constexpr int32_t CPU_B = 5;
-constexpr int32_t CPU_C = 6;
-constexpr int32_t CPU_D = 7;
-
-// Command rows it forces.
-constexpr int32_t ROW_DASH = 0;
-constexpr int32_t ROW_DASH_B = 2;
-constexpr int32_t ROW_DASH_C = 3;
-constexpr int32_t ROW_BACKDASH = 4;
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_623_A = 13;
-constexpr int32_t ROW_623_B = 14;
-constexpr int32_t ROW_623_C = 15;
-constexpr int32_t ROW_TECH_FORWARD = 19;
-constexpr int32_t ROW_TECH_BACK = 20;
-constexpr int32_t ROW_SUPER = 51;
 
 constexpr int32_t CLOSE_RANGE = 2000;
 constexpr int32_t FAR_RANGE = 4000;
@@ -40,53 +15,21 @@ constexpr int32_t SUPER_HEIGHT_GAP = 1000;
 constexpr uint16_t GAUGE_SPECIAL = 1000;
 constexpr uint16_t GAUGE_SUPER = 3000;
 
-bool Own(const Fighter* fighter, int32_t action) {
-    return fighter->action.current == action;
-}
-bool Opp(const Fighter* fighter, int32_t action) {
-    return fighter->opponent->action.current == action;
-}
 bool OppIn(const Fighter* fighter, int32_t first, int32_t last) {
     const int32_t current = fighter->opponent->action.current;
     return current >= first && current <= last;
 }
 
-void Guard(Fighter* fighter) {
-    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
-    CpuHoldInput(fighter, CPU_BACK);
-}
-
-void WhileLaunched(Fighter* fighter) {
-    if (fighter->reactionFrames == 2) {
-        switch (GameRandom() % 4) {
-            case 0:
-                CpuHoldInput(fighter, CPU_UP);
-                break;
-            case 1:
-                CpuHoldInput(fighter, CPU_BACK);
-                break;
-            case 2:
-                CpuHoldInput(fighter, CPU_FORWARD);
-                break;
-            default:
-                break;
-        }
-    } else {
-        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? ROW_TECH_FORWARD : ROW_TECH_BACK);
-    }
-    CpuTapInput(fighter, CPU_D);
-}
-
 // A threat: guard, or now and then answer with a reversal (`gaugeAnswer` with 1000 gauge).
 void AnswerThreat(Fighter* fighter, int32_t gaugeAnswer) {
     if (!CpuChance(50)) {
-        Guard(fighter);
+        CpuGuard(fighter);
         return;
     }
     const Fighter* opponent = fighter->opponent;
-    if (Own(fighter, ACT_AIRBORNE) && std::abs(fighter->y - opponent->y) < SUPER_HEIGHT_GAP &&
+    if (CpuOwn(fighter, ACT_AIRBORNE) && std::abs(fighter->y - opponent->y) < SUPER_HEIGHT_GAP &&
         fighter->superGauge >= GAUGE_SUPER) {
-        CpuForceCommand(fighter, ROW_SUPER);
+        CpuForceCommand(fighter, ROW_632146_C);
     } else if (OppIn(fighter, ACT_AIR_A, ACT_AIR_C)) {
         CpuForceCommand(fighter, ROW_BACKDASH);
     } else if (fighter->superGauge >= GAUGE_SPECIAL && CpuChance(10)) {
@@ -115,7 +58,7 @@ void Combo(Fighter* fighter, bool middle) {
             CpuForceCommand(fighter, ROW_236_A);
             break;
         case ACT_AIR_C:
-            CpuForceCommand(fighter, fighter->superGauge >= GAUGE_SUPER ? ROW_SUPER : ROW_236_A);
+            CpuForceCommand(fighter, fighter->superGauge >= GAUGE_SUPER ? ROW_632146_C : ROW_236_A);
             break;
         case ACT_DASH_A:
             CpuForceCommand(fighter, CpuChance(2) ? ROW_DASH_B : ROW_DASH_C);
@@ -131,44 +74,45 @@ void Close(Fighter* fighter, int32_t distance) {
     const Fighter* opponent = fighter->opponent;
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
         AnswerThreat(fighter, ROW_623_C);
-    } else if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    } else if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         Combo(fighter, false);
-    } else if (Opp(fighter, ACT_LAUNCHED) && CpuChance(1)) {
-        if (Own(fighter, ACT_AIR_C) && fighter->superGauge >= GAUGE_SUPER)
-            CpuForceCommand(fighter, ROW_SUPER);
+    } else if (CpuOpp(fighter, ACT_LAUNCHED) && CpuChance(1)) {
+        if (CpuOwn(fighter, ACT_AIR_C) && fighter->superGauge >= GAUGE_SUPER)
+            CpuForceCommand(fighter, ROW_632146_C);
     } else if (distance < THROW_RANGE && opponent->y == STAGE_FLOOR && CpuChance(20)) {
         CpuHoldInput(fighter, CPU_FORWARD);
         CpuTapInput(fighter, CPU_C);
-    } else if (Opp(fighter, ACT_STAND) && CpuChance(10)) {
+    } else if (CpuOpp(fighter, ACT_STAND) && CpuChance(10)) {
         CpuForceCommand(fighter, 1);
-    } else if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
-        if (Own(fighter, ACT_AIRBORNE)) {
+    } else if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
+        if (CpuOwn(fighter, ACT_AIRBORNE)) {
             CpuForceCommand(fighter, ROW_236_B);
         } else if (CpuChance(2)) {
             CpuForceCommand(fighter, ROW_DASH_B);
         } else {
             CpuHoldInput(fighter, CPU_UP);
         }
-    } else if (Own(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    } else if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         if (CpuChance(3)) {
             CpuHoldInput(fighter, CPU_UP);
             if (CpuChance(2)) CpuHoldInput(fighter, CPU_FORWARD);
         } else {
             CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_A);
         }
-    } else if ((Own(fighter, ACT_STAND_A) || Own(fighter, ACT_CROUCH_A)) && CpuChance(10)) {
+    } else if ((CpuOwn(fighter, ACT_STAND_A) || CpuOwn(fighter, ACT_CROUCH_A)) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
-    } else if (Own(fighter, ACT_STAND_B) && CpuChance(10)) {
+    } else if (CpuOwn(fighter, ACT_STAND_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (Own(fighter, ACT_STAND_C) && CpuChance(10)) {
+    } else if (CpuOwn(fighter, ACT_STAND_C) && CpuChance(10)) {
         CpuForceCommand(fighter, ROW_236_A);
-    } else if (Own(fighter, ACT_AIR_A) && CpuChance(10)) {
+    } else if (CpuOwn(fighter, ACT_AIR_A) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
-    } else if (Own(fighter, ACT_AIR_B) && CpuChance(10)) {
+    } else if (CpuOwn(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (Own(fighter, ACT_AIR_C) && CpuChance(10)) {
-        CpuForceCommand(fighter, CpuChance(3) && fighter->superGauge >= GAUGE_SUPER ? ROW_SUPER : ROW_236_A);
-    } else if (Own(fighter, ACT_DASH_A)) {
+    } else if (CpuOwn(fighter, ACT_AIR_C) && CpuChance(10)) {
+        CpuForceCommand(fighter,
+                        CpuChance(3) && fighter->superGauge >= GAUGE_SUPER ? ROW_632146_C : ROW_236_A);
+    } else if (CpuOwn(fighter, ACT_DASH_A)) {
         CpuForceCommand(fighter, CpuChance(2) ? ROW_DASH_B : ROW_DASH_C);
     } else if (CpuChance(10)) {
         if (CpuChance(2)) {
@@ -186,11 +130,11 @@ void Far(Fighter* fighter) {
         if (fighter->superGauge >= GAUGE_SPECIAL && CpuChance(100)) {
             CpuForceCommand(fighter, ROW_214_C);
         } else {
-            Guard(fighter);
+            CpuGuard(fighter);
         }
-    } else if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    } else if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         CpuForceCommand(fighter, ROW_236_A);
-    } else if ((Opp(fighter, ACT_STAND) || Opp(fighter, ACT_CROUCH)) && CpuChance(10)) {
+    } else if ((CpuOpp(fighter, ACT_STAND) || CpuOpp(fighter, ACT_CROUCH)) && CpuChance(10)) {
         CpuForceCommand(fighter, ROW_214_A);
     } else if (OppIn(fighter, ACT_GUARD_STAND, ACT_GUARD_CROUCH_STUN) && CpuChance(1)) {
         if (CpuChance(3)) {
@@ -200,15 +144,15 @@ void Far(Fighter* fighter) {
         } else {
             CpuHoldInput(fighter, CPU_FORWARD);
         }
-    } else if (Opp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    } else if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuForceCommand(fighter, CpuChance(3) ? ROW_236_A : ROW_214_A);
-    } else if (Opp(fighter, ACT_DASH) && CpuChance(10)) {
+    } else if (CpuOpp(fighter, ACT_DASH) && CpuChance(10)) {
         CpuForceCommand(fighter, CpuChance(2) ? ROW_DASH_C : ROW_236_A);
-    } else if (Opp(fighter, ACT_BACKDASH) && CpuChance(10)) {
+    } else if (CpuOpp(fighter, ACT_BACKDASH) && CpuChance(10)) {
         CpuForceCommand(fighter, ROW_214_A);
-    } else if (Own(fighter, ACT_AIRBORNE) && CpuChance(50)) {
+    } else if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(50)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (Own(fighter, ACT_WALK_FORWARD) || Own(fighter, ACT_DASH)) {
+    } else if (CpuOwn(fighter, ACT_WALK_FORWARD) || CpuOwn(fighter, ACT_DASH)) {
         CpuHoldInput(fighter, CPU_FORWARD);
     } else if (CpuChance(10)) {
         if (CpuChance(5)) {
@@ -228,22 +172,22 @@ void Far(Fighter* fighter) {
 void Middle(Fighter* fighter) {
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
         AnswerThreat(fighter, ROW_236_C);
-    } else if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    } else if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         Combo(fighter, true);
-    } else if (Opp(fighter, ACT_STAND) && CpuChance(30)) {
+    } else if (CpuOpp(fighter, ACT_STAND) && CpuChance(30)) {
         CpuForceCommand(fighter, ROW_DASH_C);
-    } else if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
+    } else if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         if (CpuChance(2)) {
             CpuHoldInput(fighter, CPU_UP);
             CpuHoldInput(fighter, CPU_FORWARD);
         } else {
             CpuForceCommand(fighter, ROW_DASH_B);
         }
-    } else if (Own(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    } else if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(3) ? CPU_C : CPU_B);
-    } else if (Own(fighter, ACT_AIR_B) && CpuChance(10)) {
+    } else if (CpuOwn(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (Own(fighter, ACT_WALK_FORWARD) && CpuChance(1)) {
+    } else if (CpuOwn(fighter, ACT_WALK_FORWARD) && CpuChance(1)) {
         CpuHoldInput(fighter, CPU_FORWARD);
     } else if (CpuChance(20)) {
         if (CpuChance(3)) {
@@ -269,14 +213,11 @@ void Middle(Fighter* fighter) {
 void WoxCpuRoutine(BattleRecord* battle, Fighter* fighter) {
     const int32_t current = fighter->action.current;
     if (current >= ACT_LAUNCHED && current <= ACT_LAUNCHED_RECOVER_NEUTRAL) {
-        WhileLaunched(fighter);
+        CpuWhileLaunched(fighter);
         return;
     }
     if (current == ACT_THROWN) {
-        if (CpuChance(5)) {
-            CpuHoldInput(fighter, CPU_FORWARD);
-            CpuTapInput(fighter, CPU_C);
-        }
+        CpuTryThrowEscape(fighter, 5);
         return;
     }
     const int32_t distance = std::abs(fighter->x - fighter->opponent->x);

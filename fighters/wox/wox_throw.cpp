@@ -24,35 +24,6 @@ constexpr Attack THROW_ATTACK = {.damage = 931,
                                  .reactions = AllThree({27, 6, 4, 4}),
                                  .cancels = WINDOW_CLOSED};
 
-void ThrowHold(Fighter* fighter, ActionBlock* action) {
-    if (action->tick == 0) {
-        DeclareAttack(fighter, THROW_ATTACK);
-        KeepOffWall(fighter, HOLD_WALL_LIMIT, false);
-    } else {
-        DeclareStop(fighter);
-    }
-    SetPosture(fighter, 0, 0, 0);
-    ShowPicture(fighter, StepPicture(WOX_THROW_HOLD, 0), 5);
-    SetAttackFlags(fighter, 0);
-    DeclareInvulnerable(fighter);
-    action->tick += 1;
-    if (action->tick == HOLD_FRAMES && !VictimHeld(fighter)) {
-        WindowAll(fighter);  // the victim escaped
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
-    if (VictimHeld(fighter)) {
-        HoldVictim(fighter, {.ahead = HELD_AHEAD});
-        SetCancelWindow(&fighter->opponent->cancelWindow,
-                        action->tick < ESCAPE_SLOT_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
-    }
-    if (action->tick == HOLD_FRAMES) {
-        action->step = 1;
-        action->tick = 0;
-    }
-}
-
 void ThrowJump(Fighter* fighter, ActionBlock* action) {
     int32_t& subStep = action->locals[0];
     const bool first = subStep == 0 && action->tick == 0;
@@ -114,7 +85,14 @@ void WoxThrowReaction(Fighter* fighter) {
 
 void WoxThrowAction(Fighter* fighter, ActionBlock* action) {
     if (action->step == 0) {
-        ThrowHold(fighter, action);
+        ThrowHoldFrame(fighter, action,
+                       {.attack = THROW_ATTACK,
+                        .wallLimit = HOLD_WALL_LIMIT,
+                        .picture = StepPicture(WOX_THROW_HOLD, 0),
+                        .priority = 5,
+                        .frames = HOLD_FRAMES,
+                        .escapeTicks = ESCAPE_SLOT_TICKS,
+                        .victim = {.ahead = HELD_AHEAD}});
     } else {
         ThrowJump(fighter, action);
     }

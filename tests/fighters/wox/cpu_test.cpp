@@ -6,28 +6,18 @@
 
 #include "app/random.h"
 #include "fighters/wox/wox_test.h"
+#include "support/cpu_rig.h"
 
 namespace woxtest {
 namespace {
 
-class WoxCpuTest : public ::testing::Test {
+class WoxCpuTest : public CpuRoutineTest {
   protected:
+    WoxCpuTest() : CpuRoutineTest(WOX, WoxCpuRoutine) {}
     void SetUp() override {
-        ResetWoxes();
+        CpuRoutineTest::SetUp();
         Them()->action.current = ACT_WALK_BACK;  // nothing any rule looks for
     }
-    Fighter* Me() { return &g_battle.fighters[0]; }
-    Fighter* Them() { return &g_battle.fighters[1]; }
-    void Distance(int16_t d) { Them()->x = static_cast<int16_t>(Me()->x + d); }
-    // One run of the routine on fresh keys.
-    void Think() {
-        Me()->input = InputState{};
-        for (CommandRecognizer& r : Me()->commands) r.ready = 0;
-        WoxCpuRoutine(&g_battle, Me());
-    }
-    bool Held(int key) { return Me()->input.held[key] != 0; }
-    bool Pressed(int key) { return Me()->input.pressed[key] != 0; }
-    bool Forced(int row) { return Me()->commands[row].ready != 0; }
     int ForcedRow() {
         for (int row = 0; row < COMMAND_COUNT; ++row) {
             if (Forced(row)) return row;
@@ -90,27 +80,15 @@ TEST_F(WoxCpuTest, ACloseOpponentInHitStunIsChainedByWhatRuns) {
     EXPECT_TRUE(Held(KEY_DOWN) && Pressed(KEY_B));
 }
 
-TEST_F(WoxCpuTest, ALaunchedCpuRecoversEveryWayAndTapsD) {
-    Me()->action.current = ACT_LAUNCHED;
-    Me()->reactionFrames = 2;
-    int up = 0, back = 0, forward = 0, none = 0;
-    GameSeedRandom(3);
-    for (int i = 0; i < 400; ++i) {
+// Launched, it answers as the shared routine does (a direction or a tech, and D).
+TEST_F(WoxCpuTest, ALaunchedCpuTapsD) {
+    for (int32_t current = ACT_LAUNCHED; current <= ACT_LAUNCHED_RECOVER_NEUTRAL; ++current) {
+        Me()->action.current = current;
+        Me()->reactionFrames = 4;
         Think();
         EXPECT_TRUE(Pressed(KEY_D));
-        up += Held(KEY_UP);
-        back += Held(KEY_LEFT);
-        forward += Held(KEY_RIGHT);
-        none += !Held(KEY_UP) && !Held(KEY_LEFT) && !Held(KEY_RIGHT);
+        EXPECT_TRUE(Forced(19) != Forced(20));
     }
-    for (int count : {up, back, forward, none}) {
-        EXPECT_GT(count, 60);  // about one time in four each
-        EXPECT_LT(count, 140);
-    }
-    Me()->reactionFrames = 4;  // no air recovery: a tech input instead
-    Think();
-    EXPECT_TRUE(Forced(19) != Forced(20));
-    EXPECT_TRUE(Pressed(KEY_D));
 }
 
 TEST_F(WoxCpuTest, AThrownCpuTriesToEscapeOneTimeInFive) {
