@@ -51,15 +51,15 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(50)) {
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(50)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_C : CPU_A);
         return;
     }
-    if (CpuOwn(fighter, ACT_AIR_A) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
         return;
     }
-    if (CpuOwn(fighter, ACT_AIR_B) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
@@ -112,15 +112,15 @@ void MiddleRange(Fighter* fighter) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
-    if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_C);
         return;
     }
-    if (CpuOwn(fighter, ACT_AIR_B) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
-    if ((CpuOwn(fighter, ACT_SPECIAL2_LIGHT) || CpuOwn(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
+    if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);  // choose the dive
         return;
     }
@@ -162,16 +162,16 @@ void FarRange(Fighter* fighter) {
         CpuForceCommand(fighter, 0);  // run in
         return;
     }
-    if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(20)) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
-    if (CpuOwn(fighter, ACT_DASH)) {
+    if (InAction(fighter, ACT_DASH)) {
         CpuHoldInput(fighter, CPU_FORWARD);  // keep running
         return;
     }
-    if ((CpuOwn(fighter, ACT_SPECIAL2_LIGHT) || CpuOwn(fighter, ACT_SPECIAL2_HEAVY) ||
-         CpuOwn(fighter, ACT_SPECIAL2_GAUGE)) &&
+    if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY) ||
+         InAction(fighter, ACT_SPECIAL2_GAUGE)) &&
         CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);
         return;
@@ -198,7 +198,7 @@ void FarRange(Fighter* fighter) {
 
 void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
     const int32_t own = fighter->action.current;
-    if (own >= ACT_LAUNCHED && own <= ACT_LAUNCHED_RECOVER_NEUTRAL) {
+    if (InLaunch(own)) {
         CpuWhileLaunched(fighter);
         return;
     }

@@ -3,8 +3,8 @@
 
 namespace {
 
-constexpr int16_t VICTIM_AHEAD = 600;
-constexpr int16_t BURST_AHEAD = 600;
+// The held victim, and the bursts and flashes of its hits, 60 pixels in front of pim.
+constexpr int16_t HOLD_AHEAD = 600;
 constexpr int16_t BURST_HEIGHT = 700;
 constexpr int32_t HIT_SUB_STEP = 5;
 constexpr int32_t PRIORITY_SUPER = 8;
@@ -102,8 +102,7 @@ void GrabReach(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     const uint16_t invulnerable = move.gauge && step < 2 ? 1 : 0;
     SetDefense(fighter, invulnerable, invulnerable, 1, step < 7 ? 1 : 0, 0, 0);
     ShowStep(fighter, *move.reaching, step, move.priority);
-    if (move.gauge && OnLastTick(*move.reaching, step, tick)) SetAfterimage(fighter, 0, 0);
-    EndOrClose(fighter, *move.reaching, step, tick);
+    EndOrClose(fighter, *move.reaching, step, tick, move.gauge);
     AdvanceScript(*move.reaching, &action->step, &action->tick);
 }
 
@@ -125,20 +124,19 @@ void GrabHold(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
         Attack hit = move.hit;
         if (!finisher) hit.reactions = HELD_HIT;
         DeclareAttack(fighter, hit);
-        SpawnHitBurst(fighter, BURST_AHEAD, BURST_HEIGHT);
+        SpawnHitBurst(fighter, HOLD_AHEAD, BURST_HEIGHT);
         PlayBattleSound(46);
         flags = finisher ? HITS_THROWN : HITS_HELD;
         if (tick == 0) {
-            for (int32_t kind : move.objects) SpawnAnimation(fighter, kind, BURST_AHEAD, BURST_HEIGHT);
+            for (int32_t kind : move.objects) SpawnAnimation(fighter, kind, HOLD_AHEAD, BURST_HEIGHT);
         }
     }
     SetAttackFlags(fighter, flags);
     if (subStep <= HIT_SUB_STEP && VictimHeld(fighter)) {
-        HoldVictim(fighter, {.ahead = VICTIM_AHEAD});
+        HoldVictim(fighter, {.ahead = HOLD_AHEAD});
         WindowCleared(fighter->opponent);
     }
-    if (move.gauge && OnLastTick(*move.hold, subStep, tick)) SetAfterimage(fighter, 0, 0);
-    EndOrClose(fighter, *move.hold, subStep, tick);
+    EndOrClose(fighter, *move.hold, subStep, tick, move.gauge);
     AdvanceScript(*move.hold, &subStep, &action->tick);
 }
 
@@ -152,29 +150,28 @@ void CommandGrab(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     }
 }
 
-bool OpponentLaunched(const Fighter* fighter) {
-    const int32_t current = fighter->opponent->action.current;
-    return current >= ACT_LAUNCHED && current <= ACT_LAUNCHED_RECOVER_NEUTRAL;
-}
-
-constexpr Attack SUPER_OPENER = {.attackClass = ATTACK_SUPER,
-                                 .damage = 2000,
-                                 .level = 6,
-                                 .spark = 15,
-                                 .reactions = AllThree({22, 6, 4, 2}),
-                                 .cancels = OpenSlots({CMD_BURST})};
-constexpr Attack SUPER_FOLLOW = {.attackClass = ATTACK_SUPER,
-                                 .damage = 3500,
-                                 .level = 6,
-                                 .spark = 15,
-                                 .reactions = AllThree({25, 6, 4, 3}),
-                                 .cancels = OpenSlots({CMD_BURST})};
 constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
                                     .freeze = FreezeTimes::All(60),
                                     .effect = 77,
                                     .sound = 57,
                                     .notice = 6,
                                     .cutIn = PIM_CUT_IN};
+constexpr GaugeOpening SUPER_OPENER = {.afterimage = 3,
+                                       .attack = {.attackClass = ATTACK_SUPER,
+                                                  .damage = 2000,
+                                                  .level = 6,
+                                                  .spark = 15,
+                                                  .reactions = AllThree({22, 6, 4, 2}),
+                                                  .cancels = OpenSlots({CMD_BURST})},
+                                       .voice = {.priority = 5, .first = 14, .choices = 2, .percent = 100},
+                                       .flashTick = 4,
+                                       .flash = SUPER_FLASH};
+constexpr Attack SUPER_FOLLOW = {.attackClass = ATTACK_SUPER,
+                                 .damage = 3500,
+                                 .level = 6,
+                                 .spark = 15,
+                                 .reactions = AllThree({25, 6, 4, 3}),
+                                 .cancels = OpenSlots({CMD_BURST})};
 constexpr GaugeFlash FOLLOW_FLASH = {
     .cost = 0, .freeze = FreezeTimes::All(60), .effect = 78, .sound = 58, .cutIn = PIM_CUT_IN};
 
@@ -182,13 +179,8 @@ void SuperOpener(Fighter* fighter, ActionBlock* action) {
     const FrameScript& script = PIM_SUPER_OPENER;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
-    if (step == 0 && tick == 0) {
-        SetAfterimage(fighter, 3, 255);
-        DeclareAttack(fighter, SUPER_OPENER);
-        RequestVoiceRoll(fighter, {.priority = 5, .first = 14, .choices = 2, .percent = 100});
-        ReversalNotice(fighter, action);
-    }
-    if (step == 0 && tick == 4) DeclareGaugeFlash(fighter, SUPER_FLASH);
+    OpenGaugeMove(fighter, action, SUPER_OPENER);
+    if (step == 0 && tick == 0) ReversalNotice(fighter, action);
     if (step == 3 && tick == 0) PlayBattleSound(18);
     DeclareStop(fighter);
     PostureStanding(fighter);
@@ -197,7 +189,7 @@ void SuperOpener(Fighter* fighter, ActionBlock* action) {
     SetDefense(fighter, invulnerable, invulnerable, 1, step < 6 ? 1 : 0, 0, 0);
     ShowStep(fighter, script, step, PRIORITY_SUPER);
     if (OnLastTick(script, step, tick)) {
-        if (fighter->attack.hits == 0 && OpponentLaunched(fighter)) {
+        if (fighter->attack.hits == 0 && InLaunch(fighter->opponent->action.current)) {
             // The opener launched the opponent: the follow-up starts next frame.
             WindowClosed(fighter);
             action->variant = 1;
@@ -246,8 +238,7 @@ void SuperFollow(Fighter* fighter, ActionBlock* action) {
     SetAttackFlags(fighter, step == 7 ? HITS_OVERHEAD : 0);
     SetDefense(fighter, 0, inAir ? 1 : 0, inAir ? 0 : 1, step < 8 ? 1 : 0, 0, 0);
     ShowStep(fighter, script, step, PRIORITY_SUPER);
-    if (OnLastTick(script, step, tick)) SetAfterimage(fighter, 0, 0);
-    EndOrClose(fighter, script, step, tick);
+    EndOrClose(fighter, script, step, tick, true);
     AdvanceScript(script, &action->step, &action->tick);
 }
 

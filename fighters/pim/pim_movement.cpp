@@ -8,22 +8,39 @@ namespace {
 constexpr int32_t PRIORITY = 3;
 constexpr int16_t WALK_FORWARD_SPEED = 54;
 constexpr int16_t WALK_BACK_SPEED = -44;
-constexpr int32_t TURN_FRAMES = 5;
-constexpr int32_t JUMP_START_FRAMES = 2;
-constexpr int32_t LAND_FRAMES = 5;
-constexpr int32_t DASH_STOP_FRAMES = 8;
-constexpr int32_t DASH_DUST_EVERY = 8;
-constexpr int16_t DASH_SPEED = 169;
-constexpr int16_t DASH_SLIDE_PERCENT = 90;
-constexpr int16_t DUST_BEHIND = 640;
+// Frames of the turns and stand-up, the jump's start and the landing.
+enum ShortActionFrames : int32_t { TURN_FRAMES = 5, JUMP_START_FRAMES = 2, LAND_FRAMES = 5 };
+
+// The run: a slide renewed every frame, dust behind pim every 8 frames, and its 8-frame stop.
+struct RunValues {
+    int16_t speed;
+    int16_t slidePercent;
+    int32_t dustEvery;
+    int16_t dustBehind;
+    int32_t stopFrames;
+};
+constexpr RunValues RUN = {
+    .speed = 169, .slidePercent = 90, .dustEvery = 8, .dustBehind = 640, .stopFrames = 8};
+
 constexpr uint16_t BURST_COST = 1000;
 constexpr uint16_t BURST_GAUGE_LOCK = 240;
-constexpr uint16_t HEAL_PER_FRAME = 25;
-constexpr int32_t HEAL_FIRST_STEP = 1;
-constexpr int32_t HEAL_LAST_STEP = 18;
-constexpr int32_t FOLLOW_WINDOW_FIRST_TICK = 5;
-constexpr int32_t FOLLOW_WINDOW_LAST_TICK = 9;
-constexpr int32_t FOLLOW_LAST_TICK = 14;
+
+// The D special heals 25 a frame on steps 1-18 and takes D again on ticks 5-9 of its step 0; its
+// follow-up ends on tick 14.
+struct DSpecialValues {
+    uint16_t healPerFrame;
+    int32_t healFirstStep;
+    int32_t healLastStep;
+    int32_t followFirstTick;
+    int32_t followLastTick;
+    int32_t followEndTick;
+};
+constexpr DSpecialValues D_SPECIAL = {.healPerFrame = 25,
+                                      .healFirstStep = 1,
+                                      .healLastStep = 18,
+                                      .followFirstTick = 5,
+                                      .followLastTick = 9,
+                                      .followEndTick = 14};
 constexpr uint16_t WIN_LOW_LIFE = 2500;
 
 struct Defence {
@@ -62,12 +79,14 @@ void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int1
     AdvanceLoop(script, &action->step, &action->tick, 0);
 }
 
-// Turns raise the tick first and hand back after five frames.
-void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, int32_t next) {
-    action->tick += 1;
-    DeclareGroundFrame(fighter, crouching, picture, FREE_STANDING);
+// A still ground action that hands `next` the window after `frames` frames: the turns, the
+// stand-up and the landing.
+void TimedGroundAction(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture,
+                       Defence defence, int32_t frames, int32_t next) {
+    DeclareGroundFrame(fighter, crouching, picture, defence);
     WindowAll(fighter);
-    if (action->tick == TURN_FRAMES) RequestAction(next, fighter);
+    action->tick += 1;
+    if (action->tick == frames) RequestAction(next, fighter);
 }
 
 struct JumpRow {
@@ -136,12 +155,7 @@ void PimIntro(Fighter* fighter, ActionBlock* action) {
         RequestVoice(fighter, 1, longIntro ? 37 : 38, 100);
     }
     DeclareGroundFrame(fighter, false, StepPicture(script, action->step), INVULNERABLE);
-    if (OnLastTick(script, action->step, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, script, action->step, action->tick);
     AdvanceScript(script, &action->step, &action->tick);
 }
 
@@ -156,11 +170,11 @@ void PimStand(Fighter* fighter, ActionBlock* action) {
 }
 
 void PimTurn(Fighter* fighter, ActionBlock* action) {
-    Turn(fighter, action, false, PIM_TURN, ACT_STAND);
+    TimedGroundAction(fighter, action, false, PIM_TURN, FREE_STANDING, TURN_FRAMES, ACT_STAND);
 }
 
 void PimCrouchTurn(Fighter* fighter, ActionBlock* action) {
-    Turn(fighter, action, true, PIM_CROUCH_TURN, ACT_CROUCH);
+    TimedGroundAction(fighter, action, true, PIM_CROUCH_TURN, FREE_STANDING, TURN_FRAMES, ACT_CROUCH);
 }
 
 void PimWalkForward(Fighter* fighter, ActionBlock* action) {
@@ -190,10 +204,7 @@ void PimCrouch(Fighter* fighter, ActionBlock* action) {
 }
 
 void PimStandUp(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, true, PIM_STAND_UP, FREE_STANDING);
-    WindowAll(fighter);
-    action->tick += 1;
-    if (action->tick == TURN_FRAMES) RequestAction(ACT_STAND, fighter);
+    TimedGroundAction(fighter, action, true, PIM_STAND_UP, FREE_STANDING, TURN_FRAMES, ACT_STAND);
 }
 
 void PimJumpStart(Fighter* fighter, ActionBlock* action) {
@@ -250,20 +261,17 @@ void PimAirborne(Fighter* fighter, ActionBlock* action) {
 }
 
 void PimLand(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, false, PIM_LAND, FREE_NO_TAP);
-    WindowAll(fighter);
-    action->tick += 1;
-    if (action->tick == LAND_FRAMES) RequestAction(ACT_STAND, fighter);
+    TimedGroundAction(fighter, action, false, PIM_LAND, FREE_NO_TAP, LAND_FRAMES, ACT_STAND);
 }
 
 void PimDash(Fighter* fighter, ActionBlock* action) {
     int32_t& frames = action->locals[1];
-    if (frames % DASH_DUST_EVERY == 0) {
-        SpawnEffect(1, fighter->facing, Ahead(fighter, -DUST_BEHIND), fighter->y);
+    if (frames % RUN.dustEvery == 0) {
+        SpawnEffect(1, fighter->facing, Ahead(fighter, -RUN.dustBehind), fighter->y);
         PlayBattleSound(1);
     }
     DeclareGroundFrame(fighter, false, StepPicture(PIM_DASH, action->step), FREE_NO_TAP);
-    SetMotion(fighter, static_cast<int16_t>(fighter->facing * DASH_SPEED), 0, DASH_SLIDE_PERCENT, 0,
+    SetMotion(fighter, static_cast<int16_t>(fighter->facing * RUN.speed), 0, RUN.slidePercent, 0,
               MOTION_SLIDE);
     // Plain buttons stay closed: the dash normals take them.
     SetCancelWindow(&fighter->cancelWindow, OpenSlots({0, 1, 12, 13, 14, 16, 17, 18}));
@@ -274,12 +282,7 @@ void PimDash(Fighter* fighter, ActionBlock* action) {
 void PimDashStop(Fighter* fighter, ActionBlock* action) {
     action->tick += 1;
     DeclareGroundFrame(fighter, false, PIM_DASH_STOP, FREE_NO_TAP);
-    if (action->tick == DASH_STOP_FRAMES) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, action->tick == RUN.stopFrames);
 }
 
 void PimBackdash(Fighter* fighter, ActionBlock* action) {
@@ -299,12 +302,7 @@ void PimBackdash(Fighter* fighter, ActionBlock* action) {
     } else {
         action->step += 1;
         DeclareStop(fighter);
-        if (action->step == 3) {
-            WindowAll(fighter);
-            RequestAction(ACT_STAND, fighter);
-        } else {
-            WindowCleared(fighter);
-        }
+        EndOrClear(fighter, action->step == 3);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);
@@ -325,19 +323,19 @@ void PimDSpecial(Fighter* fighter, ActionBlock* action) {
     // The clock lives in the reaction block, which a B start keeps for the follow-up.
     int32_t& step = fighter->knockbackY;
     int32_t& tick = fighter->knockbackX;
-    if (step == HEAL_FIRST_STEP && tick == 0) {
+    if (step == D_SPECIAL.healFirstStep && tick == 0) {
         RequestVoice(fighter, 1, 33 + GameRandom() % 2, 100);
         SpawnEffect(83, fighter->facing, fighter->x, Above(fighter, 960));
         PlayBattleSound(60);
     }
-    if (step >= HEAL_FIRST_STEP && step <= HEAL_LAST_STEP) {
-        RecoverLife(fighter, HEAL_PER_FRAME);
+    if (step >= D_SPECIAL.healFirstStep && step <= D_SPECIAL.healLastStep) {
+        RecoverLife(fighter, D_SPECIAL.healPerFrame);
     }
     DeclareGroundFrame(fighter, false, StepPicture(PIM_D_SPECIAL, step), FREE_NO_TAP);
     if (OnLastTick(PIM_D_SPECIAL, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
-    } else if (step == 0 && tick >= FOLLOW_WINDOW_FIRST_TICK && tick <= FOLLOW_WINDOW_LAST_TICK) {
+    } else if (step == 0 && tick >= D_SPECIAL.followFirstTick && tick <= D_SPECIAL.followLastTick) {
         SetCancelWindow(&fighter->cancelWindow, OpenSlots({CMD_D_SPECIAL}));
     } else {
         WindowCleared(fighter);
@@ -353,12 +351,7 @@ void PimDSpecialFollow(Fighter* fighter, ActionBlock* action) {
     int32_t& step = fighter->knockbackY;
     int32_t& tick = fighter->knockbackX;
     DeclareGroundFrame(fighter, false, StepPicture(PIM_D_SPECIAL_FOLLOW, 0), FREE_NO_TAP);
-    if (tick >= FOLLOW_LAST_TICK) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, tick >= D_SPECIAL.followEndTick);
     step = 0;
     AdvanceScript(PIM_D_SPECIAL_FOLLOW, &step, &tick);
 }

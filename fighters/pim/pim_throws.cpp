@@ -44,12 +44,7 @@ void ThrowThrow(Fighter* fighter, ActionBlock* action) {
     } else {
         SetAttackFlags(fighter, 0);
     }
-    if (OnLastTick(PIM_THROW, subStep, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, OnLastTick(PIM_THROW, subStep, action->tick));
     if ((subStep < THROW_HIT_SUB_STEP || hitFrame) && VictimHeld(fighter)) {
         HoldVictim(fighter, {.ahead = 600, .airborne = true});
         WindowCleared(fighter->opponent);

@@ -7,24 +7,16 @@
 
 namespace {
 
-constexpr int32_t FLAGS_AIR_JUMP = CMDF_TAKE | CMDF_FACE_OPPONENT;                      // 9
-constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
-constexpr int32_t FLAGS_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;    // 13
-constexpr int32_t FLAGS_KEEP_WINDOW = CMDF_TAKE | CMDF_KEEP_WINDOW;                     // 17
 constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
 constexpr uint16_t BURST_COST = 1000;
 
-bool In(const Fighter* fighter, int32_t action) {
-    return fighter->action.current == action;
-}
-
 bool InGuardStun(const Fighter* fighter) {
-    return In(fighter, ACT_GUARD_STAND_STUN) || In(fighter, ACT_GUARD_CROUCH_STUN) ||
-           In(fighter, ACT_GUARD_AIR_STUN);
+    return InAction(fighter, ACT_GUARD_STAND_STUN) || InAction(fighter, ACT_GUARD_CROUCH_STUN) ||
+           InAction(fighter, ACT_GUARD_AIR_STUN);
 }
 
 void ProposeUnlessIn(Fighter* fighter, CommandProposal* proposal, int32_t action) {
-    if (!In(fighter, action)) SetCommandProposal(proposal, action, 0, FLAGS_GROUND);
+    if (!InAction(fighter, action)) SetCommandProposal(proposal, action, 0, PROPOSE_CARRYING);
 }
 
 bool FacesAway(const Fighter* fighter) {
@@ -35,8 +27,8 @@ bool FacesAway(const Fighter* fighter) {
 bool RunCommands(Fighter* fighter, CommandProposal* proposal) {
     for (const auto& [row, action] : {std::pair{ROW_DASH, ACT_DASH}, std::pair{ROW_BACKDASH, ACT_BACKDASH}}) {
         if (!CommandReady(fighter, row)) continue;
-        if (!In(fighter, action)) {
-            SetCommandProposal(proposal, action, 0, FLAGS_SPECIAL);
+        if (!InAction(fighter, action)) {
+            SetCommandProposal(proposal, action, 0, PROPOSE_SPECIAL);
             ResetCommand(fighter, row);
         }
         return true;
@@ -45,34 +37,34 @@ bool RunCommands(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void DownHeld(Fighter* fighter, CommandProposal* proposal) {
-    if (In(fighter, ACT_DASH)) {
-        SetCommandProposal(proposal, ACT_DASH_STOP, 0, FLAGS_GROUND);
+    if (InAction(fighter, ACT_DASH)) {
+        SetCommandProposal(proposal, ACT_DASH_STOP, 0, PROPOSE_CARRYING);
     } else if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
         ProposeUnlessIn(fighter, proposal, ACT_GUARD_CROUCH);
-    } else if (In(fighter, ACT_CROUCH)) {
-        if (FacesAway(fighter)) SetCommandProposal(proposal, ACT_CROUCH_TURN, 0, FLAGS_GROUND);
-    } else if (!In(fighter, ACT_CROUCH_DOWN) && !In(fighter, ACT_CROUCH_TURN)) {
-        SetCommandProposal(proposal, ACT_CROUCH_DOWN, 0, FLAGS_GROUND);
+    } else if (InAction(fighter, ACT_CROUCH)) {
+        if (FacesAway(fighter)) SetCommandProposal(proposal, ACT_CROUCH_TURN, 0, PROPOSE_CARRYING);
+    } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH_TURN)) {
+        SetCommandProposal(proposal, ACT_CROUCH_DOWN, 0, PROPOSE_CARRYING);
     }
 }
 
 void NoDirection(Fighter* fighter, CommandProposal* proposal) {
     switch (fighter->action.current) {
         case ACT_STAND:
-            if (FacesAway(fighter)) SetCommandProposal(proposal, ACT_TURN, 0, FLAGS_GROUND);
+            if (FacesAway(fighter)) SetCommandProposal(proposal, ACT_TURN, 0, PROPOSE_CARRYING);
             break;
         case ACT_TURN:
         case ACT_STAND_UP:
         case ACT_LAND:
             break;
         case ACT_DASH:
-            SetCommandProposal(proposal, ACT_DASH_STOP, 0, FLAGS_GROUND);
+            SetCommandProposal(proposal, ACT_DASH_STOP, 0, PROPOSE_CARRYING);
             break;
         case ACT_CROUCH:
-            SetCommandProposal(proposal, ACT_STAND_UP, 0, FLAGS_GROUND);
+            SetCommandProposal(proposal, ACT_STAND_UP, 0, PROPOSE_CARRYING);
             break;
         default:
-            SetCommandProposal(proposal, ACT_STAND, 0, FLAGS_GROUND);
+            SetCommandProposal(proposal, ACT_STAND, 0, PROPOSE_CARRYING);
             break;
     }
 }
@@ -86,16 +78,16 @@ void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     }
     const uint16_t clock = battle->roundEndClock;
     if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
-        SetCommandProposal(proposal, ACT_WIN_POSE, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_WIN_POSE, 0, PROPOSE_SPECIAL);
         return;
     }
     if (RunCommands(fighter, proposal)) return;
     if (KeyHeld(fighter, KEY_DOWN)) {
         DownHeld(fighter, proposal);
     } else if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!In(fighter, ACT_DASH)) ProposeUnlessIn(fighter, proposal, ACT_WALK_FORWARD);
+        if (!InAction(fighter, ACT_DASH)) ProposeUnlessIn(fighter, proposal, ACT_WALK_FORWARD);
     } else if (KeyHeld(fighter, KEY_BACK)) {
-        if (In(fighter, ACT_DASH)) return;
+        if (InAction(fighter, ACT_DASH)) return;
         ProposeUnlessIn(fighter, proposal, OpponentIsAttacking(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK);
     } else {
         NoDirection(fighter, proposal);
@@ -105,7 +97,7 @@ void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 void WepForwardACommand(Fighter* fighter, CommandProposal* proposal) {
     if (KeyPressed(fighter, KEY_A) && fighter->airborne == 0 && KeyHeld(fighter, KEY_FORWARD) &&
         !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN)) {
-        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, FLAGS_GROUND);
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, PROPOSE_CARRYING);
     }
 }
 
@@ -113,7 +105,7 @@ void WepBurstCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < BURST_COST) return;
     if (!KeyPressed(fighter, KEY_BC) && !CommandReady(fighter, ROW_DOWN_DOWN_D)) return;
     const bool inAir = fighter->airborne == 1 && fighter->y < STAGE_FLOOR;
-    SetCommandProposal(proposal, inAir ? ACT_BURST_AIR : ACT_BURST, 0, FLAGS_AIR_JUMP);
+    SetCommandProposal(proposal, inAir ? ACT_BURST_AIR : ACT_BURST, 0, PROPOSE_FACING);
     ResetCommand(fighter, ROW_DOWN_DOWN_D);
 }
 
@@ -125,11 +117,11 @@ void ZorFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
         case ACT_BACK_DEFEND_STAND:
             // The stance keeps its window open, so it may switch any number of times.
             if (KeyHeld(fighter, KEY_DOWN))
-                SetCommandProposal(proposal, 0, ACT_BACK_DEFEND_CROUCH, FLAGS_KEEP_WINDOW);
+                SetCommandProposal(proposal, 0, ACT_BACK_DEFEND_CROUCH, PROPOSE_KEEPING);
             break;
         case ACT_BACK_DEFEND_CROUCH:
             if (!KeyHeld(fighter, KEY_DOWN)) {
-                SetCommandProposal(proposal, 0, ACT_BACK_DEFEND_STAND, FLAGS_KEEP_WINDOW);
+                SetCommandProposal(proposal, 0, ACT_BACK_DEFEND_STAND, PROPOSE_KEEPING);
             }
             break;
         default:
@@ -159,7 +151,7 @@ bool GroundJumpCheck(Fighter* fighter, CommandProposal* proposal) {
     } else if (KeyHeld(fighter, KEY_BACK)) {
         action = ACT_JUMP_START_BACK;
     }
-    SetCommandProposal(proposal, action, 0, FLAGS_GROUND);
+    SetCommandProposal(proposal, action, 0, PROPOSE_CARRYING);
     return true;
 }
 
@@ -170,15 +162,17 @@ void ProposeAirJump(Fighter* fighter, CommandProposal* proposal) {
     } else if (KeyHeld(fighter, KEY_BACK)) {
         action = ACT_AIR_JUMP_BACK;
     }
-    SetCommandProposal(proposal, action, 0, FLAGS_AIR_JUMP);
+    SetCommandProposal(proposal, action, 0, PROPOSE_FACING);
 }
 
 void AirGuardCheck(Fighter* fighter, CommandProposal* proposal, bool fromAirDashFall) {
     if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
-        const bool free = In(fighter, ACT_AIRBORNE) || (fromAirDashFall && In(fighter, ACT_AIR_DASH_FALL));
-        if (free && HasStocks(fighter, 0, 0, 1, 0)) SetCommandProposal(proposal, 0, ACT_GUARD_AIR, CMDF_TAKE);
-    } else if (In(fighter, ACT_GUARD_AIR)) {
-        SetCommandProposal(proposal, 0, ACT_AIRBORNE, CMDF_TAKE);
+        const bool free =
+            InAction(fighter, ACT_AIRBORNE) || (fromAirDashFall && InAction(fighter, ACT_AIR_DASH_FALL));
+        if (free && HasStocks(fighter, 0, 0, 1, 0))
+            SetCommandProposal(proposal, 0, ACT_GUARD_AIR, PROPOSE_TAKE);
+    } else if (InAction(fighter, ACT_GUARD_AIR)) {
+        SetCommandProposal(proposal, 0, ACT_AIRBORNE, PROPOSE_TAKE);
     }
 }
 

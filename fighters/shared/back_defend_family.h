@@ -8,6 +8,7 @@
 
 #include "battle/fighter_api.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/input_checks.h"
 
 // ---- checks --------------------------------------------------------------------------------
 // Slot 0 of wox, zor and wep (the two names of the one check).

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fighters/shared/back_defend_family.h"
+#include "fighters/shared/special_moves.h"
 
 namespace {
 
@@ -274,24 +275,12 @@ void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery&
 }
 
 void BackDefendMarks(Fighter* fighter, const ActionBlock* action, bool trail) {
-    switch (action->previous) {
-        case ACT_BACK_DEFEND_STAND_START:
-        case ACT_BACK_DEFEND_CROUCH_START:
-        case ACT_BACK_DEFEND_AIR_START:
-            PushNotice(fighter, 1);
-            if (trail) SetAfterimage(fighter, 1, 255);
-            break;
-        case ACT_BACK_DEFEND_STAND:
-        case ACT_BACK_DEFEND_CROUCH:
-        case ACT_BACK_DEFEND_AIR:
-        case ACT_GUARD_STAND_STUN:
-        case ACT_GUARD_CROUCH_STUN:
-        case ACT_GUARD_AIR_STUN:
-        case ACT_HIT_STUN:
-        case ACT_KNOCKDOWN:
-            PushNotice(fighter, 4);
-            break;
-        default:
-            break;
+    const int32_t previous = action->previous;
+    if (previous == ACT_BACK_DEFEND_STAND_START || previous == ACT_BACK_DEFEND_CROUCH_START ||
+        previous == ACT_BACK_DEFEND_AIR_START) {
+        PushNotice(fighter, 1);
+        if (trail) SetAfterimage(fighter, 1, 255);
+        return;
     }
+    ReversalNotice(fighter, action, {ACT_BACK_DEFEND_STAND, ACT_BACK_DEFEND_CROUCH, ACT_BACK_DEFEND_AIR});
 }

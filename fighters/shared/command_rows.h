@@ -4,31 +4,21 @@
 
 #include <cstdint>
 
-constexpr int32_t ROW_DASH = 0;    // forward, neutral, forward
-constexpr int32_t ROW_DASH_A = 1;  // the same + A, B, C: the dash attacks
-constexpr int32_t ROW_DASH_B = 2;
-constexpr int32_t ROW_DASH_C = 3;
-constexpr int32_t ROW_BACKDASH = 4;     // back, neutral, back
-constexpr int32_t ROW_DOWN_DOWN_D = 5;  // down, neutral, down + D: the burst
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_B = 10;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_623_A = 13;
-constexpr int32_t ROW_623_B = 14;
-constexpr int32_t ROW_623_C = 15;
-constexpr int32_t ROW_421_A = 16;  // back, down, down-back
-constexpr int32_t ROW_421_B = 17;
-constexpr int32_t ROW_421_C = 18;
+#include "fighters/shared/input_checks.h"
+
+constexpr int32_t ROW_DASH = 0;              // forward, neutral, forward
+constexpr ButtonRows ROWS_DASH = {1, 2, 3};  // the same + A, B, C: the dash attacks
+constexpr int32_t ROW_BACKDASH = 4;          // back, neutral, back
+constexpr int32_t ROW_DOWN_DOWN_D = 5;       // down, neutral, down + D: the burst
+constexpr ButtonRows ROWS_236 = {6, 7, 8};
+constexpr ButtonRows ROWS_214 = {9, 10, 11};
+constexpr ButtonRows ROWS_623 = {13, 14, 15};
+constexpr ButtonRows ROWS_421 = {16, 17, 18};    // back, down, down-back
 constexpr int32_t ROW_TECH_B = 19;               // forward, down-forward, down + D
 constexpr int32_t ROW_TECH_A = 20;               // back, down-back, down + D
 constexpr int32_t ROW_FULL_CIRCLE_B_FIRST = 29;  // the eight full rotations + B: rows 29 to 36
 constexpr int32_t ROW_FULL_CIRCLE_B_LAST = 36;
-constexpr int32_t ROW_41236_A = 45;
-constexpr int32_t ROW_41236_B = 46;
-constexpr int32_t ROW_41236_C = 47;
+constexpr ButtonRows ROWS_41236 = {45, 46, 47};
 constexpr int32_t ROW_236236_C = 50;
 constexpr int32_t ROW_632146_C = 51;
 constexpr int32_t ROW_TAP_FORWARD = 52;  // neutral, then forward

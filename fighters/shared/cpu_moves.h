@@ -1,24 +1,11 @@
-// What the fighters' CPU routines share: the key numbers they hold and tap, and the answers
-// several of them give alike (the guard, the inputs of a launched fighter, the throw escape).
+// The answers several fighters' CPU routines give alike: the guard, the inputs of a launched
+// fighter, the throw escape.
 #pragma once
 
-#include "battle/fighter_api.h"
+#include "fighters/shared/input_checks.h"
 
-// The key numbers of CpuHoldInput and CpuTapInput.
-constexpr int32_t CPU_UP = 0;
-constexpr int32_t CPU_DOWN = 1;
-constexpr int32_t CPU_BACK = 2;
-constexpr int32_t CPU_FORWARD = 3;
-constexpr int32_t CPU_A = 4;
-constexpr int32_t CPU_B = 5;
-constexpr int32_t CPU_C = 6;
-constexpr int32_t CPU_D = 7;
-
-inline bool CpuOwn(const Fighter* fighter, int32_t action) {
-    return fighter->action.current == action;
-}
 inline bool CpuOpp(const Fighter* fighter, int32_t action) {
-    return fighter->opponent->action.current == action;
+    return InAction(fighter->opponent, action);
 }
 
 // Down-back, or back alone under an airborne opponent.

@@ -55,12 +55,27 @@ void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t
     ShowPicture(fighter, StepPicture(script, step), priority, cameraFocus);
 }
 
-void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick) {
-    if (OnLastTick(script, step, tick)) {
+void EndOrClose(Fighter* fighter, bool ends, int32_t next) {
+    if (ends) {
         WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
+        RequestAction(next, fighter);
     } else {
         WindowClosed(fighter);
+    }
+}
+
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
+                bool endsAfterimage) {
+    const bool ends = OnLastTick(script, step, tick);
+    if (ends && endsAfterimage) SetAfterimage(fighter, 0, 0);
+    EndOrClose(fighter, ends);
+}
+
+void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
+    if (ends) {
+        EndOrClose(fighter, true, next);
+    } else {
+        WindowCleared(fighter);
     }
 }
 

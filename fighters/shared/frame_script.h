@@ -66,9 +66,16 @@ Picture PictureAt(const List& pictures, int32_t tick) {
     }
     return shown;
 }
-// The end of a move's script: its last tick opens slots 0-18 and hands back to standing; every
-// other frame closes the window (hit-cancel counts keep running).
-void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick);
+// The window of a frame that may end a move: when it `ends`, slots 0-18 and a request of `next`;
+// else the window is closed (hit-cancel counts keep running).
+void EndOrClose(Fighter* fighter, bool ends, int32_t next = ACT_STAND);
+// The same at the end of a move's script, its last tick; a move shown with an afterimage turns
+// it off there.
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
+                bool endsAfterimage = false);
+// The window of a frame that may end the action: when it `ends`, slots 0-18 and a request of
+// `next`; else the window is cleared (every count at 0 at once).
+void EndOrClear(Fighter* fighter, bool ends, int32_t next = ACT_STAND);
 
 // An action-B validity hook: the started request B must be one of `accepted`, else FatalCheck.
 void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted);
@@ -132,6 +139,10 @@ inline bool KeyPressed(const Fighter* fighter, int key) {
 }
 inline bool CommandReady(const Fighter* fighter, int32_t row) {
     return row >= 0 && row < COMMAND_COUNT && fighter->commands[row].ready != 0;
+}
+// The launch and the techs and recoveries chosen during it (59-65).
+inline bool InLaunch(int32_t action) {
+    return action >= ACT_LAUNCHED && action <= ACT_LAUNCHED_RECOVER_NEUTRAL;
 }
 inline bool IsKnockedOut(const Fighter* fighter) {
     return fighter->koState == 1;

@@ -9,12 +9,15 @@ namespace {
 
 constexpr int32_t REACTION_PRIORITY = 2;
 constexpr int32_t RECOVERY_NOTICE = 3;
-constexpr int32_t TECH_FRAMES = 20;
-constexpr int32_t TECH_PICTURES = 8;
-constexpr int32_t TECH_PICTURE_FRAMES = 3;
-constexpr int16_t ESCAPE_HOP_DX = -59;
-constexpr int16_t ESCAPE_HOP_DY = -30;
-constexpr int16_t ESCAPE_HOP_ACCEL = 3;
+// A tech rolls for 20 frames through eight pictures of 3 frames each.
+enum TechRollFrames : int32_t { TECH_FRAMES = 20, TECH_PICTURES = 8, TECH_PICTURE_FRAMES = 3 };
+// The throw escape's back hop.
+struct Hop {
+    int16_t dx;
+    int16_t dy;
+    int16_t accel;
+};
+constexpr Hop ESCAPE_HOP = {.dx = -59, .dy = -30, .accel = 3};
 
 // What every variant of the family's hit stun does the same: its stun factor, posture and the
 // knock-back slide of the reaction. Variants 4 and 5 pull the defender toward the attacker.
@@ -66,13 +69,9 @@ void Tech(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, 
     const int32_t sprite = roll.firstSprite + roll.spriteStep * term;
     SetSprite(fighter, 0, static_cast<uint32_t>(sprite), 1, static_cast<uint16_t>(roll.firstBox + term));
     SetAttackFlags(fighter, 0);
-    if (!MotionRuns(fighter)) {
-        DeclareStop(fighter);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    const bool rolled = !MotionRuns(fighter);
+    if (rolled) DeclareStop(fighter);
+    EndOrClear(fighter, rolled);
 }
 
 }  // namespace
@@ -125,14 +124,12 @@ void HitStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& t
     const PictureRow& pictures = hit.rows[variant];
     SetSprite(fighter, 0, pictures.sprites[sprite], REACTION_PRIORITY, pictures.boxes[box]);
     DeclareReactionDefence(fighter);
-    if (frames > k / 100 + 2) {
+    const bool over = frames > k / 100 + 2;
+    if (over) {
         SetNeutral(fighter, 1);
         DeclareStop(fighter);
-        WindowAll(fighter);
-        RequestAction(v.crouching ? ACT_CROUCH : ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
     }
+    EndOrClear(fighter, over, v.crouching ? ACT_CROUCH : ACT_STAND);
 }
 
 void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
@@ -157,13 +154,9 @@ void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions&
     PostureStanding(fighter);
     ShowStep(fighter, getUp, std::clamp<int32_t>(subStep, 0, getUp.count - 1), REACTION_PRIORITY);
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
-    if (OnLastTick(getUp, subStep, action->tick)) {
-        if (down.neutralWhenUp) SetNeutral(fighter, 1);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    const bool up = OnLastTick(getUp, subStep, action->tick);
+    if (up && down.neutralWhenUp) SetNeutral(fighter, 1);
+    EndOrClear(fighter, up);
     AdvanceScript(getUp, &subStep, &action->tick);
 }
 
@@ -209,8 +202,8 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
     const RecoveryTable& recovery = table.recovery;
     if (action->tick == 0) {
         RecoveryCues(fighter, recovery);
-        SetMotion(fighter, static_cast<int16_t>(fighter->facing * ESCAPE_HOP_DX), ESCAPE_HOP_DY, 0,
-                  ESCAPE_HOP_ACCEL, MOTION_BALLISTIC);
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * ESCAPE_HOP.dx), ESCAPE_HOP.dy, 0,
+                  ESCAPE_HOP.accel, MOTION_BALLISTIC);
     }
     const bool hopping = MotionRuns(fighter);
     if (hopping) {
@@ -221,12 +214,7 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
         groundFrames += 1;
         DeclareStop(fighter);
         ShowPicture(fighter, recovery.escape.landed, 3);
-        if (groundFrames == recovery.escape.landedFrames) {
-            WindowAll(fighter);
-            RequestAction(ACT_STAND, fighter);
-        } else {
-            WindowCleared(fighter);
-        }
+        EndOrClear(fighter, groundFrames == recovery.escape.landedFrames);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);

@@ -70,12 +70,8 @@ void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold
     SetAttackFlags(thrower, 0);
     DeclareInvulnerable(thrower);
     action->tick += 1;
-    if (action->tick == hold.frames && !VictimHeld(thrower)) {
-        WindowAll(thrower);  // the victim escaped
-        RequestAction(ACT_STAND, thrower);
-    } else {
-        WindowCleared(thrower);
-    }
+    // The victim that escaped has left the hold by its last frame.
+    EndOrClear(thrower, action->tick == hold.frames && !VictimHeld(thrower));
     if (VictimHeld(thrower)) {
         HoldVictim(thrower, hold.victim);
         SetCancelWindow(&thrower->opponent->cancelWindow,

@@ -6,21 +6,19 @@
 
 namespace {
 
-constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
-constexpr int32_t FLAGS_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;    // 13
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
 constexpr RowMove AIR_SPECIALS[] = {
-    {ROW_236_A, ACT_SPECIAL3_LIGHT}, {ROW_236_B, ACT_SPECIAL3_HEAVY}, {ROW_236_C, ACT_SPECIAL3_HEAVY}};
+    {ROWS_236.a, ACT_SPECIAL3_LIGHT}, {ROWS_236.b, ACT_SPECIAL3_HEAVY}, {ROWS_236.c, ACT_SPECIAL3_HEAVY}};
 constexpr RowMove GROUND_SPECIALS[] = {
-    {ROW_623_A, ACT_SPECIAL2_LIGHT}, {ROW_623_B, ACT_SPECIAL2_HEAVY}, {ROW_623_C, ACT_SPECIAL2_HEAVY},
-    {ROW_236_A, ACT_SPECIAL3_LIGHT}, {ROW_236_B, ACT_SPECIAL3_HEAVY}, {ROW_236_C, ACT_SPECIAL3_HEAVY},
-    {ROW_214_A, ACT_SPECIAL1_LIGHT}, {ROW_214_B, ACT_SPECIAL1_HEAVY}, {ROW_214_C, ACT_SPECIAL1_HEAVY}};
-constexpr RowMove GROUND_GAUGE_SPECIALS[] = {{ROW_623_C, ACT_SPECIAL2_GAUGE, ACT_SPECIAL2_GAUGE},
-                                             {ROW_236_C, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE},
-                                             {ROW_214_C, ACT_SPECIAL1_GAUGE, ACT_SPECIAL1_GAUGE}};
-constexpr RowMove AIR_GAUGE_SPECIALS[] = {{ROW_236_C, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}};
+    {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY},
+    {ROWS_236.a, ACT_SPECIAL3_LIGHT}, {ROWS_236.b, ACT_SPECIAL3_HEAVY}, {ROWS_236.c, ACT_SPECIAL3_HEAVY},
+    {ROWS_214.a, ACT_SPECIAL1_LIGHT}, {ROWS_214.b, ACT_SPECIAL1_HEAVY}, {ROWS_214.c, ACT_SPECIAL1_HEAVY}};
+constexpr RowMove GROUND_GAUGE_SPECIALS[] = {{ROWS_623.c, ACT_SPECIAL2_GAUGE, ACT_SPECIAL2_GAUGE},
+                                             {ROWS_236.c, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE},
+                                             {ROWS_214.c, ACT_SPECIAL1_GAUGE, ACT_SPECIAL1_GAUGE}};
+constexpr RowMove AIR_GAUGE_SPECIALS[] = {{ROWS_236.c, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}};
 
 bool OnGround(const Fighter* fighter) {
     return fighter->airborne == 0;
@@ -49,51 +47,51 @@ void WoxJumpCommand(Fighter* fighter, CommandProposal* proposal) {
 void WoxCCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!KeyPressed(fighter, KEY_C)) return;
     if (!OnGround(fighter)) {
-        if (HasStocks(fighter, 0, 0, 1, 0)) SetCommandProposal(proposal, 0, ACT_AIR_C, CMDF_TAKE);
+        if (HasStocks(fighter, 0, 0, 1, 0)) SetCommandProposal(proposal, 0, ACT_AIR_C, PROPOSE_TAKE);
         return;
     }
     if (KeyHeld(fighter, KEY_DOWN)) return;
     const bool sideways = KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK);
     const bool withDirection =
         sideways && !KeyHeld(fighter, KEY_UP) && fighter->action.current != ACT_DASH_STOP;
-    SetCommandProposal(proposal, withDirection ? ACT_STAND_C_DIR : ACT_STAND_C, 0, FLAGS_GROUND);
+    SetCommandProposal(proposal, withDirection ? ACT_STAND_C_DIR : ACT_STAND_C, 0, PROPOSE_CARRYING);
 }
 
 void WoxForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
     if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && ForwardOnly(fighter)) {
-        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, FLAGS_GROUND);
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, PROPOSE_CARRYING);
     }
 }
 
 void WoxDownForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
     if (KeyPressed(fighter, KEY_C) && OnGround(fighter) && KeyHeld(fighter, KEY_FORWARD) &&
         KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP)) {
-        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, FLAGS_GROUND);
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, PROPOSE_CARRYING);
     }
 }
 
 void WoxSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1) {
         // 107 and 109 run their air forms when started above the floor.
-        if (AirSpecialAllowed(fighter)) ProposeFirstReady(fighter, proposal, AIR_SPECIALS, FLAGS_SPECIAL);
+        if (AirSpecialAllowed(fighter)) ProposeFirstReady(fighter, proposal, AIR_SPECIALS, PROPOSE_SPECIAL);
     } else if (OnGround(fighter)) {
-        ProposeFirstReady(fighter, proposal, GROUND_SPECIALS, FLAGS_GROUND);
+        ProposeFirstReady(fighter, proposal, GROUND_SPECIALS, PROPOSE_CARRYING);
     }
 }
 
 void WoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
     if (OnGround(fighter)) {
-        ProposeFirstReady(fighter, proposal, GROUND_GAUGE_SPECIALS, FLAGS_GROUND);
+        ProposeFirstReady(fighter, proposal, GROUND_GAUGE_SPECIALS, PROPOSE_CARRYING);
     } else if (AirSpecialAllowed(fighter)) {
-        ProposeFirstReady(fighter, proposal, AIR_GAUGE_SPECIALS, FLAGS_SPECIAL);
+        ProposeFirstReady(fighter, proposal, AIR_GAUGE_SPECIALS, PROPOSE_SPECIAL);
     }
 }
 
 void WoxSuperCommand(Fighter* fighter, CommandProposal* proposal) {
     if (AirSpecialAllowed(fighter) && fighter->superGauge >= SUPER_COST &&
         fighter->action.current != ACT_SUPER && CommandReady(fighter, ROW_632146_C)) {
-        SetCommandProposal(proposal, ACT_SUPER, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_SUPER, 0, PROPOSE_SPECIAL);
         ResetCommand(fighter, ROW_632146_C);
     }
 }

@@ -27,7 +27,7 @@ void AnswerThreat(Fighter* fighter, int32_t gaugeAnswer) {
         return;
     }
     const Fighter* opponent = fighter->opponent;
-    if (CpuOwn(fighter, ACT_AIRBORNE) && std::abs(fighter->y - opponent->y) < SUPER_HEIGHT_GAP &&
+    if (InAction(fighter, ACT_AIRBORNE) && std::abs(fighter->y - opponent->y) < SUPER_HEIGHT_GAP &&
         fighter->superGauge >= GAUGE_SUPER) {
         CpuForceCommand(fighter, ROW_632146_C);
     } else if (OppIn(fighter, ACT_AIR_A, ACT_AIR_C)) {
@@ -35,9 +35,9 @@ void AnswerThreat(Fighter* fighter, int32_t gaugeAnswer) {
     } else if (fighter->superGauge >= GAUGE_SPECIAL && CpuChance(10)) {
         CpuForceCommand(fighter, gaugeAnswer);
     } else if (CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_623_B);
+        CpuForceCommand(fighter, ROWS_623.b);
     } else if (CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_623_A);
+        CpuForceCommand(fighter, ROWS_623.a);
     }
 }
 
@@ -55,13 +55,13 @@ void Combo(Fighter* fighter, bool middle) {
             CpuTapInput(fighter, CPU_C);
             break;
         case ACT_STAND_C:
-            CpuForceCommand(fighter, ROW_236_A);
+            CpuForceCommand(fighter, ROWS_236.a);
             break;
         case ACT_AIR_C:
-            CpuForceCommand(fighter, fighter->superGauge >= GAUGE_SUPER ? ROW_632146_C : ROW_236_A);
+            CpuForceCommand(fighter, fighter->superGauge >= GAUGE_SUPER ? ROW_632146_C : ROWS_236.a);
             break;
         case ACT_DASH_A:
-            CpuForceCommand(fighter, CpuChance(2) ? ROW_DASH_B : ROW_DASH_C);
+            CpuForceCommand(fighter, CpuChance(2) ? ROWS_DASH.b : ROWS_DASH.c);
             break;
         default:
             if (middle) CpuHoldInput(fighter, CPU_DOWN);
@@ -73,11 +73,11 @@ void Combo(Fighter* fighter, bool middle) {
 void Close(Fighter* fighter, int32_t distance) {
     const Fighter* opponent = fighter->opponent;
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
-        AnswerThreat(fighter, ROW_623_C);
+        AnswerThreat(fighter, ROWS_623.c);
     } else if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         Combo(fighter, false);
     } else if (CpuOpp(fighter, ACT_LAUNCHED) && CpuChance(1)) {
-        if (CpuOwn(fighter, ACT_AIR_C) && fighter->superGauge >= GAUGE_SUPER)
+        if (InAction(fighter, ACT_AIR_C) && fighter->superGauge >= GAUGE_SUPER)
             CpuForceCommand(fighter, ROW_632146_C);
     } else if (distance < THROW_RANGE && opponent->y == STAGE_FLOOR && CpuChance(20)) {
         CpuHoldInput(fighter, CPU_FORWARD);
@@ -85,35 +85,35 @@ void Close(Fighter* fighter, int32_t distance) {
     } else if (CpuOpp(fighter, ACT_STAND) && CpuChance(10)) {
         CpuForceCommand(fighter, 1);
     } else if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
-        if (CpuOwn(fighter, ACT_AIRBORNE)) {
-            CpuForceCommand(fighter, ROW_236_B);
+        if (InAction(fighter, ACT_AIRBORNE)) {
+            CpuForceCommand(fighter, ROWS_236.b);
         } else if (CpuChance(2)) {
-            CpuForceCommand(fighter, ROW_DASH_B);
+            CpuForceCommand(fighter, ROWS_DASH.b);
         } else {
             CpuHoldInput(fighter, CPU_UP);
         }
-    } else if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    } else if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         if (CpuChance(3)) {
             CpuHoldInput(fighter, CPU_UP);
             if (CpuChance(2)) CpuHoldInput(fighter, CPU_FORWARD);
         } else {
             CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_A);
         }
-    } else if ((CpuOwn(fighter, ACT_STAND_A) || CpuOwn(fighter, ACT_CROUCH_A)) && CpuChance(10)) {
+    } else if ((InAction(fighter, ACT_STAND_A) || InAction(fighter, ACT_CROUCH_A)) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
-    } else if (CpuOwn(fighter, ACT_STAND_B) && CpuChance(10)) {
+    } else if (InAction(fighter, ACT_STAND_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (CpuOwn(fighter, ACT_STAND_C) && CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_236_A);
-    } else if (CpuOwn(fighter, ACT_AIR_A) && CpuChance(10)) {
+    } else if (InAction(fighter, ACT_STAND_C) && CpuChance(10)) {
+        CpuForceCommand(fighter, ROWS_236.a);
+    } else if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
-    } else if (CpuOwn(fighter, ACT_AIR_B) && CpuChance(10)) {
+    } else if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (CpuOwn(fighter, ACT_AIR_C) && CpuChance(10)) {
+    } else if (InAction(fighter, ACT_AIR_C) && CpuChance(10)) {
         CpuForceCommand(fighter,
-                        CpuChance(3) && fighter->superGauge >= GAUGE_SUPER ? ROW_632146_C : ROW_236_A);
-    } else if (CpuOwn(fighter, ACT_DASH_A)) {
-        CpuForceCommand(fighter, CpuChance(2) ? ROW_DASH_B : ROW_DASH_C);
+                        CpuChance(3) && fighter->superGauge >= GAUGE_SUPER ? ROW_632146_C : ROWS_236.a);
+    } else if (InAction(fighter, ACT_DASH_A)) {
+        CpuForceCommand(fighter, CpuChance(2) ? ROWS_DASH.b : ROWS_DASH.c);
     } else if (CpuChance(10)) {
         if (CpuChance(2)) {
             CpuHoldInput(fighter, CPU_UP);
@@ -128,31 +128,31 @@ void Close(Fighter* fighter, int32_t distance) {
 void Far(Fighter* fighter) {
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
         if (fighter->superGauge >= GAUGE_SPECIAL && CpuChance(100)) {
-            CpuForceCommand(fighter, ROW_214_C);
+            CpuForceCommand(fighter, ROWS_214.c);
         } else {
             CpuGuard(fighter);
         }
     } else if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
-        CpuForceCommand(fighter, ROW_236_A);
+        CpuForceCommand(fighter, ROWS_236.a);
     } else if ((CpuOpp(fighter, ACT_STAND) || CpuOpp(fighter, ACT_CROUCH)) && CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_214_A);
+        CpuForceCommand(fighter, ROWS_214.a);
     } else if (OppIn(fighter, ACT_GUARD_STAND, ACT_GUARD_CROUCH_STUN) && CpuChance(1)) {
         if (CpuChance(3)) {
-            CpuForceCommand(fighter, ROW_236_B);
+            CpuForceCommand(fighter, ROWS_236.b);
         } else if (CpuChance(2)) {
             CpuForceCommand(fighter, ROW_DASH);
         } else {
             CpuHoldInput(fighter, CPU_FORWARD);
         }
     } else if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
-        CpuForceCommand(fighter, CpuChance(3) ? ROW_236_A : ROW_214_A);
+        CpuForceCommand(fighter, CpuChance(3) ? ROWS_236.a : ROWS_214.a);
     } else if (CpuOpp(fighter, ACT_DASH) && CpuChance(10)) {
-        CpuForceCommand(fighter, CpuChance(2) ? ROW_DASH_C : ROW_236_A);
+        CpuForceCommand(fighter, CpuChance(2) ? ROWS_DASH.c : ROWS_236.a);
     } else if (CpuOpp(fighter, ACT_BACKDASH) && CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_214_A);
-    } else if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(50)) {
+        CpuForceCommand(fighter, ROWS_214.a);
+    } else if (InAction(fighter, ACT_AIRBORNE) && CpuChance(50)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (CpuOwn(fighter, ACT_WALK_FORWARD) || CpuOwn(fighter, ACT_DASH)) {
+    } else if (InAction(fighter, ACT_WALK_FORWARD) || InAction(fighter, ACT_DASH)) {
         CpuHoldInput(fighter, CPU_FORWARD);
     } else if (CpuChance(10)) {
         if (CpuChance(5)) {
@@ -162,32 +162,32 @@ void Far(Fighter* fighter) {
         } else if (CpuChance(5)) {
             CpuForceCommand(fighter, ROW_DASH);
         } else if (CpuChance(5)) {
-            CpuForceCommand(fighter, ROW_236_B);
+            CpuForceCommand(fighter, ROWS_236.b);
         } else if (CpuChance(5)) {
-            CpuForceCommand(fighter, ROW_214_A);
+            CpuForceCommand(fighter, ROWS_214.a);
         }
     }
 }
 
 void Middle(Fighter* fighter) {
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
-        AnswerThreat(fighter, ROW_236_C);
+        AnswerThreat(fighter, ROWS_236.c);
     } else if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         Combo(fighter, true);
     } else if (CpuOpp(fighter, ACT_STAND) && CpuChance(30)) {
-        CpuForceCommand(fighter, ROW_DASH_C);
+        CpuForceCommand(fighter, ROWS_DASH.c);
     } else if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         if (CpuChance(2)) {
             CpuHoldInput(fighter, CPU_UP);
             CpuHoldInput(fighter, CPU_FORWARD);
         } else {
-            CpuForceCommand(fighter, ROW_DASH_B);
+            CpuForceCommand(fighter, ROWS_DASH.b);
         }
-    } else if (CpuOwn(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    } else if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(3) ? CPU_C : CPU_B);
-    } else if (CpuOwn(fighter, ACT_AIR_B) && CpuChance(10)) {
+    } else if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
-    } else if (CpuOwn(fighter, ACT_WALK_FORWARD) && CpuChance(1)) {
+    } else if (InAction(fighter, ACT_WALK_FORWARD) && CpuChance(1)) {
         CpuHoldInput(fighter, CPU_FORWARD);
     } else if (CpuChance(20)) {
         if (CpuChance(3)) {
@@ -199,9 +199,9 @@ void Middle(Fighter* fighter) {
         if (CpuChance(20)) {
             CpuTapInput(fighter, CPU_C);
         } else if (CpuChance(5)) {
-            CpuForceCommand(fighter, ROW_236_A);
+            CpuForceCommand(fighter, ROWS_236.a);
         } else if (CpuChance(5)) {
-            CpuForceCommand(fighter, ROW_623_A);
+            CpuForceCommand(fighter, ROWS_623.a);
         } else if (CpuChance(5)) {
             CpuTapInput(fighter, CPU_B);
         }

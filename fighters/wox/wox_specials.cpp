@@ -490,9 +490,7 @@ void WoxGaugeFlash(Fighter* fighter, int32_t voice) {
 void WoxSpecialEnd(Fighter* fighter, const ActionBlock* action, const FrameScript& script,
                    const SlotValues& window) {
     if (OnLastTick(script, action->step, action->tick)) {
-        SetAfterimage(fighter, 0, 255);  // the trail ends with the move
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
+        EndOrClose(fighter, script, action->step, action->tick, true);  // the trail ends with the move
     } else {
         SetCancelWindow(&fighter->cancelWindow, window);
     }
