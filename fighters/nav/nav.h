@@ -20,16 +20,15 @@ struct NormalMove;
 
 // ---- the form and the item (charVars: byte 1 the form, bytes 2-3 and 4-5 the item's x and y) ----
 enum NavForm : uint8_t { NAV_ITEM_IN_HAND = 0, NAV_ITEM_AWAY = 1 };
-constexpr int NAV_FORM_BYTE = 1;
 constexpr int NAV_ITEM_X_BYTE = 2;
 constexpr int NAV_ITEM_Y_BYTE = 4;
 constexpr int NAV_MASH_BYTE = 6;  // C presses counted during the super
 
 inline NavForm NavFormOf(const Fighter* fighter) {
-    return fighter->charVars[NAV_FORM_BYTE] == NAV_ITEM_AWAY ? NAV_ITEM_AWAY : NAV_ITEM_IN_HAND;
+    return FormOf(fighter, true) == 1 ? NAV_ITEM_AWAY : NAV_ITEM_IN_HAND;
 }
 inline void SetNavForm(Fighter* fighter, NavForm form) {
-    fighter->charVars[NAV_FORM_BYTE] = form;
+    fighter->charVars[CHAR_VAR_FORM] = form;
 }
 int16_t NavItemX(const Fighter* fighter);
 int16_t NavItemY(const Fighter* fighter);

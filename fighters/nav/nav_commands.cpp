@@ -3,39 +3,9 @@
 #include <cstdlib>
 
 #include "fighters/nav/nav.h"
+#include "fighters/shared/command_checks.h"
 
 namespace {
-
-// Command-table rows nav's checks read.
-constexpr int32_t ROW_DASH = 0;      // 6 5 6
-constexpr int32_t ROW_BACKDASH = 4;  // 4 5 4
-
-// Air jumps, the air evade and the dive only above this line (y grows downward).
-constexpr int16_t AIR_ACTION_LINE = 6600;
-constexpr uint16_t WIN_POSE_AFTER = 300;
-constexpr uint16_t ROUND_NOT_DECIDED = 0xFFFF;
-
-void ProposeA(CommandProposal* proposal, int32_t action, int32_t flags) {
-    SetCommandProposal(proposal, action, 0, flags);
-}
-void ProposeB(CommandProposal* proposal, int32_t action, int32_t flags) {
-    SetCommandProposal(proposal, 0, action, flags);
-}
-// The move check's proposals leave a running action of the same id alone.
-void ProposeUnlessDoing(const Fighter* fighter, CommandProposal* proposal, int32_t action) {
-    if (!InAction(fighter, action)) ProposeA(proposal, action, PROPOSE_CARRYING);
-}
-bool Threatened(Fighter* fighter) {
-    return OpponentIsAttacking(fighter) != 0;
-}
-bool NoSideHeld(const Fighter* fighter) {
-    return !KeyHeld(fighter, KEY_LEFT) && !KeyHeld(fighter, KEY_RIGHT);
-}
-int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32_t neither) {
-    if (KeyHeld(fighter, KEY_FORWARD)) return forward;
-    if (KeyHeld(fighter, KEY_BACK)) return back;
-    return neither;
-}
 
 // D with a direction: the evades, only with up and down released.
 void Evade(const Fighter* fighter, CommandProposal* proposal) {
@@ -48,7 +18,7 @@ void DownHeld(Fighter* fighter, CommandProposal* proposal) {
     if (InAction(fighter, ACT_DASH)) {
         ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
     } else if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-        ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH);
+        ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
     } else {
         const int32_t current = fighter->action.current;
         if (current != ACT_CROUCH_DOWN && current != ACT_CROUCH && current != ACT_CROUCH_TURN) {
@@ -81,17 +51,16 @@ void NoDirection(const Fighter* fighter, CommandProposal* proposal) {
 void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     FatalCheck(fighter->airborne == 1);
     FatalCheck(fighter->y < STAGE_FLOOR);
-    if (battle->roundEndClock > WIN_POSE_AFTER && battle->roundEndClock != ROUND_NOT_DECIDED) {
+    if (WinPoseOffered(battle)) {
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
-    if (CommandReady(fighter, ROW_DASH)) {
-        if (!InAction(fighter, ACT_DASH))
-            ProposeByRow(fighter, proposal, ROW_DASH, ACT_DASH, PROPOSE_SPECIAL);
+    if (CommandReady(fighter, ROW_656)) {
+        if (!InAction(fighter, ACT_DASH)) ProposeByRow(fighter, proposal, ROW_656, ACT_DASH, PROPOSE_SPECIAL);
         return;
     }
     // The hop back may start again while it runs.
-    if (ProposeByRow(fighter, proposal, ROW_BACKDASH, ACT_BACKDASH, PROPOSE_SPECIAL)) return;
+    if (ProposeByRow(fighter, proposal, ROW_454, ACT_BACKDASH, PROPOSE_SPECIAL)) return;
     if (KeyPressed(fighter, KEY_D)) {
         Evade(fighter, proposal);
         return;
@@ -99,10 +68,12 @@ void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     if (KeyHeld(fighter, KEY_DOWN)) {
         DownHeld(fighter, proposal);
     } else if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!InAction(fighter, ACT_DASH)) ProposeUnlessDoing(fighter, proposal, ACT_WALK_FORWARD);
+        if (!InAction(fighter, ACT_DASH))
+            ProposeUnlessDoing(fighter, proposal, ACT_WALK_FORWARD, PROPOSE_CARRYING);
     } else if (KeyHeld(fighter, KEY_BACK)) {
         if (InAction(fighter, ACT_DASH)) return;
-        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK);
+        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK,
+                           PROPOSE_CARRYING);
     } else {
         NoDirection(fighter, proposal);
     }
