@@ -109,6 +109,11 @@ void KeepFrameFull() {
     g_battle.fighters[0].cutInTimer = 20;
 }
 
+// Out of line, so a profiler can pick out the measured frames from the set-up's.
+__attribute__((noinline)) void RunWorstCaseFrame() {
+    harness::RunFrames(1);
+}
+
 void BM_BattleFrameWorstCase(benchmark::State& state) {
     const std::string data = harness::GameDataDir();
     if (data.empty()) {
@@ -138,7 +143,7 @@ void BM_BattleFrameWorstCase(benchmark::State& state) {
         FillObjects();
         FillEffects(frame++);
         state.ResumeTiming();
-        harness::RunFrames(1);
+        RunWorstCaseFrame();
     }
     for (const BattleObject& o : g_battle.objects) objects += o.action != 0 ? 1 : 0;
     for (const EffectSlot& e : g_battle.effects) effects += e.kind != 0 ? 1 : 0;
