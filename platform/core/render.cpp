@@ -72,18 +72,43 @@ int64_t FloorDiv(__int128 num, __int128 den) {
     return static_cast<int64_t>(q);
 }
 
-// Texel index of screen pixel p when texel 0 starts at edge a and texel `size` at edge b
-// (b < a mirrors): the texel under the pixel's centre.
-int TexelAt(int64_t p, int64_t a, int64_t b, int size) {
-    int64_t num = (2 * (p - a) + 1) * size;
-    int64_t den = 2 * (b - a);
-    if (den < 0) {
-        num = -num;
-        den = -den;
+// Texel indices of the screen pixels p, p + 1, p + 2 ... when texel 0 starts at edge a and
+// texel `size` at edge b (b < a mirrors): the texel under each pixel's centre. Steps by whole
+// numbers from one pixel to the next, so a stretched row costs no division per pixel.
+class TexelWalk {
+  public:
+    TexelWalk(int64_t p, int64_t a, int64_t b, int size) : last_(size - 1) {
+        int64_t num = (2 * (p - a) + 1) * size;
+        int64_t step = 2 * int64_t{size};
+        den_ = 2 * (b - a);
+        if (den_ < 0) {
+            num = -num;
+            step = -step;
+            den_ = -den_;
+        }
+        // Floor quotients with remainders in [0, den): a quotient below 0 is clamped to
+        // texel 0 whichever way it is rounded.
+        quotient_ = FloorDiv(num, den_);
+        remainder_ = num - quotient_ * den_;
+        stepQuotient_ = FloorDiv(step, den_);
+        stepRemainder_ = step - stepQuotient_ * den_;
     }
-    const int64_t t = num / den;
-    return static_cast<int>(std::clamp<int64_t>(t, 0, size - 1));
-}
+    int Texel() const { return static_cast<int>(std::clamp<int64_t>(quotient_, 0, last_)); }
+    void Next() {
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= den_) {
+            remainder_ -= den_;
+            ++quotient_;
+        }
+    }
+
+  private:
+    int64_t last_;
+    int64_t den_;
+    int64_t quotient_, remainder_;
+    int64_t stepQuotient_, stepRemainder_;
+};
 
 // An image stretched onto the axis-aligned rectangle between x edges xa (texel column 0) and
 // xb, and y edges ya (texel row 0) and yb. Exact 1:1 when the sizes match.
@@ -96,24 +121,39 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     if (l >= r || t >= b) return;
     const int n = static_cast<int>(r - l);
     const int w = image.width;
+    const uint16_t* pixels = image.pixels.data();
+    TexelWalk rows(t, ya, yb, image.height);
 
-    // A straight 1:1 span reads the image row in place; anything else goes through g_row.
-    const bool direct = xb - xa == w;
-    const int firstColumn = direct ? static_cast<int>(l - xa) : 0;
-    if (!direct) {
-        for (int i = 0; i < n; ++i) g_texelColumn[i] = TexelAt(l + i, xa, xb, w);
-    }
-    const bool sameRows = yb - ya == image.height;
-    for (int64_t y = t; y < b; ++y) {
-        const int row = sameRows ? static_cast<int>(y - ya) : TexelAt(y, ya, yb, image.height);
-        const uint16_t* src = image.pixels.data() + static_cast<size_t>(row) * w;
-        if (direct) {
-            src += firstColumn;
-        } else {
-            for (int i = 0; i < n; ++i) g_row[i] = src[g_texelColumn[i]];
-            src = g_row;
+    // A straight 1:1 span reads the image row in place.
+    if (xb - xa == w) {
+        const int firstColumn = static_cast<int>(l - xa);
+        for (int64_t y = t; y < b; ++y, rows.Next()) {
+            const uint16_t* src = pixels + static_cast<size_t>(rows.Texel()) * w + firstColumn;
+            ImageSpan(Target(static_cast<int>(l), static_cast<int>(y)), src, n, trans, pipe);
         }
-        ImageSpan(Target(static_cast<int>(l), static_cast<int>(y)), src, n, trans, pipe);
+        return;
+    }
+    // Anything else is gathered into g_row, once for each texel row: a picture stretched to
+    // k times its height repeats each gathered row k times. An additive draw turns the row
+    // into what each pixel adds just as often.
+    TexelWalk columns(l, xa, xb, w);
+    for (int i = 0; i < n; ++i, columns.Next()) g_texelColumn[i] = columns.Texel();
+    const bool additive = pipe.blendMode == DX_BLENDMODE_ADD;
+    int gathered = -1;
+    for (int64_t y = t; y < b; ++y, rows.Next()) {
+        const int row = rows.Texel();
+        if (row != gathered) {
+            const uint16_t* src = pixels + static_cast<size_t>(row) * w;
+            for (int i = 0; i < n; ++i) g_row[i] = src[g_texelColumn[i]];
+            if (additive) AdditiveSources(g_row, n, pipe);
+            gathered = row;
+        }
+        uint16_t* dst = Target(static_cast<int>(l), static_cast<int>(y));
+        if (additive) {
+            AddSpan(dst, g_row, n);
+        } else {
+            ImageSpan(dst, g_row, n, trans, pipe);
+        }
     }
 }
 

@@ -40,11 +40,35 @@ QUELVAR_INLINE T Div255(T x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
+// What an additive source pixel adds: brightness, then the blend value, per channel.
+template <bool Bright, typename T>
+QUELVAR_INLINE T Added(T s, const Factors& f) {
+    T r = s >> 11, g = (s >> 5) & 63, b = s & 31;
+    if constexpr (Bright) {
+        r = Div255(r * f.r + 127);
+        g = Div255(g * f.g + 127);
+        b = Div255(b * f.b + 127);
+    }
+    return (Div255(r * f.a + 127) << 11) | (Div255(g * f.a + 127) << 5) | Div255(b * f.a + 127);
+}
+
+// d + c per channel, each sum held at its channel's top.
+template <typename T>
+QUELVAR_INLINE T AddClamped(T d, T c) {
+    T r = (d >> 11) + (c >> 11), g = ((d >> 5) & 63) + ((c >> 5) & 63), b = (d & 31) + (c & 31);
+    r = r > 31 ? Splat<T>(31) : r;
+    g = g > 63 ? Splat<T>(63) : g;
+    b = b > 31 ? Splat<T>(31) : b;
+    return (r << 11) | (g << 5) | b;
+}
+
 template <bool Trans, bool Bright, int Mode, typename T>
 QUELVAR_INLINE T Pixel(T s, T d, const Factors& f) {
     T out;
     if constexpr (!Bright && Mode == DX_BLENDMODE_NOBLEND) {
         out = s;
+    } else if constexpr (Mode == DX_BLENDMODE_ADD) {
+        out = AddClamped(d, Added<Bright>(s, f));
     } else {
         T r = s >> 11, g = (s >> 5) & 63, b = s & 31;
         if constexpr (Bright) {
@@ -57,14 +81,6 @@ QUELVAR_INLINE T Pixel(T s, T d, const Factors& f) {
             r = Div255(r * f.a + dr * f.na + 127);
             g = Div255(g * f.a + dg * f.na + 127);
             b = Div255(b * f.a + db * f.na + 127);
-        } else if constexpr (Mode == DX_BLENDMODE_ADD) {
-            T dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
-            r = dr + Div255(r * f.a + 127);
-            g = dg + Div255(g * f.a + 127);
-            b = db + Div255(b * f.a + 127);
-            r = r > 31 ? Splat<T>(31) : r;
-            g = g > 63 ? Splat<T>(63) : g;
-            b = b > 31 ? Splat<T>(31) : b;
         }
         out = (r << 11) | (g << 5) | b;
     }
@@ -118,12 +134,40 @@ QUELVAR_INLINE void ByMode(uint16_t* dst, const uint16_t* src, uint16_t colour, 
     }
 }
 
+Factors FactorsOf(const SpanPipe& pipe) {
+    return Factors{static_cast<uint16_t>(pipe.brightR), static_cast<uint16_t>(pipe.brightG),
+                   static_cast<uint16_t>(pipe.brightB), static_cast<uint16_t>(pipe.alpha),
+                   static_cast<uint16_t>(255 - pipe.alpha)};
+}
+
+template <bool Bright>
+QUELVAR_INLINE void AddedRun(uint16_t* pixels, int n, const Factors& f) {
+    int i = 0;
+    for (; i + LANES <= n; i += LANES) Store(pixels + i, Added<Bright>(Load(pixels + i), f));
+    for (; i < n; ++i) pixels[i] = static_cast<uint16_t>(Added<Bright, uint32_t>(pixels[i], f));
+}
+
+QUELVAR_SPAN_TARGETS
+void AddedDispatch(uint16_t* pixels, int n, const SpanPipe& pipe) {
+    const Factors f = FactorsOf(pipe);
+    if (pipe.bright) {
+        AddedRun<true>(pixels, n, f);
+    } else {
+        AddedRun<false>(pixels, n, f);
+    }
+}
+
+QUELVAR_SPAN_TARGETS
+void AddDispatch(uint16_t* dst, const uint16_t* add, int n) {
+    int i = 0;
+    for (; i + LANES <= n; i += LANES) Store(dst + i, AddClamped(Load(dst + i), Load(add + i)));
+    for (; i < n; ++i) dst[i] = static_cast<uint16_t>(AddClamped<uint32_t>(dst[i], add[i]));
+}
+
 QUELVAR_SPAN_TARGETS
 void SpanDispatch(uint16_t* dst, const uint16_t* src, uint16_t colour, int n, bool trans,
                   const SpanPipe& pipe) {
-    const Factors f{static_cast<uint16_t>(pipe.brightR), static_cast<uint16_t>(pipe.brightG),
-                    static_cast<uint16_t>(pipe.brightB), static_cast<uint16_t>(pipe.alpha),
-                    static_cast<uint16_t>(255 - pipe.alpha)};
+    const Factors f = FactorsOf(pipe);
     if (trans) {
         if (pipe.bright) {
             ByMode<true, true>(dst, src, colour, n, pipe.blendMode, f);
@@ -151,6 +195,14 @@ void ImageSpan(uint16_t* dst, const uint16_t* src, int n, bool transparent, cons
 void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe) {
     if (n <= 0) return;
     SpanDispatch(dst, nullptr, colour, n, false, pipe);
+}
+
+void AdditiveSources(uint16_t* pixels, int n, const SpanPipe& pipe) {
+    if (n > 0) AddedDispatch(pixels, n, pipe);
+}
+
+void AddSpan(uint16_t* dst, const uint16_t* add, int n) {
+    if (n > 0) AddDispatch(dst, add, n);
 }
 
 }  // namespace platform

@@ -27,4 +27,11 @@ void ImageSpan(uint16_t* dst, const uint16_t* src, int n, bool transparent, cons
 // Draws n pixels of one colour onto dst.
 void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe);
 
+// An additive draw in two halves, for source rows used more than once: AdditiveSources turns
+// n source pixels in place into what each adds (brightness and blend value applied, every
+// channel within its range), AddSpan adds them onto dst. A transparent pixel adds 0, so the
+// result is ImageSpan's, with or without transparency.
+void AdditiveSources(uint16_t* pixels, int n, const SpanPipe& pipe);
+void AddSpan(uint16_t* dst, const uint16_t* add, int n);
+
 }  // namespace platform
