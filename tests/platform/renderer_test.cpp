@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -151,6 +152,81 @@ TEST_F(PlatformRendererTest, FourCornerRectanglesMapTexelsExactly) {
     DrawModiGraph(640, 0, 0, 0, 0, 480, 640, 480, screen, 0);
     EXPECT_EQ(PixelAt(0, 0), 1 + 639);
     EXPECT_EQ(PixelAt(639, 10), 1 + 10);
+}
+
+// The texel under the centre of pixel p when texel 0 starts at edge a and texel `size` at b.
+// (p + 1/2 - a) / (b - a) * size, rounded down, in whole numbers.
+int CentreTexel(int64_t p, int64_t a, int64_t b, int size) {
+    int64_t num = (2 * (p - a) + 1) * size, den = 2 * (b - a);
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const int64_t t = num >= 0 ? num / den : -((-num + den - 1) / den);
+    return static_cast<int>(std::clamp<int64_t>(t, 0, size - 1));
+}
+
+TEST_F(PlatformRendererTest, StretchedRectanglesSampleTheTexelUnderEachPixelCentre) {
+    struct Case {
+        int w, h;
+        int xa, ya, xb, yb;  // texel column 0 at xa, row 0 at ya
+    };
+    const Case cases[] = {
+        {7, 5, 100, 100, 114, 110},      // twice the size
+        {7, 5, 114, 110, 100, 100},      // twice, mirrored and flipped
+        {6, 4, 50, 60, 74, 76},          // four times
+        {5, 3, 10, 10, 23, 17},          // by fractions
+        {9, 7, 300, 200, 296, 203},      // shrunk, mirrored
+        {8, 8, -1000005, -7, 40, 9},     // reaching far off the screen
+        {8, 6, 630, 470, 647, 484},      // cut by the screen's edges
+        {64, 64, 600, -3000, 200, 480},  // mirrored, most rows off the top
+    };
+    for (const Case& c : cases) {
+        ClearDrawScreen();
+        const int image = MakeImage(c.w, c.h, TexelId);
+        DrawModiGraph(c.xa, c.ya, c.xb, c.ya, c.xb, c.yb, c.xa, c.yb, image, 0);
+        const int left = std::max(std::min(c.xa, c.xb), 0), right = std::min(std::max(c.xa, c.xb), 640);
+        const int top = std::max(std::min(c.ya, c.yb), 0), bottom = std::min(std::max(c.ya, c.yb), 480);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const uint16_t expected =
+                    TexelId(CentreTexel(x, c.xa, c.xb, c.w), CentreTexel(y, c.ya, c.yb, c.h));
+                ASSERT_EQ(PixelAt(x, y), expected) << c.w << "x" << c.h << " at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(CountPixels(0), 640 * 480 - (right - left) * (bottom - top));
+        DeleteGraph(image);
+    }
+}
+
+TEST_F(PlatformRendererTest, StretchedAdditivePicturesAddWhatEachTexelAdds) {
+    // Every texel a different colour, some transparent; drawn twice the size, with brightness.
+    const auto texel = [](int x, int y) {
+        return (x + y) % 4 == 0 ? uint16_t{0} : Rgb565((3 * x + y) % 32, (5 * y + x) % 64, (x * y) % 32);
+    };
+    const int image = MakeImage(9, 6, texel);
+    const auto background = [](int x, int y) { return Rgb565((x + 2 * y) % 32, (x * 3) % 64, y % 32); };
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 18; ++x) DrawBox(x, y, x + 1, y + 1, background(x, y), 1);
+    }
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 150);
+    SetDrawBright(200, 255, 90);
+    DrawModiGraph(18, 0, 0, 0, 0, 12, 18, 12, image, 1);  // mirrored
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+    SetDrawBright(255, 255, 255);
+    const auto add = [](int d, int s, int bright, int top) {
+        const int lit = (s * bright + 127) / 255;
+        return std::min(top, d + (lit * 150 + 127) / 255);
+    };
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 18; ++x) {
+            const uint16_t d = background(x, y), s = texel(8 - x / 2, y / 2);
+            const uint16_t expected =
+                Rgb565(add(d >> 11, s >> 11, 200, 31), add((d >> 5) & 63, (s >> 5) & 63, 255, 63),
+                       add(d & 31, s & 31, 90, 31));
+            ASSERT_EQ(PixelAt(x, y), expected) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(PlatformRendererTest, SlantedStripKeepsTexelColumnsAlongItsSlant) {
