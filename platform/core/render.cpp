@@ -18,7 +18,22 @@ namespace {
 constexpr int W = SCREEN_WIDTH;
 constexpr int H = SCREEN_HEIGHT;
 
-uint16_t g_back[W * H];
+// Two buffers: one being drawn, the other holding the picture last presented, which stays
+// unchanged for the backend to read until the next flip. After a flip the draw buffer still
+// holds an older picture: it takes the presented one when it is first drawn on or read, unless
+// it is cleared first, as every frame begins.
+uint16_t g_buffers[2][W * H];
+int g_drawBuffer = 0;
+bool g_drawBufferStale = false;
+
+uint16_t* DrawPixels() {
+    uint16_t* pixels = g_buffers[g_drawBuffer];
+    if (g_drawBufferStale) {
+        std::memcpy(pixels, g_buffers[1 - g_drawBuffer], sizeof g_buffers[0]);
+        g_drawBufferStale = false;
+    }
+    return pixels;
+}
 
 struct DrawState {
     int clipX1 = 0, clipY1 = 0, clipX2 = W, clipY2 = H;  // right and bottom left out
@@ -50,7 +65,7 @@ bool CurrentPipe(SpanPipe* pipe) {
 }
 
 uint16_t* Target(int x, int y) {
-    return g_back + static_cast<ptrdiff_t>(y) * W + x;
+    return DrawPixels() + static_cast<ptrdiff_t>(y) * W + x;
 }
 
 // Fills [l, r) x [t, b), clipped.
@@ -281,11 +296,24 @@ void ResetDrawState() {
 }
 
 void ClearBackBuffer() {
-    std::memset(g_back, 0, sizeof g_back);
+    std::memset(g_buffers[g_drawBuffer], 0, sizeof g_buffers[0]);
+    g_drawBufferStale = false;
+}
+
+void ClearBothBuffers() {
+    std::memset(g_buffers, 0, sizeof g_buffers);
+    g_drawBufferStale = false;
 }
 
 const uint16_t* BackBuffer() {
-    return g_back;
+    return DrawPixels();
+}
+
+const uint16_t* FlipBackBuffer() {
+    const uint16_t* finished = DrawPixels();
+    g_drawBuffer = 1 - g_drawBuffer;
+    g_drawBufferStale = true;
+    return finished;
 }
 
 void DrawColourRun(int x, int y, int n, uint16_t colour) {

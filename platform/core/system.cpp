@@ -72,7 +72,7 @@ void ResetPlatformState() {
     ResetImages();
     ResetSounds();
     ResetDrawState();
-    ClearBackBuffer();
+    ClearBothBuffers();
     g_input = InputSnapshot{};
     g_flags = StartupFlags{};
 }
@@ -143,7 +143,7 @@ int ProcessMessage() {
 
 int ScreenFlip() {
     if (g_backend == nullptr) return -1;
-    g_backend->Present(platform::BackBuffer());
+    g_backend->Present(platform::FlipBackBuffer());
     return 0;
 }
 

@@ -67,8 +67,9 @@ class HeadlessBackend : public platform::Backend {
 
     bool Init(const platform::StartupFlags&) override { return !failInit_; }
     void Shutdown() override {}
+    // The core keeps a presented frame unchanged until the next one: no copy is needed.
     void Present(const uint16_t* pixels) override {
-        std::memcpy(presented_, pixels, sizeof presented_);
+        presented_ = pixels;
         ++presentCount_;
     }
     bool PumpEvents() override {
@@ -103,7 +104,7 @@ class HeadlessBackend : public platform::Backend {
         date_ = DEFAULT_DATE;
         closed_ = false;
         audioAvailable_ = true;
-        std::memset(presented_, 0, sizeof presented_);
+        presented_ = nullptr;
         presentCount_ = 0;
         audio_.ResetAll();
     }
@@ -118,7 +119,7 @@ class HeadlessBackend : public platform::Backend {
     DATEDATA date_ = DEFAULT_DATE;
     bool closed_ = false;
     bool audioAvailable_ = true;
-    uint16_t presented_[platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT] = {};
+    const uint16_t* presented_ = nullptr;  // nullptr: nothing presented yet
     int presentCount_ = 0;
     RecordingAudio audio_;
 };
@@ -183,7 +184,8 @@ const uint16_t* DrawBuffer() {
     return platform::BackBuffer();
 }
 const uint16_t* PresentedFrame() {
-    return Backend().presented_;
+    static const uint16_t black[platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT] = {};
+    return Backend().presented_ != nullptr ? Backend().presented_ : black;
 }
 
 uint16_t PixelAt(int x, int y) {

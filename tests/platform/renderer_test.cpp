@@ -396,4 +396,29 @@ TEST_F(PlatformRendererTest, FlipPresentsTheBackBuffer) {
     std::remove(path.c_str());
 }
 
+TEST_F(PlatformRendererTest, FlippedPictureStaysWhileTheNextIsDrawn) {
+    const uint16_t red = Rgb565(31, 0, 0), blue = Rgb565(0, 0, 31);
+    DrawBox(0, 0, 2, 1, WHITE, 1);
+    ScreenFlip();
+    // The back buffer keeps the picture it showed; drawing on goes on over it.
+    EXPECT_EQ(PixelAt(0, 0), WHITE);
+    DrawBox(1, 0, 2, 1, red, 1);
+    EXPECT_EQ(PixelAt(0, 0), WHITE);
+    EXPECT_EQ(PixelAt(1, 0), red);
+    EXPECT_EQ(headless::PresentedFrame()[1], WHITE);
+    ScreenFlip();
+    EXPECT_EQ(headless::PresentedFrame()[1], red);
+    // A flip with nothing drawn shows the same picture again; a cleared frame starts black.
+    ScreenFlip();
+    EXPECT_EQ(headless::PresentedFrame()[0], WHITE);
+    EXPECT_EQ(headless::PresentedFrame()[1], red);
+    ClearDrawScreen();
+    DrawBox(2, 0, 3, 1, blue, 1);
+    EXPECT_EQ(headless::PresentedFrame()[1], red);
+    ScreenFlip();
+    EXPECT_EQ(headless::PresentedFrame()[0], 0);
+    EXPECT_EQ(headless::PresentedFrame()[2], blue);
+    EXPECT_EQ(headless::PresentCount(), 4);
+}
+
 }  // namespace
