@@ -59,6 +59,21 @@ const Image* FindImage(int handle) {
     return &g_images[handle];
 }
 
+const RowSpan* NonZeroSpans(const Image& image) {
+    if (image.nonZero.empty()) {
+        image.nonZero.resize(static_cast<size_t>(image.height));
+        const uint16_t* row = image.pixels.data();
+        for (int y = 0; y < image.height; ++y, row += image.width) {
+            int first = 0, end = image.width;
+            while (first < end && row[first] == 0) ++first;
+            while (end > first && row[end - 1] == 0) --end;
+            image.nonZero[y] = first < end ? RowSpan{static_cast<uint16_t>(first), static_cast<uint16_t>(end)}
+                                           : RowSpan{0, 0};
+        }
+    }
+    return image.nonZero.data();
+}
+
 void ResetImages() {
     for (Image& image : g_images) image = Image{};
     g_lowestFree = 0;

@@ -137,14 +137,25 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     const int n = static_cast<int>(r - l);
     const int w = image.width;
     const uint16_t* pixels = image.pixels.data();
+    const bool additive = pipe.blendMode == DX_BLENDMODE_ADD;
+    // A pixel of value 0 changes nothing when it is transparent, or added: only the span of a
+    // row between its first and last other pixel is drawn.
+    const RowSpan* spans = trans || additive ? NonZeroSpans(image) : nullptr;
     TexelWalk rows(t, ya, yb, image.height);
 
     // A straight 1:1 span reads the image row in place.
     if (xb - xa == w) {
-        const int firstColumn = static_cast<int>(l - xa);
         for (int64_t y = t; y < b; ++y, rows.Next()) {
-            const uint16_t* src = pixels + static_cast<size_t>(rows.Texel()) * w + firstColumn;
-            ImageSpan(Target(static_cast<int>(l), static_cast<int>(y)), src, n, trans, pipe);
+            const int row = rows.Texel();
+            int64_t from = l, to = r;
+            if (spans != nullptr) {
+                from = std::max(from, xa + spans[row].first);
+                to = std::min(to, xa + spans[row].end);
+                if (from >= to) continue;
+            }
+            const uint16_t* src = pixels + static_cast<size_t>(row) * w + (from - xa);
+            ImageSpan(Target(static_cast<int>(from), static_cast<int>(y)), src, static_cast<int>(to - from),
+                      trans, pipe);
         }
         return;
     }
@@ -153,21 +164,44 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     // into what each pixel adds just as often.
     TexelWalk columns(l, xa, xb, w);
     for (int i = 0; i < n; ++i, columns.Next()) g_texelColumn[i] = columns.Texel();
-    const bool additive = pipe.blendMode == DX_BLENDMODE_ADD;
+    const int* const firstColumn = g_texelColumn;
+    const int* const endColumn = g_texelColumn + n;
+    const bool mirrored = xb < xa;
     int gathered = -1;
+    int from = 0, to = n;
     for (int64_t y = t; y < b; ++y, rows.Next()) {
         const int row = rows.Texel();
         if (row != gathered) {
-            const uint16_t* src = pixels + static_cast<size_t>(row) * w;
-            for (int i = 0; i < n; ++i) g_row[i] = src[g_texelColumn[i]];
-            if (additive) AdditiveSources(g_row, n, pipe);
             gathered = row;
+            if (spans != nullptr) {
+                // The screen pixels whose texels lie in the span: columns run one way.
+                const int first = spans[row].first, end = spans[row].end;
+                if (mirrored) {
+                    from = static_cast<int>(
+                        std::partition_point(firstColumn, endColumn, [end](int c) { return c >= end; }) -
+                        firstColumn);
+                    to = static_cast<int>(
+                        std::partition_point(firstColumn, endColumn, [first](int c) { return c >= first; }) -
+                        firstColumn);
+                } else {
+                    from = static_cast<int>(
+                        std::partition_point(firstColumn, endColumn, [first](int c) { return c < first; }) -
+                        firstColumn);
+                    to = static_cast<int>(
+                        std::partition_point(firstColumn, endColumn, [end](int c) { return c < end; }) -
+                        firstColumn);
+                }
+            }
+            const uint16_t* src = pixels + static_cast<size_t>(row) * w;
+            for (int i = from; i < to; ++i) g_row[i] = src[g_texelColumn[i]];
+            if (additive) AdditiveSources(g_row + from, to - from, pipe);
         }
-        uint16_t* dst = Target(static_cast<int>(l), static_cast<int>(y));
+        if (from >= to) continue;
+        uint16_t* dst = Target(static_cast<int>(l) + from, static_cast<int>(y));
         if (additive) {
-            AddSpan(dst, g_row, n);
+            AddSpan(dst, g_row + from, to - from);
         } else {
-            ImageSpan(dst, g_row, n, trans, pipe);
+            ImageSpan(dst, g_row + from, to - from, trans, pipe);
         }
     }
 }

@@ -199,6 +199,35 @@ TEST_F(PlatformRendererTest, StretchedRectanglesSampleTheTexelUnderEachPixelCent
     }
 }
 
+TEST_F(PlatformRendererTest, TransparentMarginsLeaveWhatIsUnder) {
+    // A diamond on a transparent ground, with one transparent row.
+    const int w = 11, h = 9;
+    const auto texel = [](int x, int y) {
+        return std::abs(2 * x - 10) + std::abs(2 * y - 8) > 9 || y == 6 ? uint16_t{0} : TexelId(x, y);
+    };
+    const int image = MakeImage(w, h, texel);
+    const uint16_t under = Rgb565(3, 9, 3);
+    struct Case {
+        int xa, ya, xb, yb;
+    };
+    const Case cases[] = {{5, 5, 16, 14}, {16, 5, 5, 14}, {5, 5, 27, 23},
+                          {38, 5, 5, 32}, {-3, 5, 8, 14}, {30, 5, 19, 14}};
+    for (const Case& c : cases) {
+        DrawBox(0, 0, 60, 40, under, 1);
+        DrawModiGraph(c.xa, c.ya, c.xb, c.ya, c.xb, c.yb, c.xa, c.yb, image, 1);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const bool inside =
+                    x >= std::min(c.xa, c.xb) && x < std::max(c.xa, c.xb) && y >= c.ya && y < c.yb;
+                const uint16_t s =
+                    inside ? texel(CentreTexel(x, c.xa, c.xb, w), CentreTexel(y, c.ya, c.yb, h)) : 0;
+                ASSERT_EQ(PixelAt(x, y), s != 0 ? s : under)
+                    << c.xa << "," << c.xb << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(PlatformRendererTest, StretchedAdditivePicturesAddWhatEachTexelAdds) {
     // Every texel a different colour, some transparent; drawn twice the size, with brightness.
     const auto texel = [](int x, int y) {
