@@ -10,6 +10,7 @@
 #define QUELVAR_SPAN_TARGETS
 #endif
 #define QUELVAR_INLINE __attribute__((always_inline)) inline
+#define QUELVAR_LAMBDA_INLINE __attribute__((always_inline))
 // The 32-byte vectors never cross a call boundary (everything below is inlined), so the
 // note about their calling convention does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -100,21 +101,39 @@ QUELVAR_INLINE void Store(uint16_t* p, Vec v) {
     std::memcpy(p, &v, sizeof v);
 }
 
+// Runs op(source vector, destination vector) over n pixels of dst and writes its results back;
+// src == nullptr gives op no source. A ragged end is one more vector ending at pixel n: its
+// result, worked out from the pixels as they were, is stored last, over pixels the loop wrote
+// with the same values. Each pixel's result depends on that pixel alone, so src may be dst.
+// A span shorter than a vector goes through a scratch vector.
+template <typename Op>
+QUELVAR_INLINE void Lanes(uint16_t* dst, const uint16_t* src, int n, Op op) {
+    if (n >= LANES) {
+        const int tail = n - LANES;
+        const Vec last = op(src != nullptr ? Load(src + tail) : Vec{}, Load(dst + tail));
+        for (int i = 0; i < tail; i += LANES)
+            Store(dst + i, op(src != nullptr ? Load(src + i) : Vec{}, Load(dst + i)));
+        Store(dst + tail, last);
+        return;
+    }
+    uint16_t s[LANES] = {}, d[LANES] = {};
+    const size_t bytes = static_cast<size_t>(n) * sizeof *dst;
+    std::memcpy(d, dst, bytes);
+    if (src != nullptr) std::memcpy(s, src, bytes);
+    Store(d, op(Load(s), Load(d)));
+    std::memcpy(dst, d, bytes);
+}
+
 // src == nullptr: every source pixel is colour.
 template <bool Trans, bool Bright, int Mode>
 QUELVAR_INLINE void Run(uint16_t* dst, const uint16_t* src, uint16_t colour, int n, const Factors& f) {
-    int i = 0;
     if (src == nullptr) {
         const Vec s = Splat<Vec>(colour);
-        for (; i + LANES <= n; i += LANES) Store(dst + i, Pixel<Trans, Bright, Mode>(s, Load(dst + i), f));
-        for (; i < n; ++i)
-            dst[i] = static_cast<uint16_t>(Pixel<Trans, Bright, Mode, uint32_t>(colour, dst[i], f));
+        Lanes(dst, nullptr, n,
+              [&](Vec, Vec d) QUELVAR_LAMBDA_INLINE { return Pixel<Trans, Bright, Mode>(s, d, f); });
     } else {
-        for (; i + LANES <= n; i += LANES) {
-            Store(dst + i, Pixel<Trans, Bright, Mode>(Load(src + i), Load(dst + i), f));
-        }
-        for (; i < n; ++i)
-            dst[i] = static_cast<uint16_t>(Pixel<Trans, Bright, Mode, uint32_t>(src[i], dst[i], f));
+        Lanes(dst, src, n,
+              [&](Vec s, Vec d) QUELVAR_LAMBDA_INLINE { return Pixel<Trans, Bright, Mode>(s, d, f); });
     }
 }
 
@@ -142,9 +161,7 @@ Factors FactorsOf(const SpanPipe& pipe) {
 
 template <bool Bright>
 QUELVAR_INLINE void AddedRun(uint16_t* pixels, int n, const Factors& f) {
-    int i = 0;
-    for (; i + LANES <= n; i += LANES) Store(pixels + i, Added<Bright>(Load(pixels + i), f));
-    for (; i < n; ++i) pixels[i] = static_cast<uint16_t>(Added<Bright, uint32_t>(pixels[i], f));
+    Lanes(pixels, pixels, n, [&](Vec s, Vec) QUELVAR_LAMBDA_INLINE { return Added<Bright>(s, f); });
 }
 
 QUELVAR_SPAN_TARGETS
@@ -159,9 +176,7 @@ void AddedDispatch(uint16_t* pixels, int n, const SpanPipe& pipe) {
 
 QUELVAR_SPAN_TARGETS
 void AddDispatch(uint16_t* dst, const uint16_t* add, int n) {
-    int i = 0;
-    for (; i + LANES <= n; i += LANES) Store(dst + i, AddClamped(Load(dst + i), Load(add + i)));
-    for (; i < n; ++i) dst[i] = static_cast<uint16_t>(AddClamped<uint32_t>(dst[i], add[i]));
+    Lanes(dst, add, n, [](Vec c, Vec d) QUELVAR_LAMBDA_INLINE { return AddClamped(d, c); });
 }
 
 QUELVAR_SPAN_TARGETS
