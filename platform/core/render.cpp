@@ -167,6 +167,10 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     const int* const firstColumn = g_texelColumn;
     const int* const endColumn = g_texelColumn + n;
     const bool mirrored = xb < xa;
+    // Whole stretch factors repeat each texel k times from the texel edge on: no lookup needed.
+    const int64_t across = mirrored ? xa - xb : xb - xa;
+    const int k = across % w == 0 && across / w <= 4 ? static_cast<int>(across / w) : 0;
+    const bool whole = k > 0 && ExpandsWhole(k, mirrored);
     int gathered = -1;
     int from = 0, to = n;
     for (int64_t y = t; y < b; ++y, rows.Next()) {
@@ -193,7 +197,14 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
                 }
             }
             const uint16_t* src = pixels + static_cast<size_t>(row) * w;
-            for (int i = from; i < to; ++i) g_row[i] = src[g_texelColumn[i]];
+            if (whole && from < to) {
+                // How many pixels of the first pixel's texel lie before it on the screen.
+                const int64_t p = l + from;
+                const int skip = static_cast<int>(mirrored ? k - 1 - (xa - 1 - p) % k : (p - xa) % k);
+                ExpandTexels(g_row + from, src, g_texelColumn[from], skip, to - from, k, mirrored);
+            } else {
+                for (int i = from; i < to; ++i) g_row[i] = src[g_texelColumn[i]];
+            }
             if (additive) AdditiveSources(g_row + from, to - from, pipe);
         }
         if (from >= to) continue;

@@ -179,6 +179,69 @@ void AddDispatch(uint16_t* dst, const uint16_t* add, int n) {
     Lanes(dst, add, n, [](Vec c, Vec d) QUELVAR_LAMBDA_INLINE { return AddClamped(d, c); });
 }
 
+typedef uint16_t Vec8 __attribute__((vector_size(16)));
+typedef uint16_t Vec4 __attribute__((vector_size(8)));
+
+// 16 screen pixels from the texels from src on (16 for k = 1, 8 for 2, 4 for 4), each repeated
+// k times, in the order they lie or, mirrored, the other way round.
+template <int K, bool Mirrored>
+QUELVAR_INLINE Vec Widen(const uint16_t* src) {
+    if constexpr (K == 1) {
+        const Vec v = Load(src);
+        return __builtin_shufflevector(v, v, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    } else if constexpr (K == 2) {
+        Vec8 v;
+        std::memcpy(&v, src, sizeof v);
+        if constexpr (Mirrored) {
+            return __builtin_shufflevector(v, v, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1, 0, 0);
+        } else {
+            return __builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+        }
+    } else {
+        Vec4 v;
+        std::memcpy(&v, src, sizeof v);
+        if constexpr (Mirrored) {
+            return __builtin_shufflevector(v, v, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0);
+        } else {
+            return __builtin_shufflevector(v, v, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+        }
+    }
+}
+
+// Pixel j of out takes texel c + (j + skip) / K of src, or c - (j + skip) / K mirrored.
+template <int K, bool Mirrored>
+QUELVAR_INLINE void Expand(uint16_t* out, const uint16_t* src, int c, int skip, int n) {
+    const auto texel = [&](int j) { return Mirrored ? c - (j + skip) / K : c + (j + skip) / K; };
+    int j = 0;
+    for (; j < n && (j + skip) % K != 0; ++j) out[j] = src[texel(j)];
+    // Whole vectors from the start of a texel's run on; the texels they take lie in the row.
+    for (; j + LANES <= n; j += LANES) {
+        Store(out + j, Widen<K, Mirrored>(src + (Mirrored ? texel(j) - (LANES / K - 1) : texel(j))));
+    }
+    for (; j < n; ++j) out[j] = src[texel(j)];
+}
+
+QUELVAR_SPAN_TARGETS
+void ExpandDispatch(uint16_t* out, const uint16_t* src, int c, int skip, int n, int k, bool mirrored) {
+    switch (k * 2 + (mirrored ? 1 : 0)) {
+        case 3:
+            Expand<1, true>(out, src, c, skip, n);
+            break;
+        case 4:
+            Expand<2, false>(out, src, c, skip, n);
+            break;
+        case 5:
+            Expand<2, true>(out, src, c, skip, n);
+            break;
+        case 8:
+            Expand<4, false>(out, src, c, skip, n);
+            break;
+        default:
+            Expand<4, true>(out, src, c, skip, n);
+            break;
+    }
+}
+
 QUELVAR_SPAN_TARGETS
 void SpanDispatch(uint16_t* dst, const uint16_t* src, uint16_t colour, int n, bool trans,
                   const SpanPipe& pipe) {
@@ -210,6 +273,14 @@ void ImageSpan(uint16_t* dst, const uint16_t* src, int n, bool transparent, cons
 void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe) {
     if (n <= 0) return;
     SpanDispatch(dst, nullptr, colour, n, false, pipe);
+}
+
+bool ExpandsWhole(int k, bool mirrored) {
+    return k == 2 || k == 4 || (k == 1 && mirrored);
+}
+
+void ExpandTexels(uint16_t* out, const uint16_t* src, int c, int skip, int n, int k, bool mirrored) {
+    if (n > 0) ExpandDispatch(out, src, c, skip, n, k, mirrored);
 }
 
 void AdditiveSources(uint16_t* pixels, int n, const SpanPipe& pipe) {

@@ -180,6 +180,11 @@ TEST_F(PlatformRendererTest, StretchedRectanglesSampleTheTexelUnderEachPixelCent
         {8, 8, -1000005, -7, 40, 9},     // reaching far off the screen
         {8, 6, 630, 470, 647, 484},      // cut by the screen's edges
         {64, 64, 600, -3000, 200, 480},  // mirrored, most rows off the top
+        {20, 6, 300, 10, 260, 22},       // twice, mirrored, rows longer than a vector
+        {16, 4, 0, 30, 64, 34},          // four times, longer rows
+        {33, 3, 500, 40, 467, 43},       // mirrored at its own size
+        {20, 5, -7, 50, 33, 55},         // twice, the screen's edge halfway through a texel
+        {10, 5, 645, 60, 605, 65},       // four times, mirrored, cut by the right edge
     };
     for (const Case& c : cases) {
         ClearDrawScreen();
