@@ -125,6 +125,45 @@ class TexelWalk {
     int64_t stepQuotient_, stepRemainder_;
 };
 
+// A stretched row cut into pieces: stretches of whole runs of k pixels per texel, texels one
+// after the other, that ExpandTexels repeats, and the rest, looked up pixel by pixel. The game
+// draws its pictures a pixel wider than a whole factor, so most runs are k long and a few k + 1.
+struct RowPiece {
+    int start, end;
+    bool expand;
+};
+RowPiece g_pieces[W];
+
+int SplitRow(const int* columns, int n, int k, bool mirrored, RowPiece* pieces) {
+    constexpr int SHORTEST_STRETCH = 16;  // below this the lookups are as quick
+    const int step = mirrored ? -1 : 1;
+    int count = 0;
+    int lookupFrom = 0;    // the pixels from here to the open stretch are looked up
+    int stretchFrom = -1;  // the open stretch, -1 none
+    const auto close = [&](int end) {
+        if (stretchFrom >= 0 && end - stretchFrom >= SHORTEST_STRETCH) {
+            if (lookupFrom < stretchFrom) pieces[count++] = {lookupFrom, stretchFrom, false};
+            pieces[count++] = {stretchFrom, end, true};
+            lookupFrom = end;
+        }
+        stretchFrom = -1;
+    };
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && columns[j] == columns[i]) ++j;
+        if (j - i != k) {
+            close(i);
+        } else if (stretchFrom < 0 || columns[i] != columns[i - 1] + step) {
+            close(i);
+            stretchFrom = i;
+        }
+        i = j;
+    }
+    close(n);
+    if (lookupFrom < n) pieces[count++] = {lookupFrom, n, false};
+    return count;
+}
+
 // An image stretched onto the axis-aligned rectangle between x edges xa (texel column 0) and
 // xb, and y edges ya (texel row 0) and yb. Exact 1:1 when the sizes match.
 void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool trans,
@@ -167,10 +206,10 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     const int* const firstColumn = g_texelColumn;
     const int* const endColumn = g_texelColumn + n;
     const bool mirrored = xb < xa;
-    // Whole stretch factors repeat each texel k times from the texel edge on: no lookup needed.
+    // Stretches of k pixels per texel are repeated without a lookup per pixel.
     const int64_t across = mirrored ? xa - xb : xb - xa;
-    const int k = across % w == 0 && across / w <= 4 ? static_cast<int>(across / w) : 0;
-    const bool whole = k > 0 && ExpandsWhole(k, mirrored);
+    const int k = across / w <= 4 ? static_cast<int>(across / w) : 0;
+    const int pieceCount = ExpandsWhole(k, mirrored) ? SplitRow(g_texelColumn, n, k, mirrored, g_pieces) : 0;
     int gathered = -1;
     int from = 0, to = n;
     for (int64_t y = t; y < b; ++y, rows.Next()) {
@@ -197,13 +236,19 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
                 }
             }
             const uint16_t* src = pixels + static_cast<size_t>(row) * w;
-            if (whole && from < to) {
-                // How many pixels of the first pixel's texel lie before it on the screen.
-                const int64_t p = l + from;
-                const int skip = static_cast<int>(mirrored ? k - 1 - (xa - 1 - p) % k : (p - xa) % k);
-                ExpandTexels(g_row + from, src, g_texelColumn[from], skip, to - from, k, mirrored);
-            } else {
+            if (pieceCount == 0) {
                 for (int i = from; i < to; ++i) g_row[i] = src[g_texelColumn[i]];
+            }
+            for (int p = 0; p < pieceCount; ++p) {
+                const RowPiece& piece = g_pieces[p];
+                const int start = std::max(piece.start, from), end = std::min(piece.end, to);
+                if (start >= end) continue;
+                if (piece.expand) {
+                    ExpandTexels(g_row + start, src, g_texelColumn[start], (start - piece.start) % k,
+                                 end - start, k, mirrored);
+                } else {
+                    for (int i = start; i < end; ++i) g_row[i] = src[g_texelColumn[i]];
+                }
             }
             if (additive) AdditiveSources(g_row + from, to - from, pipe);
         }

@@ -211,19 +211,26 @@ QUELVAR_INLINE Vec Widen(const uint16_t* src) {
 // Pixel j of out takes texel c + (j + skip) / K of src, or c - (j + skip) / K mirrored.
 template <int K, bool Mirrored>
 QUELVAR_INLINE void Expand(uint16_t* out, const uint16_t* src, int c, int skip, int n) {
-    const auto texel = [&](int j) { return Mirrored ? c - (j + skip) / K : c + (j + skip) / K; };
-    int j = 0;
-    for (; j < n && (j + skip) % K != 0; ++j) out[j] = src[texel(j)];
-    // Whole vectors from the start of a texel's run on; the texels they take lie in the row.
-    for (; j + LANES <= n; j += LANES) {
-        Store(out + j, Widen<K, Mirrored>(src + (Mirrored ? texel(j) - (LANES / K - 1) : texel(j))));
+    if constexpr (K == 1 && !Mirrored) {
+        std::memcpy(out, src + c, static_cast<size_t>(n) * sizeof *out);
+    } else {
+        const auto texel = [&](int j) { return Mirrored ? c - (j + skip) / K : c + (j + skip) / K; };
+        int j = 0;
+        for (; j < n && (j + skip) % K != 0; ++j) out[j] = src[texel(j)];
+        // Whole vectors from the start of a texel's run on; the texels they take lie in the row.
+        for (; j + LANES <= n; j += LANES) {
+            Store(out + j, Widen<K, Mirrored>(src + (Mirrored ? texel(j) - (LANES / K - 1) : texel(j))));
+        }
+        for (; j < n; ++j) out[j] = src[texel(j)];
     }
-    for (; j < n; ++j) out[j] = src[texel(j)];
 }
 
 QUELVAR_SPAN_TARGETS
 void ExpandDispatch(uint16_t* out, const uint16_t* src, int c, int skip, int n, int k, bool mirrored) {
     switch (k * 2 + (mirrored ? 1 : 0)) {
+        case 2:
+            Expand<1, false>(out, src, c, skip, n);
+            break;
         case 3:
             Expand<1, true>(out, src, c, skip, n);
             break;
@@ -275,8 +282,8 @@ void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe) {
     SpanDispatch(dst, nullptr, colour, n, false, pipe);
 }
 
-bool ExpandsWhole(int k, bool mirrored) {
-    return k == 2 || k == 4 || (k == 1 && mirrored);
+bool ExpandsWhole(int k, bool) {
+    return k == 1 || k == 2 || k == 4;
 }
 
 void ExpandTexels(uint16_t* out, const uint16_t* src, int c, int skip, int n, int k, bool mirrored) {

@@ -28,7 +28,7 @@ void ImageSpan(uint16_t* dst, const uint16_t* src, int n, bool transparent, cons
 void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe);
 
 // A picture row stretched a whole k times, or mirrored: ExpandsWhole says which factors
-// ExpandTexels takes (2 and 4, and 1 mirrored). Pixel j of out (0 to n - 1) takes texel
+// ExpandTexels takes (1, 2 and 4). Pixel j of out (0 to n - 1) takes texel
 // c + (j + skip) / k of src, or c - (j + skip) / k when mirrored; skip (0 to k - 1) is how far
 // into its texel's run the first pixel lies.
 bool ExpandsWhole(int k, bool mirrored);

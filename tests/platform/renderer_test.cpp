@@ -185,6 +185,10 @@ TEST_F(PlatformRendererTest, StretchedRectanglesSampleTheTexelUnderEachPixelCent
         {33, 3, 500, 40, 467, 43},       // mirrored at its own size
         {20, 5, -7, 50, 33, 55},         // twice, the screen's edge halfway through a texel
         {10, 5, 645, 60, 605, 65},       // four times, mirrored, cut by the right edge
+        {40, 9, 100, 300, 181, 319},     // twice and a pixel, as the game draws its sprites
+        {40, 9, 181, 340, 100, 359},     // the same, mirrored
+        {30, 4, 10, 400, 131, 417},      // four times and a pixel
+        {50, 3, 300, 420, 249, 424},     // a pixel wider than itself, mirrored
     };
     for (const Case& c : cases) {
         ClearDrawScreen();
