@@ -19,19 +19,22 @@ constexpr int W = SCREEN_WIDTH;
 constexpr int H = SCREEN_HEIGHT;
 
 // Two buffers: one being drawn, the other holding the picture last presented, which stays
-// unchanged for the backend to read until the next flip. After a flip the draw buffer still
-// holds an older picture: it takes the presented one when it is first drawn on or read, unless
-// it is cleared first, as every frame begins.
+// unchanged for the backend to read until the next flip. The draw buffer's pixels are brought
+// up to date only when they are first drawn on or read: after a flip it takes the presented
+// picture, after a clear it is blacked out, unless its first drawing covers it anyway.
 uint16_t g_buffers[2][W * H];
 int g_drawBuffer = 0;
-bool g_drawBufferStale = false;
+enum class Pending { NOTHING, PRESENTED, BLACK };
+Pending g_pending = Pending::NOTHING;
 
 uint16_t* DrawPixels() {
     uint16_t* pixels = g_buffers[g_drawBuffer];
-    if (g_drawBufferStale) {
+    if (g_pending == Pending::PRESENTED) {
         std::memcpy(pixels, g_buffers[1 - g_drawBuffer], sizeof g_buffers[0]);
-        g_drawBufferStale = false;
+    } else if (g_pending == Pending::BLACK) {
+        std::memset(pixels, 0, sizeof g_buffers[0]);
     }
+    g_pending = Pending::NOTHING;
     return pixels;
 }
 
@@ -125,6 +128,24 @@ class TexelWalk {
     int64_t stepQuotient_, stepRemainder_;
 };
 
+// The first drawing of a frame, a plain picture 1:1 over the cleared screen (the stage): its
+// pixels are copied, transparent ones being as black as what they would leave, and only the
+// rest of the screen is blacked out.
+void CopyOverBlack(const uint16_t* first, int w, TexelWalk rows, int64_t l, int64_t t, int64_t r, int64_t b) {
+    uint16_t* pixels = g_buffers[g_drawBuffer];
+    g_pending = Pending::NOTHING;
+    const size_t left = static_cast<size_t>(l), width = static_cast<size_t>(r - l),
+                 right = W - static_cast<size_t>(r);
+    std::memset(pixels, 0, static_cast<size_t>(t) * W * sizeof *pixels);
+    for (int64_t y = t; y < b; ++y, rows.Next()) {
+        uint16_t* row = pixels + y * W;
+        std::memset(row, 0, left * sizeof *row);
+        std::memcpy(row + left, first + static_cast<size_t>(rows.Texel()) * w, width * sizeof *row);
+        std::memset(row + r, 0, right * sizeof *row);
+    }
+    std::memset(pixels + b * W, 0, static_cast<size_t>(H - b) * W * sizeof *pixels);
+}
+
 // A stretched row cut into pieces: stretches of whole runs of k pixels per texel, texels one
 // after the other, that ExpandTexels repeats, and the rest, looked up pixel by pixel. The game
 // draws its pictures a pixel wider than a whole factor, so most runs are k long and a few k + 1.
@@ -184,6 +205,10 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
 
     // A straight 1:1 span reads the image row in place.
     if (xb - xa == w) {
+        if (g_pending == Pending::BLACK && pipe.blendMode == DX_BLENDMODE_NOBLEND && !pipe.bright) {
+            CopyOverBlack(pixels + (l - xa), w, rows, l, t, r, b);
+            return;
+        }
         for (int64_t y = t; y < b; ++y, rows.Next()) {
             const int row = rows.Texel();
             int64_t from = l, to = r;
@@ -386,13 +411,12 @@ void ResetDrawState() {
 }
 
 void ClearBackBuffer() {
-    std::memset(g_buffers[g_drawBuffer], 0, sizeof g_buffers[0]);
-    g_drawBufferStale = false;
+    g_pending = Pending::BLACK;
 }
 
 void ClearBothBuffers() {
     std::memset(g_buffers, 0, sizeof g_buffers);
-    g_drawBufferStale = false;
+    g_pending = Pending::NOTHING;
 }
 
 const uint16_t* BackBuffer() {
@@ -402,7 +426,7 @@ const uint16_t* BackBuffer() {
 const uint16_t* FlipBackBuffer() {
     const uint16_t* finished = DrawPixels();
     g_drawBuffer = 1 - g_drawBuffer;
-    g_drawBufferStale = true;
+    g_pending = Pending::PRESENTED;
     return finished;
 }
 

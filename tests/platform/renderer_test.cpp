@@ -434,6 +434,27 @@ TEST_F(PlatformRendererTest, FlipPresentsTheBackBuffer) {
     std::remove(path.c_str());
 }
 
+TEST_F(PlatformRendererTest, FirstPictureOverAClearedScreenLeavesTheRestBlack) {
+    // A picture with transparent pixels, reaching off the screen, in a smaller drawing area.
+    const auto texel = [](int x, int y) { return (x + y) % 3 == 0 ? uint16_t{0} : TexelId(x % 64, y % 64); };
+    const int image = MakeImage(300, 200, texel);
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawBox(0, 0, 640, 480, WHITE, 1);
+        ScreenFlip();
+        DrawBox(0, 0, 640, 480, WHITE, 1);
+        ClearDrawScreen();
+        SetDrawArea(0, 20, pass == 0 ? 640 : 400, 480);
+        DrawGraph(-50, 10, image, 1);
+        SetDrawScreen(DX_SCREEN_BACK);
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const bool drawn = x < 250 && y >= 20 && y < 210 && (pass == 0 || x < 400);
+                ASSERT_EQ(PixelAt(x, y), drawn ? texel(x + 50, y - 10) : 0) << pass << ": " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(PlatformRendererTest, FlippedPictureStaysWhileTheNextIsDrawn) {
     const uint16_t red = Rgb565(31, 0, 0), blue = Rgb565(0, 0, 31);
     DrawBox(0, 0, 2, 1, WHITE, 1);
