@@ -146,6 +146,27 @@ void CopyOverBlack(const uint16_t* first, int w, TexelWalk rows, int64_t l, int6
     std::memset(pixels + b * W, 0, static_cast<size_t>(H - b) * W * sizeof *pixels);
 }
 
+// Where the texels of a row begin on the screen: columns are monotonic, so with key k the
+// column (or w - column, mirrored), g_firstPixel[k] is the first of the n pixels whose key is k
+// or more (k from 0 to w + 1).
+int g_firstPixel[MAX_IMAGE_SIDE + 2];
+
+void FirstPixels(const int* columns, int n, int w, bool mirrored) {
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        const int key = mirrored ? w - columns[i] : columns[i];
+        for (; k <= key; ++k) g_firstPixel[k] = i;
+    }
+    for (; k <= w + 1; ++k) g_firstPixel[k] = n;
+}
+
+// The screen pixels (from, to) whose texels lie in columns first to end - 1.
+void PixelsOfColumns(int first, int end, int w, bool mirrored, int* from, int* to) {
+    // Mirrored, a texel below c has a key above w - c.
+    *from = mirrored ? g_firstPixel[w - end + 1] : g_firstPixel[first];
+    *to = mirrored ? g_firstPixel[w - first + 1] : g_firstPixel[end];
+}
+
 // A stretched row cut into pieces: stretches of whole runs of k pixels per texel, texels one
 // after the other, that ExpandTexels repeats, and the rest, looked up pixel by pixel. The game
 // draws its pictures a pixel wider than a whole factor, so most runs are k long and a few k + 1.
@@ -228,9 +249,8 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     // into what each pixel adds just as often.
     TexelWalk columns(l, xa, xb, w);
     for (int i = 0; i < n; ++i, columns.Next()) g_texelColumn[i] = columns.Texel();
-    const int* const firstColumn = g_texelColumn;
-    const int* const endColumn = g_texelColumn + n;
     const bool mirrored = xb < xa;
+    if (spans != nullptr) FirstPixels(g_texelColumn, n, w, mirrored);
     // Stretches of k pixels per texel are repeated without a lookup per pixel.
     const int64_t across = mirrored ? xa - xb : xb - xa;
     const int k = across / w <= 4 ? static_cast<int>(across / w) : 0;
@@ -242,23 +262,7 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
         if (row != gathered) {
             gathered = row;
             if (spans != nullptr) {
-                // The screen pixels whose texels lie in the span: columns run one way.
-                const int first = spans[row].first, end = spans[row].end;
-                if (mirrored) {
-                    from = static_cast<int>(
-                        std::partition_point(firstColumn, endColumn, [end](int c) { return c >= end; }) -
-                        firstColumn);
-                    to = static_cast<int>(
-                        std::partition_point(firstColumn, endColumn, [first](int c) { return c >= first; }) -
-                        firstColumn);
-                } else {
-                    from = static_cast<int>(
-                        std::partition_point(firstColumn, endColumn, [first](int c) { return c < first; }) -
-                        firstColumn);
-                    to = static_cast<int>(
-                        std::partition_point(firstColumn, endColumn, [end](int c) { return c < end; }) -
-                        firstColumn);
-                }
+                PixelsOfColumns(spans[row].first, spans[row].end, w, mirrored, &from, &to);
             }
             const uint16_t* src = pixels + static_cast<size_t>(row) * w;
             if (pieceCount == 0) {

@@ -63,11 +63,18 @@ QUELVAR_INLINE T AddClamped(T d, T c) {
     return (r << 11) | (g << 5) | b;
 }
 
+// An alpha blend whose source is black after brightness (a black box, a shadow): only what
+// is under it counts.
+constexpr int BLEND_DARKEN = -1;
+
 template <bool Trans, bool Bright, int Mode, typename T>
 QUELVAR_INLINE T Pixel(T s, T d, const Factors& f) {
     T out;
     if constexpr (!Bright && Mode == DX_BLENDMODE_NOBLEND) {
         out = s;
+    } else if constexpr (Mode == BLEND_DARKEN) {
+        out = (Div255((d >> 11) * f.na + 127) << 11) | (Div255(((d >> 5) & 63) * f.na + 127) << 5) |
+              Div255((d & 31) * f.na + 127);
     } else if constexpr (Mode == DX_BLENDMODE_ADD) {
         out = AddClamped(d, Added<Bright>(s, f));
     } else {
@@ -253,6 +260,17 @@ QUELVAR_SPAN_TARGETS
 void SpanDispatch(uint16_t* dst, const uint16_t* src, uint16_t colour, int n, bool trans,
                   const SpanPipe& pipe) {
     const Factors f = FactorsOf(pipe);
+    const bool blackSource = src == nullptr
+                                 ? colour == 0 && !pipe.bright
+                                 : pipe.bright && (pipe.brightR | pipe.brightG | pipe.brightB) == 0;
+    if (pipe.blendMode == DX_BLENDMODE_ALPHA && blackSource) {
+        if (trans) {
+            Run<true, false, BLEND_DARKEN>(dst, src, colour, n, f);
+        } else {
+            Run<false, false, BLEND_DARKEN>(dst, src, colour, n, f);
+        }
+        return;
+    }
     if (trans) {
         if (pipe.bright) {
             ByMode<true, true>(dst, src, colour, n, pipe.blendMode, f);

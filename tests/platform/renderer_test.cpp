@@ -364,6 +364,14 @@ TEST_F(PlatformRendererTest, BlendAndBrightnessGiveExactValues) {
         {"bright black silhouette", WHITE, Rgb565(20, 40, 20), DX_BLENDMODE_NOBLEND, 255, {0, 0, 0}, 0},
         // bright first: (31*128+127)/255 = 16, then alpha 128: (16*128 + 0 + 127)/255 = 8
         {"bright then alpha", 0, WHITE, DX_BLENDMODE_ALPHA, 128, {128, 128, 128}, Rgb565(8, 16, 8)},
+        // a shadow: black by brightness, (20*155 + 127) / 255 = 12, (40*155 + 127) / 255 = 24
+        {"black at alpha",
+         Rgb565(20, 40, 20),
+         Rgb565(7, 9, 11),
+         DX_BLENDMODE_ALPHA,
+         100,
+         {0, 0, 0},
+         Rgb565(12, 24, 12)},
     };
     for (const Case& c : cases) {
         // The same rules hold for boxes and images, and for spans long and short.
