@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-// The kernels are written on 16-lane vectors; where the compiler can, it also builds an AVX2
-// copy picked at load time, since these loops are where a battle frame spends its drawing.
+// The kernels are written on 16-lane vectors; where the compiler can, it also builds AVX2 and
+// AVX-512 copies picked at load time, since these loops are where a battle frame spends its
+// drawing. (Wider vectors were tried: spans are short, and they were no quicker.)
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define QUELVAR_SPAN_TARGETS __attribute__((target_clones("avx2", "default")))
+#define QUELVAR_SPAN_TARGETS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define QUELVAR_SPAN_TARGETS
 #endif
