@@ -188,7 +188,7 @@ void AddDispatch(uint16_t* dst, const uint16_t* add, int n) {
 }
 
 typedef uint16_t Vec8 __attribute__((vector_size(16)));
-typedef uint16_t Vec4 __attribute__((vector_size(8)));
+typedef uint64_t Vec4x64 __attribute__((vector_size(32)));
 
 // 16 screen pixels from the texels from src on (16 for k = 1, 8 for 2, 4 for 4), each repeated
 // k times, in the order they lie or, mirrored, the other way round.
@@ -206,8 +206,11 @@ QUELVAR_INLINE Vec Widen(const uint16_t* src) {
             return __builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
         }
     } else {
-        Vec4 v;
-        std::memcpy(&v, src, sizeof v);
+        // The four texels broadcast across the vector, so they reach it without a round trip
+        // through memory.
+        uint64_t four;
+        std::memcpy(&four, src, sizeof four);
+        const Vec v = reinterpret_cast<Vec>(Vec4x64{four, four, four, four});
         if constexpr (Mirrored) {
             return __builtin_shufflevector(v, v, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0);
         } else {
