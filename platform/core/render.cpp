@@ -254,7 +254,7 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     // Stretches of k pixels per texel are repeated without a lookup per pixel.
     const int64_t across = mirrored ? xa - xb : xb - xa;
     const int k = across / w <= 4 ? static_cast<int>(across / w) : 0;
-    const int pieceCount = ExpandsWhole(k, mirrored) ? SplitRow(g_texelColumn, n, k, mirrored, g_pieces) : 0;
+    const int pieceCount = ExpandsWhole(k) ? SplitRow(g_texelColumn, n, k, mirrored, g_pieces) : 0;
     int gathered = -1;
     int from = 0, to = n;
     for (int64_t y = t; y < b; ++y, rows.Next()) {

@@ -304,7 +304,7 @@ void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe) {
     SpanDispatch(dst, nullptr, colour, n, false, pipe);
 }
 
-bool ExpandsWhole(int k, bool) {
+bool ExpandsWhole(int k) {
     return k == 1 || k == 2 || k == 4;
 }
 

@@ -31,7 +31,7 @@ void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe);
 // ExpandTexels takes (1, 2 and 4). Pixel j of out (0 to n - 1) takes texel
 // c + (j + skip) / k of src, or c - (j + skip) / k when mirrored; skip (0 to k - 1) is how far
 // into its texel's run the first pixel lies.
-bool ExpandsWhole(int k, bool mirrored);
+bool ExpandsWhole(int k);
 void ExpandTexels(uint16_t* out, const uint16_t* src, int c, int skip, int n, int k, bool mirrored);
 
 // An additive draw in two halves, for source rows used more than once: AdditiveSources turns
