@@ -1,9 +1,17 @@
 // Fighter pim (roster slot 5): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h.
+// are declared with every fighter's in battle/fighter_hooks.h. Pim's reactions and its normals
+// are the shared designs of fighters/shared/ run over pim's tables.
 #pragma once
 
 #include "battle/fighter_hooks.h"
 #include "fighters/pim/pim_scripts.h"
+#include "fighters/shared/attack.h"
+#include "fighters/shared/special_moves.h"
+#include "fighters/shared/tap_defence_family.h"
+#include "fighters/shared/tap_defence_reactions.h"
+#include "fighters/shared/throws.h"
+
+struct NormalMove;
 
 // Command checks (slots 8-11 and 15-18).
 void PimForwardACommand(Fighter* fighter, CommandProposal* proposal);
@@ -14,14 +22,6 @@ void PimDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void PimSuperCommand(Fighter* fighter, CommandProposal* proposal);
-
-// Tap defence: reactions to events 5-7 and actions 33-35.
-void PimTapDefendStandReaction(Fighter* fighter);
-void PimTapDefendCrouchReaction(Fighter* fighter);
-void PimTapDefendAirReaction(Fighter* fighter);
-void PimTapDefendStand(Fighter* fighter, ActionBlock* action);
-void PimTapDefendCrouch(Fighter* fighter, ActionBlock* action);
-void PimTapDefendAir(Fighter* fighter, ActionBlock* action);
 
 // Movement and system actions.
 void PimIntro(Fighter* fighter, ActionBlock* action);
@@ -48,51 +48,17 @@ void PimWinPose(Fighter* fighter, ActionBlock* action);
 // What the air state (and every air action) does on the frame its flight has landed.
 void PimLandFromAir(Fighter* fighter);
 
-// Normals and the throw.
-void PimStandA(Fighter* fighter, ActionBlock* action);
-void PimStandB(Fighter* fighter, ActionBlock* action);
-void PimStandC(Fighter* fighter, ActionBlock* action);
-void PimCrouchA(Fighter* fighter, ActionBlock* action);
-void PimCrouchB(Fighter* fighter, ActionBlock* action);
-void PimCrouchC(Fighter* fighter, ActionBlock* action);
-void PimAirA(Fighter* fighter, ActionBlock* action);
-void PimAirB(Fighter* fighter, ActionBlock* action);
-void PimAirC(Fighter* fighter, ActionBlock* action);
-void PimDashA(Fighter* fighter, ActionBlock* action);
-void PimDashB(Fighter* fighter, ActionBlock* action);
-void PimDashC(Fighter* fighter, ActionBlock* action);
-void PimForwardA(Fighter* fighter, ActionBlock* action);
-void PimDownForwardC(Fighter* fighter, ActionBlock* action);
-void PimForwardB(Fighter* fighter, ActionBlock* action);
-void PimAirDownB(Fighter* fighter, ActionBlock* action);
-void PimThrow(Fighter* fighter, ActionBlock* action);
+// The normals (PimStandA to PimAirDownB: 75-84 and 86-92) are one routine over pim's rows of the
+// shared normal table; the row of an action id, or nullptr.
+void PimNormal(Fighter* fighter, ActionBlock* action);
+const NormalMove* PimNormalFor(int32_t action);
 
-// Guard, hit and throw reactions, and the reaction actions.
-void PimGuardStandReaction(Fighter* fighter, uint8_t flag);
-void PimGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void PimGuardAirReaction(Fighter* fighter, uint8_t flag);
-void PimGuardStand(Fighter* fighter, ActionBlock* action);
-void PimGuardCrouch(Fighter* fighter, ActionBlock* action);
-void PimGuardAir(Fighter* fighter, ActionBlock* action);
-void PimGuardStandStun(Fighter* fighter, ActionBlock* action);
-void PimGuardCrouchStun(Fighter* fighter, ActionBlock* action);
-void PimGuardAirStun(Fighter* fighter, ActionBlock* action);
-void PimHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void PimHitStun(Fighter* fighter, ActionBlock* action);
-void PimLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void PimLaunched(Fighter* fighter, ActionBlock* action);
-void PimKnockdown(Fighter* fighter, ActionBlock* action);
-void PimAirRecover(Fighter* fighter, ActionBlock* action);
-void PimTechA(Fighter* fighter, ActionBlock* action);
-void PimTechB(Fighter* fighter, ActionBlock* action);
-void PimThrowClashReaction(Fighter* fighter);
-void PimThrowEscape(Fighter* fighter, ActionBlock* action);
+// The throw (93) and the reactions that start it and the grabs of the command grabs.
+void PimThrow(Fighter* fighter, ActionBlock* action);
 void PimThrowReaction(Fighter* fighter);
 void PimGrab48Reaction(Fighter* fighter);
 void PimGrab49Reaction(Fighter* fighter);
 void PimGrab50Reaction(Fighter* fighter);
-// The recovery voice of air recoveries, techs and the throw escape.
-void PimRecoveryVoice(Fighter* fighter);
 
 // Specials and the super.
 void PimSpecial1Light(Fighter* fighter, ActionBlock* action);
@@ -105,28 +71,15 @@ void PimSpecial3Light(Fighter* fighter, ActionBlock* action);
 void PimSpecial3Heavy(Fighter* fighter, ActionBlock* action);
 void PimSpecial3Gauge(Fighter* fighter, ActionBlock* action);
 void PimSuper(Fighter* fighter, ActionBlock* action);
-// Common pieces of the specials.
-void PimReversalNotice(Fighter* fighter, const ActionBlock* action);
-void PimHoldVictim(Fighter* thrower);
-void PimGrabBurst(Fighter* fighter);
-// An animation-only flash object ahead of and above pim.
-void PimSpawnFlash(Fighter* fighter, int32_t kind, int32_t ahead, int32_t height);
 
-// One reaction record of an attack (kind, knock x, knock y, length), and the three of a hit.
-struct PimReaction {
-    uint8_t kind;
-    uint8_t knockX;
-    uint8_t knockY;
-    uint8_t length;
-};
-void PimSetReactions(Fighter* fighter, PimReaction stand, PimReaction crouch, PimReaction air);
+// Pim's values and pictures for the family's reactions (events 5-7, 13-38 and 41; actions 33-35
+// and 52-74).
+extern const TapDefenceReactions PIM_REACTIONS;
 
-// Stage positions pim's throws and grabs keep within (distance from the stage centre).
-constexpr int16_t PIM_STAGE_CENTRE = 8000;
+// The cut-in of pim's gauge moves and super.
+constexpr int32_t PIM_CUT_IN = 7;
+// How far from the stage centre pim's throw and grabs keep the thrower: the throw's hold and
+// connect, its throwing steps, and the grabs.
 constexpr int16_t PIM_THROW_LIMIT = 7050;
 constexpr int16_t PIM_THROW_LIMIT_LATER = 6900;
 constexpr int16_t PIM_GRAB_LIMIT = 6900;
-// Declares the move of a thrower standing farther than `limit` from the stage centre back to
-// that limit (on the floor when `toFloor`); otherwise a stop. The throw's placements move only a
-// thrower facing the nearer end; the grab hold's moves any.
-void PimKeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd = true);

@@ -1,30 +1,21 @@
 // Pim's own command checks: the four command normals, the D special, the specials with the
 // charge and dive choices, the gauge specials and the super.
 #include "fighters/pim/pim.h"
+#include "fighters/shared/input_checks.h"
 
 namespace {
 
-constexpr int32_t FLAGS_FOLLOW = CMDF_TAKE | CMDF_CLEAR_CARRIED;                        // 3
-constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
-constexpr int32_t FLAGS_CARRY = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;     // 13
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
 // Rows of the command table.
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_B = 10;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_41236_A = 45;
-constexpr int32_t ROW_41236_B = 46;
-constexpr int32_t ROW_41236_C = 47;
+constexpr ButtonRows ROWS_236 = {6, 7, 8};
+constexpr ButtonRows ROWS_214 = {9, 10, 11};
+constexpr ButtonRows ROWS_41236 = {45, 46, 47};
 constexpr int32_t ROW_236236_C = 50;
 
 // The charge's release needs this many frames, its cancel this many.
-constexpr int32_t CHARGE_RELEASE_FRAMES = 7;
-constexpr int32_t CHARGE_CANCEL_FRAMES = 19;
+enum ChargeDecision : int32_t { CHARGE_RELEASE_FRAMES = 7, CHARGE_CANCEL_FRAMES = 19 };
 
 bool OnGround(const Fighter* fighter) {
     return fighter->airborne == 0;
@@ -32,14 +23,6 @@ bool OnGround(const Fighter* fighter) {
 
 bool ForwardOnly(const Fighter* fighter) {
     return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
-}
-
-// Proposes `action` when `row` is recognised, consuming the row; true when it did.
-bool ProposeByRow(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action, int32_t flags) {
-    if (!CommandReady(fighter, row)) return false;
-    SetCommandProposal(proposal, action, 0, flags);
-    ResetCommand(fighter, row);
-    return true;
 }
 
 // A charge decided or a dive chosen closes every slot, so nothing else is taken this frame.
@@ -63,27 +46,27 @@ void DecideCharge(Fighter* fighter, int releaseKey, int cancelKey1, int cancelKe
 
 void PimForwardACommand(Fighter* fighter, CommandProposal* proposal) {
     if (ForwardOnly(fighter) && KeyPressed(fighter, KEY_A) && OnGround(fighter)) {
-        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, PROPOSE_SPECIAL);
     }
 }
 
 void PimDownForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
     if (KeyHeld(fighter, KEY_FORWARD) && KeyHeld(fighter, KEY_DOWN) && KeyPressed(fighter, KEY_C) &&
         OnGround(fighter)) {
-        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, PROPOSE_SPECIAL);
     }
 }
 
 void PimForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
     if (ForwardOnly(fighter) && KeyPressed(fighter, KEY_B) && OnGround(fighter)) {
-        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, PROPOSE_SPECIAL);
     }
 }
 
 void PimAirDownBCommand(Fighter* fighter, CommandProposal* proposal) {
     if (KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_BACK) &&
         KeyPressed(fighter, KEY_B) && fighter->airborne == 1) {
-        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_4, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_4, 0, PROPOSE_SPECIAL);
     }
 }
 
@@ -96,9 +79,9 @@ void PimDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (following) {
-        SetCommandProposal(proposal, 0, ACT_D_SPECIAL_FOLLOW, FLAGS_FOLLOW);
+        SetCommandProposal(proposal, 0, ACT_D_SPECIAL_FOLLOW, PROPOSE_CLEARING);
     } else {
-        SetCommandProposal(proposal, ACT_D_SPECIAL, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_D_SPECIAL, 0, PROPOSE_SPECIAL);
     }
 }
 
@@ -123,18 +106,18 @@ void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (OnGround(fighter)) {
-        if (ProposeByRow(fighter, proposal, ROW_41236_A, ACT_SPECIAL3_LIGHT, FLAGS_CARRY) ||
-            ProposeByRow(fighter, proposal, ROW_41236_B, ACT_SPECIAL3_HEAVY, FLAGS_CARRY) ||
-            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_HEAVY, FLAGS_CARRY) ||
-            ProposeByRow(fighter, proposal, ROW_236_A, ACT_SPECIAL1_LIGHT, FLAGS_CARRY) ||
-            ProposeByRow(fighter, proposal, ROW_236_B, ACT_SPECIAL1_HEAVY, FLAGS_CARRY) ||
-            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_HEAVY, FLAGS_CARRY)) {
+        if (ProposeByRow(fighter, proposal, ROWS_41236.a, ACT_SPECIAL3_LIGHT, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_41236.b, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_41236.c, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING)) {
             return;
         }
     }
-    ProposeByRow(fighter, proposal, ROW_214_A, ACT_SPECIAL2_LIGHT, FLAGS_SPECIAL) ||
-        ProposeByRow(fighter, proposal, ROW_214_B, ACT_SPECIAL2_HEAVY, FLAGS_SPECIAL) ||
-        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_HEAVY, FLAGS_SPECIAL);
+    ProposeByRow(fighter, proposal, ROWS_214.a, ACT_SPECIAL2_LIGHT, PROPOSE_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROWS_214.b, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROWS_214.c, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL);
 }
 
 void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
@@ -142,21 +125,21 @@ void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     const int32_t current = fighter->action.current;
     if (OnGround(fighter)) {
         if (current != ACT_SPECIAL3_GAUGE &&
-            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_GAUGE, FLAGS_CARRY)) {
+            ProposeByRow(fighter, proposal, ROWS_41236.c, ACT_SPECIAL3_GAUGE, PROPOSE_CARRYING)) {
             return;
         }
         if (current != ACT_SPECIAL1_GAUGE &&
-            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_GAUGE, FLAGS_CARRY)) {
+            ProposeByRow(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE, PROPOSE_CARRYING)) {
             return;
         }
     }
     if (current != ACT_SPECIAL2_GAUGE) {
-        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_GAUGE, FLAGS_SPECIAL);
+        ProposeByRow(fighter, proposal, ROWS_214.c, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
     }
 }
 
 void PimSuperCommand(Fighter* fighter, CommandProposal* proposal) {
     if (OnGround(fighter) && fighter->superGauge >= SUPER_COST && fighter->action.current != ACT_SUPER) {
-        ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, FLAGS_CARRY);
+        ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_CARRYING);
     }
 }

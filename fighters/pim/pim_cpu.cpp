@@ -1,31 +1,18 @@
-// Pim's object script (the flashes of its gauge moves, grabs and super) and its CPU routine,
-// which only holds and taps keys and forces commands for the checks to act on.
+// Pim's CPU routine, which only holds and taps keys and forces commands for the checks to act on.
 #include <cstdlib>
 
 #include "fighters/pim/pim.h"
+#include "fighters/shared/input_checks.h"
 
 namespace {
-
-// The CPU routine's key numbers.
-constexpr int32_t CPU_UP = 0;
-constexpr int32_t CPU_DOWN = 1;
-constexpr int32_t CPU_BACK = 2;
-constexpr int32_t CPU_FORWARD = 3;
-constexpr int32_t CPU_A = 4;
-constexpr int32_t CPU_B = 5;
-constexpr int32_t CPU_C = 6;
-constexpr int32_t CPU_D = 7;
 
 constexpr int32_t CLOSE_RANGE = 2000;
 constexpr int32_t MIDDLE_RANGE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t GAUGE_LEVEL = 1000;
 
-bool Own(const Fighter* fighter, int32_t action) {
-    return fighter->action.current == action;
-}
 bool Opp(const Fighter* fighter, int32_t action) {
-    return fighter->opponent->action.current == action;
+    return InAction(fighter->opponent, action);
 }
 
 void GuardResponse(Fighter* fighter) {
@@ -94,15 +81,15 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (Own(fighter, ACT_AIRBORNE) && CpuChance(50)) {
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(50)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_C : CPU_A);
         return;
     }
-    if (Own(fighter, ACT_AIR_A) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
         return;
     }
-    if (Own(fighter, ACT_AIR_B) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
@@ -155,15 +142,15 @@ void MiddleRange(Fighter* fighter) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
-    if (Own(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_C);
         return;
     }
-    if (Own(fighter, ACT_AIR_B) && CpuChance(10)) {
+    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
-    if ((Own(fighter, ACT_SPECIAL2_LIGHT) || Own(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
+    if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);  // choose the dive
         return;
     }
@@ -205,16 +192,16 @@ void FarRange(Fighter* fighter) {
         CpuForceCommand(fighter, 0);  // run in
         return;
     }
-    if (Own(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(20)) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
-    if (Own(fighter, ACT_DASH)) {
+    if (InAction(fighter, ACT_DASH)) {
         CpuHoldInput(fighter, CPU_FORWARD);  // keep running
         return;
     }
-    if ((Own(fighter, ACT_SPECIAL2_LIGHT) || Own(fighter, ACT_SPECIAL2_HEAVY) ||
-         Own(fighter, ACT_SPECIAL2_GAUGE)) &&
+    if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY) ||
+         InAction(fighter, ACT_SPECIAL2_GAUGE)) &&
         CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);
         return;
@@ -239,24 +226,9 @@ void FarRange(Fighter* fighter) {
 
 }  // namespace
 
-void PimObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    const int32_t kind = object->action;
-    if (kind < PIM_FIRST_OBJECT || kind > PIM_LAST_OBJECT) {
-        FatalCheck(1);
-        return;
-    }
-    const FrameScript& script = PIM_OBJECT_SCRIPTS[kind - PIM_FIRST_OBJECT];
-    int32_t& tick = object->locals[0];
-    int32_t& step = object->locals[1];
-    const ScriptStep& s = ScriptStepAt(script, step);
-    SetObjectSprite(object, s.sprite, 1, 0, 2, 128, 100, s.box);
-    AdvanceScript(script, &step, &tick);
-    if (step >= script.count) ReleaseObject(object);
-}
-
 void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
     const int32_t own = fighter->action.current;
-    if (own >= ACT_LAUNCHED && own <= ACT_LAUNCHED_RECOVER_NEUTRAL) {
+    if (InLaunch(own)) {
         WhileLaunched(fighter);
         return;
     }

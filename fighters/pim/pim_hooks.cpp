@@ -76,31 +76,31 @@ void PimCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
 
 void PimEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
     if (event >= EVT_HIT_0 && event <= EVT_HIT_5) {
-        PimHitReaction(fighter, event, flag);
+        HitReaction(fighter, PIM_REACTIONS, event, flag);
         return;
     }
     if (event >= EVT_LAUNCH_0 && event <= EVT_LAUNCH_16) {
-        PimLaunchReaction(fighter, event, flag);
+        LaunchReaction(fighter, PIM_REACTIONS, event, flag);
         return;
     }
     switch (event) {
         case EVT_TAP_DEFEND_STAND:
-            PimTapDefendStandReaction(fighter);
+            TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_STANDING);
             break;
         case EVT_TAP_DEFEND_CROUCH:
-            PimTapDefendCrouchReaction(fighter);
+            TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_CROUCHING);
             break;
         case EVT_TAP_DEFEND_AIR:
-            PimTapDefendAirReaction(fighter);
+            TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_AIRBORNE);
             break;
         case EVT_GUARD_STAND:
-            PimGuardStandReaction(fighter, flag);
+            GuardReaction(fighter, PIM_REACTIONS, FAMILY_STANDING, flag);
             break;
         case EVT_GUARD_CROUCH:
-            PimGuardCrouchReaction(fighter, flag);
+            GuardReaction(fighter, PIM_REACTIONS, FAMILY_CROUCHING, flag);
             break;
         case EVT_GUARD_AIR:
-            PimGuardAirReaction(fighter, flag);
+            GuardReaction(fighter, PIM_REACTIONS, FAMILY_AIRBORNE, flag);
             break;
         case EVT_THROW:
             PimThrowReaction(fighter);
@@ -109,7 +109,7 @@ void PimEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
             NoOp();  // pim has no air throw
             break;
         case EVT_THROW_CLASH:
-            PimThrowClashReaction(fighter);
+            ThrowClashReaction(fighter, PIM_REACTIONS);
             break;
         case EVT_GRAB_48:
             PimGrab48Reaction(fighter);
@@ -139,6 +139,10 @@ void PimActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 
 void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {
     ActionBlock* a = &fighter->action;
+    if (InLaunch(a->current)) {
+        Launched(fighter, a, PIM_REACTIONS);
+        return;
+    }
     switch (a->current) {
         case ACT_INTRO:
             PimIntro(fighter, a);
@@ -201,113 +205,74 @@ void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {
             ActionNotAllowed();
             break;
         case ACT_TAP_DEFEND_STAND:
-            PimTapDefendStand(fighter, a);
+            TapDefendAction(fighter, a, PIM_REACTIONS, FAMILY_STANDING);
             break;
         case ACT_TAP_DEFEND_CROUCH:
-            PimTapDefendCrouch(fighter, a);
+            TapDefendAction(fighter, a, PIM_REACTIONS, FAMILY_CROUCHING);
             break;
         case ACT_TAP_DEFEND_AIR:
-            PimTapDefendAir(fighter, a);
+            TapDefendAction(fighter, a, PIM_REACTIONS, FAMILY_AIRBORNE);
             break;
         case ACT_GUARD_STAND:
-            PimGuardStand(fighter, a);
+            GuardAction(fighter, a, PIM_REACTIONS, FAMILY_STANDING);
             break;
         case ACT_GUARD_STAND_STUN:
-            PimGuardStandStun(fighter, a);
+            GuardStun(fighter, a, PIM_REACTIONS, FAMILY_STANDING);
             break;
         case ACT_GUARD_CROUCH:
-            PimGuardCrouch(fighter, a);
+            GuardAction(fighter, a, PIM_REACTIONS, FAMILY_CROUCHING);
             break;
         case ACT_GUARD_CROUCH_STUN:
-            PimGuardCrouchStun(fighter, a);
+            GuardStun(fighter, a, PIM_REACTIONS, FAMILY_CROUCHING);
             break;
         case ACT_GUARD_AIR:
-            PimGuardAir(fighter, a);
+            GuardAction(fighter, a, PIM_REACTIONS, FAMILY_AIRBORNE);
             break;
         case ACT_GUARD_AIR_STUN:
-            PimGuardAirStun(fighter, a);
+            GuardStun(fighter, a, PIM_REACTIONS, FAMILY_AIRBORNE);
             break;
         case ACT_HIT_STUN:
-            PimHitStun(fighter, a);
-            break;
-        case ACT_LAUNCHED:
-        case ACT_LAUNCHED_TECH_A:
-        case ACT_LAUNCHED_TECH_B:
-        case ACT_LAUNCHED_RECOVER_FORWARD:
-        case ACT_LAUNCHED_RECOVER_BACK:
-        case ACT_LAUNCHED_RECOVER_UP:
-        case ACT_LAUNCHED_RECOVER_NEUTRAL:
-            PimLaunched(fighter, a);
+            HitStun(fighter, a, PIM_REACTIONS);
             break;
         case ACT_KNOCKDOWN:
-            PimKnockdown(fighter, a);
+            Knockdown(fighter, a, PIM_REACTIONS);
             break;
         case ACT_AIR_RECOVER_UP:
         case ACT_AIR_RECOVER_FORWARD:
         case ACT_AIR_RECOVER_BACK:
         case ACT_AIR_RECOVER_NEUTRAL:
-            PimAirRecover(fighter, a);
+            AirRecover(fighter, a, PIM_REACTIONS);
             break;
         case ACT_TECH_A:
-            PimTechA(fighter, a);
+            TechA(fighter, a, PIM_REACTIONS);
             break;
         case ACT_TECH_B:
-            PimTechB(fighter, a);
+            TechB(fighter, a, PIM_REACTIONS);
             break;
         case ACT_THROWN:
             NoOp();
             break;  // the thrower moves the victim
         case ACT_THROW_ESCAPE:
-            PimThrowEscape(fighter, a);
+            ThrowEscape(fighter, a, PIM_REACTIONS);
             break;
         case ACT_STAND_A:
-            PimStandA(fighter, a);
-            break;
         case ACT_STAND_B:
-            PimStandB(fighter, a);
-            break;
         case ACT_STAND_C:
         case ACT_STAND_C_DIR:
-            PimStandC(fighter, a);
-            break;
         case ACT_CROUCH_A:
-            PimCrouchA(fighter, a);
-            break;
         case ACT_CROUCH_B:
-            PimCrouchB(fighter, a);
-            break;
         case ACT_CROUCH_C:
-            PimCrouchC(fighter, a);
-            break;
         case ACT_AIR_A:
-            PimAirA(fighter, a);
-            break;
         case ACT_AIR_B:
-            PimAirB(fighter, a);
-            break;
         case ACT_AIR_C:
-            PimAirC(fighter, a);
-            break;
         case ACT_DASH_A:
-            PimDashA(fighter, a);
-            break;
         case ACT_DASH_B:
-            PimDashB(fighter, a);
-            break;
         case ACT_DASH_C:
-            PimDashC(fighter, a);
-            break;
         case ACT_COMMAND_NORMAL_1:
-            PimForwardA(fighter, a);
-            break;
         case ACT_COMMAND_NORMAL_2:
-            PimDownForwardC(fighter, a);
-            break;
         case ACT_COMMAND_NORMAL_3:
-            PimForwardB(fighter, a);
-            break;
         case ACT_COMMAND_NORMAL_4:
-            PimAirDownB(fighter, a);
+            PimNormal(fighter, a);
             break;
         case ACT_THROW:
             PimThrow(fighter, a);

@@ -8,22 +8,39 @@ namespace {
 constexpr int32_t PRIORITY = 3;
 constexpr int16_t WALK_FORWARD_SPEED = 54;
 constexpr int16_t WALK_BACK_SPEED = -44;
-constexpr int32_t TURN_FRAMES = 5;
-constexpr int32_t JUMP_START_FRAMES = 2;
-constexpr int32_t LAND_FRAMES = 5;
-constexpr int32_t DASH_STOP_FRAMES = 8;
-constexpr int32_t DASH_DUST_EVERY = 8;
-constexpr int16_t DASH_SPEED = 169;
-constexpr int16_t DASH_SLIDE_PERCENT = 90;
-constexpr int16_t DUST_BEHIND = 640;
+// Frames of the turns and stand-up, the jump's start and the landing.
+enum ShortActionFrames : int32_t { TURN_FRAMES = 5, JUMP_START_FRAMES = 2, LAND_FRAMES = 5 };
+
+// The run: a slide renewed every frame, dust behind pim every 8 frames, and its 8-frame stop.
+struct RunValues {
+    int16_t speed;
+    int16_t slidePercent;
+    int32_t dustEvery;
+    int16_t dustBehind;
+    int32_t stopFrames;
+};
+constexpr RunValues RUN = {
+    .speed = 169, .slidePercent = 90, .dustEvery = 8, .dustBehind = 640, .stopFrames = 8};
+
 constexpr uint16_t BURST_COST = 1000;
 constexpr uint16_t BURST_GAUGE_LOCK = 240;
-constexpr uint16_t HEAL_PER_FRAME = 25;
-constexpr int32_t HEAL_FIRST_STEP = 1;
-constexpr int32_t HEAL_LAST_STEP = 18;
-constexpr int32_t FOLLOW_WINDOW_FIRST_TICK = 5;
-constexpr int32_t FOLLOW_WINDOW_LAST_TICK = 9;
-constexpr int32_t FOLLOW_LAST_TICK = 14;
+
+// The D special heals 25 a frame on steps 1-18 and takes D again on ticks 5-9 of its step 0; its
+// follow-up ends on tick 14.
+struct DSpecialValues {
+    uint16_t healPerFrame;
+    int32_t healFirstStep;
+    int32_t healLastStep;
+    int32_t followFirstTick;
+    int32_t followLastTick;
+    int32_t followEndTick;
+};
+constexpr DSpecialValues D_SPECIAL = {.healPerFrame = 25,
+                                      .healFirstStep = 1,
+                                      .healLastStep = 18,
+                                      .followFirstTick = 5,
+                                      .followLastTick = 9,
+                                      .followEndTick = 14};
 constexpr uint16_t WIN_LOW_LIFE = 2500;
 
 struct Defence {
@@ -42,17 +59,12 @@ void DeclareDefence(Fighter* fighter, Defence d) {
 }
 
 // The frame of a standing or crouching action that stays in place.
-void DeclareGroundFrame(Fighter* fighter, bool crouching, PimPicture picture, Defence defence) {
+void DeclareGroundFrame(Fighter* fighter, bool crouching, Picture picture, Defence defence) {
     DeclareStop(fighter);
     SetPosture(fighter, 0, crouching ? 1 : 0, 1);
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    ShowPicture(fighter, picture, PRIORITY);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, defence);
-}
-
-PimPicture StepPicture(const FrameScript& script, int32_t step) {
-    const ScriptStep& s = ScriptStepAt(script, step);
-    return PimPicture{s.sprite, s.box};
 }
 
 bool FacesAway(const Fighter* fighter) {
@@ -67,21 +79,23 @@ void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int1
     AdvanceLoop(script, &action->step, &action->tick, 0);
 }
 
-// Turns raise the tick first and hand back after five frames.
-void Turn(Fighter* fighter, ActionBlock* action, bool crouching, PimPicture picture, int32_t next) {
-    action->tick += 1;
-    DeclareGroundFrame(fighter, crouching, picture, FREE_STANDING);
+// A still ground action that hands `next` the window after `frames` frames: the turns, the
+// stand-up and the landing.
+void TimedGroundAction(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture,
+                       Defence defence, int32_t frames, int32_t next) {
+    DeclareGroundFrame(fighter, crouching, picture, defence);
     WindowAll(fighter);
-    if (action->tick == TURN_FRAMES) RequestAction(next, fighter);
+    action->tick += 1;
+    if (action->tick == frames) RequestAction(next, fighter);
 }
 
-struct LaunchRow {
+struct JumpRow {
     int16_t dx;
     int16_t dy;
     int16_t accel;
-    PimPicture picture;
+    Picture picture;
 };
-constexpr LaunchRow LAUNCH_ROWS[] = {
+constexpr JumpRow JUMP_ROWS[] = {
     {0, -188, 9, {42, 32}}, {71, -188, 9, {42, 39}}, {-71, -188, 9, {42, 52}},
     {0, 0, 9, {45, 34}},    {71, -244, 9, {45, 34}},
 };
@@ -125,9 +139,9 @@ void Burst(Fighter* fighter, bool air) {
     WindowCleared(fighter);
     DeclareDefence(fighter, INVULNERABLE);
     SetAttackFlags(fighter, 0);
-    const PimPicture picture = air ? PIM_BURST_AIR : PIM_BURST;
+    const Picture picture = air ? PIM_BURST_AIR : PIM_BURST;
     SetPosture(fighter, air ? 1 : 0, 0, 1);
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    ShowPicture(fighter, picture, PRIORITY);
     RequestAction(air ? ACT_LAUNCH_BURST : ACT_AIR_JUMP_FORWARD, fighter);
 }
 
@@ -141,12 +155,7 @@ void PimIntro(Fighter* fighter, ActionBlock* action) {
         RequestVoice(fighter, 1, longIntro ? 37 : 38, 100);
     }
     DeclareGroundFrame(fighter, false, StepPicture(script, action->step), INVULNERABLE);
-    if (OnLastTick(script, action->step, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, script, action->step, action->tick);
     AdvanceScript(script, &action->step, &action->tick);
 }
 
@@ -161,11 +170,11 @@ void PimStand(Fighter* fighter, ActionBlock* action) {
 }
 
 void PimTurn(Fighter* fighter, ActionBlock* action) {
-    Turn(fighter, action, false, PIM_TURN, ACT_STAND);
+    TimedGroundAction(fighter, action, false, PIM_TURN, FREE_STANDING, TURN_FRAMES, ACT_STAND);
 }
 
 void PimCrouchTurn(Fighter* fighter, ActionBlock* action) {
-    Turn(fighter, action, true, PIM_CROUCH_TURN, ACT_CROUCH);
+    TimedGroundAction(fighter, action, true, PIM_CROUCH_TURN, FREE_STANDING, TURN_FRAMES, ACT_CROUCH);
 }
 
 void PimWalkForward(Fighter* fighter, ActionBlock* action) {
@@ -195,10 +204,7 @@ void PimCrouch(Fighter* fighter, ActionBlock* action) {
 }
 
 void PimStandUp(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, true, PIM_STAND_UP, FREE_STANDING);
-    WindowAll(fighter);
-    action->tick += 1;
-    if (action->tick == TURN_FRAMES) RequestAction(ACT_STAND, fighter);
+    TimedGroundAction(fighter, action, true, PIM_STAND_UP, FREE_STANDING, TURN_FRAMES, ACT_STAND);
 }
 
 void PimJumpStart(Fighter* fighter, ActionBlock* action) {
@@ -219,12 +225,12 @@ void PimJumpLaunch(Fighter* fighter, ActionBlock* action) {
         FatalCheck(1);
         variant = 0;
     }
-    const LaunchRow& row = LAUNCH_ROWS[variant];
+    const JumpRow& row = JUMP_ROWS[variant];
     UseStocks(fighter, 1, 0, 0, 0);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * row.dx), row.dy, 0, row.accel,
               MOTION_BALLISTIC);
     PostureAirborne(fighter);
-    SetSprite(fighter, 0, row.picture.sprite, PRIORITY, row.picture.box);
+    ShowPicture(fighter, row.picture, PRIORITY);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, LEAVING_GROUND);
     WindowCleared(fighter);
@@ -246,8 +252,8 @@ void PimAirborne(Fighter* fighter, ActionBlock* action) {
     }
     // The running flight stays the declaration: no motion of its own.
     WindowAir(fighter);
-    const PimPicture picture = PIM_AIR_BAND_PICTURES[AirRow(action->variant)][AirBand(fighter->motion.dy)];
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    const Picture picture = PIM_AIR_BAND_PICTURES[AirRow(action->variant)][AirBand(fighter->motion.dy)];
+    ShowPicture(fighter, picture, PRIORITY);
     PostureAirborne(fighter);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 0, 1, 0, 0, 0, HasStocks(fighter, 0, 0, 1, 0) ? 1 : 0);
@@ -255,20 +261,17 @@ void PimAirborne(Fighter* fighter, ActionBlock* action) {
 }
 
 void PimLand(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, false, PIM_LAND, FREE_NO_TAP);
-    WindowAll(fighter);
-    action->tick += 1;
-    if (action->tick == LAND_FRAMES) RequestAction(ACT_STAND, fighter);
+    TimedGroundAction(fighter, action, false, PIM_LAND, FREE_NO_TAP, LAND_FRAMES, ACT_STAND);
 }
 
 void PimDash(Fighter* fighter, ActionBlock* action) {
     int32_t& frames = action->locals[1];
-    if (frames % DASH_DUST_EVERY == 0) {
-        SpawnEffect(1, fighter->facing, Ahead(fighter, -DUST_BEHIND), fighter->y);
+    if (frames % RUN.dustEvery == 0) {
+        SpawnEffect(1, fighter->facing, Ahead(fighter, -RUN.dustBehind), fighter->y);
         PlayBattleSound(1);
     }
     DeclareGroundFrame(fighter, false, StepPicture(PIM_DASH, action->step), FREE_NO_TAP);
-    SetMotion(fighter, static_cast<int16_t>(fighter->facing * DASH_SPEED), 0, DASH_SLIDE_PERCENT, 0,
+    SetMotion(fighter, static_cast<int16_t>(fighter->facing * RUN.speed), 0, RUN.slidePercent, 0,
               MOTION_SLIDE);
     // Plain buttons stay closed: the dash normals take them.
     SetCancelWindow(&fighter->cancelWindow, OpenSlots({0, 1, 12, 13, 14, 16, 17, 18}));
@@ -279,12 +282,7 @@ void PimDash(Fighter* fighter, ActionBlock* action) {
 void PimDashStop(Fighter* fighter, ActionBlock* action) {
     action->tick += 1;
     DeclareGroundFrame(fighter, false, PIM_DASH_STOP, FREE_NO_TAP);
-    if (action->tick == DASH_STOP_FRAMES) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, action->tick == RUN.stopFrames);
 }
 
 void PimBackdash(Fighter* fighter, ActionBlock* action) {
@@ -292,7 +290,7 @@ void PimBackdash(Fighter* fighter, ActionBlock* action) {
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * -70), -38, 0, 5, MOTION_BALLISTIC);
     }
     const bool hopping = fighter->motion.kind == MOTION_BALLISTIC;
-    PimPicture picture = PIM_BACKDASH_END;
+    Picture picture = PIM_BACKDASH_END;
     if (hopping) {
         if (action->tick == 0) {
             DeclareStop(fighter);  // the hop is cut
@@ -304,16 +302,11 @@ void PimBackdash(Fighter* fighter, ActionBlock* action) {
     } else {
         action->step += 1;
         DeclareStop(fighter);
-        if (action->step == 3) {
-            WindowAll(fighter);
-            RequestAction(ACT_STAND, fighter);
-        } else {
-            WindowCleared(fighter);
-        }
+        EndOrClear(fighter, action->step == 3);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);
-    SetSprite(fighter, 0, picture.sprite, PRIORITY, picture.box);
+    ShowPicture(fighter, picture, PRIORITY);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, LEAVING_GROUND);
 }
@@ -330,19 +323,19 @@ void PimDSpecial(Fighter* fighter, ActionBlock* action) {
     // The clock lives in the reaction block, which a B start keeps for the follow-up.
     int32_t& step = fighter->knockbackY;
     int32_t& tick = fighter->knockbackX;
-    if (step == HEAL_FIRST_STEP && tick == 0) {
+    if (step == D_SPECIAL.healFirstStep && tick == 0) {
         RequestVoice(fighter, 1, 33 + GameRandom() % 2, 100);
         SpawnEffect(83, fighter->facing, fighter->x, Above(fighter, 960));
         PlayBattleSound(60);
     }
-    if (step >= HEAL_FIRST_STEP && step <= HEAL_LAST_STEP) {
-        RecoverLife(fighter, HEAL_PER_FRAME);
+    if (step >= D_SPECIAL.healFirstStep && step <= D_SPECIAL.healLastStep) {
+        RecoverLife(fighter, D_SPECIAL.healPerFrame);
     }
     DeclareGroundFrame(fighter, false, StepPicture(PIM_D_SPECIAL, step), FREE_NO_TAP);
     if (OnLastTick(PIM_D_SPECIAL, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
-    } else if (step == 0 && tick >= FOLLOW_WINDOW_FIRST_TICK && tick <= FOLLOW_WINDOW_LAST_TICK) {
+    } else if (step == 0 && tick >= D_SPECIAL.followFirstTick && tick <= D_SPECIAL.followLastTick) {
         SetCancelWindow(&fighter->cancelWindow, OpenSlots({CMD_D_SPECIAL}));
     } else {
         WindowCleared(fighter);
@@ -358,12 +351,7 @@ void PimDSpecialFollow(Fighter* fighter, ActionBlock* action) {
     int32_t& step = fighter->knockbackY;
     int32_t& tick = fighter->knockbackX;
     DeclareGroundFrame(fighter, false, StepPicture(PIM_D_SPECIAL_FOLLOW, 0), FREE_NO_TAP);
-    if (tick >= FOLLOW_LAST_TICK) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, tick >= D_SPECIAL.followEndTick);
     step = 0;
     AdvanceScript(PIM_D_SPECIAL_FOLLOW, &step, &tick);
 }
@@ -375,8 +363,7 @@ void PimWinPose(Fighter* fighter, ActionBlock* action) {
     }
     DeclareStop(fighter);
     PostureStanding(fighter);
-    const PimPicture picture = StepPicture(script, action->step);
-    SetSprite(fighter, 1, picture.sprite, PRIORITY, picture.box);
+    ShowStep(fighter, script, action->step, PRIORITY, 1);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter, INVULNERABLE);
     WindowCleared(fighter);

@@ -23,6 +23,7 @@ constexpr ScriptStep D_SPECIAL_FOLLOW[] = {{15, 21, 144}};
 constexpr ScriptStep WIN_LOW_LIFE[] = {
     {5, 5, 151}, {5, 4, 151}, {5, 0, 151}, {5, 292, 151}, {HOLD_STEP, 293, 151}};
 constexpr ScriptStep WIN[] = {{5, 10, 151}, {5, 9, 151}, {5, 8, 151}, {5, 7, 151}, {HOLD_STEP, 6, 151}};
+constexpr ScriptStep GET_UP[] = {{5, 100, 110}, {5, 39, 111}, {5, 40, 112}};
 
 constexpr ScriptStep STAND_A[] = {{1, 111, 152}, {2, 112, 153}, {2, 113, 154},
                                   {2, 113, 155}, {3, 114, 156}, {3, 112, 157}};
@@ -148,6 +149,7 @@ const FrameScript PIM_D_SPECIAL = MakeScript(D_SPECIAL);
 const FrameScript PIM_D_SPECIAL_FOLLOW = MakeScript(D_SPECIAL_FOLLOW);
 const FrameScript PIM_WIN_LOW_LIFE = MakeScript(WIN_LOW_LIFE);
 const FrameScript PIM_WIN = MakeScript(WIN);
+const FrameScript PIM_GET_UP = MakeScript(GET_UP);
 
 const FrameScript PIM_STAND_A = MakeScript(STAND_A);
 const FrameScript PIM_STAND_B = MakeScript(STAND_B);

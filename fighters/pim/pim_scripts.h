@@ -17,6 +17,7 @@ extern const FrameScript PIM_D_SPECIAL;
 extern const FrameScript PIM_D_SPECIAL_FOLLOW;
 extern const FrameScript PIM_WIN_LOW_LIFE;
 extern const FrameScript PIM_WIN;
+extern const FrameScript PIM_GET_UP;  // the end of a knock-down
 
 // Normals and the throw.
 extern const FrameScript PIM_STAND_A;
@@ -65,40 +66,36 @@ extern const FrameScript PIM_OBJECT_SCRIPTS[PIM_LAST_OBJECT - PIM_FIRST_OBJECT +
 constexpr uint16_t PIM_OBJECT_BOX = 450;
 
 // Single pictures (sprite, box set).
-struct PimPicture {
-    uint16_t sprite;
-    uint16_t box;
-};
-constexpr PimPicture PIM_TURN = {21, 76};
-constexpr PimPicture PIM_CROUCH = {39, 29};
-constexpr PimPicture PIM_STAND_UP = {40, 30};
-constexpr PimPicture PIM_CROUCH_TURN = {41, 77};
-constexpr PimPicture PIM_JUMP_START = {40, 31};
-constexpr PimPicture PIM_LAND = {40, 37};
-constexpr PimPicture PIM_DASH_STOP = {62, 72};
-constexpr PimPicture PIM_BACKDASH_START = {40, 73};
-constexpr PimPicture PIM_BACKDASH_FLIGHT = {63, 74};
-constexpr PimPicture PIM_BACKDASH_END = {40, 75};
-constexpr PimPicture PIM_BURST = {11, 0};
-constexpr PimPicture PIM_BURST_AIR = {46, 40};
-constexpr PimPicture PIM_INTRO_BOX = {0, 150};
-constexpr PimPicture PIM_TAP_STAND = {65, 137};
-constexpr PimPicture PIM_TAP_CROUCH = {68, 140};
-constexpr PimPicture PIM_TAP_AIR = {70, 142};
-constexpr PimPicture PIM_THROW_POSE = {225, 0};
-constexpr PimPicture PIM_GRAB_POSE = {200, 416};
-constexpr PimPicture PIM_DIVE_GROUND = {40, 315};
-constexpr PimPicture PIM_DIVE_AIR = {54, 316};
-constexpr PimPicture PIM_DIVE = {169, 330};
+constexpr Picture PIM_TURN = {21, 76};
+constexpr Picture PIM_CROUCH = {39, 29};
+constexpr Picture PIM_STAND_UP = {40, 30};
+constexpr Picture PIM_CROUCH_TURN = {41, 77};
+constexpr Picture PIM_JUMP_START = {40, 31};
+constexpr Picture PIM_LAND = {40, 37};
+constexpr Picture PIM_DASH_STOP = {62, 72};
+constexpr Picture PIM_BACKDASH_START = {40, 73};
+constexpr Picture PIM_BACKDASH_FLIGHT = {63, 74};
+constexpr Picture PIM_BACKDASH_END = {40, 75};
+constexpr Picture PIM_BURST = {11, 0};
+constexpr Picture PIM_BURST_AIR = {46, 40};
+constexpr Picture PIM_INTRO_BOX = {0, 150};
+constexpr Picture PIM_TAP_STAND = {65, 137};
+constexpr Picture PIM_TAP_CROUCH = {68, 140};
+constexpr Picture PIM_TAP_AIR = {70, 142};
+constexpr Picture PIM_THROW_POSE = {225, 0};
+constexpr Picture PIM_GRAB_POSE = {200, 416};
+constexpr Picture PIM_DIVE_GROUND = {40, 315};
+constexpr Picture PIM_DIVE_AIR = {54, 316};
+constexpr Picture PIM_DIVE = {169, 330};
 constexpr uint16_t PIM_DIVE_FLIP_TOP_SPRITE = 54;  // the flip shows 54 minus the sub-step
 
 // The charge: two wind-up pictures, then a loop of four.
-constexpr PimPicture PIM_CHARGE_START[2] = {{200, 277}, {239, 278}};
-constexpr PimPicture PIM_CHARGE_LOOP[4] = {{240, 279}, {241, 280}, {242, 281}, {241, 282}};
+constexpr Picture PIM_CHARGE_START[2] = {{200, 277}, {239, 278}};
+constexpr Picture PIM_CHARGE_LOOP[4] = {{240, 279}, {241, 280}, {242, 281}, {241, 282}};
 
 // The air state's seven speed bands, by jump variant row (0, 3 and 4 share the first row).
 constexpr int PIM_AIR_BANDS = 7;
-constexpr PimPicture PIM_AIR_BAND_PICTURES[3][PIM_AIR_BANDS] = {
+constexpr Picture PIM_AIR_BAND_PICTURES[3][PIM_AIR_BANDS] = {
     {{42, 32}, {42, 32}, {43, 33}, {44, 34}, {44, 34}, {43, 35}, {45, 36}},
     {{43, 39}, {46, 40}, {47, 41}, {49, 43}, {51, 45}, {53, 47}, {45, 49}},
     {{43, 52}, {46, 53}, {53, 55}, {51, 57}, {49, 59}, {47, 61}, {45, 62}},

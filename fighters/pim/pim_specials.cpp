@@ -1,27 +1,27 @@
 // Pim's first two special families: the charge strike (95, 97) with its gauge version (99), and
 // the wall dive (101, 103) with its gauge version (105) and that one's follow-up combo.
-#include "fighters/pim/pim_specials.h"
-
 #include "fighters/pim/pim.h"
 
 namespace {
 
-constexpr int32_t CHARGE_LIMIT = 480;
-constexpr int32_t CHARGE_MEDIUM = 51;
-constexpr int32_t CHARGE_FULL = 171;
+// The charge makes a medium strike from 51 frames, a full one from 171, and strikes by itself
+// at 480.
+enum ChargeFrames : int32_t { CHARGE_MEDIUM = 51, CHARGE_FULL = 171, CHARGE_LIMIT = 480 };
 constexpr int16_t STRIKE_SPEED = 300;
 constexpr int16_t GAUGE_STRIKE_SPEED = 400;
-constexpr int32_t PRIORITY_SPECIAL = 6;
-constexpr int32_t PRIORITY_GAUGE = 7;
+enum SpecialPriority : int32_t { PRIORITY_SPECIAL = 6, PRIORITY_GAUGE = 7 };
 constexpr int16_t DIVE_CLING_HEIGHT = 7280;  // the cling needs the fighter above this
 constexpr int16_t DIVE_CLING_DISTANCE = 5800;
 
 enum DivePhase { DIVE_START, DIVE_TAKE_OFF, DIVE_FLIP, DIVE_CLING, DIVE_DIVE, DIVE_LANDING, DIVE_COMBO };
 
-void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t priority) {
-    const ScriptStep& s = ScriptStepAt(script, step);
-    SetSprite(fighter, 0, s.sprite, priority, s.box);
-}
+// The flash of the gauge strike and the gauge dive.
+constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
+                                    .freeze = FreezeTimes::All(60),
+                                    .effect = 76,
+                                    .sound = 56,
+                                    .notice = 5,
+                                    .cutIn = PIM_CUT_IN};
 
 // ---- family 1: the charge strike ------------------------------------------------------------------
 
@@ -29,7 +29,7 @@ void Charge(Fighter* fighter, ActionBlock* action) {
     int32_t& frames = action->locals[0];
     if (frames == 0) {
         AddSuperGauge(fighter, 25);
-        PimReversalNotice(fighter, action);
+        ReversalNotice(fighter, action);
     }
     DeclareStop(fighter);
     PostureStanding(fighter);
@@ -37,8 +37,8 @@ void Charge(Fighter* fighter, ActionBlock* action) {
     SetAttackFlags(fighter, 0);
     // Only the special slot: letting go releases the charge, another button cancels it.
     SetCancelWindow(&fighter->cancelWindow, OpenSlots({CMD_SPECIAL}));
-    const PimPicture picture = frames < 6 ? PIM_CHARGE_START[frames / 3] : PIM_CHARGE_LOOP[(frames / 5) % 4];
-    SetSprite(fighter, 0, picture.sprite, PRIORITY_SPECIAL, picture.box);
+    ShowPicture(fighter, frames < 6 ? PIM_CHARGE_START[frames / 3] : PIM_CHARGE_LOOP[(frames / 5) % 4],
+                PRIORITY_SPECIAL);
     frames += 1;
     if (frames == CHARGE_LIMIT) action->variant = 1;
 }
@@ -49,23 +49,27 @@ int32_t StrikeStrength(int32_t chargeFrames) {
     return 0;
 }
 
-void DeclareStrike(Fighter* fighter, int32_t strength) {
-    switch (strength) {
-        case 0:
-            SetAttack(fighter, 3, 1, 900, 4, 3, 14, 1);
-            SetAttackReactions(fighter, 8, 4, 4, 2, 10, 4, 4, 2, 14, 4, 4, 2);
-            break;
-        case 1:
-            SetAttack(fighter, 3, 1, 1500, 6, 3, 15, 1);
-            SetAttackReactions(fighter, 8, 6, 6, 2, 10, 6, 6, 2, 14, 6, 4, 2);
-            break;
-        default:
-            SetAttack(fighter, 3, 1, 2500, 6, 3, 15, 1);
-            SetAttackReactions(fighter, 19, 6, 4, 4, 19, 6, 4, 4, 19, 6, 4, 4);
-            break;
-    }
-    SetHitCancels(fighter, OpenSlotRange(17, 19));
-}
+// The strike by strength: below 51 frames of charge, below 171, and fully charged.
+constexpr Attack STRIKES[3] = {
+    {.attackClass = ATTACK_SPECIAL,
+     .damage = 900,
+     .level = 4,
+     .spark = 14,
+     .reactions = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}},
+     .cancels = OpenSlotRange(17, 19)},
+    {.attackClass = ATTACK_SPECIAL,
+     .damage = 1500,
+     .level = 6,
+     .spark = 15,
+     .reactions = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}},
+     .cancels = OpenSlotRange(17, 19)},
+    {.attackClass = ATTACK_SPECIAL,
+     .damage = 2500,
+     .level = 6,
+     .spark = 15,
+     .reactions = AllThree({19, 6, 4, 4}),
+     .cancels = OpenSlotRange(17, 19)},
+};
 
 // A stronger strike recovers faster: its last steps are shortened.
 int32_t StrikeStepFrames(const FrameScript& script, int32_t step, int32_t strength, int32_t fastFrames) {
@@ -79,8 +83,8 @@ void Strike(Fighter* fighter, ActionBlock* action, bool heavy) {
     int32_t& strength = action->locals[1];
     if (action->step == 0 && action->tick == 0) {
         strength = StrikeStrength(action->locals[0]);
-        DeclareStrike(fighter, strength);
-        RequestVoice(fighter, 3, (heavy ? 2 : 0) + GameRandom() % 2, 100);
+        DeclareAttack(fighter, STRIKES[strength]);
+        RequestVoiceRoll(fighter, {.priority = 3, .first = heavy ? 2 : 0, .choices = 2, .percent = 100});
         SpawnEffect(4, fighter->facing, Ahead(fighter, -640), fighter->y);
         PlayBattleSound(7);
     }
@@ -90,18 +94,13 @@ void Strike(Fighter* fighter, ActionBlock* action, bool heavy) {
     } else {
         DeclareStop(fighter);
     }
-    SetAttackFlags(fighter, action->step == 3 ? ATTACKF_GUARD_STAND | ATTACKF_GUARD_CROUCH : 0);
+    SetAttackFlags(fighter, action->step == 3 ? HITS_MID : 0);
     SetDefense(fighter, action->step <= 1 ? 1 : 0, 0, 1, action->step < 4 ? 1 : 0, 0, 0);
     PostureStanding(fighter);
     ShowStep(fighter, script, action->step, PRIORITY_SPECIAL);
     const int32_t frames = StrikeStepFrames(script, action->step, strength, fastFrames);
     const bool last = action->step == script.count - 1 && action->tick == frames - 1;
-    if (last) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, last);
     action->tick += 1;
     if (action->tick >= frames) {
         action->tick = 0;
@@ -115,7 +114,7 @@ void ChargeCancel(Fighter* fighter, ActionBlock* action) {
     SetDefense(fighter, 0, 0, 1, 0, 0, 0);
     SetAttackFlags(fighter, 0);
     ShowStep(fighter, PIM_CHARGE_CANCEL, action->step, PRIORITY_SPECIAL);
-    PimEndOrClose(fighter, PIM_CHARGE_CANCEL, action->step, action->tick);
+    EndOrClose(fighter, PIM_CHARGE_CANCEL, action->step, action->tick);
     AdvanceScript(PIM_CHARGE_CANCEL, &action->step, &action->tick);
 }
 
@@ -145,10 +144,29 @@ struct DiveMove {
     int16_t groundJumpDy;
     const FrameScript* takeOff;
     int32_t priority;
+    VoiceRoll clingVoice;
 };
-constexpr DiveMove DIVE_LIGHT = {false, -200, -150, -250, &PIM_DIVE_TAKE_OFF, PRIORITY_SPECIAL};
-constexpr DiveMove DIVE_HEAVY = {false, 200, -150, -250, &PIM_DIVE_TAKE_OFF, PRIORITY_SPECIAL};
-constexpr DiveMove DIVE_GAUGE = {true, -250, -150, -300, &PIM_GAUGE_DIVE_TAKE_OFF, PRIORITY_GAUGE};
+constexpr DiveMove DIVE_LIGHT = {.gauge = false,
+                                 .jumpDx = -200,
+                                 .airJumpDy = -150,
+                                 .groundJumpDy = -250,
+                                 .takeOff = &PIM_DIVE_TAKE_OFF,
+                                 .priority = PRIORITY_SPECIAL,
+                                 .clingVoice = {.priority = 3, .first = 6, .choices = 2, .percent = 100}};
+constexpr DiveMove DIVE_HEAVY = {.gauge = false,
+                                 .jumpDx = 200,
+                                 .airJumpDy = -150,
+                                 .groundJumpDy = -250,
+                                 .takeOff = &PIM_DIVE_TAKE_OFF,
+                                 .priority = PRIORITY_SPECIAL,
+                                 .clingVoice = {.priority = 3, .first = 6, .choices = 2, .percent = 100}};
+constexpr DiveMove DIVE_GAUGE = {.gauge = true,
+                                 .jumpDx = -250,
+                                 .airJumpDy = -150,
+                                 .groundJumpDy = -300,
+                                 .takeOff = &PIM_GAUGE_DIVE_TAKE_OFF,
+                                 .priority = PRIORITY_GAUGE,
+                                 .clingVoice = {.priority = 4, .first = 8, .choices = 2, .percent = 100}};
 
 void DiveJump(Fighter* fighter, const DiveMove& move, int16_t dy) {
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * move.jumpDx), dy, 0, 6, MOTION_BALLISTIC);
@@ -185,16 +203,16 @@ void DiveStart(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
         AddSuperGauge(fighter, 25);
         SetStocks(fighter, 0, 0, 0, 1);
     }
-    PimReversalNotice(fighter, action);
+    ReversalNotice(fighter, action);
     const bool inAir = fighter->y < STAGE_FLOOR;
     if (inAir) {
         DiveJump(fighter, move, move.airJumpDy);
         PostureAirborne(fighter);
-        SetSprite(fighter, 0, PIM_DIVE_AIR.sprite, move.priority, PIM_DIVE_AIR.box);
+        ShowPicture(fighter, PIM_DIVE_AIR, move.priority);
     } else {
         DeclareStop(fighter);
         PostureCrouching(fighter);
-        SetSprite(fighter, 0, PIM_DIVE_GROUND.sprite, move.priority, PIM_DIVE_GROUND.box);
+        ShowPicture(fighter, PIM_DIVE_GROUND, move.priority);
     }
     DiveDefence(fighter, move, inAir);
     SetAttackFlags(fighter, 0);
@@ -221,6 +239,15 @@ void DiveTakeOff(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (subStep >= move.takeOff->count) GoToPhase(action, DIVE_FLIP);
 }
 
+void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move);
+
+// The flip's flight landing and the dive reaching the floor both make their frame the landing's
+// first.
+void Land(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
+    GoToPhase(action, DIVE_LANDING);
+    DiveLanding(fighter, action, move);
+}
+
 bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
     if (!move.gauge && variant == 0) return false;
     if (fighter->y >= DIVE_CLING_HEIGHT) return false;
@@ -230,37 +257,40 @@ bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
 }
 
 void DiveFlip(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool turns) {
+    if (!MotionRuns(fighter)) {
+        Land(fighter, action, move);
+        return;
+    }
     int32_t& subStep = action->locals[0];
-    const bool landed = !MotionRuns(fighter);
-    if (landed) DeclareStop(fighter);
     SetPosture(fighter, 1, 0, 0);
     ShowStep(fighter, PIM_DIVE_FLIP, subStep, move.priority);
     DiveDefence(fighter, move, true);
     SetAttackFlags(fighter, 0);
     DiveWindow(fighter, move, DIVE_FLIP);
     AdvanceLoop(PIM_DIVE_FLIP, &subStep, &action->tick, 0);
-    if (landed) {
-        GoToPhase(action, DIVE_LANDING);
-    } else if (CanCling(fighter, move, action->variant)) {
+    if (CanCling(fighter, move, action->variant)) {
         if (turns) ForceTurn(fighter);
         GoToPhase(action, DIVE_CLING);
     }
 }
 
+constexpr Attack CLING = {.attackClass = ATTACK_SPECIAL,
+                          .damage = 880,
+                          .level = 6,
+                          .spark = 15,
+                          .reactions = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}},
+                          .cancels = OpenSlotRange(17, 19)};
+
 void DiveCling(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     int32_t& subStep = action->locals[0];
     if (subStep == 0 && action->tick == 0) {
-        SetAttack(fighter, move.gauge ? 4 : 3, 1, 880, 6, 3, 15, 1);
-        SetAttackReactions(fighter, 8, 6, 6, 2, 10, 6, 6, 2, 14, 6, 4, 2);
-        SetHitCancels(fighter, OpenSlotRange(17, 19));
-        if (move.gauge) {
-            RequestVoice(fighter, 4, 8 + GameRandom() % 2, 100);
-        } else {
-            RequestVoice(fighter, 3, 6 + GameRandom() % 2, 100);
-        }
+        Attack cling = CLING;
+        if (move.gauge) cling.attackClass = ATTACK_GAUGE;
+        DeclareAttack(fighter, cling);
+        RequestVoiceRoll(fighter, move.clingVoice);
     }
     if (move.gauge && subStep == 1 && action->tick == 0) {
-        PimGaugeFreeze(fighter, 1000, FreezeTimes::All(60), 76, 56, 5);
+        DeclareGaugeFlash(fighter, GAUGE_FLASH);
     }
     // Pressed against the wall (or the distance limit) behind.
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * -1000), 0, 1, 0, MOTION_STEP);
@@ -277,13 +307,11 @@ void DiveCling(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (subStep >= PIM_DIVE_CLING.count) GoToPhase(action, DIVE_DIVE);
 }
 
-void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move);
 void DiveCombo(Fighter* fighter, ActionBlock* action);
 
 void DiveDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (fighter->y >= STAGE_FLOOR) {
-        GoToPhase(action, DIVE_LANDING);
-        DiveLanding(fighter, action, move);
+        Land(fighter, action, move);
         return;
     }
     int16_t dx = 500;
@@ -293,8 +321,8 @@ void DiveDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     }
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * dx), 250, 1, 0, MOTION_STEP);
     PostureAirborne(fighter);
-    SetSprite(fighter, 0, PIM_DIVE.sprite, move.priority, PIM_DIVE.box);
-    SetAttackFlags(fighter, ATTACKF_GUARD_STAND | ATTACKF_GUARD_AIR);
+    ShowPicture(fighter, PIM_DIVE, move.priority);
+    SetAttackFlags(fighter, HITS_AIR);
     SetDefense(fighter, 0, 1, 0, 1, 0, 0);
     WindowClosed(fighter);
 }
@@ -312,32 +340,45 @@ void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     SetDefense(fighter, 0, 0, 1, 1, 0, 0);
     SetAttackFlags(fighter, 0);
     ShowStep(fighter, PIM_DIVE_LANDING, subStep, move.priority);
-    if (OnLastTick(PIM_DIVE_LANDING, subStep, action->tick)) {
-        if (move.gauge) SetAfterimage(fighter, 0, 0);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, PIM_DIVE_LANDING, subStep, action->tick, move.gauge);
     AdvanceScript(PIM_DIVE_LANDING, &subStep, &action->tick);
 }
 
 // The combo's three hits, each with a slide forward: on tick 0 of their sub-step.
 struct ComboHit {
     int32_t subStep;
-    uint16_t damage;
-    uint8_t level;
-    int32_t spark;
-    PimReaction stand;
-    PimReaction crouch;
-    PimReaction air;
+    Attack attack;
     int16_t slide;
     int16_t slidePercent;
 };
 constexpr ComboHit COMBO_HITS[] = {
-    {1, 300, 4, 14, {8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}, 100, 90},
-    {6, 600, 4, 14, {14, 4, 6, 3}, {14, 4, 6, 3}, {14, 4, 6, 3}, 100, 90},
-    {14, 1600, 6, 15, {26, 6, 4, 3}, {26, 6, 4, 3}, {26, 6, 4, 3}, 500, 80},
+    {.subStep = 1,
+     .attack = {.attackClass = ATTACK_GAUGE,
+                .damage = 300,
+                .level = 4,
+                .spark = 14,
+                .reactions = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}},
+                .cancels = OpenSlotRange(17, 19)},
+     .slide = 100,
+     .slidePercent = 90},
+    {.subStep = 6,
+     .attack = {.attackClass = ATTACK_GAUGE,
+                .damage = 600,
+                .level = 4,
+                .spark = 14,
+                .reactions = AllThree({14, 4, 6, 3}),
+                .cancels = OpenSlotRange(17, 19)},
+     .slide = 100,
+     .slidePercent = 90},
+    {.subStep = 14,
+     .attack = {.attackClass = ATTACK_GAUGE,
+                .damage = 1600,
+                .level = 6,
+                .spark = 15,
+                .reactions = AllThree({26, 6, 4, 3}),
+                .cancels = OpenSlotRange(17, 19)},
+     .slide = 500,
+     .slidePercent = 80},
 };
 
 void DiveCombo(Fighter* fighter, ActionBlock* action) {
@@ -345,9 +386,7 @@ void DiveCombo(Fighter* fighter, ActionBlock* action) {
     bool slide = false;
     for (const ComboHit& hit : COMBO_HITS) {
         if (action->tick != 0 || hit.subStep != subStep) continue;
-        SetAttack(fighter, 4, 1, hit.damage, hit.level, 3, hit.spark, 1);
-        PimSetReactions(fighter, hit.stand, hit.crouch, hit.air);
-        SetHitCancels(fighter, OpenSlotRange(17, 19));
+        DeclareAttack(fighter, hit.attack);
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * hit.slide), 0, hit.slidePercent, 0,
                   MOTION_SLIDE);
         slide = true;
@@ -356,15 +395,9 @@ void DiveCombo(Fighter* fighter, ActionBlock* action) {
     PostureStanding(fighter);
     SetDefense(fighter, 0, 0, 1, subStep < 20 ? 1 : 0, 0, 0);
     const bool active = subStep == 2 || (subStep >= 8 && subStep <= 10) || subStep == 18 || subStep == 19;
-    SetAttackFlags(fighter, active ? ATTACKF_GUARD_STAND | ATTACKF_GUARD_CROUCH : 0);
+    SetAttackFlags(fighter, active ? HITS_MID : 0);
     ShowStep(fighter, PIM_DIVE_COMBO, subStep, PRIORITY_GAUGE);
-    if (OnLastTick(PIM_DIVE_COMBO, subStep, action->tick)) {
-        SetAfterimage(fighter, 0, 0);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, PIM_DIVE_COMBO, subStep, action->tick, true);
     AdvanceScript(PIM_DIVE_COMBO, &subStep, &action->tick);
 }
 
@@ -410,30 +443,37 @@ void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
     ChargeStrike(fighter, action, true);
 }
 
+namespace {
+
+constexpr GaugeOpening GAUGE_STRIKE = {.afterimage = 4,
+                                       .attack = {.attackClass = ATTACK_GAUGE,
+                                                  .damage = 4000,
+                                                  .level = 6,
+                                                  .spark = 15,
+                                                  .reactions = AllThree({19, 6, 4, 4}),
+                                                  .cancels = OpenSlotRange(17, 19)},
+                                       .voice = {.priority = 4, .first = 4, .choices = 2, .percent = 100},
+                                       .flashTick = 4,
+                                       .flash = GAUGE_FLASH};
+
+}  // namespace
+
 void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     const FrameScript& script = PIM_GAUGE_STRIKE;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
-    if (step == 0 && tick == 0) {
-        SetAfterimage(fighter, 4, 255);
-        SetAttack(fighter, 4, 1, 4000, 6, 3, 15, 1);
-        SetAttackReactions(fighter, 19, 6, 4, 4, 19, 6, 4, 4, 19, 6, 4, 4);
-        SetHitCancels(fighter, OpenSlotRange(17, 19));
-        RequestVoice(fighter, 4, 4 + GameRandom() % 2, 100);
-        PimReversalNotice(fighter, action);
-    }
-    if (step == 0 && tick == 4) {
-        PimGaugeFreeze(fighter, 1000, FreezeTimes::All(60), 76, 56, 5);
-        SetFreezeExemption(fighter, 60);  // pim keeps acting through its own flash
-    }
+    OpenGaugeMove(fighter, action, GAUGE_STRIKE);
+    if (step == 0 && tick == 0) ReversalNotice(fighter, action);
+    // Pim keeps acting through its own flash.
+    if (step == 0 && tick == GAUGE_STRIKE.flashTick) SetFreezeExemption(fighter, 60);
     if (step == 11 && tick == 0) {
         SpawnEffect(4, fighter->facing, Ahead(fighter, -640), fighter->y);
         PlayBattleSound(7);
     }
     if (step == 13 && tick == 0) PlayBattleSound(18);
     if (step == 14 && tick == 0) {
-        PimSpawnFlash(fighter, 43, 0, 960);
-        PimSpawnFlash(fighter, 44, 0, 960);
+        SpawnAnimation(fighter, 43, 0, 960);
+        SpawnAnimation(fighter, 44, 0, 960);
     }
     if (step >= 11 && step <= 13) {
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * GAUGE_STRIKE_SPEED), 0, 1, 0, MOTION_STEP);
@@ -450,8 +490,7 @@ void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     }
     PostureStanding(fighter);
     ShowStep(fighter, script, step, PRIORITY_GAUGE);
-    if (OnLastTick(script, step, tick)) SetAfterimage(fighter, 0, 0);
-    PimEndOrClose(fighter, script, step, tick);
+    EndOrClose(fighter, script, step, tick, true);
     AdvanceScript(script, &action->step, &action->tick);
 }
 

@@ -1,5 +1,7 @@
 #include "fighters/shared/frame_script.h"
 
+#include "fighters/shared/fixed_list.h"
+
 const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step) {
     if (step < 0 || step >= script.count) {
         FatalCheck(1);
@@ -37,6 +39,54 @@ void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_
 
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick) {
     return step == script.count - 1 && tick == ScriptStepAt(script, step).frames - 1;
+}
+
+Picture StepPicture(const FrameScript& script, int32_t step) {
+    const ScriptStep& s = ScriptStepAt(script, step);
+    return Picture{s.sprite, s.box};
+}
+
+void ShowPicture(Fighter* fighter, Picture picture, int32_t priority, uint8_t cameraFocus) {
+    SetSprite(fighter, cameraFocus, picture.sprite, priority, picture.box);
+}
+
+void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t priority,
+              uint8_t cameraFocus) {
+    ShowPicture(fighter, StepPicture(script, step), priority, cameraFocus);
+}
+
+void EndOrClose(Fighter* fighter, bool ends, int32_t next) {
+    if (ends) {
+        WindowAll(fighter);
+        RequestAction(next, fighter);
+    } else {
+        WindowClosed(fighter);
+    }
+}
+
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
+                bool endsAfterimage) {
+    const bool ends = OnLastTick(script, step, tick);
+    if (ends && endsAfterimage) SetAfterimage(fighter, 0, 0);
+    EndOrClose(fighter, ends);
+}
+
+void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
+    if (ends) {
+        EndOrClose(fighter, true, next);
+    } else {
+        WindowCleared(fighter);
+    }
+}
+
+void RequestVoiceRoll(Fighter* fighter, const VoiceRoll& voice) {
+    if (voice.percent == 0) return;
+    const int32_t choice = voice.choices > 1 ? GameRandom() % voice.choices : 0;
+    RequestVoice(fighter, voice.priority, voice.first + choice, voice.percent);
+}
+
+void FixedListOverflow() {
+    FatalCheck(1);
 }
 
 void SetCommonStartVariant(ActionBlock* action) {

@@ -27,6 +27,17 @@ constexpr FrameScript MakeScript(const ScriptStep (&steps)[N]) {
     return FrameScript{steps, N};
 }
 
+// A single picture: a sprite and its box set.
+struct Picture {
+    uint16_t sprite;
+    uint16_t box;
+};
+// A picture shown from a tick of an action on (until the next entry's tick).
+struct TimedPicture {
+    int32_t fromTick;
+    Picture picture;
+};
+
 // The step `step` of a script; a step past either end fails FatalCheck and the nearest is used,
 // since the sprite and box ids of a step index the fighter's art.
 const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step);
@@ -39,6 +50,32 @@ void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick);
 void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep);
 // True on the last tick of the last step, tested before the advance.
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
+
+// The picture of a script's step.
+Picture StepPicture(const FrameScript& script, int32_t step);
+// SetSprite of a picture, or of a script's step, at a draw priority.
+void ShowPicture(Fighter* fighter, Picture picture, int32_t priority, uint8_t cameraFocus = 0);
+void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t priority,
+              uint8_t cameraFocus = 0);
+// The entry of a list of timed pictures (ordered by tick, the first from tick 0) for `tick`.
+template <typename List>
+Picture PictureAt(const List& pictures, int32_t tick) {
+    Picture shown = pictures.begin()->picture;
+    for (const TimedPicture& p : pictures) {
+        if (tick >= p.fromTick) shown = p.picture;
+    }
+    return shown;
+}
+// The window of a frame that may end a move: when it `ends`, slots 0-18 and a request of `next`;
+// else the window is closed (hit-cancel counts keep running).
+void EndOrClose(Fighter* fighter, bool ends, int32_t next = ACT_STAND);
+// The same at the end of a move's script, its last tick; a move shown with an afterimage turns
+// it off there.
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
+                bool endsAfterimage = false);
+// The window of a frame that may end the action: when it `ends`, slots 0-18 and a request of
+// `next`; else the window is cleared (every count at 0 at once).
+void EndOrClear(Fighter* fighter, bool ends, int32_t next = ACT_STAND);
 
 // The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
 // recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
@@ -100,6 +137,10 @@ inline bool KeyPressed(const Fighter* fighter, int key) {
 inline bool CommandReady(const Fighter* fighter, int32_t row) {
     return row >= 0 && row < COMMAND_COUNT && fighter->commands[row].ready != 0;
 }
+// The launch and the techs and recoveries chosen during it (59-65).
+inline bool InLaunch(int32_t action) {
+    return action >= ACT_LAUNCHED && action <= ACT_LAUNCHED_RECOVER_NEUTRAL;
+}
 inline bool IsKnockedOut(const Fighter* fighter) {
     return fighter->koState == 1;
 }
@@ -112,6 +153,27 @@ inline int16_t Ahead(const Fighter* fighter, int32_t distance) {
 }
 inline int16_t Above(const Fighter* fighter, int32_t height) {
     return static_cast<int16_t>(fighter->y - height);
+}
+
+// A voice request whose index is `first` + rand mod `choices` (no draw for a single choice);
+// percent 0 requests nothing.
+struct VoiceRoll {
+    int32_t priority;
+    int32_t first;
+    int32_t choices = 1;
+    uint16_t percent;
+};
+void RequestVoiceRoll(Fighter* fighter, const VoiceRoll& voice);
+
+// The four air stocks: air jumps, air dashes, air attacks or guards, air specials.
+struct Stocks {
+    uint8_t airJumps;
+    uint8_t airDashes;
+    uint8_t airAttacks;
+    uint8_t airSpecials;
+};
+inline void DeclareStocks(Fighter* fighter, Stocks s) {
+    SetStocks(fighter, s.airJumps, s.airDashes, s.airAttacks, s.airSpecials);
 }
 
 // Shorthands for the frequent declarations.

@@ -2,30 +2,24 @@
 
 #include "battle/fighter_hooks.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/input_checks.h"
+#include "fighters/shared/special_moves.h"
 
 namespace {
 
-constexpr int32_t FLAGS_TAKE = CMDF_TAKE;                                               // 1
-constexpr int32_t FLAGS_AIR_JUMP = CMDF_TAKE | CMDF_FACE_OPPONENT;                      // 9
-constexpr int32_t FLAGS_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
-constexpr int32_t FLAGS_GROUND = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;    // 13
 constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
 constexpr int32_t TAP_MASK_GROUND = 5;
 constexpr int32_t TAP_MASK_AIR = 7;
 constexpr int32_t TAP_MASK_DOWN = 6;
 
-bool In(const Fighter* fighter, int32_t action) {
-    return fighter->action.current == action;
-}
-
 bool InGuardStun(const Fighter* fighter) {
-    return In(fighter, ACT_GUARD_STAND_STUN) || In(fighter, ACT_GUARD_CROUCH_STUN) ||
-           In(fighter, ACT_GUARD_AIR_STUN);
+    return InAction(fighter, ACT_GUARD_STAND_STUN) || InAction(fighter, ACT_GUARD_CROUCH_STUN) ||
+           InAction(fighter, ACT_GUARD_AIR_STUN);
 }
 
 // Proposes `action` unless it is already running (so the running action goes on).
 void ProposeUnlessIn(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t flags) {
-    if (!In(fighter, action)) {
+    if (!InAction(fighter, action)) {
         SetCommandProposal(proposal, action, 0, flags);
     }
 }
@@ -46,45 +40,45 @@ void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     }
     const uint16_t clock = battle->roundEndClock;
     if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
-        SetCommandProposal(proposal, ACT_WIN_POSE, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_WIN_POSE, 0, PROPOSE_SPECIAL);
         return;
     }
     if (CommandReady(fighter, ROW_DASH)) {
         // While running the command stays recognised until its ready count runs out.
-        if (!In(fighter, ACT_DASH)) {
-            SetCommandProposal(proposal, ACT_DASH, 0, FLAGS_SPECIAL);
+        if (!InAction(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_DASH, 0, PROPOSE_SPECIAL);
             ResetCommand(fighter, ROW_DASH);
         }
         return;
     }
     if (CommandReady(fighter, ROW_BACKDASH)) {
-        SetCommandProposal(proposal, ACT_BACKDASH, 0, FLAGS_SPECIAL);
+        SetCommandProposal(proposal, ACT_BACKDASH, 0, PROPOSE_SPECIAL);
         ResetCommand(fighter, ROW_BACKDASH);
         return;
     }
     if (KeyHeld(fighter, KEY_DOWN)) {
-        if (In(fighter, ACT_DASH)) {
-            SetCommandProposal(proposal, ACT_DASH_STOP, 0, FLAGS_GROUND);
+        if (InAction(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_DASH_STOP, 0, PROPOSE_CARRYING);
         } else if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
-            ProposeUnlessIn(fighter, proposal, ACT_GUARD_CROUCH, FLAGS_GROUND);
-        } else if (!In(fighter, ACT_CROUCH_DOWN) && !In(fighter, ACT_CROUCH) &&
-                   !In(fighter, ACT_CROUCH_TURN)) {
-            SetCommandProposal(proposal, ACT_CROUCH_DOWN, 0, FLAGS_GROUND);
+            ProposeUnlessIn(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
+        } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
+                   !InAction(fighter, ACT_CROUCH_TURN)) {
+            SetCommandProposal(proposal, ACT_CROUCH_DOWN, 0, PROPOSE_CARRYING);
         }
         return;
     }
     if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!In(fighter, ACT_WALK_FORWARD) && !In(fighter, ACT_DASH)) {
-            SetCommandProposal(proposal, ACT_WALK_FORWARD, 0, FLAGS_GROUND);
+        if (!InAction(fighter, ACT_WALK_FORWARD) && !InAction(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_WALK_FORWARD, 0, PROPOSE_CARRYING);
         }
         return;
     }
     if (KeyHeld(fighter, KEY_BACK)) {
-        if (In(fighter, ACT_DASH)) return;
+        if (InAction(fighter, ACT_DASH)) return;
         if (OpponentIsAttacking(fighter)) {
-            ProposeUnlessIn(fighter, proposal, ACT_GUARD_STAND, FLAGS_GROUND);
+            ProposeUnlessIn(fighter, proposal, ACT_GUARD_STAND, PROPOSE_CARRYING);
         } else {
-            ProposeUnlessIn(fighter, proposal, ACT_WALK_BACK, FLAGS_GROUND);
+            ProposeUnlessIn(fighter, proposal, ACT_WALK_BACK, PROPOSE_CARRYING);
         }
         return;
     }
@@ -93,11 +87,11 @@ void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         return;
     }
     if (current == ACT_CROUCH) {
-        SetCommandProposal(proposal, ACT_STAND_UP, 0, FLAGS_GROUND);
+        SetCommandProposal(proposal, ACT_STAND_UP, 0, PROPOSE_CARRYING);
     } else if (current == ACT_DASH) {
-        SetCommandProposal(proposal, ACT_DASH_STOP, 0, FLAGS_GROUND);
+        SetCommandProposal(proposal, ACT_DASH_STOP, 0, PROPOSE_CARRYING);
     } else {
-        SetCommandProposal(proposal, ACT_STAND, 0, FLAGS_GROUND);
+        SetCommandProposal(proposal, ACT_STAND, 0, PROPOSE_CARRYING);
     }
 }
 
@@ -110,32 +104,32 @@ void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         }
         SetCommandProposal(
             proposal, JumpAction(fighter, ACT_JUMP_START_UP, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK), 0,
-            FLAGS_GROUND);
+            PROPOSE_CARRYING);
         return;
     }
     if (fighter->airborne != 1) return;
     if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_JUMP_CEILING_Y) {
         SetCommandProposal(proposal,
                            JumpAction(fighter, ACT_AIR_JUMP_UP, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK), 0,
-                           FLAGS_AIR_JUMP);
+                           PROPOSE_FACING);
         return;
     }
     if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
-        if (In(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
-            SetCommandProposal(proposal, 0, ACT_GUARD_AIR, FLAGS_TAKE);
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            SetCommandProposal(proposal, 0, ACT_GUARD_AIR, PROPOSE_TAKE);
         }
-    } else if (In(fighter, ACT_GUARD_AIR)) {
-        SetCommandProposal(proposal, 0, ACT_AIRBORNE, FLAGS_TAKE);
+    } else if (InAction(fighter, ACT_GUARD_AIR)) {
+        SetCommandProposal(proposal, 0, ACT_AIRBORNE, PROPOSE_TAKE);
     }
 }
 
 void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     const int32_t current = fighter->action.current;
     if (current == ACT_GUARD_STAND_STUN) {
-        if (KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_CROUCH_STUN, FLAGS_TAKE);
+        if (KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_CROUCH_STUN, PROPOSE_TAKE);
     } else if (current == ACT_GUARD_CROUCH_STUN) {
-        if (!KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_STAND_STUN, FLAGS_TAKE);
-    } else if (current >= ACT_LAUNCHED && current <= ACT_LAUNCHED_RECOVER_NEUTRAL) {
+        if (!KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_STAND_STUN, PROPOSE_TAKE);
+    } else if (InLaunch(current)) {
         if (!KeyPressed(fighter, KEY_D)) return;
         int32_t action;
         if (CommandReady(fighter, ROW_TECH_A)) {
@@ -153,12 +147,12 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
         } else {
             action = ACT_LAUNCHED_RECOVER_NEUTRAL;
         }
-        SetCommandProposal(proposal, 0, action, FLAGS_TAKE);
+        SetCommandProposal(proposal, 0, action, PROPOSE_TAKE);
     } else if (current == ACT_THROWN) {
         const bool sideways = KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK);
         const bool vertical = KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN);
         if (sideways && !vertical && KeyPressed(fighter, KEY_C)) {
-            SetCommandProposal(proposal, ACT_THROW_ESCAPE, 0, FLAGS_SPECIAL);
+            SetCommandProposal(proposal, ACT_THROW_ESCAPE, 0, PROPOSE_SPECIAL);
         }
     } else {
         FatalCheck(1);  // only these actions open the follow-up slot
@@ -218,4 +212,8 @@ void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
             FatalCheck(1);
             break;
     }
+}
+
+void ReversalNotice(Fighter* fighter, const ActionBlock* action) {
+    ReversalNotice(fighter, action, {ACT_TAP_DEFEND_STAND, ACT_TAP_DEFEND_CROUCH, ACT_TAP_DEFEND_AIR});
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/fighter_data.h"
-#include "fighters/pim/pim_normals.h"
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 #include "fighters/shared/art_generator.h"
+#include "fighters/shared/normal_move.h"
 
 namespace pimtest {
 namespace {
@@ -106,12 +106,12 @@ TEST(PimArtTest, ThePosePicturesAreThoseOfTheReactions) {
 // Each normal's active steps show box sets with the move's reach; its other steps only a fist.
 TEST(PimArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
     for (int32_t action : {75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 86, 87, 88, 89, 90, 91, 92}) {
-        const PimNormal* n = PimNormalFor(action);
+        const NormalMove* n = PimNormalFor(action);
         ASSERT_NE(n, nullptr);
         for (int32_t step = 0; step < n->script->count; ++step) {
             bool active = false;
-            for (int i = 0; i < n->activeCount; ++i) {
-                active = active || (step >= n->active[i].first && step <= n->active[i].last);
+            for (const ActiveSteps& a : n->active) {
+                active = active || (step >= a.first && step <= a.last);
             }
             const ArtReach reach = BoxSetArtRange(PIM, n->script->steps[step].box).reach;
             EXPECT_EQ(reach != REACH_NONE, active) << "action " << action << " step " << step;

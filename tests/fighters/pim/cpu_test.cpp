@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/random.h"
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 
 namespace pimtest {
 namespace {

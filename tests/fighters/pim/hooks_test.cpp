@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine.h"
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 
 namespace pimtest {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/engine.h"
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 
 namespace pimtest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 
 namespace pimtest {
 namespace {

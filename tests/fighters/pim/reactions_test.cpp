@@ -3,7 +3,7 @@
 // is delivered between frames with the knock-back the hit outcome would have written.
 #include <gtest/gtest.h>
 
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 
 namespace pimtest {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 #include "platform/headless/headless.h"
 
 namespace pimtest {

@@ -1,7 +1,7 @@
 // Pim's ground throw: its placement off the walls, the victim's escape window and its length.
 #include <gtest/gtest.h>
 
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 
 namespace pimtest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fighters/pim/pim_rig.h"
+#include "fighters/pim/pim_test.h"
 
 namespace pimtest {
 namespace {

@@ -1,12 +1,13 @@
-#include "fighters/pim/pim_rig.h"
+#include "support/fighter_rig.h"
 
 #include "battle/engine.h"
+#include "battle/fighter_api.h"
 #include "battle/input.h"
 
-namespace pimtest {
+namespace rig {
 
-void ResetPims() {
-    harness::ResetRecords(PIM, PIM);
+void ResetFighters(int32_t character1, int32_t character2) {
+    harness::ResetRecords(character1, character2);
     for (Fighter& f : g_battle.fighters) {
         f.stocks[0] = 1;
         f.stocks[2] = 1;
@@ -45,10 +46,10 @@ bool Failed() {
     return g_game.exitStatus == EXIT_FATAL_CHECK;
 }
 
-void PimMatch::SetUp() {
+void FighterMatch::SetUp() {
     harness::Match match;
-    match.character[0] = PIM;
-    match.character[1] = PIM;
+    match.character[0] = character_;
+    match.character[1] = character_;
     match.testFighter[0] = false;
     match.testFighter[1] = false;
     harness::StartMatch(match);
@@ -63,12 +64,12 @@ void PimMatch::SetUp() {
               0);
 }
 
-void PimMatch::TearDown() {
+void FighterMatch::TearDown() {
     EXPECT_FALSE(Fatal()) << "FatalCheck in frame " << harness::FatalCheckFrame();
     harness::EndMatch();
 }
 
-void PimMatch::Start(int side, int32_t action) {
+void FighterMatch::Start(int side, int32_t action) {
     Fighter& f = harness::Side(side);
     f.action.requestA = action;
     f.action.requestB = 0;
@@ -76,7 +77,7 @@ void PimMatch::Start(int side, int32_t action) {
     ClearCancelWindow(&f.cancelWindow);
 }
 
-void PimMatch::Place(int side, int16_t x) {
+void FighterMatch::Place(int side, int16_t x) {
     Fighter& f = harness::Side(side);
     f.x = x;
     f.y = STAGE_FLOOR;
@@ -85,7 +86,7 @@ void PimMatch::Place(int side, int16_t x) {
     other.facing = other.opponentDir = static_cast<int8_t>(-f.facing);
 }
 
-int PimMatch::FramesIn(int side, int32_t action, int maxFrames) {
+int FighterMatch::FramesIn(int side, int32_t action, int maxFrames) {
     int frames = 0;
     while (frames < maxFrames) {
         harness::RunFrames(1);
@@ -95,7 +96,7 @@ int PimMatch::FramesIn(int side, int32_t action, int maxFrames) {
     return -1;
 }
 
-void PimMatch::RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
+void FighterMatch::RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
                         int maxFrames) {
     for (int frame = 0; frame < maxFrames && more(); ++frame) {
         harness::RunFrames(1);
@@ -103,4 +104,4 @@ void PimMatch::RunWhile(const std::function<bool()>& more, const std::function<v
     }
 }
 
-}  // namespace pimtest
+}  // namespace rig

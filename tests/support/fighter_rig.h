@@ -1,5 +1,5 @@
-// Two pims for the fighter's tests: either bare records (both standing, every declaration made)
-// for single routines and checks, or a match on the real battle pipeline for timings.
+// A rig for fighters' tests: either bare records (both sides standing, every declaration made)
+// for single routines and checks, or a mirror match on the real battle pipeline for timings.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +11,9 @@
 
 #include "app/game_state.h"
 #include "battle/battle_record.h"
-#include "fighters/pim/pim.h"
 #include "support/battle_harness.h"
 
-namespace pimtest {
-
-constexpr int32_t PIM = 5;
+namespace rig {
 
 // A parameterised test's name from its case's `name` text.
 struct CaseName {
@@ -30,8 +27,8 @@ struct CaseName {
     }
 };
 
-// Both sides pim on bare records (harness::ResetRecords), with a few stocks and slots 0-18 open.
-void ResetPims();
+// Both sides on bare records (harness::ResetRecords), with a few stocks and slots 0-18 open.
+void ResetFighters(int32_t character1, int32_t character2);
 // Input of one frame on a bare record: the keys held and pressed (logical keys 0-13), with
 // forward, back and neutral derived from the fighter's side.
 void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initializer_list<int> pressed = {});
@@ -40,9 +37,11 @@ void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initialize
 void ResetDeclarations();
 bool Failed();
 
-// A pim mirror match on the real pipeline, in its fight sub-state, both sides on empty pads.
-class PimMatch : public ::testing::Test {
+// A mirror match of one fighter on the real pipeline, in its fight sub-state, both sides on
+// empty pads and standing.
+class FighterMatch : public ::testing::Test {
   protected:
+    explicit FighterMatch(int32_t character) : character_(character) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -58,6 +57,9 @@ class PimMatch : public ::testing::Test {
     void RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
                   int maxFrames);
     bool Fatal() const { return harness::ExitStatus() == EXIT_FATAL_CHECK; }
+
+  private:
+    int32_t character_;
 };
 
-}  // namespace pimtest
+}  // namespace rig

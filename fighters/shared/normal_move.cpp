@@ -1,0 +1,143 @@
+#include "fighters/shared/normal_move.h"
+
+namespace {
+
+constexpr int32_t VOICE_PRIORITY = 2;
+
+bool HasOneShotMotion(const NormalMove& move) {
+    for (const NormalMotion& m : move.motion) {
+        if (m.kind != MOVE_STEP) return true;
+    }
+    return false;
+}
+
+void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    const int32_t step = action->step;
+    const bool first = step == 0 && action->tick == 0;
+    if (first) AddSuperGauge(fighter, move.gauge);
+    if (action->tick == 0) {
+        for (const NormalHit& hit : move.hits) {
+            if (hit.step == step) DeclareAttack(fighter, hit.attack);
+        }
+    }
+    const NormalVoice& voice = move.voice;
+    if (voice.step == step && voice.tick == action->tick) {
+        RequestVoiceRoll(fighter, {.priority = VOICE_PRIORITY,
+                                   .first = voice.first,
+                                   .choices = voice.choices,
+                                   .percent = voice.percent});
+    }
+    if (action->tick == 0) {
+        for (const StepSound& sound : move.sounds) {
+            if (sound.step == step) PlayBattleSound(sound.id);
+        }
+    }
+    if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
+    if (first && move.stocks) DeclareStocks(fighter, *move.stocks);
+}
+
+void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    const int32_t step = action->step;
+    for (const NormalMotion& m : move.motion) {
+        const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
+        if (m.kind == MOVE_STEP && step >= m.first && step <= m.last) {
+            SetMotion(fighter, dx, m.dy, 1, 0, MOTION_STEP);
+            return;
+        }
+        if (m.kind != MOVE_STEP && step == m.first && action->tick == 0) {
+            if (m.kind == MOVE_SLIDE) {
+                SetMotion(fighter, dx, m.dy, m.percent, 0, MOTION_SLIDE);
+            } else {
+                SetMotion(fighter, dx, m.dy, 0, m.accel, MOTION_BALLISTIC);
+            }
+            return;
+        }
+    }
+    if (move.posture == NORMAL_AIRBORNE) {
+        // The jump's flight goes on: no motion of the move's own.
+        const int32_t kind = fighter->motion.kind;
+        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
+    } else if (!HasOneShotMotion(move) || !MotionRuns(fighter)) {
+        DeclareStop(fighter);
+    }
+}
+
+void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    switch (move.posture) {
+        case NORMAL_STANDING:
+            PostureStanding(fighter);
+            break;
+        case NORMAL_CROUCHING:
+            PostureCrouching(fighter);
+            break;
+        case NORMAL_AIRBORNE:
+            PostureAirborne(fighter);
+            break;
+        case NORMAL_HOPPING:
+            if (fighter->motion.kind == MOTION_BALLISTIC) {
+                PostureAirborne(fighter);
+            } else if (action->step == move.crouchStep) {
+                PostureCrouching(fighter);
+            } else {
+                PostureStanding(fighter);
+            }
+            break;
+    }
+}
+
+void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
+    bool air = move.posture == NORMAL_AIRBORNE;
+    if (move.defence == DEFENCE_BY_FLIGHT) {
+        const int32_t kind = fighter->motion.kind;
+        air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;
+    }
+    if (air) {
+        SetDefense(fighter, 0, 1, 0, counterHit, 0, 0);
+    } else {
+        SetDefense(fighter, 0, 0, 1, counterHit, 0, 0);
+    }
+}
+
+int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
+    for (const ActiveSteps& a : move.active) {
+        if (action->step >= a.first && action->step <= a.last) return a.flags;
+    }
+    return 0;
+}
+
+void DeclareEnd(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    if (!OnLastTick(*move.script, action->step, action->tick)) {
+        WindowClosed(fighter);
+    } else if (move.end == ACT_AIRBORNE) {
+        WindowAir(fighter);
+        RequestActionB(ACT_AIRBORNE, fighter);
+    } else {
+        WindowAll(fighter);
+        RequestAction(move.end, fighter);
+    }
+}
+
+}  // namespace
+
+const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action) {
+    for (const NormalMove& move : moves) {
+        if (move.action == action) return &move;
+    }
+    return nullptr;
+}
+
+void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style) {
+    if (move.posture == NORMAL_AIRBORNE && !MotionRuns(fighter)) {
+        style.landFromAir(fighter);
+        return;
+    }
+    DeclareCues(fighter, action, move);
+    DeclareMotion(fighter, action, move);
+    DeclarePosture(fighter, action, move);
+    ShowStep(fighter, *move.script, action->step, style.priority);
+    SetAttackFlags(fighter, ActiveFlags(action, move));
+    DeclareDefence(fighter, action, move);
+    DeclareEnd(fighter, action, move);
+    AdvanceScript(*move.script, &action->step, &action->tick);
+}

@@ -1,0 +1,115 @@
+// Normal attacks as data: one row per move says what it declares on which step, how it moves, how
+// it stands and how it ends, and one routine runs every row. The frame of a normal, in order:
+// the cues of tick 0 (gauge on the first frame, the hits, the voice, the sounds, a throw reach and
+// the stocks of the first frame), the motion, the posture, the step's picture, the attack flags of
+// the active steps, the defence with its counter-hit state, the window (the end on the last tick),
+// then the common advance.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "fighters/shared/attack.h"
+#include "fighters/shared/fixed_list.h"
+#include "fighters/shared/frame_script.h"
+#include "fighters/shared/throws.h"
+
+// A hit declared on tick 0 of `step`; declaring again on a later step makes a multi-hit move.
+struct NormalHit {
+    int8_t step;
+    Attack attack;
+};
+
+// Steps first..last show `flags` (HITS_MID, HITS_LOW, ...); every other step 0.
+struct ActiveSteps {
+    int8_t first;
+    int8_t last;
+    int32_t flags;
+};
+
+// The voice on tick `tick` of `step`, at priority 2: `first` + rand mod `choices` (no draw for
+// one choice); percent 0 is none.
+struct NormalVoice {
+    int32_t first = 0;
+    int32_t choices = 1;
+    uint16_t percent = 0;
+    int8_t step = 0;
+    int8_t tick = 0;
+};
+
+// A battle sound on tick 0 of a step.
+struct StepSound {
+    int8_t step;
+    int32_t id;
+};
+
+enum NormalMotionKind : uint8_t {
+    MOVE_STEP,   // MOTION_STEP (param 1) on every frame of steps first..last
+    MOVE_SLIDE,  // MOTION_SLIDE on tick 0 of step `first`, keeping `percent` a frame
+    MOVE_HOP,    // MOTION_BALLISTIC on tick 0 of step `first`
+};
+// Outside its segments a move stops every frame; a move with a slide or a hop stops only once its
+// own motion has ended. Air normals (NORMAL_AIRBORNE) keep the jump's flight between segments.
+struct NormalMotion {
+    NormalMotionKind kind;
+    int8_t first = 0;
+    int8_t last = 0;
+    int16_t dx = 0;  // times the facing
+    int16_t dy = 0;
+    int16_t percent = 0;
+    int16_t accel = 0;
+};
+
+enum NormalPosture : uint8_t {
+    NORMAL_STANDING,
+    NORMAL_CROUCHING,
+    // An air normal: it lands into the fighter's landing (NormalStyle::landFromAir) once the jump's
+    // flight has ended, and ends by opening the air slots and requesting B the air state.
+    NORMAL_AIRBORNE,
+    // Airborne while its own motion is MOTION_BALLISTIC, else standing (crouching on `crouchStep`).
+    NORMAL_HOPPING,
+};
+
+enum NormalDefence : uint8_t {
+    DEFENCE_BY_POSTURE,  // (0, 0, 1, c) on the ground, (0, 1, 0, c) for an air normal
+    DEFENCE_BY_FLIGHT,   // throw-invulnerable while its own motion is ballistic, else air-throw
+};
+
+struct NormalMove {
+    int32_t action;
+    const FrameScript* script;
+    uint16_t gauge = 0;  // AddSuperGauge on the first frame
+    FixedList<NormalHit, 8> hits{};
+    FixedList<ActiveSteps, 3> active{};
+    int8_t counterHitBelow = 0;  // counter-hit state while the step is below this
+    NormalVoice voice{};
+    FixedList<StepSound, 3> sounds{};
+    FixedList<NormalMotion, 3> motion{};
+    NormalPosture posture = NORMAL_STANDING;
+    int8_t crouchStep = -1;  // NORMAL_HOPPING: the step shown crouching once landed
+    NormalDefence defence = DEFENCE_BY_POSTURE;
+    ThrowReach throwReach{};         // tried on the first frame only
+    std::optional<Stocks> stocks{};  // SetStocks on the first frame
+    // ACT_STAND or ACT_CROUCH (slots 0-18, request A), ACT_AIRBORNE (the air slots, request B), or
+    // ACT_LAND for a move whose last step holds until it lands.
+    int32_t end = ACT_STAND;
+};
+
+// What a fighter's normals have in common: the sprites' draw priority and what the air state
+// does on the frame its flight has landed.
+struct NormalStyle {
+    int32_t priority;
+    void (*landFromAir)(Fighter* fighter);
+};
+
+// The row of `action` in a fighter's table, or nullptr.
+const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action);
+// One frame of a normal.
+void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style);
+// The same move as another action id that also tries a throw on its first frame (stand C with a
+// direction held).
+constexpr NormalMove WithThrowReach(NormalMove move, int32_t action, ThrowReach reach) {
+    move.action = action;
+    move.throwReach = reach;
+    return move;
+}

@@ -1,0 +1,59 @@
+#include "fighters/shared/throws.h"
+
+namespace {
+
+constexpr int32_t HIT_BURST = 32;
+constexpr int32_t HIT_SPARKS = 38;
+constexpr int32_t HIT_SPARK_COUNT = 10;
+
+}  // namespace
+
+void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd) {
+    const int32_t offset = fighter->x - STAGE_CENTRE;
+    const int32_t side = Sign(offset);
+    if ((offset > limit || offset < -limit) && (fighter->facing == side || !onlyFacingTheEnd)) {
+        const int16_t x = static_cast<int16_t>(STAGE_CENTRE + limit * side);
+        SetMotion(fighter, x, toFloor ? STAGE_FLOOR : fighter->y, 0, 0, MOTION_PLACE);
+    } else {
+        DeclareStop(fighter);
+    }
+}
+
+bool VictimHeld(const Fighter* thrower) {
+    return thrower->opponent->action.current == ACT_THROWN;
+}
+
+void HoldVictim(Fighter* thrower, const HeldAt& at) {
+    Fighter* victim = thrower->opponent;
+    SetMotion(victim, static_cast<int16_t>(thrower->facing * at.ahead), at.dy, 0, 0, MOTION_PLACE_OPPONENT);
+    SetPosture(victim, at.airborne ? 1 : 0, 0, 1);
+    SetSprite(victim, 0, static_cast<uint32_t>(PoseSprite(victim, at.pose)), 2,
+              static_cast<uint16_t>(PoseFrameBox(victim, at.pose)));
+    // The end-of-frame check wants every declaration of the victim too, its attack flags among
+    // them, and the victim's own action declares nothing while it is held.
+    SetAttackFlags(victim, 0);
+    DeclareInvulnerable(victim);
+}
+
+void StartThrow(Fighter* thrower, const ThrowStart& start) {
+    KeepOffWall(thrower, start.wallLimit, start.toFloor);
+    SetPosture(thrower, 0, 0, 0);
+    ShowPicture(thrower, start.picture, start.priority);
+    SetAttackFlags(thrower, 0);
+    WindowCleared(thrower);
+    DeclareInvulnerable(thrower);
+
+    Fighter* victim = thrower->opponent;
+    HoldVictim(thrower, start.victim);
+    WindowCleared(victim);
+    if (start.escapable) WindowFollowUp(victim);
+    SetAction(ACT_THROWN, victim);
+    SetAction(start.action, thrower);
+}
+
+void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {
+    const int16_t x = Ahead(fighter, ahead);
+    const int16_t y = Above(fighter, height);
+    SpawnEffect(HIT_BURST, fighter->facing, x, y);
+    for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(HIT_SPARKS, fighter->facing, x, y);
+}

@@ -1,0 +1,60 @@
+// What throws and grabs share: keeping the thrower off the wall, holding the victim in front of the
+// thrower, the connect that places both fighters, and the burst of a held victim's hit.
+#pragma once
+
+#include "fighters/shared/frame_script.h"
+
+constexpr int16_t STAGE_CENTRE = 8000;
+
+// A throw's reach and the event its connect delivers (event 0: none). The engine forgets a
+// declared reach after the frame, so a throw is tried only on the frames that declare it.
+struct ThrowReach {
+    int16_t rangeX = 0;
+    int16_t rangeY = 0;
+    int32_t event = 0;
+};
+inline void DeclareThrowReach(Fighter* fighter, const ThrowReach& reach) {
+    SetThrow(fighter, reach.rangeX, reach.rangeY, reach.event);
+}
+
+// A thrower standing farther than `limit` from the stage centre is moved back to that limit (onto
+// the floor when `toFloor`); otherwise it declares a stop. With `onlyFacingTheEnd` only a thrower
+// facing the nearer end is moved.
+void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd = true);
+
+// True while the opponent is still held (in ACT_THROWN): a victim that escaped has left it.
+bool VictimHeld(const Fighter* thrower);
+
+// Where and how the held victim is shown: `ahead` of the thrower (times its facing), `dy` below
+// it, in one of the common poses.
+struct HeldAt {
+    int16_t ahead;
+    int16_t dy = 0;
+    bool airborne = false;
+    int32_t pose = 2;
+};
+// The held victim's frame, declared by the thrower: the victim's own action (ACT_THROWN) declares
+// nothing. Its window is left to the caller.
+void HoldVictim(Fighter* thrower, const HeldAt& at);
+
+// A throw or grab connecting: the thrower keeps off the wall and switches to its throw action,
+// the victim is placed in front of it and switches to ACT_THROWN.
+struct ThrowStart {
+    int16_t wallLimit;
+    bool toFloor = false;  // a thrower moved off the wall lands on the floor
+    Picture picture;
+    int32_t priority;
+    int32_t action;
+    bool escapable;  // the victim's slot 20 opens (its throw escape)
+    HeldAt victim = {.ahead = 450};
+};
+void StartThrow(Fighter* thrower, const ThrowStart& start);
+
+// Strike and throw invulnerability for the frame: the hold of every throw.
+inline void DeclareInvulnerable(Fighter* fighter) {
+    SetDefense(fighter, 1, 1, 1, 0, 0, 0);
+}
+
+// The burst of a held victim's hit: one effect 32 and ten of 38, `ahead` and `height` from the
+// thrower.
+void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height);
