@@ -8,18 +8,6 @@ namespace {
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
-// Rows of the command table.
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_B = 10;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_41236_A = 45;
-constexpr int32_t ROW_41236_B = 46;
-constexpr int32_t ROW_41236_C = 47;
-constexpr int32_t ROW_236236_C = 50;
-
 // The charge's release needs this many frames, its cancel this many.
 constexpr int32_t CHARGE_RELEASE_FRAMES = 7;
 constexpr int32_t CHARGE_CANCEL_FRAMES = 19;

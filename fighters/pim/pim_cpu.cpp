@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "fighters/pim/pim.h"
-#include "fighters/shared/input_checks.h"
+#include "fighters/shared/cpu_routine.h"
 
 namespace {
 
@@ -11,43 +11,13 @@ constexpr int32_t MIDDLE_RANGE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t GAUGE_LEVEL = 1000;
 
-bool Opp(const Fighter* fighter, int32_t action) {
-    return InAction(fighter->opponent, action);
-}
-
-void GuardResponse(Fighter* fighter) {
-    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
-    CpuHoldInput(fighter, CPU_BACK);
-}
-
-void WhileLaunched(Fighter* fighter) {
-    if (fighter->reactionFrames == 2) {
-        switch (GameRandom() % 4) {
-            case 0:
-                CpuHoldInput(fighter, CPU_UP);
-                break;
-            case 1:
-                CpuHoldInput(fighter, CPU_BACK);
-                break;
-            case 2:
-                CpuHoldInput(fighter, CPU_FORWARD);
-                break;
-            default:
-                break;
-        }
-    } else {
-        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? 19 : 20);
-    }
-    CpuTapInput(fighter, CPU_D);
-}
-
 void CloseRange(Fighter* fighter, int32_t distance) {
     const Fighter* opponent = fighter->opponent;
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
-        GuardResponse(fighter);
+        CpuGuard(fighter);
         return;
     }
-    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (OpponentIn(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         // Chain into the next hit by what is running.
         const int32_t own = fighter->action.current;
         if (own == ACT_STAND_A || own == ACT_CROUCH_A) {
@@ -72,7 +42,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
         if (CpuChance(2)) {
             CpuForceCommand(fighter, 1);
         } else {
@@ -85,14 +55,8 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_C : CPU_A);
         return;
     }
-    if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_B);
-        return;
-    }
-    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
+    if (TapWhenIn(fighter, ACT_AIR_A, 10, CPU_B)) return;
+    if (TapWhenIn(fighter, ACT_AIR_B, 10, CPU_C)) return;
     if (!CpuChance(5)) return;
     if (CpuChance(5)) {
         CpuHoldInput(fighter, CPU_UP);
@@ -114,11 +78,11 @@ void MiddleRange(Fighter* fighter) {
         if (CpuChance(50) && fighter->superGauge >= GAUGE_LEVEL) {
             CpuForceCommand(fighter, 8);
         } else {
-            GuardResponse(fighter);
+            CpuGuard(fighter);
         }
         return;
     }
-    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (OpponentIn(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         const int32_t own = fighter->action.current;
         if (own == ACT_STAND_B || own == ACT_CROUCH_B) {
             CpuTapInput(fighter, CPU_C);
@@ -127,15 +91,12 @@ void MiddleRange(Fighter* fighter) {
         }
         return;
     }
-    if (Opp(fighter, ACT_STAND) && CpuChance(10)) {
-        CpuForceCommand(fighter, 1);
-        return;
-    }
-    if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (ForceWhenOpponentIn(fighter, ACT_STAND, 10, 1)) return;
+    if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
         CpuForceCommand(fighter, CpuChance(2) ? 10 : 2);
         return;
     }
-    if (Opp(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+    if (OpponentIn(fighter, ACT_AIRBORNE) && CpuChance(20)) {
         // Down-forward + C, the anti-air launcher.
         CpuHoldInput(fighter, CPU_DOWN);
         CpuHoldInput(fighter, CPU_FORWARD);
@@ -146,10 +107,7 @@ void MiddleRange(Fighter* fighter) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_C);
         return;
     }
-    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
+    if (TapWhenIn(fighter, ACT_AIR_B, 10, CPU_C)) return;
     if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);  // choose the dive
         return;
@@ -176,26 +134,14 @@ void FarRange(Fighter* fighter) {
         if (CpuChance(20) && fighter->superGauge >= GAUGE_LEVEL) {
             CpuForceCommand(fighter, 11);
         } else {
-            GuardResponse(fighter);
+            CpuGuard(fighter);
         }
         return;
     }
-    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
-        CpuForceCommand(fighter, 7);
-        return;
-    }
-    if (Opp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
-    if (Opp(fighter, ACT_BACKDASH) && CpuChance(10)) {
-        CpuForceCommand(fighter, 0);  // run in
-        return;
-    }
-    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(20)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
+    if (ForceWhenOpponentIn(fighter, ACT_HIT_STUN, 1, 7)) return;
+    if (TapWhenOpponentIn(fighter, ACT_AIRBORNE, 10, CPU_C)) return;
+    if (ForceWhenOpponentIn(fighter, ACT_BACKDASH, 10, 0)) return;  // run in
+    if (TapWhenIn(fighter, ACT_AIRBORNE, 20, CPU_C)) return;
     if (InAction(fighter, ACT_DASH)) {
         CpuHoldInput(fighter, CPU_FORWARD);  // keep running
         return;
@@ -227,16 +173,9 @@ void FarRange(Fighter* fighter) {
 }  // namespace
 
 void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    const int32_t own = fighter->action.current;
-    if (InLaunch(own)) {
-        WhileLaunched(fighter);
-        return;
-    }
-    if (own == ACT_THROWN) {
-        if (CpuChance(20)) {
-            CpuHoldInput(fighter, CPU_FORWARD);  // the throw escape
-            CpuTapInput(fighter, CPU_C);
-        }
+    if (CpuWhileLaunched(fighter)) return;
+    if (InAction(fighter, ACT_THROWN)) {
+        if (CpuChance(20)) CpuPress(fighter, CPU_FORWARD, CPU_C);  // the throw escape
         return;
     }
     const int32_t distance = std::abs(fighter->x - fighter->opponent->x);

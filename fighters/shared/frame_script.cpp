@@ -64,7 +64,8 @@ void EndOrClose(Fighter* fighter, bool ends, int32_t next) {
     }
 }
 
-void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick, bool endsAfterimage) {
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
+                bool endsAfterimage) {
     const bool ends = OnLastTick(script, step, tick);
     if (ends && endsAfterimage) SetAfterimage(fighter, 0, 0);
     EndOrClose(fighter, ends);
@@ -77,6 +78,11 @@ void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
     } else {
         WindowCleared(fighter);
     }
+}
+
+Picture HopPicture(const HopPictures& pictures, const Fighter* fighter, int32_t frames) {
+    const FixedList<Picture, 3>& shown = fighter->motion.dy < 0 ? pictures.rising : pictures.falling;
+    return shown[frames / pictures.every % shown.size()];
 }
 
 void RequestVoiceRoll(Fighter* fighter, const VoiceRoll& voice) {

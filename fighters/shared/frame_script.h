@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "battle/fighter_api.h"
+#include "fighters/shared/fixed_list.h"
 
 // A step's duration of 65535 holds the step until something else ends the action.
 constexpr uint16_t HOLD_STEP = 65535;
@@ -66,6 +67,14 @@ Picture PictureAt(const List& pictures, int32_t tick) {
     }
     return shown;
 }
+// The pictures of a hop: those shown while it rises, then those while it falls, each list taking
+// turns every `every` frames.
+struct HopPictures {
+    FixedList<Picture, 3> rising;
+    FixedList<Picture, 3> falling;
+    int32_t every = 1;
+};
+Picture HopPicture(const HopPictures& pictures, const Fighter* fighter, int32_t frames);
 // The window of a frame that may end a move: when it `ends`, slots 0-18 and a request of `next`;
 // else the window is closed (hit-cancel counts keep running).
 void EndOrClose(Fighter* fighter, bool ends, int32_t next = ACT_STAND);

@@ -77,12 +77,13 @@ void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     const int32_t current = action->current;
     bool openFollowUp = true;
     bool reboundAllowed = true;
-    if (current != ACT_LAUNCHED && fighter->reactionWork[0] == 0 &&
+    const bool recovery = current >= ACT_LAUNCHED_RECOVER_FORWARD;
+    if (current != ACT_LAUNCHED && (recovery || launch.techWaitsFree) && fighter->reactionWork[0] == 0 &&
         fighter->reactionFrames == AIR_RECOVERY_CLASS) {
         // Free in the air: the attacker's combo ends while a tech waits for the ground.
         SetNeutral(fighter, 1);
         reboundAllowed = false;
-        if (current >= ACT_LAUNCHED_RECOVER_FORWARD) {
+        if (recovery) {
             openFollowUp = false;
             WindowCleared(fighter);
             static constexpr int32_t RECOVERY[4] = {ACT_AIR_RECOVER_FORWARD, ACT_AIR_RECOVER_BACK,

@@ -4,8 +4,11 @@
 // these routines with it.
 #pragma once
 
+#include <optional>
+
 #include "fighters/shared/fixed_list.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/tap_defence_movement.h"
 
 enum FamilyPosture { FAMILY_STANDING, FAMILY_CROUCHING, FAMILY_AIRBORNE };
 
@@ -37,19 +40,20 @@ struct GuardTable {
     int16_t airHopDy;                  // the air guard's knock-back flight
     FixedList<TimedPicture, 3> stand;  // the guard actions, by tick
     FixedList<TimedPicture, 3> crouch;
-    Picture air;
+    FixedList<TimedPicture, 3> air;
     Picture standStun;
     Picture crouchStun;
     Picture airStun;
 };
 
 // Events 16-21 and action 58. Each variant's row has five sprites and five box sets; the stun shows
-// them in stages by its frame count c and K = |kx| x stun factor: the stage whose c is below
-// K / divisor + 2 first, else the last pair.
+// them in stages by its frame count c and K = |kx| x stun factor: the first stage whose c is below
+// K / divisor + plus, else the last pair.
 struct HitStunStage {
     int32_t divisor;
     int8_t sprite;
     int8_t box;
+    int8_t plus = 2;
 };
 struct HitTable {
     VoiceRoll heavyPain;   // |kx| above 500
@@ -89,6 +93,9 @@ struct LaunchTable {
     Rebounce second;       // variant 10
     Rebounce high;         // variant 11
     Picture afterBounce;
+    // A tech chosen in the air (60, 61) against an attack that allows an air recovery frees the
+    // fighter once the down time is out: neutral, and no wall rebound while it waits for the floor.
+    bool techWaitsFree = true;
 };
 
 // Action 66: lying, then the get-up script.
@@ -97,6 +104,8 @@ struct KnockdownTable {
     int32_t invulnerableAfter;  // strike-invulnerable once the tick is above this
     Picture lying;
     const FrameScript* getUp;
+    int8_t stepsForwardIn = -1;  // the get-up's step that moves forward `stepForward` a frame
+    int16_t stepForward = 0;
 };
 
 // Actions 67-70: a one-frame jump into the air state, by variant (up, forward, back, neutral).
@@ -117,7 +126,7 @@ struct TechRoll {
 // Event 41 and action 74: the back hop out of a throw.
 struct EscapeTable {
     Picture clash;
-    Picture flight;
+    HopPictures flight;
     Picture landed;
     int32_t landedFrames;
 };
@@ -127,6 +136,7 @@ struct RecoveryTable {
     AirRecoverRow airRecover[4];
     TechRoll techA;
     TechRoll techB;
+    std::optional<BackHop> techBHop{};  // tech B hops back instead of rolling
     EscapeTable escape;
 };
 

@@ -8,11 +8,12 @@ constexpr int32_t HIT_SPARK_COUNT = 10;
 
 }  // namespace
 
-void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd) {
+void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, WallSide side) {
     const int32_t offset = fighter->x - STAGE_CENTRE;
-    const int32_t side = Sign(offset);
-    if ((offset > limit || offset < -limit) && (fighter->facing == side || !onlyFacingTheEnd)) {
-        const int16_t x = static_cast<int16_t>(STAGE_CENTRE + limit * side);
+    const int32_t end = Sign(offset);
+    const bool sideMatches = side == EITHER_WAY || (side == FACING_THE_WALL) == (fighter->facing == end);
+    if ((offset > limit || offset < -limit) && sideMatches) {
+        const int16_t x = static_cast<int16_t>(STAGE_CENTRE + limit * end);
         SetMotion(fighter, x, toFloor ? STAGE_FLOOR : fighter->y, 0, 0, MOTION_PLACE);
     } else {
         DeclareStop(fighter);

@@ -17,10 +17,12 @@ inline void DeclareThrowReach(Fighter* fighter, const ThrowReach& reach) {
     SetThrow(fighter, reach.rangeX, reach.rangeY, reach.event);
 }
 
-// A thrower standing farther than `limit` from the stage centre is moved back to that limit (onto
-// the floor when `toFloor`); otherwise it declares a stop. With `onlyFacingTheEnd` only a thrower
-// facing the nearer end is moved.
-void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd = true);
+// Which throwers the wall rule moves: those facing the nearer end of the stage, those with their
+// back to it, or any.
+enum WallSide { FACING_THE_WALL, BACK_TO_THE_WALL, EITHER_WAY };
+// A thrower standing farther than `limit` from the stage centre, on the side `side` names, is moved
+// back to that limit (onto the floor when `toFloor`); otherwise it declares a stop.
+void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, WallSide side = FACING_THE_WALL);
 
 // True while the opponent is still held (in ACT_THROWN): a victim that escaped has left it.
 bool VictimHeld(const Fighter* thrower);
