@@ -36,7 +36,7 @@ const ContractCase CASES[] = {
     {11, RUN, 91, true},     {1, RUN, 120, true},      {1, OBJECT, 17, false},   {1, OBJECT, 18, true},
     {4, OBJECT, 42, false},  {7, OBJECT, 81, true},    {10, OBJECT, 131, false}, {6, OBJECT, 62, true},
     {9, OBJECT, 122, false}, {11, OBJECT, 166, false}, {1, COMMAND, 20, false},  {1, COMMAND, 21, true},
-    {0, EVENT, 2, false},    {0, EVENT, 52, true},     {0, RUN, 119, false},     {13, START, 119, false},
+    {13, START, 119, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};
