@@ -65,22 +65,22 @@ void KubDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 
 void KubSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!OnGround(fighter)) return;
-    Propose(fighter, proposal, ROW_623_A, ACT_SPECIAL2_LIGHT) ||
-        Propose(fighter, proposal, ROW_623_B, ACT_SPECIAL2_HEAVY) ||
-        Propose(fighter, proposal, ROW_623_C, ACT_SPECIAL2_HEAVY) ||
-        ProposeCall(fighter, proposal, ROW_236_A, ACT_SPECIAL1_LIGHT) ||
-        ProposeCall(fighter, proposal, ROW_236_B, ACT_SPECIAL1_HEAVY) ||
-        ProposeCall(fighter, proposal, ROW_236_C, ACT_SPECIAL1_HEAVY) ||
-        Propose(fighter, proposal, ROW_214_A, ACT_SPECIAL3_LIGHT) ||
-        Propose(fighter, proposal, ROW_214_B, ACT_SPECIAL3_HEAVY) ||
-        Propose(fighter, proposal, ROW_214_C, ACT_SPECIAL3_HEAVY);
+    Propose(fighter, proposal, ROWS_623.a, ACT_SPECIAL2_LIGHT) ||
+        Propose(fighter, proposal, ROWS_623.b, ACT_SPECIAL2_HEAVY) ||
+        Propose(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_HEAVY) ||
+        ProposeCall(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT) ||
+        ProposeCall(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY) ||
+        ProposeCall(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY) ||
+        Propose(fighter, proposal, ROWS_214.a, ACT_SPECIAL3_LIGHT) ||
+        Propose(fighter, proposal, ROWS_214.b, ACT_SPECIAL3_HEAVY) ||
+        Propose(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_HEAVY);
 }
 
 void KubGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!OnGround(fighter) || fighter->superGauge < GAUGE_SPECIAL_COST) return;
-    ProposeAnew(fighter, proposal, ROW_623_C, ACT_SPECIAL2_GAUGE) ||
-        (!KubObjectIsOut(fighter) && ProposeAnew(fighter, proposal, ROW_236_C, ACT_SPECIAL1_GAUGE)) ||
-        ProposeAnew(fighter, proposal, ROW_214_C, ACT_SPECIAL3_GAUGE);
+    ProposeAnew(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE) ||
+        (!KubObjectIsOut(fighter) && ProposeAnew(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE)) ||
+        ProposeAnew(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_GAUGE);
 }
 
 void KubSuperCommand(Fighter* fighter, CommandProposal* proposal) {

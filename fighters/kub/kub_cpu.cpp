@@ -23,7 +23,7 @@ void FarRange(Fighter* fighter) {
         }
         return;
     }
-    if (ForceWhenOpponentIn(fighter, ACT_HIT_STUN, 1, ROW_236_B)) return;
+    if (ForceWhenOpponentIn(fighter, ACT_HIT_STUN, 1, ROWS_236.b)) return;
     if (TapWhenOpponentIn(fighter, ACT_AIRBORNE, 10, CPU_C)) return;
     if (ForceWhenOpponentIn(fighter, ACT_BACKDASH, 10, ROW_DASH)) return;
     if (TapWhenIn(fighter, ACT_AIRBORNE, 20, CPU_C)) return;
@@ -33,9 +33,9 @@ void FarRange(Fighter* fighter) {
     }
     if (!CpuChance(15)) return;
     if (CpuChance(2)) {
-        CpuForceCommand(fighter, ROW_236_B);
+        CpuForceCommand(fighter, ROWS_236.b);
     } else if (CpuChance(2)) {
-        CpuForceCommand(fighter, ROW_236_A);
+        CpuForceCommand(fighter, ROWS_236.a);
     } else {
         CpuForceCommand(fighter, ROW_DASH);
     }
@@ -50,13 +50,13 @@ void MiddleRange(Fighter* fighter) {
         if (InAction(fighter, ACT_STAND_B) || InAction(fighter, ACT_CROUCH_B)) {
             CpuPress(fighter, CPU_DOWN, CPU_C);  // the crouching C follow-up
         } else {
-            CpuForceCommand(fighter, ROW_236_B);
+            CpuForceCommand(fighter, ROWS_236.b);
         }
         return;
     }
-    if (ForceWhenOpponentIn(fighter, ACT_STAND, 10, ROW_DASH_A)) return;
+    if (ForceWhenOpponentIn(fighter, ACT_STAND, 10, ROWS_DASH.a)) return;
     if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
-        CpuForceCommand(fighter, CpuChance(2) ? ROW_214_B : ROW_DASH_B);
+        CpuForceCommand(fighter, CpuChance(2) ? ROWS_214.b : ROWS_DASH.b);
         return;
     }
     if (ForceWhenOpponentIn(fighter, ACT_AIRBORNE, 10, ROW_BACKDASH)) return;
@@ -78,7 +78,7 @@ void MiddleRange(Fighter* fighter) {
 void CloseRange(Fighter* fighter, int32_t distance) {
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
         if (CpuChance(50)) {
-            CpuForceCommand(fighter, GameRandom() % 2 == 0 ? ROW_623_A : ROW_623_B);
+            CpuForceCommand(fighter, GameRandom() % 2 == 0 ? ROWS_623.a : ROWS_623.b);
         } else {
             CpuGuard(fighter);
         }
@@ -90,7 +90,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
             CpuTapInput(fighter, CPU_B);
         } else if (InAction(fighter, ACT_STAND_B)) {
             const bool gauge = fighter->superGauge >= GAUGE_LEVEL && CpuChance(4);
-            CpuForceCommand(fighter, gauge ? ROW_623_C : ROW_DASH_C);
+            CpuForceCommand(fighter, gauge ? ROWS_623.c : ROWS_DASH.c);
         } else if (InAction(fighter, ACT_AIR_B)) {
             CpuTapInput(fighter, CPU_C);
         } else {
@@ -104,9 +104,9 @@ void CloseRange(Fighter* fighter, int32_t distance) {
     }
     if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
         if (fighter->superGauge >= GAUGE_LEVEL && CpuChance(20)) {
-            CpuForceCommand(fighter, ROW_214_C);
+            CpuForceCommand(fighter, ROWS_214.c);
         } else if (CpuChance(2)) {
-            CpuForceCommand(fighter, ROW_214_A);
+            CpuForceCommand(fighter, ROWS_214.a);
         } else {
             CpuPress(fighter, CPU_FORWARD, CPU_B);
         }

@@ -9,8 +9,7 @@ constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
 // The charge's release needs this many frames, its cancel this many.
-constexpr int32_t CHARGE_RELEASE_FRAMES = 7;
-constexpr int32_t CHARGE_CANCEL_FRAMES = 19;
+enum ChargeDecision : int32_t { CHARGE_RELEASE_FRAMES = 7, CHARGE_CANCEL_FRAMES = 19 };
 
 bool OnGround(const Fighter* fighter) {
     return fighter->airborne == 0;
@@ -101,18 +100,18 @@ void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (OnGround(fighter)) {
-        if (ProposeByRow(fighter, proposal, ROW_41236_A, ACT_SPECIAL3_LIGHT, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_41236_B, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_236_A, ACT_SPECIAL1_LIGHT, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_236_B, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING) ||
-            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING)) {
+        if (ProposeByRow(fighter, proposal, ROWS_41236.a, ACT_SPECIAL3_LIGHT, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_41236.b, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_41236.c, ACT_SPECIAL3_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING) ||
+            ProposeByRow(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY, PROPOSE_CARRYING)) {
             return;
         }
     }
-    ProposeByRow(fighter, proposal, ROW_214_A, ACT_SPECIAL2_LIGHT, PROPOSE_SPECIAL) ||
-        ProposeByRow(fighter, proposal, ROW_214_B, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL) ||
-        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL);
+    ProposeByRow(fighter, proposal, ROWS_214.a, ACT_SPECIAL2_LIGHT, PROPOSE_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROWS_214.b, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL) ||
+        ProposeByRow(fighter, proposal, ROWS_214.c, ACT_SPECIAL2_HEAVY, PROPOSE_SPECIAL);
 }
 
 void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
@@ -120,16 +119,16 @@ void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     const int32_t current = fighter->action.current;
     if (OnGround(fighter)) {
         if (current != ACT_SPECIAL3_GAUGE &&
-            ProposeByRow(fighter, proposal, ROW_41236_C, ACT_SPECIAL3_GAUGE, PROPOSE_CARRYING)) {
+            ProposeByRow(fighter, proposal, ROWS_41236.c, ACT_SPECIAL3_GAUGE, PROPOSE_CARRYING)) {
             return;
         }
         if (current != ACT_SPECIAL1_GAUGE &&
-            ProposeByRow(fighter, proposal, ROW_236_C, ACT_SPECIAL1_GAUGE, PROPOSE_CARRYING)) {
+            ProposeByRow(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE, PROPOSE_CARRYING)) {
             return;
         }
     }
     if (current != ACT_SPECIAL2_GAUGE) {
-        ProposeByRow(fighter, proposal, ROW_214_C, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
+        ProposeByRow(fighter, proposal, ROWS_214.c, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
     }
 }
 

@@ -3,8 +3,8 @@
 
 namespace {
 
-constexpr int16_t VICTIM_AHEAD = 600;
-constexpr int16_t BURST_AHEAD = 600;
+// The held victim, and the bursts and flashes of its hits, 60 pixels in front of pim.
+constexpr int16_t HOLD_AHEAD = 600;
 constexpr int16_t BURST_HEIGHT = 700;
 constexpr int32_t HIT_SUB_STEP = 5;
 constexpr int32_t PRIORITY_SUPER = 8;
@@ -124,16 +124,16 @@ void GrabHold(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
         Attack hit = move.hit;
         if (!finisher) hit.reactions = HELD_HIT;
         DeclareAttack(fighter, hit);
-        SpawnHitBurst(fighter, BURST_AHEAD, BURST_HEIGHT);
+        SpawnHitBurst(fighter, HOLD_AHEAD, BURST_HEIGHT);
         PlayBattleSound(46);
         flags = finisher ? HITS_THROWN : HITS_HELD;
         if (tick == 0) {
-            for (int32_t kind : move.objects) SpawnAnimation(fighter, kind, BURST_AHEAD, BURST_HEIGHT);
+            for (int32_t kind : move.objects) SpawnAnimation(fighter, kind, HOLD_AHEAD, BURST_HEIGHT);
         }
     }
     SetAttackFlags(fighter, flags);
     if (subStep <= HIT_SUB_STEP && VictimHeld(fighter)) {
-        HoldVictim(fighter, {.ahead = VICTIM_AHEAD});
+        HoldVictim(fighter, {.ahead = HOLD_AHEAD});
         WindowCleared(fighter->opponent);
     }
     EndOrClose(fighter, *move.hold, subStep, tick, move.gauge);
@@ -150,24 +150,28 @@ void CommandGrab(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     }
 }
 
-constexpr Attack SUPER_OPENER = {.attackClass = ATTACK_SUPER,
-                                 .damage = 2000,
-                                 .level = 6,
-                                 .spark = 15,
-                                 .reactions = AllThree({22, 6, 4, 2}),
-                                 .cancels = OpenSlots({CMD_BURST})};
-constexpr Attack SUPER_FOLLOW = {.attackClass = ATTACK_SUPER,
-                                 .damage = 3500,
-                                 .level = 6,
-                                 .spark = 15,
-                                 .reactions = AllThree({25, 6, 4, 3}),
-                                 .cancels = OpenSlots({CMD_BURST})};
 constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
                                     .freeze = FreezeTimes::All(60),
                                     .effect = 77,
                                     .sound = 57,
                                     .notice = 6,
                                     .cutIn = PIM_CUT_IN};
+constexpr GaugeOpening SUPER_OPENER = {.afterimage = 3,
+                                       .attack = {.attackClass = ATTACK_SUPER,
+                                                  .damage = 2000,
+                                                  .level = 6,
+                                                  .spark = 15,
+                                                  .reactions = AllThree({22, 6, 4, 2}),
+                                                  .cancels = OpenSlots({CMD_BURST})},
+                                       .voice = {.priority = 5, .first = 14, .choices = 2, .percent = 100},
+                                       .flashTick = 4,
+                                       .flash = SUPER_FLASH};
+constexpr Attack SUPER_FOLLOW = {.attackClass = ATTACK_SUPER,
+                                 .damage = 3500,
+                                 .level = 6,
+                                 .spark = 15,
+                                 .reactions = AllThree({25, 6, 4, 3}),
+                                 .cancels = OpenSlots({CMD_BURST})};
 constexpr GaugeFlash FOLLOW_FLASH = {
     .cost = 0, .freeze = FreezeTimes::All(60), .effect = 78, .sound = 58, .cutIn = PIM_CUT_IN};
 
@@ -175,13 +179,8 @@ void SuperOpener(Fighter* fighter, ActionBlock* action) {
     const FrameScript& script = PIM_SUPER_OPENER;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
-    if (step == 0 && tick == 0) {
-        SetAfterimage(fighter, 3, 255);
-        DeclareAttack(fighter, SUPER_OPENER);
-        RequestVoiceRoll(fighter, {.priority = 5, .first = 14, .choices = 2, .percent = 100});
-        ReversalNotice(fighter, action);
-    }
-    if (step == 0 && tick == 4) DeclareGaugeFlash(fighter, SUPER_FLASH);
+    OpenGaugeMove(fighter, action, SUPER_OPENER);
+    if (step == 0 && tick == 0) ReversalNotice(fighter, action);
     if (step == 3 && tick == 0) PlayBattleSound(18);
     DeclareStop(fighter);
     PostureStanding(fighter);

@@ -4,13 +4,12 @@
 
 namespace {
 
-constexpr int32_t CHARGE_LIMIT = 480;
-constexpr int32_t CHARGE_MEDIUM = 51;
-constexpr int32_t CHARGE_FULL = 171;
+// The charge makes a medium strike from 51 frames, a full one from 171, and strikes by itself
+// at 480.
+enum ChargeFrames : int32_t { CHARGE_MEDIUM = 51, CHARGE_FULL = 171, CHARGE_LIMIT = 480 };
 constexpr int16_t STRIKE_SPEED = 300;
 constexpr int16_t GAUGE_STRIKE_SPEED = 400;
-constexpr int32_t PRIORITY_SPECIAL = 6;
-constexpr int32_t PRIORITY_GAUGE = 7;
+enum SpecialPriority : int32_t { PRIORITY_SPECIAL = 6, PRIORITY_GAUGE = 7 };
 constexpr int16_t DIVE_CLING_HEIGHT = 7280;  // the cling needs the fighter above this
 constexpr int16_t DIVE_CLING_DISTANCE = 5800;
 
@@ -240,6 +239,15 @@ void DiveTakeOff(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (subStep >= move.takeOff->count) GoToPhase(action, DIVE_FLIP);
 }
 
+void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move);
+
+// The flip's flight landing and the dive reaching the floor both make their frame the landing's
+// first.
+void Land(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
+    GoToPhase(action, DIVE_LANDING);
+    DiveLanding(fighter, action, move);
+}
+
 bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
     if (!move.gauge && variant == 0) return false;
     if (fighter->y >= DIVE_CLING_HEIGHT) return false;
@@ -249,18 +257,18 @@ bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
 }
 
 void DiveFlip(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool turns) {
+    if (!MotionRuns(fighter)) {
+        Land(fighter, action, move);
+        return;
+    }
     int32_t& subStep = action->locals[0];
-    const bool landed = !MotionRuns(fighter);
-    if (landed) DeclareStop(fighter);
     SetPosture(fighter, 1, 0, 0);
     ShowStep(fighter, PIM_DIVE_FLIP, subStep, move.priority);
     DiveDefence(fighter, move, true);
     SetAttackFlags(fighter, 0);
     DiveWindow(fighter, move, DIVE_FLIP);
     AdvanceLoop(PIM_DIVE_FLIP, &subStep, &action->tick, 0);
-    if (landed) {
-        GoToPhase(action, DIVE_LANDING);
-    } else if (CanCling(fighter, move, action->variant)) {
+    if (CanCling(fighter, move, action->variant)) {
         if (turns) ForceTurn(fighter);
         GoToPhase(action, DIVE_CLING);
     }
@@ -299,13 +307,11 @@ void DiveCling(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (subStep >= PIM_DIVE_CLING.count) GoToPhase(action, DIVE_DIVE);
 }
 
-void DiveLanding(Fighter* fighter, ActionBlock* action, const DiveMove& move);
 void DiveCombo(Fighter* fighter, ActionBlock* action);
 
 void DiveDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (fighter->y >= STAGE_FLOOR) {
-        GoToPhase(action, DIVE_LANDING);
-        DiveLanding(fighter, action, move);
+        Land(fighter, action, move);
         return;
     }
     int16_t dx = 500;
@@ -439,12 +445,16 @@ void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
 
 namespace {
 
-constexpr Attack GAUGE_STRIKE = {.attackClass = ATTACK_GAUGE,
-                                 .damage = 4000,
-                                 .level = 6,
-                                 .spark = 15,
-                                 .reactions = AllThree({19, 6, 4, 4}),
-                                 .cancels = OpenSlotRange(17, 19)};
+constexpr GaugeOpening GAUGE_STRIKE = {.afterimage = 4,
+                                       .attack = {.attackClass = ATTACK_GAUGE,
+                                                  .damage = 4000,
+                                                  .level = 6,
+                                                  .spark = 15,
+                                                  .reactions = AllThree({19, 6, 4, 4}),
+                                                  .cancels = OpenSlotRange(17, 19)},
+                                       .voice = {.priority = 4, .first = 4, .choices = 2, .percent = 100},
+                                       .flashTick = 4,
+                                       .flash = GAUGE_FLASH};
 
 }  // namespace
 
@@ -452,16 +462,10 @@ void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     const FrameScript& script = PIM_GAUGE_STRIKE;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
-    if (step == 0 && tick == 0) {
-        SetAfterimage(fighter, 4, 255);
-        DeclareAttack(fighter, GAUGE_STRIKE);
-        RequestVoiceRoll(fighter, {.priority = 4, .first = 4, .choices = 2, .percent = 100});
-        ReversalNotice(fighter, action);
-    }
-    if (step == 0 && tick == 4) {
-        DeclareGaugeFlash(fighter, GAUGE_FLASH);
-        SetFreezeExemption(fighter, 60);  // pim keeps acting through its own flash
-    }
+    OpenGaugeMove(fighter, action, GAUGE_STRIKE);
+    if (step == 0 && tick == 0) ReversalNotice(fighter, action);
+    // Pim keeps acting through its own flash.
+    if (step == 0 && tick == GAUGE_STRIKE.flashTick) SetFreezeExemption(fighter, 60);
     if (step == 11 && tick == 0) {
         SpawnEffect(4, fighter->facing, Ahead(fighter, -640), fighter->y);
         PlayBattleSound(7);

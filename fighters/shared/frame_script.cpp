@@ -73,8 +73,7 @@ void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32
 
 void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
     if (ends) {
-        WindowAll(fighter);
-        RequestAction(next, fighter);
+        EndOrClose(fighter, true, next);
     } else {
         WindowCleared(fighter);
     }

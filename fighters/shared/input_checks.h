@@ -19,26 +19,21 @@ inline bool InAction(const Fighter* fighter, int32_t action) {
 // it did.
 bool ProposeByRow(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action, int32_t flags);
 
-// Rows of the command table by motion (number-pad notation, facing right) and button.
-constexpr int32_t ROW_DASH_A = 1;  // 6 5 6 + A; B and C follow
-constexpr int32_t ROW_DASH_B = 2;
-constexpr int32_t ROW_DASH_C = 3;
-constexpr int32_t ROW_236_A = 6;
-constexpr int32_t ROW_236_B = 7;
-constexpr int32_t ROW_236_C = 8;
-constexpr int32_t ROW_214_A = 9;
-constexpr int32_t ROW_214_B = 10;
-constexpr int32_t ROW_214_C = 11;
-constexpr int32_t ROW_623_A = 13;
-constexpr int32_t ROW_623_B = 14;
-constexpr int32_t ROW_623_C = 15;
-constexpr int32_t ROW_CIRCLE_A = 21;  // eight full circles per button, from each of the four ends
-constexpr int32_t ROW_CIRCLE_B = 29;
-constexpr int32_t ROW_CIRCLE_C = 37;
-constexpr int32_t CIRCLE_ROWS = 8;
-constexpr int32_t ROW_41236_A = 45;
-constexpr int32_t ROW_41236_B = 46;
-constexpr int32_t ROW_41236_C = 47;
+// The command-table rows of one motion with A, B or C.
+struct ButtonRows {
+    int32_t a;
+    int32_t b;
+    int32_t c;
+};
+
+// Rows of the command table by motion (number-pad notation, facing right).
+constexpr ButtonRows ROWS_DASH = {1, 2, 3};  // 6 5 6 + a button
+constexpr ButtonRows ROWS_236 = {6, 7, 8};
+constexpr ButtonRows ROWS_214 = {9, 10, 11};
+constexpr ButtonRows ROWS_623 = {13, 14, 15};
+constexpr ButtonRows ROWS_CIRCLE = {21, 29, 37};  // the first of eight full circles per button
+constexpr int32_t CIRCLE_ROWS = 8;                // one from each of the four ends, either way round
+constexpr ButtonRows ROWS_41236 = {45, 46, 47};
 constexpr int32_t ROW_63214_C = 48;
 constexpr int32_t ROW_236236_C = 50;
 

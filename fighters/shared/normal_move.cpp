@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr int32_t VOICE_PRIORITY = 2;
+
 bool HasOneShotMotion(const NormalMove& move) {
     for (const NormalMotion& m : move.motion) {
         if (m.kind != MOVE_STEP) return true;
@@ -20,7 +22,7 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     }
     const NormalVoice& voice = move.voice;
     if (voice.step == step && voice.tick == action->tick) {
-        RequestVoiceRoll(fighter, {.priority = voice.priority,
+        RequestVoiceRoll(fighter, {.priority = VOICE_PRIORITY,
                                    .first = voice.first,
                                    .choices = voice.choices,
                                    .percent = voice.percent});

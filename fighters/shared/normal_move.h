@@ -27,15 +27,14 @@ struct ActiveSteps {
     int32_t flags;
 };
 
-// The voice on tick `tick` of `step`: `first` + rand mod `choices` (no draw for one choice);
-// percent 0 is none.
+// The voice on tick `tick` of `step`, at priority 2: `first` + rand mod `choices` (no draw for
+// one choice); percent 0 is none.
 struct NormalVoice {
     int32_t first = 0;
     int32_t choices = 1;
     uint16_t percent = 0;
     int8_t step = 0;
     int8_t tick = 0;
-    int32_t priority = 2;
 };
 
 // A battle sound on tick 0 of a step.

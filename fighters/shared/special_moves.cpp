@@ -19,6 +19,33 @@ void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash) {
     if (flash.notice >= 0) PushNotice(fighter, flash.notice);
 }
 
+void OpenGaugeMove(Fighter* fighter, const ActionBlock* action, const GaugeOpening& opening) {
+    if (action->step != 0) return;
+    if (action->tick == 0) {
+        SetAfterimage(fighter, opening.afterimage, 255);
+        DeclareAttack(fighter, opening.attack);
+        RequestVoiceRoll(fighter, opening.voice);
+    }
+    if (action->tick == opening.flashTick) DeclareGaugeFlash(fighter, opening.flash);
+}
+
+void ReversalNotice(Fighter* fighter, const ActionBlock* action, const FamilyDefenceActions& family) {
+    bool reversal = false;
+    switch (action->previous) {
+        case ACT_GUARD_STAND_STUN:
+        case ACT_GUARD_CROUCH_STUN:
+        case ACT_GUARD_AIR_STUN:
+        case ACT_HIT_STUN:
+        case ACT_KNOCKDOWN:
+            reversal = true;
+            break;
+        default:
+            for (int32_t id : family) reversal = reversal || action->previous == id;
+            break;
+    }
+    if (reversal) PushNotice(fighter, 4);
+}
+
 void SpawnAnimation(Fighter* fighter, int32_t kind, int32_t ahead, int32_t height) {
     SpawnObject(fighter, kind, 0, 0, ANIMATION_OBJECT_FLAGS, Ahead(fighter, ahead), Above(fighter, height),
                 fighter->facing, fighter->slot->playerIndex);

@@ -2,6 +2,8 @@
 // objects they spawn.
 #pragma once
 
+#include "fighters/shared/attack.h"
+#include "fighters/shared/fixed_list.h"
 #include "fighters/shared/frame_script.h"
 
 // The six freeze timers of SetFreezeTimers: the mover's window, hitstop and objects, then the
@@ -30,6 +32,22 @@ struct GaugeFlash {
     int32_t cutIn;
 };
 void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash);
+
+// The opening of a gauge move or a super: on its first frame the afterimage of `afterimage` (kept
+// until the move turns it off), the attack and the voice; on tick `flashTick` of step 0 its flash.
+struct GaugeOpening {
+    int32_t afterimage;
+    Attack attack;
+    VoiceRoll voice;
+    int32_t flashTick;
+    GaugeFlash flash;
+};
+void OpenGaugeMove(Fighter* fighter, const ActionBlock* action, const GaugeOpening& opening);
+
+// The reversal notice (4) of a special or super started straight out of a guard stun, the hit
+// stun or a knock-down (53, 55, 57, 58, 66), or out of one of its family's defence actions.
+using FamilyDefenceActions = FixedList<int32_t, 3>;
+void ReversalNotice(Fighter* fighter, const ActionBlock* action, const FamilyDefenceActions& family);
 
 // An animation-only object (no attack, never traded or reflected) `ahead` of and `height` above
 // the fighter, facing its way, drawn with the fighter's art.

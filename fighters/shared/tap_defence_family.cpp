@@ -3,6 +3,7 @@
 #include "battle/fighter_hooks.h"
 #include "fighters/shared/frame_script.h"
 #include "fighters/shared/input_checks.h"
+#include "fighters/shared/special_moves.h"
 
 namespace {
 
@@ -280,18 +281,5 @@ void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void ReversalNotice(Fighter* fighter, const ActionBlock* action) {
-    switch (action->previous) {
-        case ACT_TAP_DEFEND_STAND:
-        case ACT_TAP_DEFEND_CROUCH:
-        case ACT_TAP_DEFEND_AIR:
-        case ACT_GUARD_STAND_STUN:
-        case ACT_GUARD_CROUCH_STUN:
-        case ACT_GUARD_AIR_STUN:
-        case ACT_HIT_STUN:
-        case ACT_KNOCKDOWN:
-            PushNotice(fighter, 4);
-            break;
-        default:
-            break;
-    }
+    ReversalNotice(fighter, action, {ACT_TAP_DEFEND_STAND, ACT_TAP_DEFEND_CROUCH, ACT_TAP_DEFEND_AIR});
 }

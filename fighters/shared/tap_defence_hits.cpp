@@ -9,12 +9,15 @@ namespace {
 
 constexpr int32_t REACTION_PRIORITY = 2;
 constexpr int32_t RECOVERY_NOTICE = 3;
-constexpr int32_t TECH_FRAMES = 20;
-constexpr int32_t TECH_PICTURES = 8;
-constexpr int32_t TECH_PICTURE_FRAMES = 3;
-constexpr int16_t ESCAPE_HOP_DX = -59;
-constexpr int16_t ESCAPE_HOP_DY = -30;
-constexpr int16_t ESCAPE_HOP_ACCEL = 3;
+// A tech rolls for 20 frames through eight pictures of 3 frames each.
+enum TechRollFrames : int32_t { TECH_FRAMES = 20, TECH_PICTURES = 8, TECH_PICTURE_FRAMES = 3 };
+// The throw escape's back hop.
+struct Hop {
+    int16_t dx;
+    int16_t dy;
+    int16_t accel;
+};
+constexpr Hop ESCAPE_HOP = {.dx = -59, .dy = -30, .accel = 3};
 
 // What every variant of the family's hit stun does the same: its stun factor, posture and the
 // knock-back slide of the reaction. Variants 4 and 5 pull the defender toward the attacker.
@@ -227,8 +230,8 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
     const RecoveryTable& recovery = table.recovery;
     if (action->tick == 0) {
         RecoveryCues(fighter, recovery);
-        SetMotion(fighter, static_cast<int16_t>(fighter->facing * ESCAPE_HOP_DX), ESCAPE_HOP_DY, 0,
-                  ESCAPE_HOP_ACCEL, MOTION_BALLISTIC);
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * ESCAPE_HOP.dx), ESCAPE_HOP.dy, 0,
+                  ESCAPE_HOP.accel, MOTION_BALLISTIC);
     }
     const bool hopping = MotionRuns(fighter);
     if (hopping) {

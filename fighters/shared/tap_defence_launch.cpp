@@ -7,16 +7,14 @@
 namespace {
 
 constexpr int32_t PRIORITY = 2;
-constexpr int32_t VARIANT_FIRST = 0;
-constexpr int32_t VARIANT_AFTER_REBOUND = 2;
-constexpr int32_t VARIANT_WALL_REBOUND = 5;
-constexpr int32_t VARIANT_NO_WALL_PUSH = 6;
-constexpr int32_t VARIANT_FEET = 7;
-constexpr int32_t VARIANT_STAGGER = 8;
-constexpr int32_t VARIANT_SECOND_BOUNCE = 10;
-constexpr int32_t VARIANT_HIGH_BOUNCE = 11;
-constexpr int32_t AIR_RECOVERY_CLASS = 2;
-constexpr int32_t TECH_CLASS_LIMIT = 4;
+// The variants (event - 22) the flight treats apart: the first, which the stagger and the
+// bounces fly on as; the rebound off a wall and the variant it flies on as; the one that never
+// pushes at a wall; the one that lands on its feet; the stagger; the two that bounce again.
+enum LaunchVariant : int32_t { VARIANT_FIRST = 0, VARIANT_AFTER_REBOUND = 2, VARIANT_WALL_REBOUND = 5 };
+enum LaunchVariantLanding : int32_t { VARIANT_NO_WALL_PUSH = 6, VARIANT_FEET = 7, VARIANT_STAGGER = 8 };
+enum LaunchVariantBounce : int32_t { VARIANT_SECOND_BOUNCE = 10, VARIANT_HIGH_BOUNCE = 11 };
+// Tech classes: 2 allows an air recovery, below 4 a ground tech.
+enum TechClass : int32_t { AIR_RECOVERY_CLASS = 2, TECH_CLASS_LIMIT = 4 };
 
 enum LaunchPicture { RISING, APEX, FALLING_A, FALLING_B, GROUND_BOUNCE };
 

@@ -144,6 +144,30 @@ TEST_F(PimSpecialMatch, AnUnchosenDiveIsOnlyAJump) {
     EXPECT_EQ(highestStep, 2);
 }
 
+// Whether the dive's flight lands from the flip or the dive reaches the floor, the frame after
+// pim is back on the floor is the landing's first.
+TEST_F(PimSpecialMatch, BothWaysDownStartTheLandingOnTheirFirstFrameOnTheFloor) {
+    for (const int button : {-1, static_cast<int>(KEY_B)}) {  // no choice: only a jump; B: the cling and dive
+        Place(0, 2000);
+        Place(1, 7000);
+        Start(0, ACT_SPECIAL2_LIGHT);
+        harness::RunFrames(2);
+        if (button >= 0) harness::SetKeys(0, {button});
+        harness::RunFrames(1);
+        harness::SetKeys(0, {});
+        RunWhile([this] { return P1().y == STAGE_FLOOR; }, [](int) {}, 20);  // the take-off
+        RunWhile([this] { return P1().y < STAGE_FLOOR; }, [](int) {}, 200);
+        ASSERT_EQ(P1().action.current, ACT_SPECIAL2_LIGHT);
+        harness::RunFrames(1);
+        EXPECT_EQ(P1().action.step, 5) << "button " << button;
+        EXPECT_EQ(P1().action.locals[0], 0);
+        EXPECT_EQ(P1().action.tick, 1);
+        EXPECT_EQ(P1().sprite, PIM_DIVE_LANDING.steps[0].sprite);
+        EXPECT_EQ(P1().crouching, 1);
+        EXPECT_EQ(FramesIn(0, ACT_SPECIAL2_LIGHT, 30), ScriptFrames(PIM_DIVE_LANDING) - 1);
+    }
+}
+
 struct GrabCase {
     int32_t action;
     uint16_t gauge;
