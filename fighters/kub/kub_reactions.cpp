@@ -112,7 +112,7 @@ const TapDefenceReactions KUB_REACTIONS = {
         .second = {.xPercent = 5, .yPercent = -30, .accel = 5},
         .high = {.xPercent = 1, .yPercent = -100, .accel = 10},
         .afterBounce = {94, 90},
-        .techWaitsFree = false,
+        .techWait = TECH_WAITS_LAUNCHED,
     },
     .knockdown = {.lyingFrames = 27, .invulnerableAfter = 22, .lying = {97, 93}, .getUp = &GET_UP_SCRIPT,
                   .stepsForwardIn = 2, .stepForward = 40},

@@ -3,18 +3,6 @@
 
 namespace {
 
-// Steps `first` to `first + N - 1` of a picture run, `frames` each, sprites and box sets counting
-// up together from their first ids.
-template <int N>
-struct Run {
-    ScriptStep steps[N];
-    constexpr Run(uint16_t frames, uint16_t sprite, uint16_t box) : steps{} {
-        for (int i = 0; i < N; ++i) {
-            steps[i] = ScriptStep{frames, static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-        }
-    }
-};
-
 // The intro: a held pose, two pictures taking turns, a run of five, the opponent's part, the bow.
 constexpr int INTRO_STEPS = 33;
 struct Intro {
@@ -39,12 +27,12 @@ struct Intro {
 constexpr Intro INTRO_LONG(true);
 constexpr Intro INTRO_SHORT(false);
 
-constexpr Run<9> STAND(10, 17, 17);
-constexpr Run<10> WALK_FORWARD(8, 27, 27);
-constexpr Run<10> WALK_BACK(8, 37, 37);
-constexpr Run<6> DASH(8, 69, 65);
+constexpr ScriptRun<9> STAND(10, 17, 17);
+constexpr ScriptRun<10> WALK_FORWARD(8, 27, 27);
+constexpr ScriptRun<10> WALK_BACK(8, 37, 37);
+constexpr ScriptRun<6> DASH(8, 69, 65);
 constexpr ScriptStep WIN_OPENING[] = {{5, 234, 227}, {10, 235, 228}};
-constexpr Run<6> WIN_LOOP(10, 236, 229);
+constexpr ScriptRun<6> WIN_LOOP(10, 236, 229);
 constexpr ScriptStep D_SPECIAL[] = {
     {5, 230, 223}, {5, 231, 224}, {5, 232, 225}, {5, 233, 226}, {135, 17, 17}};
 constexpr ScriptStep D_SPECIAL_FOLLOW[] = {

@@ -4,16 +4,22 @@
 
 namespace {
 
-constexpr int32_t HOLD_FRAMES = 15;
-constexpr int32_t ESCAPE_SLOT_TICKS = 4;  // the victim's slot 20 opens while the hold's tick is below
-constexpr int32_t THROW_HIT_SUB_STEP = 11;
-
-constexpr Attack THROW_ATTACK = {.damage = 960,
-                                 .level = 6,
-                                 .hitstop = 1,
-                                 .spark = 1,
-                                 .reactions = AllThree({15, 6, 4, 3}),
-                                 .cancels = WINDOW_CLOSED};
+constexpr GroundThrow GROUND_THROW = {.attack = {.damage = 960,
+                                                 .level = 6,
+                                                 .hitstop = 1,
+                                                 .spark = 1,
+                                                 .reactions = AllThree({15, 6, 4, 3}),
+                                                 .cancels = WINDOW_CLOSED},
+                                      .holdWallLimit = PIM_THROW_LIMIT,
+                                      .holdPicture = PIM_THROW_POSE,
+                                      .holdPriority = 3,
+                                      .script = &PIM_THROW,
+                                      .priority = 5,
+                                      .wallLimit = PIM_THROW_LIMIT_LATER,
+                                      .hitSubStep = 11,
+                                      .held = {.ahead = 600, .airborne = true},
+                                      .burstAhead = 600,
+                                      .burstHeight = 150};
 
 // A grab of the command grabs connecting: held in front, it cannot be escaped.
 void Grab(Fighter* thrower, int32_t action) {
@@ -24,58 +30,6 @@ void Grab(Fighter* thrower, int32_t action) {
                          .priority = 6,
                          .action = action,
                          .escapable = false});
-}
-
-void ThrowHold(Fighter* fighter, ActionBlock* action) {
-    if (action->tick == 0) {
-        DeclareAttack(fighter, THROW_ATTACK);
-        KeepOffWall(fighter, PIM_THROW_LIMIT, false);
-    } else {
-        DeclareStop(fighter);
-    }
-    SetPosture(fighter, 0, 0, 0);
-    ShowPicture(fighter, PIM_THROW_POSE, 3);
-    SetAttackFlags(fighter, 0);
-    DeclareInvulnerable(fighter);
-    action->tick += 1;
-    // The victim that escaped has left the hold by its last frame.
-    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
-    if (VictimHeld(fighter)) {
-        HoldVictim(fighter, {.ahead = 450, .airborne = true});
-        Fighter* victim = fighter->opponent;
-        SetCancelWindow(&victim->cancelWindow,
-                        action->tick < ESCAPE_SLOT_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
-    }
-    if (action->tick == HOLD_FRAMES) {
-        action->step = 1;
-        action->tick = 0;
-    }
-}
-
-void ThrowThrow(Fighter* fighter, ActionBlock* action) {
-    int32_t& subStep = action->locals[0];
-    if (action->tick == 0) {
-        KeepOffWall(fighter, PIM_THROW_LIMIT_LATER, false);
-    } else {
-        DeclareStop(fighter);
-    }
-    SetPosture(fighter, 0, 0, 0);
-    ShowStep(fighter, PIM_THROW, subStep, 5);
-    DeclareInvulnerable(fighter);
-    const bool hitFrame = subStep == THROW_HIT_SUB_STEP && action->tick == 0;
-    if (hitFrame) {
-        SetAttackFlags(fighter, HITS_THROWN);
-        SpawnHitBurst(fighter, 600, 150);
-        PlayBattleSound(46);
-    } else {
-        SetAttackFlags(fighter, 0);
-    }
-    EndOrClear(fighter, OnLastTick(PIM_THROW, subStep, action->tick));
-    if ((subStep < THROW_HIT_SUB_STEP || hitFrame) && VictimHeld(fighter)) {
-        HoldVictim(fighter, {.ahead = 600, .airborne = true});
-        WindowCleared(fighter->opponent);
-    }
-    AdvanceScript(PIM_THROW, &subStep, &action->tick);
 }
 
 }  // namespace
@@ -101,9 +55,5 @@ void PimGrab50Reaction(Fighter* fighter) {
 }
 
 void PimThrow(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 0) {
-        ThrowHold(fighter, action);
-    } else {
-        ThrowThrow(fighter, action);
-    }
+    GroundThrowAction(fighter, action, GROUND_THROW);
 }

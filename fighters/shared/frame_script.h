@@ -28,6 +28,17 @@ constexpr FrameScript MakeScript(const ScriptStep (&steps)[N]) {
     return FrameScript{steps, N};
 }
 
+// N steps of `frames` frames each whose sprites and box sets count up together from the first.
+template <int N>
+struct ScriptRun {
+    ScriptStep steps[N];
+    constexpr ScriptRun(uint16_t frames, uint16_t sprite, uint16_t box) : steps{} {
+        for (int i = 0; i < N; ++i) {
+            steps[i] = ScriptStep{frames, static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
+        }
+    }
+};
+
 // A single picture: a sprite and its box set.
 struct Picture {
     uint16_t sprite;

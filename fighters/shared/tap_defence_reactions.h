@@ -80,6 +80,10 @@ struct LaunchRow {
     uint8_t cameraFocus = 0;
     PictureRow pictures;
 };
+// A tech chosen in the air, once the attack allows an air recovery and the down time is out:
+// neutral every frame and no wall rebound while it waits for the floor; neutral (the window
+// cleared to the follow-up slot) with the rebound kept; or nothing until the floor.
+enum TechWait : uint8_t { TECH_WAITS_FREE, TECH_WAITS_NEUTRAL, TECH_WAITS_LAUNCHED };
 // A bounce that launches again on landing (variants 10 and 11).
 struct Rebounce {
     int16_t xPercent;
@@ -93,9 +97,12 @@ struct LaunchTable {
     Rebounce second;       // variant 10
     Rebounce high;         // variant 11
     Picture afterBounce;
-    // A tech chosen in the air (60, 61) against an attack that allows an air recovery frees the
-    // fighter once the down time is out: neutral, and no wall rebound while it waits for the floor.
-    bool techWaitsFree = true;
+    // What a tech chosen in the air (60, 61) does, against an attack that allows an air recovery,
+    // once the down time is out.
+    TechWait techWait = TECH_WAITS_FREE;
+    // Variant 7, landed alive, lies on the row's last picture until it stands (else it stands on
+    // its first).
+    bool liesAfterLanding = false;
 };
 
 // Action 66: lying, then the get-up script.

@@ -5,6 +5,63 @@ namespace {
 constexpr int32_t HIT_BURST = 32;
 constexpr int32_t HIT_SPARKS = 38;
 constexpr int32_t HIT_SPARK_COUNT = 10;
+constexpr int32_t THROW_SOUND = 46;
+// The hold lasts 15 frames; the victim's slot 20 opens while its tick, counted first, is below 4.
+enum GroundThrowHold : int32_t { HOLD_FRAMES = 15, ESCAPE_SLOT_TICKS = 4 };
+constexpr HeldAt HOLD_IN_FRONT = {.ahead = 450, .airborne = true};
+
+void ThrowHold(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
+    if (action->tick == 0) {
+        DeclareAttack(fighter, to.attack);
+        KeepOffWall(fighter, to.holdWallLimit, false);
+    } else {
+        DeclareStop(fighter);
+    }
+    SetPosture(fighter, 0, 0, 0);
+    ShowPicture(fighter, to.holdPicture, to.holdPriority);
+    SetAttackFlags(fighter, 0);
+    DeclareInvulnerable(fighter);
+    action->tick += 1;
+    // The victim that escaped has left the hold by its last frame.
+    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
+    if (VictimHeld(fighter)) {
+        HoldVictim(fighter, HOLD_IN_FRONT);
+        Fighter* victim = fighter->opponent;
+        SetCancelWindow(&victim->cancelWindow,
+                        action->tick < ESCAPE_SLOT_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
+    }
+    if (action->tick == HOLD_FRAMES) {
+        action->step = 1;
+        action->tick = 0;
+    }
+}
+
+void ThrowThrow(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
+    const FrameScript& script = *to.script;
+    int32_t& subStep = action->locals[0];
+    if (action->tick == 0) {
+        KeepOffWall(fighter, to.wallLimit, false);
+    } else {
+        DeclareStop(fighter);
+    }
+    SetPosture(fighter, 0, 0, 0);
+    ShowStep(fighter, script, subStep, to.priority);
+    DeclareInvulnerable(fighter);
+    const bool hitFrame = subStep == to.hitSubStep && action->tick == 0;
+    if (hitFrame) {
+        SetAttackFlags(fighter, HITS_THROWN);
+        SpawnHitBurst(fighter, to.burstAhead, to.burstHeight);
+        PlayBattleSound(THROW_SOUND);
+    } else {
+        SetAttackFlags(fighter, 0);
+    }
+    EndOrClear(fighter, OnLastTick(script, subStep, action->tick));
+    if ((subStep < to.hitSubStep || hitFrame) && VictimHeld(fighter)) {
+        HoldVictim(fighter, to.held);
+        WindowCleared(fighter->opponent);
+    }
+    AdvanceScript(script, &subStep, &action->tick);
+}
 
 }  // namespace
 
@@ -26,7 +83,10 @@ bool VictimHeld(const Fighter* thrower) {
 
 void HoldVictim(Fighter* thrower, const HeldAt& at) {
     Fighter* victim = thrower->opponent;
-    SetMotion(victim, static_cast<int16_t>(thrower->facing * at.ahead), at.dy, 0, 0, MOTION_PLACE_OPPONENT);
+    if (at.placed) {
+        SetMotion(victim, static_cast<int16_t>(thrower->facing * at.ahead), at.dy, 0, 0,
+                  MOTION_PLACE_OPPONENT);
+    }
     SetPosture(victim, at.airborne ? 1 : 0, 0, 1);
     SetSprite(victim, 0, static_cast<uint32_t>(PoseSprite(victim, at.pose)), 2,
               static_cast<uint16_t>(PoseFrameBox(victim, at.pose)));
@@ -38,7 +98,7 @@ void HoldVictim(Fighter* thrower, const HeldAt& at) {
 
 void StartThrow(Fighter* thrower, const ThrowStart& start) {
     KeepOffWall(thrower, start.wallLimit, start.toFloor);
-    SetPosture(thrower, 0, 0, 0);
+    SetPosture(thrower, start.airborne ? 1 : 0, 0, 0);
     ShowPicture(thrower, start.picture, start.priority);
     SetAttackFlags(thrower, 0);
     WindowCleared(thrower);
@@ -57,4 +117,12 @@ void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {
     const int16_t y = Above(fighter, height);
     SpawnEffect(HIT_BURST, fighter->facing, x, y);
     for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(HIT_SPARKS, fighter->facing, x, y);
+}
+
+void GroundThrowAction(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
+    if (action->step == 0) {
+        ThrowHold(fighter, action, to);
+    } else {
+        ThrowThrow(fighter, action, to);
+    }
 }

@@ -2,6 +2,7 @@
 // thrower, the connect that places both fighters, and the burst of a held victim's hit.
 #pragma once
 
+#include "fighters/shared/attack.h"
 #include "fighters/shared/frame_script.h"
 
 constexpr int16_t STAGE_CENTRE = 8000;
@@ -34,6 +35,7 @@ struct HeldAt {
     int16_t dy = 0;
     bool airborne = false;
     int32_t pose = 2;
+    bool placed = true;  // false: the victim's own flight runs on, and the thrower only shows it
 };
 // The held victim's frame, declared by the thrower: the victim's own action (ACT_THROWN) declares
 // nothing. Its window is left to the caller.
@@ -43,7 +45,8 @@ void HoldVictim(Fighter* thrower, const HeldAt& at);
 // the victim is placed in front of it and switches to ACT_THROWN.
 struct ThrowStart {
     int16_t wallLimit;
-    bool toFloor = false;  // a thrower moved off the wall lands on the floor
+    bool toFloor = false;   // a thrower moved off the wall lands on the floor
+    bool airborne = false;  // the thrower's posture (never pushable while it throws)
     Picture picture;
     int32_t priority;
     int32_t action;
@@ -60,3 +63,21 @@ inline void DeclareInvulnerable(Fighter* fighter) {
 // The burst of a held victim's hit: one effect 32 and ten of 38, `ahead` and `height` from the
 // thrower.
 void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height);
+
+// A ground throw of the tap-defence family (93): a 15-frame hold in front of the thrower that the
+// victim may escape on its first frames, then the throw's sub-steps, whose hit sub-step lands the
+// attack on the held victim. The wall rule runs on the hold's first frame and on every sub-step's.
+struct GroundThrow {
+    Attack attack;
+    int16_t holdWallLimit;
+    Picture holdPicture;
+    int32_t holdPriority;
+    const FrameScript* script;
+    int32_t priority;
+    int16_t wallLimit;
+    int32_t hitSubStep;
+    HeldAt held;  // up to the hit
+    int16_t burstAhead;
+    int16_t burstHeight;
+};
+void GroundThrowAction(Fighter* fighter, ActionBlock* action, const GroundThrow& to);
