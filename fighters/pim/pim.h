@@ -48,9 +48,24 @@ void PimWinPose(Fighter* fighter, ActionBlock* action);
 // What the air state (and every air action) does on the frame its flight has landed.
 void PimLandFromAir(Fighter* fighter);
 
-// The normals (PimStandA to PimAirDownB: 75-84 and 86-92) are one routine over pim's rows of the
-// shared normal table; the row of an action id, or nullptr.
-void PimNormal(Fighter* fighter, ActionBlock* action);
+// The normals (75-84 and 86-92), each running its row of the shared normal table; PimStandC runs
+// 77 and 78. The row of an action id, or nullptr.
+void PimStandA(Fighter* fighter, ActionBlock* action);
+void PimStandB(Fighter* fighter, ActionBlock* action);
+void PimStandC(Fighter* fighter, ActionBlock* action);
+void PimCrouchA(Fighter* fighter, ActionBlock* action);
+void PimCrouchB(Fighter* fighter, ActionBlock* action);
+void PimCrouchC(Fighter* fighter, ActionBlock* action);
+void PimAirA(Fighter* fighter, ActionBlock* action);
+void PimAirB(Fighter* fighter, ActionBlock* action);
+void PimAirC(Fighter* fighter, ActionBlock* action);
+void PimDashA(Fighter* fighter, ActionBlock* action);
+void PimDashB(Fighter* fighter, ActionBlock* action);
+void PimDashC(Fighter* fighter, ActionBlock* action);
+void PimForwardA(Fighter* fighter, ActionBlock* action);
+void PimDownForwardC(Fighter* fighter, ActionBlock* action);
+void PimForwardB(Fighter* fighter, ActionBlock* action);
+void PimAirDownB(Fighter* fighter, ActionBlock* action);
 const NormalMove* PimNormalFor(int32_t action);
 
 // The throw (93) and the reactions that start it and the grabs of the command grabs.
@@ -75,6 +90,33 @@ void PimSuper(Fighter* fighter, ActionBlock* action);
 // Pim's values and pictures for the family's reactions (events 5-7, 13-38 and 41; actions 33-35
 // and 52-74).
 extern const TapDefenceReactions PIM_REACTIONS;
+
+// The reactions and reaction actions: each reaches the family's shared design with PIM_REACTIONS.
+void PimTapDefendStandReaction(Fighter* fighter);
+void PimTapDefendCrouchReaction(Fighter* fighter);
+void PimTapDefendAirReaction(Fighter* fighter);
+void PimTapDefendStand(Fighter* fighter, ActionBlock* action);
+void PimTapDefendCrouch(Fighter* fighter, ActionBlock* action);
+void PimTapDefendAir(Fighter* fighter, ActionBlock* action);
+void PimGuardStandReaction(Fighter* fighter, uint8_t flag);
+void PimGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void PimGuardAirReaction(Fighter* fighter, uint8_t flag);
+void PimGuardStand(Fighter* fighter, ActionBlock* action);
+void PimGuardStandStun(Fighter* fighter, ActionBlock* action);
+void PimGuardCrouch(Fighter* fighter, ActionBlock* action);
+void PimGuardCrouchStun(Fighter* fighter, ActionBlock* action);
+void PimGuardAir(Fighter* fighter, ActionBlock* action);
+void PimGuardAirStun(Fighter* fighter, ActionBlock* action);
+void PimHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void PimHitStun(Fighter* fighter, ActionBlock* action);
+void PimLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void PimLaunched(Fighter* fighter, ActionBlock* action);
+void PimKnockdown(Fighter* fighter, ActionBlock* action);
+void PimAirRecover(Fighter* fighter, ActionBlock* action);
+void PimTechA(Fighter* fighter, ActionBlock* action);
+void PimTechB(Fighter* fighter, ActionBlock* action);
+void PimThrowClashReaction(Fighter* fighter);
+void PimThrowEscape(Fighter* fighter, ActionBlock* action);
 
 // The cut-in of pim's gauge moves and super.
 constexpr int32_t PIM_CUT_IN = 7;

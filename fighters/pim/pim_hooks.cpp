@@ -22,31 +22,31 @@ void PimCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
 
 void PimEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
     if (event >= EVT_HIT_0 && event <= EVT_HIT_5) {
-        HitReaction(fighter, PIM_REACTIONS, event, flag);
+        PimHitReaction(fighter, event, flag);
         return;
     }
     if (event >= EVT_LAUNCH_0 && event <= EVT_LAUNCH_16) {
-        LaunchReaction(fighter, PIM_REACTIONS, event, flag);
+        PimLaunchReaction(fighter, event, flag);
         return;
     }
     switch (event) {
         case EVT_TAP_DEFEND_STAND:
-            TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_STANDING);
+            PimTapDefendStandReaction(fighter);
             break;
         case EVT_TAP_DEFEND_CROUCH:
-            TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_CROUCHING);
+            PimTapDefendCrouchReaction(fighter);
             break;
         case EVT_TAP_DEFEND_AIR:
-            TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_AIRBORNE);
+            PimTapDefendAirReaction(fighter);
             break;
         case EVT_GUARD_STAND:
-            GuardReaction(fighter, PIM_REACTIONS, FAMILY_STANDING, flag);
+            PimGuardStandReaction(fighter, flag);
             break;
         case EVT_GUARD_CROUCH:
-            GuardReaction(fighter, PIM_REACTIONS, FAMILY_CROUCHING, flag);
+            PimGuardCrouchReaction(fighter, flag);
             break;
         case EVT_GUARD_AIR:
-            GuardReaction(fighter, PIM_REACTIONS, FAMILY_AIRBORNE, flag);
+            PimGuardAirReaction(fighter, flag);
             break;
         case EVT_THROW:
             PimThrowReaction(fighter);
@@ -55,7 +55,7 @@ void PimEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
             NoOp();  // pim has no air throw
             break;
         case EVT_THROW_CLASH:
-            ThrowClashReaction(fighter, PIM_REACTIONS);
+            PimThrowClashReaction(fighter);
             break;
         case EVT_GRAB_48:
             PimGrab48Reaction(fighter);
@@ -86,7 +86,7 @@ void PimActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {
     ActionBlock* a = &fighter->action;
     if (InLaunch(a->current)) {
-        Launched(fighter, a, PIM_REACTIONS);
+        PimLaunched(fighter, a);
         return;
     }
     switch (a->current) {
@@ -151,74 +151,104 @@ void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {
             ActionNotAllowed();
             break;
         case ACT_TAP_DEFEND_STAND:
-            TapDefendAction(fighter, a, PIM_REACTIONS, FAMILY_STANDING);
+            PimTapDefendStand(fighter, a);
             break;
         case ACT_TAP_DEFEND_CROUCH:
-            TapDefendAction(fighter, a, PIM_REACTIONS, FAMILY_CROUCHING);
+            PimTapDefendCrouch(fighter, a);
             break;
         case ACT_TAP_DEFEND_AIR:
-            TapDefendAction(fighter, a, PIM_REACTIONS, FAMILY_AIRBORNE);
+            PimTapDefendAir(fighter, a);
             break;
         case ACT_GUARD_STAND:
-            GuardAction(fighter, a, PIM_REACTIONS, FAMILY_STANDING);
+            PimGuardStand(fighter, a);
             break;
         case ACT_GUARD_STAND_STUN:
-            GuardStun(fighter, a, PIM_REACTIONS, FAMILY_STANDING);
+            PimGuardStandStun(fighter, a);
             break;
         case ACT_GUARD_CROUCH:
-            GuardAction(fighter, a, PIM_REACTIONS, FAMILY_CROUCHING);
+            PimGuardCrouch(fighter, a);
             break;
         case ACT_GUARD_CROUCH_STUN:
-            GuardStun(fighter, a, PIM_REACTIONS, FAMILY_CROUCHING);
+            PimGuardCrouchStun(fighter, a);
             break;
         case ACT_GUARD_AIR:
-            GuardAction(fighter, a, PIM_REACTIONS, FAMILY_AIRBORNE);
+            PimGuardAir(fighter, a);
             break;
         case ACT_GUARD_AIR_STUN:
-            GuardStun(fighter, a, PIM_REACTIONS, FAMILY_AIRBORNE);
+            PimGuardAirStun(fighter, a);
             break;
         case ACT_HIT_STUN:
-            HitStun(fighter, a, PIM_REACTIONS);
+            PimHitStun(fighter, a);
             break;
         case ACT_KNOCKDOWN:
-            Knockdown(fighter, a, PIM_REACTIONS);
+            PimKnockdown(fighter, a);
             break;
         case ACT_AIR_RECOVER_UP:
         case ACT_AIR_RECOVER_FORWARD:
         case ACT_AIR_RECOVER_BACK:
         case ACT_AIR_RECOVER_NEUTRAL:
-            AirRecover(fighter, a, PIM_REACTIONS);
+            PimAirRecover(fighter, a);
             break;
         case ACT_TECH_A:
-            TechA(fighter, a, PIM_REACTIONS);
+            PimTechA(fighter, a);
             break;
         case ACT_TECH_B:
-            TechB(fighter, a, PIM_REACTIONS);
+            PimTechB(fighter, a);
             break;
         case ACT_THROWN:
             NoOp();
             break;  // the thrower moves the victim
         case ACT_THROW_ESCAPE:
-            ThrowEscape(fighter, a, PIM_REACTIONS);
+            PimThrowEscape(fighter, a);
             break;
         case ACT_STAND_A:
+            PimStandA(fighter, a);
+            break;
         case ACT_STAND_B:
+            PimStandB(fighter, a);
+            break;
         case ACT_STAND_C:
         case ACT_STAND_C_DIR:
+            PimStandC(fighter, a);
+            break;
         case ACT_CROUCH_A:
+            PimCrouchA(fighter, a);
+            break;
         case ACT_CROUCH_B:
+            PimCrouchB(fighter, a);
+            break;
         case ACT_CROUCH_C:
+            PimCrouchC(fighter, a);
+            break;
         case ACT_AIR_A:
+            PimAirA(fighter, a);
+            break;
         case ACT_AIR_B:
+            PimAirB(fighter, a);
+            break;
         case ACT_AIR_C:
+            PimAirC(fighter, a);
+            break;
         case ACT_DASH_A:
+            PimDashA(fighter, a);
+            break;
         case ACT_DASH_B:
+            PimDashB(fighter, a);
+            break;
         case ACT_DASH_C:
+            PimDashC(fighter, a);
+            break;
         case ACT_COMMAND_NORMAL_1:
+            PimForwardA(fighter, a);
+            break;
         case ACT_COMMAND_NORMAL_2:
+            PimDownForwardC(fighter, a);
+            break;
         case ACT_COMMAND_NORMAL_3:
+            PimForwardB(fighter, a);
+            break;
         case ACT_COMMAND_NORMAL_4:
-            PimNormal(fighter, a);
+            PimAirDownB(fighter, a);
             break;
         case ACT_THROW:
             PimThrow(fighter, a);
