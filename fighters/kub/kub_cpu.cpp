@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "fighters/kub/kub.h"
-#include "fighters/shared/cpu_routine.h"
+#include "fighters/shared/cpu_moves.h"
 #include "fighters/shared/tap_defence_family.h"
 
 namespace {
@@ -46,7 +46,7 @@ void MiddleRange(Fighter* fighter) {
         CpuGuard(fighter);
         return;
     }
-    if (OpponentIn(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         if (InAction(fighter, ACT_STAND_B) || InAction(fighter, ACT_CROUCH_B)) {
             CpuPress(fighter, CPU_DOWN, CPU_C);  // the crouching C follow-up
         } else {
@@ -55,7 +55,7 @@ void MiddleRange(Fighter* fighter) {
         return;
     }
     if (ForceWhenOpponentIn(fighter, ACT_STAND, 10, ROWS_DASH.a)) return;
-    if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         CpuForceCommand(fighter, CpuChance(2) ? ROWS_214.b : ROWS_DASH.b);
         return;
     }
@@ -84,7 +84,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (OpponentIn(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         // Chain into the next hit by what is running.
         if (InAction(fighter, ACT_STAND_A) || InAction(fighter, ACT_CROUCH_A)) {
             CpuTapInput(fighter, CPU_B);
@@ -102,7 +102,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         CpuPress(fighter, CPU_FORWARD, CPU_C);  // the C throw attempt
         return;
     }
-    if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         if (fighter->superGauge >= GAUGE_LEVEL && CpuChance(20)) {
             CpuForceCommand(fighter, ROWS_214.c);
         } else if (CpuChance(2)) {
@@ -140,11 +140,14 @@ bool EscapesOften(int32_t character) {
 }  // namespace
 
 void KubCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    if (CpuWhileLaunched(fighter)) return;
+    if (InLaunch(fighter->action.current)) {
+        CpuWhileLaunched(fighter);
+        return;
+    }
     if (InAction(fighter, ACT_THROWN)) {
         const PlayerSlot* slot = fighter->opponent->slot;
         const int32_t opponent = slot != nullptr ? slot->character : -1;
-        if (CpuChance(EscapesOften(opponent) ? 2 : 150)) CpuPress(fighter, CPU_FORWARD, CPU_C);
+        CpuTryThrowEscape(fighter, EscapesOften(opponent) ? 2 : 150);
         return;
     }
     const int32_t distance = std::abs(fighter->x - fighter->opponent->x);

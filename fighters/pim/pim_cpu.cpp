@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "fighters/pim/pim.h"
-#include "fighters/shared/cpu_routine.h"
+#include "fighters/shared/cpu_moves.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         CpuGuard(fighter);
         return;
     }
-    if (OpponentIn(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         // Chain into the next hit by what is running.
         const int32_t own = fighter->action.current;
         if (own == ACT_STAND_A || own == ACT_CROUCH_A) {
@@ -42,7 +42,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         if (CpuChance(2)) {
             CpuForceCommand(fighter, 1);
         } else {
@@ -55,8 +55,14 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_C : CPU_A);
         return;
     }
-    if (TapWhenIn(fighter, ACT_AIR_A, 10, CPU_B)) return;
-    if (TapWhenIn(fighter, ACT_AIR_B, 10, CPU_C)) return;
+    if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_B);
+        return;
+    }
+    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
     if (!CpuChance(5)) return;
     if (CpuChance(5)) {
         CpuHoldInput(fighter, CPU_UP);
@@ -82,7 +88,7 @@ void MiddleRange(Fighter* fighter) {
         }
         return;
     }
-    if (OpponentIn(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         const int32_t own = fighter->action.current;
         if (own == ACT_STAND_B || own == ACT_CROUCH_B) {
             CpuTapInput(fighter, CPU_C);
@@ -91,12 +97,15 @@ void MiddleRange(Fighter* fighter) {
         }
         return;
     }
-    if (ForceWhenOpponentIn(fighter, ACT_STAND, 10, 1)) return;
-    if (OpponentIn(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_STAND) && CpuChance(10)) {
+        CpuForceCommand(fighter, 1);
+        return;
+    }
+    if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         CpuForceCommand(fighter, CpuChance(2) ? 10 : 2);
         return;
     }
-    if (OpponentIn(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(20)) {
         // Down-forward + C, the anti-air launcher.
         CpuHoldInput(fighter, CPU_DOWN);
         CpuHoldInput(fighter, CPU_FORWARD);
@@ -107,7 +116,10 @@ void MiddleRange(Fighter* fighter) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_C);
         return;
     }
-    if (TapWhenIn(fighter, ACT_AIR_B, 10, CPU_C)) return;
+    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
     if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);  // choose the dive
         return;
@@ -138,10 +150,22 @@ void FarRange(Fighter* fighter) {
         }
         return;
     }
-    if (ForceWhenOpponentIn(fighter, ACT_HIT_STUN, 1, 7)) return;
-    if (TapWhenOpponentIn(fighter, ACT_AIRBORNE, 10, CPU_C)) return;
-    if (ForceWhenOpponentIn(fighter, ACT_BACKDASH, 10, 0)) return;  // run in
-    if (TapWhenIn(fighter, ACT_AIRBORNE, 20, CPU_C)) return;
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+        CpuForceCommand(fighter, 7);
+        return;
+    }
+    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
+    if (CpuOpp(fighter, ACT_BACKDASH) && CpuChance(10)) {
+        CpuForceCommand(fighter, 0);  // run in
+        return;
+    }
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+        CpuTapInput(fighter, CPU_C);
+        return;
+    }
     if (InAction(fighter, ACT_DASH)) {
         CpuHoldInput(fighter, CPU_FORWARD);  // keep running
         return;
@@ -173,9 +197,13 @@ void FarRange(Fighter* fighter) {
 }  // namespace
 
 void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    if (CpuWhileLaunched(fighter)) return;
-    if (InAction(fighter, ACT_THROWN)) {
-        if (CpuChance(20)) CpuPress(fighter, CPU_FORWARD, CPU_C);  // the throw escape
+    const int32_t own = fighter->action.current;
+    if (InLaunch(own)) {
+        CpuWhileLaunched(fighter);
+        return;
+    }
+    if (own == ACT_THROWN) {
+        CpuTryThrowEscape(fighter, 20);
         return;
     }
     const int32_t distance = std::abs(fighter->x - fighter->opponent->x);

@@ -10,6 +10,7 @@ constexpr int32_t PROPOSE_CLEARING = CMDF_TAKE | CMDF_CLEAR_CARRIED;            
 constexpr int32_t PROPOSE_FACING = CMDF_TAKE | CMDF_FACE_OPPONENT;                        // 9
 constexpr int32_t PROPOSE_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
 constexpr int32_t PROPOSE_CARRYING = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;  // 13
+constexpr int32_t PROPOSE_KEEPING = CMDF_TAKE | CMDF_KEEP_WINDOW;                         // 17
 
 inline bool InAction(const Fighter* fighter, int32_t action) {
     return fighter->action.current == action;
@@ -25,17 +26,6 @@ struct ButtonRows {
     int32_t b;
     int32_t c;
 };
-
-// Rows of the command table by motion (number-pad notation, facing right).
-constexpr ButtonRows ROWS_DASH = {1, 2, 3};  // 6 5 6 + a button
-constexpr ButtonRows ROWS_236 = {6, 7, 8};
-constexpr ButtonRows ROWS_214 = {9, 10, 11};
-constexpr ButtonRows ROWS_623 = {13, 14, 15};
-constexpr ButtonRows ROWS_CIRCLE = {21, 29, 37};  // the first of eight full circles per button
-constexpr int32_t CIRCLE_ROWS = 8;                // one from each of the four ends, either way round
-constexpr ButtonRows ROWS_41236 = {45, 46, 47};
-constexpr int32_t ROW_63214_C = 48;
-constexpr int32_t ROW_236236_C = 50;
 
 // The key numbers of CpuHoldInput and CpuTapInput.
 enum CpuKey : int32_t { CPU_UP, CPU_DOWN, CPU_BACK, CPU_FORWARD, CPU_A, CPU_B, CPU_C, CPU_D };

@@ -102,9 +102,9 @@ void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     DeclareDefence(fighter);
     const int16_t dy = fighter->motion.dy;
     LaunchPicture picture = APEX;
-    if (dy < -39) {
+    if (dy < launch.risingBelow) {
         picture = RISING;
-    } else if (dy >= 40) {
+    } else if (dy >= launch.fallingFrom) {
         picture = fighter->reactionWork[0] / launch.fallingEvery % 2 == 0 ? FALLING_A : FALLING_B;
     }
     ShowRow(fighter, RowOf(launch, action->variant), picture);
@@ -179,7 +179,10 @@ void LaunchReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t 
     }
     const LaunchTable& launch = table.launch;
     if (IsKnockedOut(fighter)) {
-        RequestVoiceRoll(fighter, launch.knockedOut);
+        const bool deciding = launch.decidingKnockOut && KnockOutDecidesMatch(fighter);
+        RequestVoiceRoll(fighter, deciding ? *launch.decidingKnockOut : launch.knockedOut);
+    } else if (event == EVT_LAUNCH_0 + 2 && launch.swept) {
+        RequestVoiceRoll(fighter, *launch.swept);
     } else {
         const HitTable& hit = table.hit;
         const int32_t kx = std::abs(fighter->knockbackX);
@@ -228,4 +231,8 @@ void Launched(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& 
     } else {
         Landed(fighter, action, launch);
     }
+}
+
+bool KnockOutDecidesMatch(const Fighter* fighter) {
+    return fighter->opponent->roundsWon == g_game.settings.roundsToWinMinusOne;
 }

@@ -63,6 +63,9 @@ struct HitTable {
     FixedList<HitStunStage, 5> stages;
     int8_t lastSprite;
     int8_t lastBox;
+    // Instead of the stages: the row's first three pictures, each for a third of the stun (the
+    // entry is the frames already shown x 3 / the stun's length).
+    bool inThirds = false;
 };
 
 // Events 22-38 and actions 59-65, one row per variant (event - 22): the launch flight of the
@@ -97,6 +100,14 @@ struct LaunchTable {
     Rebounce second;       // variant 10
     Rebounce high;         // variant 11
     Picture afterBounce;
+    // A knock-out that decides the match cries its own voice (percent 0: none); event 24 (the
+    // sweep of variant 2) may have one of its own instead of the pains.
+    std::optional<VoiceRoll> decidingKnockOut{};
+    std::optional<VoiceRoll> swept{};
+    // The flight shows the rising picture while dy is below `risingBelow`, the falling ones from
+    // `fallingFrom` on, the apex in between.
+    int16_t risingBelow = -39;
+    int16_t fallingFrom = 40;
     // What a tech chosen in the air (60, 61) does, against an attack that allows an air recovery,
     // once the down time is out.
     TechWait techWait = TECH_WAITS_FREE;
@@ -113,6 +124,7 @@ struct KnockdownTable {
     const FrameScript* getUp;
     int8_t stepsForwardIn = -1;  // the get-up's step that moves forward `stepForward` a frame
     int16_t stepForward = 0;
+    bool neutralWhenUp = false;  // the get-up's last frame counts as neutral too
 };
 
 // Actions 67-70: a one-frame jump into the air state, by variant (up, forward, back, neutral).
@@ -190,3 +202,6 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
 
 // value x percent / 100, worked out in 32 bits and kept within a 16-bit motion field.
 int16_t PercentOf(int32_t value, int32_t percent);
+
+// A knock-out that gives the opponent the round it needed to win the match.
+bool KnockOutDecidesMatch(const Fighter* fighter);

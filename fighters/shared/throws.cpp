@@ -6,36 +6,7 @@ constexpr int32_t HIT_BURST = 32;
 constexpr int32_t HIT_SPARKS = 38;
 constexpr int32_t HIT_SPARK_COUNT = 10;
 constexpr int32_t THROW_SOUND = 46;
-// The hold lasts 15 frames; the victim's slot 20 opens while its tick, counted first, is below 4.
-enum GroundThrowHold : int32_t { HOLD_FRAMES = 15, ESCAPE_SLOT_TICKS = 4 };
-constexpr HeldAt HOLD_IN_FRONT = {.ahead = 450, .airborne = true};
-
-void ThrowHold(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
-    if (action->tick == 0) {
-        DeclareAttack(fighter, to.attack);
-        KeepOffWall(fighter, to.holdWallLimit, false);
-    } else {
-        DeclareStop(fighter);
-    }
-    SetPosture(fighter, 0, 0, 0);
-    ShowPicture(fighter, to.holdPicture, to.holdPriority);
-    SetAttackFlags(fighter, 0);
-    DeclareInvulnerable(fighter);
-    action->tick += 1;
-    // The victim that escaped has left the hold by its last frame.
-    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
-    if (VictimHeld(fighter)) {
-        HoldVictim(fighter, HOLD_IN_FRONT);
-        Fighter* victim = fighter->opponent;
-        SetCancelWindow(&victim->cancelWindow,
-                        action->tick < ESCAPE_SLOT_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
-    }
-    if (action->tick == HOLD_FRAMES) {
-        action->step = 1;
-        action->tick = 0;
-    }
-}
-
+// The throw's sub-steps after the hold.
 void ThrowThrow(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
     const FrameScript& script = *to.script;
     int32_t& subStep = action->locals[0];
@@ -119,9 +90,34 @@ void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {
     for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(HIT_SPARKS, fighter->facing, x, y);
 }
 
+void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold) {
+    if (action->tick == 0) {
+        DeclareAttack(thrower, hold.attack);
+        KeepOffWall(thrower, hold.wallLimit, false);
+    } else {
+        DeclareStop(thrower);
+    }
+    SetPosture(thrower, 0, 0, 0);
+    ShowPicture(thrower, hold.picture, hold.priority);
+    SetAttackFlags(thrower, 0);
+    DeclareInvulnerable(thrower);
+    action->tick += 1;
+    // The victim that escaped has left the hold by its last frame.
+    EndOrClear(thrower, action->tick == hold.frames && !VictimHeld(thrower));
+    if (VictimHeld(thrower)) {
+        HoldVictim(thrower, hold.victim);
+        SetCancelWindow(&thrower->opponent->cancelWindow,
+                        action->tick < hold.escapeTicks ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
+    }
+    if (action->tick == hold.frames) {
+        action->step = 1;
+        action->tick = 0;
+    }
+}
+
 void GroundThrowAction(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
     if (action->step == 0) {
-        ThrowHold(fighter, action, to);
+        ThrowHoldFrame(fighter, action, to.hold);
     } else {
         ThrowThrow(fighter, action, to);
     }

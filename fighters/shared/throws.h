@@ -55,6 +55,22 @@ struct ThrowStart {
 };
 void StartThrow(Fighter* thrower, const ThrowStart& start);
 
+// The hold that opens a throw (step 0 of the throw action, counted in its tick): the throw's
+// attack and the wall check on its first frame, a stop after; the thrower not pushable and
+// invulnerable; the victim held, its escape slot open while the tick is below `escapeTicks`.
+// After `frames` frames the throw goes on in step 1, or hands back to standing when the victim
+// escaped.
+struct ThrowHold {
+    Attack attack;
+    int16_t wallLimit;
+    Picture picture;
+    int32_t priority;
+    int32_t frames;
+    int32_t escapeTicks;
+    HeldAt victim;
+};
+void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold);
+
 // Strike and throw invulnerability for the frame: the hold of every throw.
 inline void DeclareInvulnerable(Fighter* fighter) {
     SetDefense(fighter, 1, 1, 1, 0, 0, 0);
@@ -64,14 +80,11 @@ inline void DeclareInvulnerable(Fighter* fighter) {
 // thrower.
 void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height);
 
-// A ground throw of the tap-defence family (93): a 15-frame hold in front of the thrower that the
-// victim may escape on its first frames, then the throw's sub-steps, whose hit sub-step lands the
-// attack on the held victim. The wall rule runs on the hold's first frame and on every sub-step's.
+// A ground throw of the tap-defence family (93): the hold in front of the thrower that the victim
+// may escape on its first frames, then the throw's sub-steps, whose hit sub-step lands the attack
+// on the held victim. The wall rule runs on the hold's first frame and on every sub-step's.
 struct GroundThrow {
-    Attack attack;
-    int16_t holdWallLimit;
-    Picture holdPicture;
-    int32_t holdPriority;
+    ThrowHold hold;
     const FrameScript* script;
     int32_t priority;
     int16_t wallLimit;

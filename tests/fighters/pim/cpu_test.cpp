@@ -3,13 +3,14 @@
 
 #include "app/random.h"
 #include "fighters/pim/pim_test.h"
+#include "support/cpu_rig.h"
 
 namespace pimtest {
 namespace {
 
-class PimCpuTest : public CpuRig {
+class PimCpuTest : public CpuRoutineTest {
   protected:
-    PimCpuTest() : CpuRig(PIM, PimCpuRoutine) {}
+    PimCpuTest() : CpuRoutineTest(PIM, PimCpuRoutine) {}
 };
 
 TEST_F(PimCpuTest, AtLevelTwoACloseAttackIsAlwaysGuarded) {

@@ -1,10 +1,10 @@
-// What the CPU routines of the tap-defence family share: a guard, a direction held with a button
-// tapped, and the answer to being launched (the keys are input_checks.h's CpuKey).
+// The answers several fighters' CPU routines give alike: the guard, the inputs of a launched
+// fighter, the throw escape.
 #pragma once
 
 #include "fighters/shared/input_checks.h"
 
-inline bool OpponentIn(const Fighter* fighter, int32_t action) {
+inline bool CpuOpp(const Fighter* fighter, int32_t action) {
     return InAction(fighter->opponent, action);
 }
 
@@ -20,9 +20,10 @@ bool TapWhenIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key);
 bool TapWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key);
 bool ForceWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t row);
 
-// To guard: down too while the opponent is on the ground, and back.
+// Down-back, or back alone under an airborne opponent.
 void CpuGuard(Fighter* fighter);
-
-// While launched (59 to 65): a random direction when the attack allows an air recovery, else one
-// of the two techs at random, and D at once, with no chance test. True when it applied.
-bool CpuWhileLaunched(Fighter* fighter);
+// Launched: where the launch allows an air recovery (length 2) a random direction or none, else
+// one of the two tech commands (19, 20); then D.
+void CpuWhileLaunched(Fighter* fighter);
+// Held in a throw: forward and C, one time in `chance` (CpuChance).
+void CpuTryThrowEscape(Fighter* fighter, int32_t chance);

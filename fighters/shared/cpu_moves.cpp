@@ -1,11 +1,6 @@
-#include "fighters/shared/cpu_routine.h"
+#include "fighters/shared/cpu_moves.h"
 
-#include "fighters/shared/frame_script.h"
-#include "fighters/shared/tap_defence_family.h"
-
-namespace {
-constexpr int32_t AIR_RECOVERY_CLASS = 2;
-}  // namespace
+#include "fighters/shared/command_rows.h"
 
 bool TapWhenIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key) {
     if (!InAction(fighter, action) || !CpuChance(chance)) return false;
@@ -14,13 +9,13 @@ bool TapWhenIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key) {
 }
 
 bool TapWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key) {
-    if (!OpponentIn(fighter, action) || !CpuChance(chance)) return false;
+    if (!CpuOpp(fighter, action) || !CpuChance(chance)) return false;
     CpuTapInput(fighter, key);
     return true;
 }
 
 bool ForceWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t row) {
-    if (!OpponentIn(fighter, action) || !CpuChance(chance)) return false;
+    if (!CpuOpp(fighter, action) || !CpuChance(chance)) return false;
     CpuForceCommand(fighter, row);
     return true;
 }
@@ -30,9 +25,8 @@ void CpuGuard(Fighter* fighter) {
     CpuHoldInput(fighter, CPU_BACK);
 }
 
-bool CpuWhileLaunched(Fighter* fighter) {
-    if (!InLaunch(fighter->action.current)) return false;
-    if (fighter->reactionFrames == AIR_RECOVERY_CLASS) {
+void CpuWhileLaunched(Fighter* fighter) {
+    if (fighter->reactionFrames == 2) {
         switch (GameRandom() % 4) {
             case 0:
                 CpuHoldInput(fighter, CPU_UP);
@@ -49,7 +43,12 @@ bool CpuWhileLaunched(Fighter* fighter) {
     } else {
         CpuForceCommand(fighter, GameRandom() % 2 == 0 ? ROW_TECH_B : ROW_TECH_A);
     }
-    // The follow-up check turns D into the recovery or the tech as early as its slot allows.
     CpuTapInput(fighter, CPU_D);
-    return true;
+}
+
+void CpuTryThrowEscape(Fighter* fighter, int32_t chance) {
+    if (CpuChance(chance)) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_C);
+    }
 }
