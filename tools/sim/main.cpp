@@ -36,6 +36,11 @@ constexpr Mode MODES[] = {
     {"replay", sim::RunReplayMode,
      "replay FILE [--data DIR]\n"
      "    plays a replay file, printing the battle's state hash per frame"},
+    {"roster", sim::RunRosterMode,
+     "roster [--routines 1] [--data DIR]\n"
+     "    one line per fighter: its code, roster slot, whether it has code and can be picked;\n"
+     "    --routines 1 adds the action ids its action-run hook has a routine for, runs as\n"
+     "    nothing and refuses (found by running the hook on every id in a match's first fight frame)"},
 };
 
 void PrintUsage() {
