@@ -1,9 +1,8 @@
 // Mode "roster": the roster's fighters as the tools see them (which have code, which players
 // can pick) and, on request, the action ids each fighter's action-run hook has a routine for,
 // found by running the hook itself on every id.
-#include "battle/roster.h"
-
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/match_setup.h"
+#include "battle/roster.h"
 #include "battle/state_hash.h"
 #include "platform/headless/headless.h"
 #include "scenes/select.h"
@@ -27,6 +27,7 @@ namespace sim {
 namespace {
 
 constexpr int FIGHT_WAIT_FRAMES = 2000;
+constexpr unsigned PROBE_SECONDS = 10;
 
 struct RosterOptions {
     std::string dataDir = ".";
@@ -139,6 +140,23 @@ RunKind ProbeId(int32_t id, const Refusals& refusals) {
     return BattleStateHash(&g_game, &g_battle) == before ? RUN_NOTHING : RUN_ROUTINE;
 }
 
+// Each id is tried in a process of its own. A routine entered without the set-up its action
+// gets in a fight (a reaction's knock-back, a throw's victim) may break down; it still ran.
+// Returns false when no process could be made for it.
+bool ProbeIdApart(int32_t id, const Refusals& refusals, RunKind* kind) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(PROBE_SECONDS);
+        _exit(ProbeId(id, refusals));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return false;
+    const bool classed = WIFEXITED(status) && WEXITSTATUS(status) <= RUN_REFUSED;
+    *kind = classed ? static_cast<RunKind>(WEXITSTATUS(status)) : RUN_ROUTINE;
+    return true;
+}
+
 Refusals FindRefusals() {
     Refusals refusals{};
     RestoreFightStart();
@@ -156,16 +174,31 @@ void PrintIds(const char* name, const std::vector<int32_t>& ids) {
     for (size_t i = 0; i < ids.size(); ++i) std::printf(i == 0 ? "%d" : ",%d", ids[i]);
 }
 
-// " routines=... nothing=... refused=..." for a fighter with code; false when its match could
-// not be set up.
+// " routines=... nothing=... refused=..." for a fighter with code; false (with the reason on
+// stderr) when it could not be found.
 bool PrintRunKinds(int32_t character) {
     std::vector<int32_t> ids[3];
+    const char* failure = nullptr;
     {
         QuietStderr quiet;
-        if (!ReachFight(character)) return false;
-        const Refusals refusals = FindRefusals();
-        for (int32_t id = 1; id < ACTION_ID_LIMIT; ++id) ids[ProbeId(id, refusals)].push_back(id);
-        RestoreFightStart();
+        if (ReachFight(character)) {
+            const Refusals refusals = FindRefusals();
+            RestoreFightStart();
+            for (int32_t id = 1; id < ACTION_ID_LIMIT && failure == nullptr; ++id) {
+                RunKind kind;
+                if (ProbeIdApart(id, refusals, &kind)) {
+                    ids[kind].push_back(id);
+                } else {
+                    failure = "could not start a process to try an id in";
+                }
+            }
+        } else {
+            failure = "its match never reached the fight";
+        }
+    }
+    if (failure != nullptr) {
+        std::fprintf(stderr, "quelvar-sim roster: %s: %s\n", RosterEntryFor(character)->code, failure);
+        return false;
     }
     PrintIds("routines", ids[RUN_ROUTINE]);
     PrintIds("nothing", ids[RUN_NOTHING]);
@@ -215,11 +248,7 @@ int RunRosterMode(const std::vector<std::string>& args) {
         const bool hasCode = FighterHasCode(slot);
         std::printf("fighter=%s slot=%d has-code=%d pickable=%d", RosterEntryFor(slot)->code, slot,
                     hasCode ? 1 : 0, hasCode && slot < SELECT_PICKABLE_SLOTS ? 1 : 0);
-        if (options.routines && hasCode && !PrintRunKinds(slot)) {
-            std::fprintf(stderr, "quelvar-sim roster: a match of %s never reached its fight\n",
-                         RosterEntryFor(slot)->code);
-            status = 1;
-        }
+        if (options.routines && hasCode && !PrintRunKinds(slot)) status = 1;
         std::printf("\n");
     }
     if (options.routines) DxLib_End();
