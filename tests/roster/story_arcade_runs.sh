@@ -51,7 +51,7 @@ run_game() {
 }
 
 # Checks a run's lines against its expected opponents (codes, in order) and unlock line;
-# prints "ok FIGHTS" or what went wrong.
+# prints what the fights came to, or what went wrong.
 check_run() {
     local out=$1 expected_order=$2 expected_unlocks=$3
     awk -v order="$expected_order" -v unlocks="$expected_unlocks" -v slots="$slot_list" '
@@ -69,8 +69,11 @@ check_run() {
                 print "fight " k " should be against " want[k] " on stage " slot[want[k]] ": " $0; bad = 1; exit
             }
             if (f["result"] == "p1" || f["result"] == "walkover" || f["result"] == "cut") k++
+            else lost++
             fights++
             if (f["result"] == "p1") won++
+            if (f["result"] == "cut") cut++
+            if (f["result"] == "walkover") walkovers++
         }
         /^unlock / { seen = $0 }
         /^exit=/ { last = $0 }
@@ -80,7 +83,7 @@ check_run() {
             if (k != n + 1) { print "the run ended after " k - 1 " of " n " opponents (" last ")"; exit 1 }
             if (last !~ /^exit=0 scene=3 /) { print "the run did not end at the title: " last; exit 1 }
             if (seen != unlocks) { print "unlocks " seen ", expected " unlocks; exit 1 }
-            print "ok " fights
+            printf "ok: %d fights, %d won, %d cut, %d lost, %d walkovers\n", fights, won, cut, lost, walkovers
         }' "$out"
 }
 
@@ -107,7 +110,7 @@ check_drawn_order() {
 }
 
 failed=0
-printf '%-6s %-6s %-42s %s\n' fighter mode opponents result
+printf '%-6s %-6s %-47s %s\n' fighter mode opponents result
 for index in "${!picks[@]}"; do
     c=${picks[index]}
     s=${slot_of[$c]}
@@ -129,7 +132,7 @@ for index in "${!picks[@]}"; do
     run_game "story-$c" "$available" 0 --frames 300000 --seed $((index + 1)) --pick "$c" "${story_keys[@]}" "${common[@]}"
     result=$(check_run "$work/story-$c.out" "$order" "unlock titles=$titles fighters=$fighters_after gallery=$gallery") ||
         failed=1
-    printf '%-6s %-6s %-42s %s\n' "$c" story "8 x $opponent" "$result"
+    printf '%-6s %-6s %-47s %s\n' "$c" story "8 x $opponent" "$result"
 
     # Arcade: every fighter can be picked; side 2 picks the next pickable fighter. The seed is
     # the first from the fighter's own on whose draw slot 13 takes a last slot 8's place.
@@ -149,7 +152,7 @@ for index in "${!picks[@]}"; do
         "${common[@]}"
     result=$(check_run "$work/arcade-$c.out" "$order" \
         "unlock titles=1111110110 fighters=11111111111100 gallery=00000000000000") || failed=1
-    printf '%-6s %-6s %-42s %s\n' "$c" arcade "$order" "$result"
+    printf '%-6s %-6s %-47s %s\n' "$c" arcade "$order" "$result"
 done
 if [ "$failed" -ne 0 ]; then
     for file in "$work"/*.err; do
