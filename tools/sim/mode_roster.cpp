@@ -16,6 +16,7 @@
 #include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/match_setup.h"
+#include "battle/pipeline.h"
 #include "battle/roster.h"
 #include "battle/state_hash.h"
 #include "platform/headless/headless.h"
@@ -122,14 +123,7 @@ RunKind ProbeId(int32_t id, const Refusals& refusals) {
     StartRequestedAction(&g_battle);
     // A start hook may turn away an id its run hook still serves (reached through request B).
     g_game.exitStatus = EXIT_RUNNING;
-    ResetMotionRecords(&g_battle);
-    ResetPosture(&g_battle);
-    ResetSpriteFields(&g_battle);
-    TickCancelWindows(&g_battle);
-    ResetAttackFlags(&g_battle);
-    ResetThrow(&g_battle);
-    TickInvulnerability(&g_battle);
-    ResetJitter(&g_battle);
+    ResetFrameDeclarations(&g_battle);
     const uint64_t before = BattleStateHash(&g_game, &g_battle);
     CallActionRunHook(&g_battle, fighter);
     if (g_game.exitStatus == EXIT_FATAL_CHECK) {
