@@ -353,8 +353,9 @@ int RunGameMode(const std::vector<std::string>& args) {
         const int32_t scene = run.scene;
         RunOneFrame(&g_game);
         const int sceneFrames = ++run.sceneFrames;
-        if (scene == SCENE_BATTLE && g_game.sceneId != SCENE_BATTLE)
+        if (scene == SCENE_BATTLE && g_game.sceneId != SCENE_BATTLE) {
             PrintFight(&g_game, BattleResult(&g_game));
+        }
         const int firstShot = scene == SCENE_BATTLE ? BATTLE_SHOT_DELAY : SCENE_SHOT_DELAY;
         if (!options.sceneShotDir.empty() && sceneFrames >= firstShot &&
             (sceneFrames - firstShot) % SCENE_SHOT_REPEAT == 0 && g_game.sceneId == scene) {
