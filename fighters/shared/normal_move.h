@@ -1,9 +1,9 @@
 // Normal attacks as data: one row per move says what it declares on which step, how it moves, how
 // it stands and how it ends, and one routine runs every row. The frame of a normal, in order:
-// the cues of tick 0 (gauge on the first frame, the hits, the voice, the sounds, a throw reach and
-// the stocks of the first frame), the motion, the posture, the step's picture, the attack flags of
-// the active steps, the defence with its counter-hit state, the window (the end on the last tick),
-// then the common advance.
+// the cues of tick 0 (gauge on the first frame, the hits, the voice, the sounds and effects, a throw reach
+// and the stocks of the first frame), the motion, the posture, the step's picture, the attack flags of the
+// active steps, the defence with its counter-hit state, the window (the end on the last tick), then the
+// common advance.
 #pragma once
 
 #include <optional>
@@ -43,6 +43,14 @@ struct StepSound {
     int32_t id;
 };
 
+// An effect on tick 0 of a step, `ahead` of the fighter (times its facing) and `height` above it.
+struct StepEffect {
+    int8_t step;
+    int32_t kind;
+    int16_t ahead = 0;
+    int16_t height = 0;
+};
+
 enum NormalMotionKind : uint8_t {
     MOVE_STEP,   // MOTION_STEP (param 1) on every frame of steps first..last
     MOVE_SLIDE,  // MOTION_SLIDE on tick 0 of step `first`, keeping `percent` a frame
@@ -68,6 +76,9 @@ enum NormalPosture : uint8_t {
     NORMAL_AIRBORNE,
     // Airborne while its own motion is MOTION_BALLISTIC, else standing (crouching on `crouchStep`).
     NORMAL_HOPPING,
+    // A hop of its own from the ground: airborne and air-defended from its first frame on, with no
+    // landing of the jump's to wait for (dov's dash A).
+    NORMAL_LEAPING,
 };
 
 enum NormalDefence : uint8_t {
@@ -78,21 +89,25 @@ enum NormalDefence : uint8_t {
 struct NormalMove {
     int32_t action;
     const FrameScript* script;
-    uint16_t gauge = 0;  // AddSuperGauge on the first frame
+    uint16_t gauge = 0;              // AddSuperGauge on the first frame
+    bool gaugeThroughStep0 = false;  // ... and on every later frame of step 0
     FixedList<NormalHit, 8> hits{};
     FixedList<ActiveSteps, 3> active{};
     int8_t counterHitBelow = 0;  // counter-hit state while the step is below this
     NormalVoice voice{};
     FixedList<StepSound, 3> sounds{};
+    FixedList<StepEffect, 2> effects{};
     FixedList<NormalMotion, 3> motion{};
     NormalPosture posture = NORMAL_STANDING;
     int8_t crouchStep = -1;  // NORMAL_HOPPING: the step shown crouching once landed
     NormalDefence defence = DEFENCE_BY_POSTURE;
     ThrowReach throwReach{};         // tried on the first frame only
-    std::optional<Stocks> stocks{};  // SetStocks on the first frame
+    std::optional<Stocks> stocks{};  // SetStocks on tick 0 of stocksStep (the first frame)
+    int8_t stocksStep = 0;
     // ACT_STAND or ACT_CROUCH (slots 0-18, request A), ACT_AIRBORNE (the air slots, request B), or
     // ACT_LAND for a move whose last step holds until it lands.
     int32_t end = ACT_STAND;
+    int8_t endVariant = -1;  // the variant handed to the next action (-1: the move's own)
 };
 
 // What a fighter's normals have in common: the sprites' draw priority and what the air state

@@ -30,6 +30,7 @@ struct GaugeFlash {
     int32_t sound;
     int32_t notice = -1;
     int32_t cutIn;
+    int16_t height = 1280;  // of the flash effect above the fighter
 };
 void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash);
 
