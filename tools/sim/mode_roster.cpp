@@ -93,11 +93,13 @@ void RestoreFightStart() {
     GameSetRandomState(g_start.random);
 }
 
-// A mirror match of the character up to its first fight frame; false when it never got there.
+// A mirror match of the character up to its first fight frame, the computer on both sides (some
+// fighters fight only under its control); false when it never got there.
 bool ReachFight(int32_t character) {
     MatchSetup setup;
     setup.character[0] = setup.character[1] = character;
     setup.colour[1] = 1;
+    setup.cpuControlled[0] = setup.cpuControlled[1] = 1;
     g_game.exitStatus = EXIT_RUNNING;
     GameSeedRandom(1);
     PrepareBattleMatch(&g_game, &setup);
