@@ -66,8 +66,12 @@ fi
 mkdir -p "$work/runs"
 
 # The fighters and the ids each one's action-run hook has a routine for, from the fighters' own
-# hooks (quelvar-sim roster runs each hook on every id).
-"$sim" roster --routines 1 --data "$data" >"$work/roster.txt"
+# hooks (quelvar-sim roster runs each hook on every id). A fighter whose ids could not be found
+# is still soaked: its list below then holds every id no match ran.
+if ! "$sim" roster --routines 1 --data "$data" >"$work/roster.txt" 2>"$work/roster.err"; then
+    grep -q '^fighter=' "$work/roster.txt" || { cat "$work/roster.err" >&2; exit 2; }
+    sed 's/^/soak: /' "$work/roster.err"
+fi
 fighters=()
 while read -r line; do
     code=$(sed -n 's/^fighter=\([a-z]*\) .*has-code=1.*/\1/p' <<<"$line")
