@@ -134,19 +134,24 @@ for index in "${!picks[@]}"; do
         failed=1
     printf '%-6s %-6s %-47s %s\n' "$c" story "8 x $opponent" "$result"
 
-    # Arcade: every fighter can be picked; side 2 picks the next pickable fighter. The seed is
-    # the first from the fighter's own on whose draw slot 13 takes a last slot 8's place.
-    side2=${picks[$(((index + 1) % ${#picks[@]}))]}
+    # Arcade: every fighter can be picked; side 2 picks the next pickable fighter other than
+    # slot 8's (side 2's pick is drawn first, and only a last slot 8 gives way to slot 13). The
+    # seed is the first from the fighter's own on whose draw slot 13 takes a last slot 8's place.
+    side2=""
+    for step in $(seq "${#picks[@]}"); do
+        side2=${picks[$(((index + step) % ${#picks[@]}))]}
+        [ "$side2" = "${code_of[8]}" ] || break
+    done
     seed=$((100 * (index + 1)))
     for try in $(seq 60); do
+        [ "$try" -eq 1 ] || seed=$((seed + 1))
         order=$(drawn_order "draw-$c" "$c" "$side2" "$seed")
         if ! check_drawn_order "$order" "$side2"; then
             echo "story_arcade_runs: seed $seed draws '$order' for $c (side 2 $side2)" >&2
             failed=1
             break
         fi
-        [ "${order##*,}" = "${code_of[13]}" ] && break
-        seed=$((seed + 1))
+        [ "${order##*,}" != "${code_of[13]}" ] && [ "$side2" != "${code_of[8]}" ] || break
     done
     run_game "arcade-$c" 11111111111100 1 --frames 400000 --seed "$seed" --pick "$c,$side2" "${arcade_keys[@]}" \
         "${common[@]}"
