@@ -215,20 +215,10 @@ void GrabberFrame(Fighter* fighter, uint16_t sprite, uint16_t box, int16_t wallL
 
 void PhaseHitFrame(Fighter* fighter, const Phase& phase, int32_t attackClass) {
     if (phase.hit == HIT_FINISH) {
-        DeclareAttack(fighter, {.attackClass = attackClass,
-                                .damage = phase.damage,
-                                .level = 6,
-                                .hitstop = 2,
-                                .spark = 1,
-                                .reactions = AllThree(phase.finish)});
+        DeclareAttack(fighter, DovHit(attackClass, phase.damage, 2, 1, phase.finish));
         SetAttackFlags(fighter, HITS_THROWN);
     } else if (phase.hit == HIT_BOUNCE) {
-        DeclareAttack(fighter, {.attackClass = ATTACK_GAUGE,
-                                .damage = phase.damage,
-                                .level = 6,
-                                .hitstop = 2,
-                                .spark = 1,
-                                .reactions = AllThree({23, 6, 4, 4})});
+        DeclareAttack(fighter, DovHit(ATTACK_GAUGE, phase.damage, 2, 1, {23, 6, 4, 4}));
         SetShakeY(2);
         SpawnEffect(6, fighter->facing, Ahead(fighter, 2400), fighter->y);
         PlayBattleSound(10);
@@ -352,12 +342,7 @@ constexpr int32_t OVERLAY_FIRST_STEP = 1;
 constexpr int32_t OVERLAY_LAST_STEP = 13;
 constexpr uint32_t OVERLAY_FIRST_SPRITE = 299;
 constexpr HeldAt GRABBED = {.ahead = 900, .airborne = true};
-constexpr Attack GRAB_HIT = {.attackClass = ATTACK_GAUGE,
-                             .damage = 2800,
-                             .level = 6,
-                             .hitstop = 3,
-                             .spark = 1,
-                             .reactions = AllThree({14, 6, 4, 3})};
+constexpr Attack GRAB_HIT = DovHit(ATTACK_GAUGE, 2800, 3, 1, {14, 6, 4, 3});
 
 void Leap(Fighter* fighter, ActionBlock* action) {
     const int32_t step = action->step;

@@ -15,6 +15,17 @@ constexpr int32_t DOV_GAUGE_TRAIL = 4;  // the afterimage of the gauge specials
 constexpr int32_t DOV_SUPER_TRAIL = 3;
 constexpr uint16_t DOV_SPECIAL_GAUGE = 25;  // gained on the first frame of a special
 
+// A level-6 hit of dov's grabs and super, with one reaction for all three postures.
+constexpr Attack DovHit(int32_t attackClass, uint16_t damage, int32_t hitstop, int32_t spark,
+                        Reaction reaction) {
+    return Attack{.attackClass = attackClass,
+                  .damage = damage,
+                  .level = 6,
+                  .hitstop = hitstop,
+                  .spark = spark,
+                  .reactions = AllThree(reaction)};
+}
+
 // The flash of the gauge specials and of the super.
 extern const GaugeFlash DOV_GAUGE_FLASH;
 extern const GaugeFlash DOV_SUPER_FLASH;

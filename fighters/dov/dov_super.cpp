@@ -28,12 +28,7 @@ constexpr int32_t FALL_STEP = 13;
 constexpr int16_t MIDDLE_LEFT = 3700;
 constexpr int16_t MIDDLE_RIGHT = 12300;
 constexpr int32_t GRAB_FLAGS = 643;  // guarded standing or crouching, no reaction, no knock-out
-constexpr Attack GRAB = {.attackClass = ATTACK_SUPER,
-                         .damage = 0,
-                         .level = 6,
-                         .hitstop = 2,
-                         .spark = 16,
-                         .reactions = AllThree({14, 6, 4, 4})};
+constexpr Attack GRAB = DovHit(ATTACK_SUPER, 0, 2, 16, {14, 6, 4, 4});
 
 // Hold.
 constexpr int32_t HOLD_FRAMES = 210;
@@ -43,21 +38,11 @@ constexpr uint16_t HEAL_PER_FRAME = 28;
 constexpr int32_t STILL_IMAGE = 17;
 constexpr uint32_t STILL_FLAGS = 7;
 constexpr HeldAt DROPPED = {.ahead = 500, .airborne = true, .pose = 12};
-constexpr Attack HOLD_HIT = {.attackClass = ATTACK_SUPER,
-                             .damage = 4000,
-                             .level = 6,
-                             .hitstop = 2,
-                             .spark = 1,
-                             .reactions = AllThree({14, 6, 4, 4})};
+constexpr Attack HOLD_HIT = DovHit(ATTACK_SUPER, 4000, 2, 1, {14, 6, 4, 4});
 
 // Finish.
 constexpr int32_t FINISH_HIT_STEP = 2;
-constexpr Attack FINISH_HIT = {.attackClass = ATTACK_SUPER,
-                               .damage = 400,
-                               .level = 6,
-                               .hitstop = 2,
-                               .spark = 1,
-                               .reactions = AllThree({14, 6, 4, 4})};
+constexpr Attack FINISH_HIT = DovHit(ATTACK_SUPER, 400, 2, 1, {14, 6, 4, 4});
 
 void SuperFrame(Fighter* fighter, Picture picture, uint8_t cameraFocus) {
     ShowPicture(fighter, picture, DOV_SUPER_PRIORITY, cameraFocus);

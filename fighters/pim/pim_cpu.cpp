@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "fighters/pim/pim.h"
+#include "fighters/shared/cpu_template.h"
 #include "fighters/shared/input_checks.h"
 
 namespace {
@@ -15,36 +16,10 @@ bool Opp(const Fighter* fighter, int32_t action) {
     return InAction(fighter->opponent, action);
 }
 
-void GuardResponse(Fighter* fighter) {
-    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
-    CpuHoldInput(fighter, CPU_BACK);
-}
-
-void WhileLaunched(Fighter* fighter) {
-    if (fighter->reactionFrames == 2) {
-        switch (GameRandom() % 4) {
-            case 0:
-                CpuHoldInput(fighter, CPU_UP);
-                break;
-            case 1:
-                CpuHoldInput(fighter, CPU_BACK);
-                break;
-            case 2:
-                CpuHoldInput(fighter, CPU_FORWARD);
-                break;
-            default:
-                break;
-        }
-    } else {
-        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? 19 : 20);
-    }
-    CpuTapInput(fighter, CPU_D);
-}
-
 void CloseRange(Fighter* fighter, int32_t distance) {
     const Fighter* opponent = fighter->opponent;
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
-        GuardResponse(fighter);
+        HoldGuard(fighter);
         return;
     }
     if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
@@ -114,7 +89,7 @@ void MiddleRange(Fighter* fighter) {
         if (CpuChance(50) && fighter->superGauge >= GAUGE_LEVEL) {
             CpuForceCommand(fighter, 8);
         } else {
-            GuardResponse(fighter);
+            HoldGuard(fighter);
         }
         return;
     }
@@ -176,7 +151,7 @@ void FarRange(Fighter* fighter) {
         if (CpuChance(20) && fighter->superGauge >= GAUGE_LEVEL) {
             CpuForceCommand(fighter, 11);
         } else {
-            GuardResponse(fighter);
+            HoldGuard(fighter);
         }
         return;
     }
@@ -229,7 +204,7 @@ void FarRange(Fighter* fighter) {
 void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
     const int32_t own = fighter->action.current;
     if (InLaunch(own)) {
-        WhileLaunched(fighter);
+        AskForRecovery(fighter);
         return;
     }
     if (own == ACT_THROWN) {

@@ -15,28 +15,6 @@ bool Launched(int32_t action) {
     return action >= ACT_LAUNCHED && action <= ACT_LAUNCHED_RECOVER_NEUTRAL;
 }
 
-// In a launch: a direction for the recovery (class 2) or one of the two tech motions; D tapped.
-void AskForRecovery(Fighter* fighter) {
-    if (fighter->reactionFrames == CLASS_AIR_RECOVERY) {
-        switch (GameRandom() % 4) {
-            case 0:
-                CpuHoldInput(fighter, CPU_UP);
-                break;
-            case 1:
-                CpuHoldInput(fighter, CPU_BACK);
-                break;
-            case 2:
-                CpuHoldInput(fighter, CPU_FORWARD);
-                break;
-            default:
-                break;
-        }
-    } else {
-        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? 19 : 20);
-    }
-    CpuTapInput(fighter, CPU_D);
-}
-
 bool AllHold(const CpuView& view, const CpuTerms& terms) {
     for (const CpuTest& test : terms) {
         if (!TermHolds(view, test)) return false;
@@ -77,9 +55,34 @@ bool TermHolds(const CpuView& view, const CpuTest& test) {
     return false;
 }
 
+void AskForRecovery(Fighter* fighter) {
+    if (fighter->reactionFrames == CLASS_AIR_RECOVERY) {
+        switch (GameRandom() % 4) {
+            case 0:
+                CpuHoldInput(fighter, CPU_UP);
+                break;
+            case 1:
+                CpuHoldInput(fighter, CPU_BACK);
+                break;
+            case 2:
+                CpuHoldInput(fighter, CPU_FORWARD);
+                break;
+            default:
+                break;
+        }
+    } else {
+        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? 19 : 20);
+    }
+    CpuTapInput(fighter, CPU_D);
+}
+
+void HoldGuard(Fighter* fighter) {
+    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
+    CpuHoldInput(fighter, CPU_BACK);
+}
+
 void Guard(const CpuView& view) {
-    if (view.opponent->airborne == 0) CpuHoldInput(view.fighter, CPU_DOWN);
-    CpuHoldInput(view.fighter, CPU_BACK);
+    HoldGuard(view.fighter);
 }
 
 void GuardWithD(const CpuView& view) {

@@ -83,7 +83,11 @@ inline void Tap(const CpuView& view, int32_t key) {
 inline void Force(const CpuView& view, int32_t command) {
     CpuForceCommand(view.fighter, command);
 }
+// Launched: a recovery direction drawn (recovery class 2) or one of the two tech motions, and D
+// tapped. Every fighter's computer does this in a launch.
+void AskForRecovery(Fighter* fighter);
 // Guard: down unless the opponent is airborne, and back in either case; with D, the gauge guard.
+void HoldGuard(Fighter* fighter);
 void Guard(const CpuView& view);
 void GuardWithD(const CpuView& view);
 inline bool GaugeAtLeast(const CpuView& view, int32_t amount) {
