@@ -11,13 +11,13 @@ struct SpecialRow {
     int32_t action;
 };
 constexpr SpecialRow SPECIALS[] = {
-    {ROW_236A, ACT_SPECIAL1_LIGHT}, {ROW_236B, ACT_SPECIAL1_HEAVY}, {ROW_236C, ACT_SPECIAL1_HEAVY},
-    {ROW_421A, ACT_SPECIAL2_LIGHT}, {ROW_421B, ACT_SPECIAL2_HEAVY}, {ROW_421C, ACT_SPECIAL2_HEAVY},
-    {ROW_214A, ACT_SPECIAL3_LIGHT}, {ROW_214B, ACT_SPECIAL3_HEAVY}, {ROW_214C, ACT_SPECIAL3_HEAVY},
+    {ROWS_236.a, ACT_SPECIAL1_LIGHT}, {ROWS_236.b, ACT_SPECIAL1_HEAVY}, {ROWS_236.c, ACT_SPECIAL1_HEAVY},
+    {ROWS_421.a, ACT_SPECIAL2_LIGHT}, {ROWS_421.b, ACT_SPECIAL2_HEAVY}, {ROWS_421.c, ACT_SPECIAL2_HEAVY},
+    {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY},
 };
 // Slot 17: the C versions with 1000 gauge; a row whose move already runs is skipped.
 constexpr SpecialRow GAUGE_SPECIALS[] = {
-    {ROW_236C, ACT_SPECIAL1_GAUGE}, {ROW_421C, ACT_SPECIAL2_GAUGE}, {ROW_214C, ACT_SPECIAL3_GAUGE}};
+    {ROWS_236.c, ACT_SPECIAL1_GAUGE}, {ROWS_421.c, ACT_SPECIAL2_GAUGE}, {ROWS_214.c, ACT_SPECIAL3_GAUGE}};
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
@@ -49,12 +49,12 @@ void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
-    if (CommandReady(fighter, ROW_656)) {
-        RunCommand(fighter, proposal, ACT_DASH, ROW_656);
+    if (CommandReady(fighter, ROW_DASH)) {
+        RunCommand(fighter, proposal, ACT_DASH, ROW_DASH);
         return;
     }
-    if (CommandReady(fighter, ROW_454)) {
-        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_454);
+    if (CommandReady(fighter, ROW_BACKDASH)) {
+        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_BACKDASH);
         return;
     }
     if (KeyPressed(fighter, KEY_D)) {
@@ -116,12 +116,12 @@ void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     }
     if (fighter->airborne != 1) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
-    if (CommandReady(fighter, ROW_656) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_656);
+    if (CommandReady(fighter, ROW_DASH) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_DASH);
         return;
     }
-    if (CommandReady(fighter, ROW_454) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_454);
+    if (CommandReady(fighter, ROW_BACKDASH) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_BACKDASH);
         return;
     }
     if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
@@ -169,6 +169,6 @@ void DovGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 
 void DovSuperCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0 && fighter->superGauge >= SUPER_COST && !InAction(fighter, ACT_SUPER)) {
-        ProposeByRow(fighter, proposal, ROW_63214C, ACT_SUPER, PROPOSE_CARRYING);
+        ProposeByRow(fighter, proposal, ROW_63214_C, ACT_SUPER, PROPOSE_CARRYING);
     }
 }

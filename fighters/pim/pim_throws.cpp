@@ -26,32 +26,6 @@ void Grab(Fighter* thrower, int32_t action) {
                          .escapable = false});
 }
 
-void ThrowHold(Fighter* fighter, ActionBlock* action) {
-    if (action->tick == 0) {
-        DeclareAttack(fighter, THROW_ATTACK);
-        KeepOffWall(fighter, PIM_THROW_LIMIT, false);
-    } else {
-        DeclareStop(fighter);
-    }
-    SetPosture(fighter, 0, 0, 0);
-    ShowPicture(fighter, PIM_THROW_POSE, 3);
-    SetAttackFlags(fighter, 0);
-    DeclareInvulnerable(fighter);
-    action->tick += 1;
-    // The victim that escaped has left the hold by its last frame.
-    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
-    if (VictimHeld(fighter)) {
-        HoldVictim(fighter, {.ahead = 450, .airborne = true});
-        Fighter* victim = fighter->opponent;
-        SetCancelWindow(&victim->cancelWindow,
-                        action->tick < ESCAPE_SLOT_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
-    }
-    if (action->tick == HOLD_FRAMES) {
-        action->step = 1;
-        action->tick = 0;
-    }
-}
-
 void ThrowThrow(Fighter* fighter, ActionBlock* action) {
     int32_t& subStep = action->locals[0];
     if (action->tick == 0) {
@@ -102,7 +76,14 @@ void PimGrab50Reaction(Fighter* fighter) {
 
 void PimThrow(Fighter* fighter, ActionBlock* action) {
     if (action->step == 0) {
-        ThrowHold(fighter, action);
+        ThrowHoldFrame(fighter, action,
+                       {.attack = THROW_ATTACK,
+                        .wallLimit = PIM_THROW_LIMIT,
+                        .picture = PIM_THROW_POSE,
+                        .priority = 3,
+                        .frames = HOLD_FRAMES,
+                        .escapeTicks = ESCAPE_SLOT_TICKS,
+                        .victim = {.ahead = 450, .airborne = true}});
     } else {
         ThrowThrow(fighter, action);
     }

@@ -2,18 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/random.h"
+#include "fighters/shared/frame_script.h"
 
 namespace {
 
 constexpr int32_t NEAR = 2000;
 constexpr int32_t MIDDLE = 4000;
 constexpr int32_t NEAR_THROW = 1000;
-constexpr int32_t CLASS_AIR_RECOVERY = 2;
-
-bool Launched(int32_t action) {
-    return action >= ACT_LAUNCHED && action <= ACT_LAUNCHED_RECOVER_NEUTRAL;
-}
 
 bool AllHold(const CpuView& view, const CpuTerms& terms) {
     for (const CpuTest& test : terms) {
@@ -55,38 +50,12 @@ bool TermHolds(const CpuView& view, const CpuTest& test) {
     return false;
 }
 
-void AskForRecovery(Fighter* fighter) {
-    if (fighter->reactionFrames == CLASS_AIR_RECOVERY) {
-        switch (GameRandom() % 4) {
-            case 0:
-                CpuHoldInput(fighter, CPU_UP);
-                break;
-            case 1:
-                CpuHoldInput(fighter, CPU_BACK);
-                break;
-            case 2:
-                CpuHoldInput(fighter, CPU_FORWARD);
-                break;
-            default:
-                break;
-        }
-    } else {
-        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? 19 : 20);
-    }
-    CpuTapInput(fighter, CPU_D);
-}
-
-void HoldGuard(Fighter* fighter) {
-    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
-    CpuHoldInput(fighter, CPU_BACK);
-}
-
 void Guard(const CpuView& view) {
-    HoldGuard(view.fighter);
+    CpuGuard(view.fighter);
 }
 
 void GuardWithD(const CpuView& view) {
-    Guard(view);
+    CpuGuard(view.fighter);
     CpuHoldInput(view.fighter, CPU_D);
 }
 
@@ -94,15 +63,12 @@ void RunCpuTemplate(Fighter* fighter, const CpuTable& table) {
     const Fighter* opponent = fighter->opponent;
     const CpuView view = {fighter, opponent, fighter->action.current, opponent->action.current,
                           std::abs(fighter->x - opponent->x)};
-    if (Launched(view.own)) {
-        AskForRecovery(fighter);
+    if (InLaunch(view.own)) {
+        CpuWhileLaunched(fighter);
         return;
     }
     if (view.own == ACT_THROWN) {
-        if (CpuChance(table.escapeChance)) {
-            CpuHoldInput(fighter, CPU_FORWARD);
-            CpuTapInput(fighter, CPU_C);
-        }
+        CpuTryThrowEscape(fighter, table.escapeChance);
         return;
     }
     const CpuBand& band = view.distance < NEAR     ? table.near

@@ -1,9 +1,11 @@
 // The computer's play of the later fighters (dov, nav, gak, fid, hox, bex, yol): one routine over
-// a table per fighter. Launched, it taps D for a tech or a recovery; thrown, it may escape; else
-// it takes the distance band (near below 2000, middle below 4000, far) and runs the band's rules
-// in order: the first whose condition holds does its action and the frame's input is made.
+// a table per fighter. Launched, it asks for a tech or a recovery (CpuWhileLaunched); thrown, it
+// may escape (CpuTryThrowEscape); else it takes the distance band (near below 2000, middle below
+// 4000, far) and runs the band's rules in order: the first whose condition holds does its action
+// and the frame's input is made.
 #pragma once
 
+#include "fighters/shared/cpu_moves.h"
 #include "fighters/shared/fixed_list.h"
 #include "fighters/shared/input_checks.h"
 
@@ -83,11 +85,7 @@ inline void Tap(const CpuView& view, int32_t key) {
 inline void Force(const CpuView& view, int32_t command) {
     CpuForceCommand(view.fighter, command);
 }
-// Launched: a recovery direction drawn (recovery class 2) or one of the two tech motions, and D
-// tapped. Every fighter's computer does this in a launch.
-void AskForRecovery(Fighter* fighter);
 // Guard: down unless the opponent is airborne, and back in either case; with D, the gauge guard.
-void HoldGuard(Fighter* fighter);
 void Guard(const CpuView& view);
 void GuardWithD(const CpuView& view);
 inline bool GaugeAtLeast(const CpuView& view, int32_t amount) {

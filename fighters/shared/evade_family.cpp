@@ -82,12 +82,12 @@ void GuardCancel(const Fighter* fighter, CommandProposal* proposal) {
 // D in a launched flight asks for a tech (by the two motions) or a recovery (by the direction).
 void Recovery(Fighter* fighter, CommandProposal* proposal) {
     if (!KeyPressed(fighter, KEY_D)) return;
-    if (CommandReady(fighter, ROW_412D)) {
+    if (CommandReady(fighter, ROW_TECH_A)) {
         ProposeB(proposal, ACT_LAUNCHED_TECH_A, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_412D);
-    } else if (CommandReady(fighter, ROW_632D)) {
+        ResetCommand(fighter, ROW_TECH_A);
+    } else if (CommandReady(fighter, ROW_TECH_B)) {
         ProposeB(proposal, ACT_LAUNCHED_TECH_B, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_632D);
+        ResetCommand(fighter, ROW_TECH_B);
     } else {
         const int32_t vertical =
             KeyHeld(fighter, KEY_UP) ? ACT_LAUNCHED_RECOVER_UP : ACT_LAUNCHED_RECOVER_NEUTRAL;

@@ -10,6 +10,7 @@ constexpr int32_t PROPOSE_CLEARING = CMDF_TAKE | CMDF_CLEAR_CARRIED;            
 constexpr int32_t PROPOSE_FACING = CMDF_TAKE | CMDF_FACE_OPPONENT;                        // 9
 constexpr int32_t PROPOSE_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
 constexpr int32_t PROPOSE_CARRYING = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;  // 13
+constexpr int32_t PROPOSE_KEEPING = CMDF_TAKE | CMDF_KEEP_WINDOW;                         // 17
 
 inline bool InAction(const Fighter* fighter, int32_t action) {
     return fighter->action.current == action;

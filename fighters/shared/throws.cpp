@@ -57,3 +57,28 @@ void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {
     SpawnEffect(HIT_BURST, fighter->facing, x, y);
     for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(HIT_SPARKS, fighter->facing, x, y);
 }
+
+void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold) {
+    if (action->tick == 0) {
+        DeclareAttack(thrower, hold.attack);
+        KeepOffWall(thrower, hold.wallLimit, false);
+    } else {
+        DeclareStop(thrower);
+    }
+    SetPosture(thrower, 0, 0, 0);
+    ShowPicture(thrower, hold.picture, hold.priority);
+    SetAttackFlags(thrower, 0);
+    DeclareInvulnerable(thrower);
+    action->tick += 1;
+    // The victim that escaped has left the hold by its last frame.
+    EndOrClear(thrower, action->tick == hold.frames && !VictimHeld(thrower));
+    if (VictimHeld(thrower)) {
+        HoldVictim(thrower, hold.victim);
+        SetCancelWindow(&thrower->opponent->cancelWindow,
+                        action->tick < hold.escapeTicks ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
+    }
+    if (action->tick == hold.frames) {
+        action->step = 1;
+        action->tick = 0;
+    }
+}

@@ -2,6 +2,7 @@
 // thrower, the connect that places both fighters, and the burst of a held victim's hit.
 #pragma once
 
+#include "fighters/shared/attack.h"
 #include "fighters/shared/frame_script.h"
 
 constexpr int16_t STAGE_CENTRE = 8000;
@@ -49,6 +50,22 @@ struct ThrowStart {
     HeldAt victim = {.ahead = 450};
 };
 void StartThrow(Fighter* thrower, const ThrowStart& start);
+
+// The hold that opens a throw (step 0 of the throw action, counted in its tick): the throw's
+// attack and the wall check on its first frame, a stop after; the thrower not pushable and
+// invulnerable; the victim held, its escape slot open while the tick is below `escapeTicks`.
+// After `frames` frames the throw goes on in step 1, or hands back to standing when the victim
+// escaped.
+struct ThrowHold {
+    Attack attack;
+    int16_t wallLimit;
+    Picture picture;
+    int32_t priority;
+    int32_t frames;
+    int32_t escapeTicks;
+    HeldAt victim;
+};
+void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold);
 
 // Strike and throw invulnerability for the frame: the hold of every throw.
 inline void DeclareInvulnerable(Fighter* fighter) {
