@@ -165,10 +165,7 @@ void Finish(Fighter* fighter, ActionBlock* action) {
     if (step == 0 && tick == 0) DeclareAttack(fighter, FINISH_HIT);
     const bool hitFrame = step == FINISH_HIT_STEP && tick == 0;
     if (hitFrame) {
-        const int16_t x = Ahead(fighter, 600);
-        const int16_t y = Above(fighter, 450);
-        SpawnEffect(21, fighter->facing, x, y);
-        for (int i = 0; i < 10; ++i) SpawnEffect(29, fighter->facing, x, y);
+        SpawnHitBurst(fighter, 600, 450, 21, 29);
         PlayBattleSound(43);
     }
     if (step < FINISH_HIT_STEP || hitFrame) HoldStill(fighter, 12);
