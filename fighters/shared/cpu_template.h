@@ -55,6 +55,12 @@ constexpr CpuTest NearThrow() {
 constexpr CpuTest Gauge(int32_t atLeast) {
     return {TEST_GAUGE, atLeast};
 }
+constexpr CpuTest DistanceBelow(int32_t value) {
+    return {TEST_DISTANCE_BELOW, value};
+}
+constexpr CpuTest HeightBelow(int32_t value) {
+    return {TEST_HEIGHT_BELOW, value};
+}
 
 using CpuTerms = FixedList<CpuTest, 4>;
 // A rule: its condition (one list of terms, or two of which either may hold: "own 82 and P(10), or

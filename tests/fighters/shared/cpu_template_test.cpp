@@ -7,6 +7,7 @@
 
 #include "app/random.h"
 #include "battle/dispatch.h"
+#include "fighters/shared/cpu_template.h"
 #include "fighters/shared/family_test.h"
 
 namespace familytest {
@@ -148,6 +149,89 @@ TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
         CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
         EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1)) << "seed " << seed;
     }
+}
+
+// Each kind of term: whether it holds, and how many numbers it draws (at level 2 a chance of 1
+// holds, and NotP(1) draws and fails).
+struct TermCase {
+    const char* name;
+    CpuTest test;
+    int16_t distance;
+    int16_t opponentAbove;  // how far above the floor the opponent is
+    uint16_t gauge;
+    bool holds;
+    int draws;
+};
+
+const TermCase TERMS[] = {
+    {"chance_of_one", P(1), 1500, 0, 0, true, 1},
+    {"chance_of_zero_draws_nothing", P(0), 1500, 0, 0, true, 0},
+    {"not_chance_of_one", NotP(1), 1500, 0, 0, false, 1},
+    {"gauge_enough", Gauge(1000), 1500, 0, 1000, true, 0},
+    {"gauge_short", Gauge(1000), 1500, 0, 999, false, 0},
+    {"near_throw", NearThrow(), 999, 0, 0, true, 0},
+    {"near_throw_too_far", NearThrow(), 1000, 0, 0, false, 0},
+    {"near_throw_off_the_floor", NearThrow(), 999, 1, 0, false, 0},
+    {"distance_below", DistanceBelow(1000), 999, 0, 0, true, 0},
+    {"distance_not_below", DistanceBelow(1000), 1000, 0, 0, false, 0},
+    {"height_below", HeightBelow(500), 999, 499, 0, true, 0},
+    {"height_not_below", HeightBelow(500), 999, 500, 0, false, 0},
+};
+
+class CpuTermTest : public ::testing::TestWithParam<TermCase> {};
+
+TEST_P(CpuTermTest, HoldsAndDrawsAsItSays) {
+    const TermCase& c = GetParam();
+    Prepare(DOV, c.distance, ACT_STAND, ACT_STAND, false);
+    Fighter* f = &g_battle.fighters[0];
+    Fighter* opponent = &g_battle.fighters[1];
+    opponent->y = static_cast<int16_t>(STAGE_FLOOR - c.opponentAbove);
+    f->superGauge = c.gauge;
+    const CpuView view = {f, opponent, f->action.current, opponent->action.current, c.distance};
+    GameSeedRandom(SEED);
+    EXPECT_EQ(TermHolds(view, c.test), c.holds);
+    EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws));
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, CpuTermTest, ::testing::ValuesIn(TERMS), CaseName());
+
+// A rule's terms are tested left to right and its second list only when the first fails: a
+// chance drawn before a failing test is drawn all the same, and the band goes on to the next rule.
+int g_ruleRun = 0;
+constexpr CpuTable ORDER_TABLE = {
+    .escapeChance = 1,
+    .near =
+        {
+            {{{P(1), Own(ACT_CROUCH)}}, [](const CpuView&) { g_ruleRun = 1; }},
+            {{{Own(ACT_AIR_A), P(1)}, {Own(ACT_AIR_B), P(1)}}, [](const CpuView&) { g_ruleRun = 2; }},
+            {{{P(0)}}, [](const CpuView&) { g_ruleRun = 3; }},
+        },
+    .middle = {},
+    .far = {},
+};
+
+TEST(CpuTemplateTest, TestsTermsInOrderAndTheSecondListOnlyWhenTheFirstFails) {
+    struct OrderCase {
+        int32_t own;
+        int ruleRun;
+        int draws;
+    };
+    const OrderCase cases[] = {
+        {ACT_CROUCH, 1, 1},  // the first rule's chance, then its action
+        {ACT_AIR_A, 2, 2},   // the first rule's chance drawn in vain, the second's first list
+        {ACT_AIR_B, 2, 2},   // the second's first list fails before its chance: one draw
+        {ACT_STAND, 3, 1},   // only the first rule draws; P(0) draws nothing
+    };
+    for (const OrderCase& c : cases) {
+        Prepare(DOV, 1500, c.own, ACT_STAND, false);
+        g_ruleRun = 0;
+        GameSeedRandom(SEED);
+        RunCpuTemplate(&g_battle.fighters[0], ORDER_TABLE);
+        EXPECT_EQ(g_ruleRun, c.ruleRun) << "own " << c.own;
+        EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws)) << "own " << c.own;
+    }
+    EXPECT_FALSE(Failed());
 }
 
 }  // namespace
