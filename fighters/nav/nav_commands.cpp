@@ -9,7 +9,7 @@ namespace {
 void Evade(const Fighter* fighter, CommandProposal* proposal) {
     if (KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN)) return;
     const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, ACT_NONE);
-    if (NAV_EVADES_READY && evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
+    if (evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
 }
 
 void DownHeld(Fighter* fighter, CommandProposal* proposal) {
@@ -53,12 +53,12 @@ void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
-    if (CommandReady(fighter, ROW_656)) {
-        if (!InAction(fighter, ACT_DASH)) ProposeByRow(fighter, proposal, ROW_656, ACT_DASH, PROPOSE_SPECIAL);
+    if (CommandReady(fighter, ROW_DASH)) {
+        if (!InAction(fighter, ACT_DASH)) ProposeByRow(fighter, proposal, ROW_DASH, ACT_DASH, PROPOSE_SPECIAL);
         return;
     }
     // The hop back may start again while it runs.
-    if (ProposeByRow(fighter, proposal, ROW_454, ACT_BACKDASH, PROPOSE_SPECIAL)) return;
+    if (ProposeByRow(fighter, proposal, ROW_BACKDASH, ACT_BACKDASH, PROPOSE_SPECIAL)) return;
     if (KeyPressed(fighter, KEY_D)) {
         Evade(fighter, proposal);
         return;
@@ -88,7 +88,7 @@ void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     if (fighter->airborne != 1) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
     if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
-        if (NAV_EVADES_READY && InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
             ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
         }
         return;

@@ -14,6 +14,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {
@@ -58,6 +59,45 @@ const CpuCase CASES[] = {
     {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
     // far, the opponent in hit stun: 421 + A
     {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+    // near, attacked without gauge: the guard rule's chance, no draw for the gauge reversal, then
+    // the 623's chance of 50
+    {"nav_guards_low",
+     NAV,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // near, the opponent in hit stun after crouch B: down and C
+    {"nav_links_crouch_b",
+     NAV,
+     1500,
+     ACT_CROUCH_B,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_C},
+     {KEY_DOWN, KEY_C},
+     {}},
+    // after crouch C without gauge the 214 + C is not tried (no draw): down and A
+    {"nav_crouch_c_without_gauge",
+     NAV,
+     1500,
+     ACT_CROUCH_C,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_A},
+     {KEY_DOWN, KEY_A},
+     {}},
+    // middle, the opponent in hit stun: dash C
+    {"nav_middle_hit_stun", NAV, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
+    // middle and far, dashing: forward with no draw
+    {"nav_middle_dash_goes_on", NAV, 3000, ACT_DASH, ACT_STAND_A, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
+    {"nav_far_dash_goes_on", NAV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
 };
 
 class CpuTemplateTest : public ::testing::TestWithParam<CpuCase> {};
@@ -106,9 +146,9 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
 INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), CaseName());
 
 // Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
-// thrown: one chance for the escape.
+// thrown: one chance for the escape, 1 in 10 for dov and 1 in 5 for nav.
 TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
-    for (int32_t character : {DOV}) {
+    for (const auto& [character, escapeChance] : {std::pair{DOV, 10}, std::pair{NAV, 5}}) {
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
             const int r = GameRandom();
@@ -133,7 +173,7 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
             GameSeedRandom(seed);
             CallCpuRoutine(&g_battle, f);
             EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
-            EXPECT_EQ(f->input.pressed[KEY_C], r % 10 == 0 ? 1 : 0);
+            EXPECT_EQ(f->input.pressed[KEY_C], r % escapeChance == 0 ? 1 : 0);
         }
     }
 }
@@ -141,13 +181,16 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
 // With nothing else holding, a band's rules draw only their last chance: every test before it
 // fails without a draw.
 TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
-        GameSeedRandom(seed);
-        if (GameRandom() % 10 == 0) continue;  // the last rule would hold and draw on
-        Prepare(DOV, 1500, ACT_STAND, ACT_STAND, false);
-        GameSeedRandom(seed);
-        CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
-        EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1)) << "seed " << seed;
+    // the last rule's chance of each fighter's near band
+    for (const auto& [character, last] : {std::pair{DOV, 10}, std::pair{NAV, 5}}) {
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            GameSeedRandom(seed);
+            if (GameRandom() % last == 0) continue;  // the last rule would hold and draw on
+            Prepare(character, 1500, ACT_STAND, ACT_STAND, false);
+            GameSeedRandom(seed);
+            CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
+            EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1)) << "seed " << seed;
+        }
     }
 }
 
