@@ -186,6 +186,37 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     }
 }
 
+void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst) {
+    if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
+        FatalCheck(fighter->y != STAGE_FLOOR);
+        ProposeA(proposal,
+                 ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
+                 PROPOSE_CARRYING);
+        return;
+    }
+    if (fighter->airborne != 1) return;
+    if (airFirst != nullptr && airFirst(fighter, proposal)) return;
+    const bool high = fighter->y < AIR_ACTION_LINE;
+    if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
+        }
+        return;
+    }
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && high) {
+        ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
+                 PROPOSE_FACING);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
+        }
+        return;
+    }
+    if (InAction(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
+}
+
 void NavActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     switch (action->current) {
         case ACT_JUMP_LAUNCH:

@@ -44,6 +44,14 @@ constexpr uint16_t GUARD_CANCEL_COST = 1000;
 
 void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
 
+// Slot 1 of dov and nav. From the floor with up held, the jump. In the air: first what `airFirst`
+// decides, when given (dov's air dashes: true when it took the frame); then, above the air-action
+// line, D with down and no side the air evade (from the plain flight, with the air-attack
+// stock), up an air jump (with its stock); back under threat the air guard (from the plain
+// flight), which ends once back is let go or the threat is over.
+using AirCheck = bool (*)(Fighter* fighter, CommandProposal* proposal);
+void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst = nullptr);
+
 void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
 void EvadeBackAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
 void EvadeAirAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
