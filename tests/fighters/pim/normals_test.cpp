@@ -61,28 +61,11 @@ const NormalTiming TIMINGS[] = {
     {91, {3, 3, 3, 3, 3, 3, 3, 3, 2, 2}, {{4, 5, 3}}, 8, 750, 4, false, {0}},
 };
 
-class PimNormalTest : public PimMatch, public ::testing::WithParamInterface<NormalTiming> {
-  protected:
-    // Side 1 far away so nothing lands; for air normals side 1 is put on a long, high flight.
-    void Prepare(const NormalTiming& t) {
-        Place(0, 2000);
-        Place(1, 8000);
-        Fighter& f = P1();
-        if (t.air) {
-            f.y = 2000;
-            f.motion = MotionRecord{0, -50, 0, 1, 0, MOTION_BALLISTIC};
-            f.action.current = ACT_AIRBORNE;
-            f.action.requestB = t.action;
-            ClearCancelWindow(&f.cancelWindow);
-        } else {
-            Start(0, t.action);
-        }
-    }
-};
+class PimNormalTest : public PimMatch, public ::testing::WithParamInterface<NormalTiming> {};
 
 TEST_P(PimNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     const NormalTiming& t = GetParam();
-    Prepare(t);
+    StartNormal(t.action, t.air);
     std::vector<int32_t> expectedFlags;
     std::vector<int16_t> expectedCounterHit;
     for (int step = 0; step < static_cast<int>(t.durations.size()); ++step) {
