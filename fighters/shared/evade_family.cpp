@@ -122,24 +122,6 @@ void GuardCancel(const Fighter* fighter, CommandProposal* proposal) {
     }
 }
 
-// D in a launched flight asks for a tech (by the two motions) or a recovery (by the direction).
-void Recovery(Fighter* fighter, CommandProposal* proposal) {
-    if (!KeyPressed(fighter, KEY_D)) return;
-    if (CommandReady(fighter, ROW_TECH_A)) {
-        ProposeB(proposal, ACT_LAUNCHED_TECH_A, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_TECH_A);
-    } else if (CommandReady(fighter, ROW_TECH_B)) {
-        ProposeB(proposal, ACT_LAUNCHED_TECH_B, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_TECH_B);
-    } else {
-        const int32_t vertical =
-            KeyHeld(fighter, KEY_UP) ? ACT_LAUNCHED_RECOVER_UP : ACT_LAUNCHED_RECOVER_NEUTRAL;
-        ProposeB(proposal,
-                 ByDirection(fighter, ACT_LAUNCHED_RECOVER_FORWARD, ACT_LAUNCHED_RECOVER_BACK, vertical),
-                 PROPOSE_TAKE);
-    }
-}
-
 }  // namespace
 
 void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
@@ -172,13 +154,10 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
         case ACT_LAUNCHED_RECOVER_BACK:
         case ACT_LAUNCHED_RECOVER_UP:
         case ACT_LAUNCHED_RECOVER_NEUTRAL:
-            Recovery(fighter, proposal);
+            ProposeLaunchRecovery(fighter, proposal);
             break;
         case ACT_THROWN:
-            if ((KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK)) && !KeyHeld(fighter, KEY_UP) &&
-                !down && KeyPressed(fighter, KEY_C)) {
-                ProposeA(proposal, ACT_THROW_ESCAPE, PROPOSE_SPECIAL);
-            }
+            ProposeThrowEscape(fighter, proposal);
             break;
         default:
             FatalCheck(1);
@@ -187,14 +166,7 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst) {
-    if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
-        FatalCheck(fighter->y != STAGE_FLOOR);
-        ProposeA(proposal,
-                 ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
-                 PROPOSE_CARRYING);
-        return;
-    }
-    if (fighter->airborne != 1) return;
+    if (ProposeGroundJump(fighter, proposal) || fighter->airborne != 1) return;
     if (airFirst != nullptr && airFirst(fighter, proposal)) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
     if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
@@ -203,18 +175,7 @@ void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirChec
         }
         return;
     }
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && high) {
-        ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
-                 PROPOSE_FACING);
-        return;
-    }
-    if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
-            ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
-        }
-        return;
-    }
-    if (InAction(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
+    ProposeAirJumpOrGuard(fighter, proposal, high);
 }
 
 void NavActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

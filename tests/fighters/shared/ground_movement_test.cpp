@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
+constexpr int32_t HOX = 6;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct TimedCase {
@@ -45,6 +46,15 @@ const TimedCase TIMED[] = {
     // 14 frames of flight, then 4 landed
     {"nav_back_hop", NAV, ACT_BACKDASH, 18, ACT_STAND, 18},
     {"nav_back_hop_away", NAV, ACT_BACKDASH, 18, ACT_STAND, 18, AWAY},
+    // hox advances first: its intro's first step shows a frame less
+    {"hox_intro", HOX, ACT_INTRO, 169, ACT_STAND, 169},
+    {"hox_turn", HOX, ACT_TURN, 5, ACT_STAND, 1},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"hox_crouch_down", HOX, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"hox_stand_up", HOX, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
+    {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -82,6 +92,10 @@ const MoveCase MOVES[] = {
     {"nav_walk_back_away", NAV, ACT_WALK_BACK, {-34, -34, -34}, AWAY},
     {"nav_dash", NAV, ACT_DASH, {134, 134, 134}},
     {"nav_dash_away", NAV, ACT_DASH, {144, 144, 144}, AWAY},
+    {"hox_walk_forward", HOX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
+    {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
+    {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -110,9 +124,9 @@ struct DustCase {
 };
 
 const DustCase DUST[] = {
-    {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
-    {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
-    {"nav_dash", NAV, ACT_DASH, {10, 20}, -640, 1},
+    {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1}, {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
+    {"nav_dash", NAV, ACT_DASH, {10, 20}, -640, 1},   {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
+    {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -150,6 +164,8 @@ const PostureCase POSTURES[] = {
     {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
     {"dov_turn", DOV, ACT_TURN, 0},
     {"nav_stand_up_stands", NAV, ACT_STAND_UP, 0},
+    {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -188,6 +204,8 @@ const WinCase WINS[] = {
      AWAY,
      1,
      true},
+    // advancing first, the first picture shows 9 frames
+    {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
