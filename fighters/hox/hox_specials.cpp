@@ -255,37 +255,22 @@ void Rush(Fighter* fighter) {
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * RUSH_SPEED), 0, 1, 0, MOTION_STEP);
 }
 
-constexpr Attack RUSH_LIGHT_HIT = {.attackClass = ATTACK_SPECIAL,
-                                   .damage = 1000,
-                                   .level = 4,
-                                   .spark = 10,
-                                   .reactions = AllThree({27, 4, 4, 2}),
-                                   .cancels = SPECIAL_CANCELS};
-constexpr Attack RUSH_HEAVY_HIT = {.attackClass = ATTACK_SPECIAL,
-                                   .hits = 2,
-                                   .damage = 600,
-                                   .level = 4,
-                                   .spark = 10,
-                                   .reactions = AllThree({27, 4, 4, 3}),
-                                   .cancels = SPECIAL_CANCELS};
-constexpr Attack RUSH_HEAVY_SECOND = {.attackClass = ATTACK_SPECIAL,
-                                      .damage = 800,
-                                      .level = 6,
-                                      .spark = 10,
-                                      .reactions = AllThree({27, 6, 4, 2}),
-                                      .cancels = SPECIAL_CANCELS};
-constexpr Attack RUSH_GAUGE_HIT = {.attackClass = ATTACK_GAUGE,
-                                   .damage = 600,
-                                   .level = 6,
-                                   .spark = 10,
-                                   .reactions = AllThree({27, 6, 4, 3}),
-                                   .cancels = SPECIAL_CANCELS};
-constexpr Attack RISE_HIT = {.attackClass = ATTACK_GAUGE,
-                             .damage = 300,
-                             .level = 4,
-                             .spark = 14,
-                             .reactions = AllThree({27, 4, 4, 2}),
-                             .cancels = SPECIAL_CANCELS};
+// A rush's hit launches (kind 27), pushed by its level.
+constexpr Attack RushAttack(int32_t attackClass, uint8_t hits, uint16_t damage, uint8_t level, int32_t spark,
+                            uint8_t length) {
+    return {.attackClass = attackClass,
+            .hits = hits,
+            .damage = damage,
+            .level = level,
+            .spark = spark,
+            .reactions = AllThree({27, level, 4, length}),
+            .cancels = SPECIAL_CANCELS};
+}
+constexpr Attack RUSH_LIGHT_HIT = RushAttack(ATTACK_SPECIAL, 1, 1000, 4, 10, 2);
+constexpr Attack RUSH_HEAVY_HIT = RushAttack(ATTACK_SPECIAL, 2, 600, 4, 10, 3);
+constexpr Attack RUSH_HEAVY_SECOND = RushAttack(ATTACK_SPECIAL, 1, 800, 6, 10, 2);
+constexpr Attack RUSH_GAUGE_HIT = RushAttack(ATTACK_GAUGE, 1, 600, 6, 10, 3);
+constexpr Attack RISE_HIT = RushAttack(ATTACK_GAUGE, 1, 300, 4, 14, 2);
 
 // The frames counted through 103, for its strikes on even frames only.
 constexpr int32_t FRAME_COUNT = 0;
