@@ -181,6 +181,33 @@ TEST_P(HoxRushTest, AContactThatDoesNotLaunchCutsTheRush) {
 
 INSTANTIATE_TEST_SUITE_P(Hox, HoxRushTest, ::testing::ValuesIn(RUSHES), CaseName());
 
+// 623 + C with gauge through an opponent its hits launch: three rushes and a half, the rise of 46
+// frames at 108 a frame, the pop, and back on the floor standing when it ends on its step 45.
+TEST_F(HoxSpecialMatch, TheGaugeRushRisesAndComesBackDown) {
+    Place(0, 1500);
+    Place(1, 15000);
+    P1().superGauge = 1000;
+    Start(0, ACT_SPECIAL2_GAUGE);
+    Fighter& f = P1();
+    int16_t highest = STAGE_FLOOR;
+    int32_t lastStep = -1;
+    RunWhile([&] { return lastStep < 0 || f.action.current == ACT_SPECIAL2_GAUGE; },
+             [&](int) {
+                 if (f.action.current != ACT_SPECIAL2_GAUGE) return;
+                 highest = std::min(highest, f.y);
+                 lastStep = f.action.step;
+             },
+             400);
+    EXPECT_EQ(f.superGauge, 0);
+    EXPECT_LT(P2().life, 10000);
+    EXPECT_LT(highest, STAGE_FLOOR - 46 * 108);
+    EXPECT_EQ(lastStep, 46);  // the last frame of step 45 advanced into 46 as it ended
+    EXPECT_EQ(f.action.current, ACT_STAND);
+    EXPECT_EQ(f.y, STAGE_FLOOR);
+    EXPECT_EQ(f.airborne, 0);
+    EXPECT_FALSE(Fatal());
+}
+
 // 623 + B strikes on its active steps (1, 2, 4, 5, 7, 10, 11, 13, 14, 16) on even frames only.
 TEST(HoxSpecialTest, TheHeavyRushStrikesOnEvenFramesOnly) {
     std::vector<int> durations = {15};
