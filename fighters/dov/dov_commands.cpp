@@ -34,12 +34,12 @@ void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (ProposeGroundJump(fighter, proposal) || fighter->airborne != 1) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
-    if (CommandReady(fighter, ROW_656) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_656);
+    if (CommandReady(fighter, ROW_DASH) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_DASH);
         return;
     }
-    if (CommandReady(fighter, ROW_454) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_454);
+    if (CommandReady(fighter, ROW_BACKDASH) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_BACKDASH);
         return;
     }
     if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {

@@ -21,12 +21,12 @@ bool ProposeWinPoseOrRun(BattleRecord* battle, Fighter* fighter, CommandProposal
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return true;
     }
-    if (CommandReady(fighter, ROW_656)) {
-        RunCommand(fighter, proposal, ACT_DASH, ROW_656);
+    if (CommandReady(fighter, ROW_DASH)) {
+        RunCommand(fighter, proposal, ACT_DASH, ROW_DASH);
         return true;
     }
-    if (CommandReady(fighter, ROW_454)) {
-        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_454);
+    if (CommandReady(fighter, ROW_BACKDASH)) {
+        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_BACKDASH);
         return true;
     }
     return false;
@@ -101,12 +101,12 @@ void ProposeAirJumpOrGuard(Fighter* fighter, CommandProposal* proposal, bool hig
 
 void ProposeLaunchRecovery(Fighter* fighter, CommandProposal* proposal) {
     if (!KeyPressed(fighter, KEY_D)) return;
-    if (CommandReady(fighter, ROW_412D)) {
+    if (CommandReady(fighter, ROW_TECH_A)) {
         ProposeB(proposal, ACT_LAUNCHED_TECH_A, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_412D);
-    } else if (CommandReady(fighter, ROW_632D)) {
+        ResetCommand(fighter, ROW_TECH_A);
+    } else if (CommandReady(fighter, ROW_TECH_B)) {
         ProposeB(proposal, ACT_LAUNCHED_TECH_B, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_632D);
+        ResetCommand(fighter, ROW_TECH_B);
     } else {
         const int32_t vertical =
             KeyHeld(fighter, KEY_UP) ? ACT_LAUNCHED_RECOVER_UP : ACT_LAUNCHED_RECOVER_NEUTRAL;

@@ -5,19 +5,19 @@
 void HoxMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (ProposeWinPoseOrRun(battle, fighter, proposal)) return;
     // 214 + D: the guard point, which may restart itself whenever the slot is open.
-    if (ProposeByRow(fighter, proposal, ROW_214D, ACT_GUARD_POINT, PROPOSE_CARRYING)) return;
+    if (ProposeByRow(fighter, proposal, ROW_214_D, ACT_GUARD_POINT, PROPOSE_CARRYING)) return;
     ProposeGroundStance(fighter, proposal);
 }
 
 void HoxJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (ProposeGroundJump(fighter, proposal) || fighter->airborne != 1) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
-    if (CommandReady(fighter, ROW_214D) && high) {
+    if (CommandReady(fighter, ROW_214_D) && high) {
         // The air guard point, from the air state or the air guard with the air guard's stock (not
         // spent); without them the command still blocks every later case.
         if ((InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR)) &&
             HasStocks(fighter, 0, 0, 1, 0)) {
-            ProposeByRow(fighter, proposal, ROW_214D, ACT_GUARD_POINT_AIR, PROPOSE_FACING);
+            ProposeByRow(fighter, proposal, ROW_214_D, ACT_GUARD_POINT_AIR, PROPOSE_FACING);
         }
         return;
     }

@@ -8,12 +8,12 @@
 
 #include "battle/dispatch.h"
 #include "fighters/hox/hox_test.h"
-#include "fighters/shared/command_checks.h"
+#include "fighters/shared/command_rows.h"
 
 namespace hoxtest {
 namespace {
 
-constexpr int32_t ROW_41236C = 47;
+constexpr int32_t ROW_41236C = ROWS_41236.c;
 constexpr int16_t AIR = 7000;
 
 struct CheckCase {
@@ -32,39 +32,39 @@ struct CheckCase {
 
 // clang-format off
 const CheckCase CASES[] = {
-    {.name = "rush_before_bolt", .slot = CMD_SPECIAL, .ready = {ROW_236A, ROW_623A},
-     .actionA = ACT_SPECIAL2_LIGHT, .flags = PROPOSE_CARRYING, .consumed = {ROW_623A}},
-    {.name = "623c_is_the_heavy_rush", .slot = CMD_SPECIAL, .ready = {ROW_623C},
-     .actionA = ACT_SPECIAL2_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROW_623C}},
-    {.name = "bolt_before_spin", .slot = CMD_SPECIAL, .ready = {ROW_214A, ROW_236A},
-     .actionA = ACT_SPECIAL1_LIGHT, .flags = PROPOSE_CARRYING, .consumed = {ROW_236A}},
-    {.name = "236b_burst", .slot = CMD_SPECIAL, .ready = {ROW_236B},
-     .actionA = ACT_SPECIAL1_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROW_236B}},
-    {.name = "214c_spin", .slot = CMD_SPECIAL, .ready = {ROW_214C},
-     .actionA = ACT_SPECIAL3_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROW_214C}},
-    {.name = "a_special_may_restart_itself", .slot = CMD_SPECIAL, .ready = {ROW_214A}, .current = ACT_SPECIAL3_LIGHT,
-     .actionA = ACT_SPECIAL3_LIGHT, .flags = PROPOSE_CARRYING, .consumed = {ROW_214A}},
-    {.name = "air_spin", .slot = CMD_SPECIAL, .ready = {ROW_214B}, .current = ACT_AIRBORNE, .airborne = true,
-     .y = AIR, .actionA = ACT_SPECIAL3_HEAVY, .flags = PROPOSE_CLEARING, .consumed = {ROW_214B}},
-    {.name = "no_air_bolt", .slot = CMD_SPECIAL, .ready = {ROW_236A}, .current = ACT_AIRBORNE, .airborne = true,
+    {.name = "rush_before_bolt", .slot = CMD_SPECIAL, .ready = {ROWS_236.a, ROWS_623.a},
+     .actionA = ACT_SPECIAL2_LIGHT, .flags = PROPOSE_CARRYING, .consumed = {ROWS_623.a}},
+    {.name = "623c_is_the_heavy_rush", .slot = CMD_SPECIAL, .ready = {ROWS_623.c},
+     .actionA = ACT_SPECIAL2_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROWS_623.c}},
+    {.name = "bolt_before_spin", .slot = CMD_SPECIAL, .ready = {ROWS_214.a, ROWS_236.a},
+     .actionA = ACT_SPECIAL1_LIGHT, .flags = PROPOSE_CARRYING, .consumed = {ROWS_236.a}},
+    {.name = "236b_burst", .slot = CMD_SPECIAL, .ready = {ROWS_236.b},
+     .actionA = ACT_SPECIAL1_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROWS_236.b}},
+    {.name = "214c_spin", .slot = CMD_SPECIAL, .ready = {ROWS_214.c},
+     .actionA = ACT_SPECIAL3_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROWS_214.c}},
+    {.name = "a_special_may_restart_itself", .slot = CMD_SPECIAL, .ready = {ROWS_214.a}, .current = ACT_SPECIAL3_LIGHT,
+     .actionA = ACT_SPECIAL3_LIGHT, .flags = PROPOSE_CARRYING, .consumed = {ROWS_214.a}},
+    {.name = "air_spin", .slot = CMD_SPECIAL, .ready = {ROWS_214.b}, .current = ACT_AIRBORNE, .airborne = true,
+     .y = AIR, .actionA = ACT_SPECIAL3_HEAVY, .flags = PROPOSE_CLEARING, .consumed = {ROWS_214.b}},
+    {.name = "no_air_bolt", .slot = CMD_SPECIAL, .ready = {ROWS_236.a}, .current = ACT_AIRBORNE, .airborne = true,
      .y = AIR},
-    {.name = "no_air_spin_near_the_floor", .slot = CMD_SPECIAL, .ready = {ROW_214B}, .current = ACT_AIRBORNE,
+    {.name = "no_air_spin_near_the_floor", .slot = CMD_SPECIAL, .ready = {ROWS_214.b}, .current = ACT_AIRBORNE,
      .airborne = true, .y = 7280},
-    {.name = "no_air_spin_without_its_stock", .slot = CMD_SPECIAL, .ready = {ROW_214B}, .current = ACT_AIRBORNE,
+    {.name = "no_air_spin_without_its_stock", .slot = CMD_SPECIAL, .ready = {ROWS_214.b}, .current = ACT_AIRBORNE,
      .airborne = true, .y = AIR, .airSpecialStock = 0},
     // slot 17: C with 1000 gauge; a move already running is skipped for the next row
-    {.name = "gauge_rush_needs_1000", .slot = CMD_GAUGE_SPECIAL, .ready = {ROW_623C}, .gauge = 999},
-    {.name = "gauge_rush", .slot = CMD_GAUGE_SPECIAL, .ready = {ROW_623C}, .gauge = 1000,
-     .actionA = ACT_SPECIAL2_GAUGE, .flags = PROPOSE_CARRYING, .consumed = {ROW_623C}},
-    {.name = "gauge_rush_running_gives_nothing", .slot = CMD_GAUGE_SPECIAL, .ready = {ROW_623C}, .gauge = 1000,
+    {.name = "gauge_rush_needs_1000", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c}, .gauge = 999},
+    {.name = "gauge_rush", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c}, .gauge = 1000,
+     .actionA = ACT_SPECIAL2_GAUGE, .flags = PROPOSE_CARRYING, .consumed = {ROWS_623.c}},
+    {.name = "gauge_rush_running_gives_nothing", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c}, .gauge = 1000,
      .current = ACT_SPECIAL2_GAUGE},
-    {.name = "gauge_rush_running_skips_to_the_burst", .slot = CMD_GAUGE_SPECIAL, .ready = {ROW_623C, ROW_236C},
+    {.name = "gauge_rush_running_skips_to_the_burst", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c, ROWS_236.c},
      .gauge = 1000, .current = ACT_SPECIAL2_GAUGE, .actionA = ACT_SPECIAL1_GAUGE, .flags = PROPOSE_CARRYING,
-     .consumed = {ROW_236C}},
-    {.name = "gauge_spin_in_the_air", .slot = CMD_GAUGE_SPECIAL, .ready = {ROW_214C}, .gauge = 1000,
+     .consumed = {ROWS_236.c}},
+    {.name = "gauge_spin_in_the_air", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_214.c}, .gauge = 1000,
      .current = ACT_AIRBORNE, .airborne = true, .y = AIR, .actionA = ACT_SPECIAL3_GAUGE,
-     .flags = PROPOSE_CLEARING, .consumed = {ROW_214C}},
-    {.name = "no_gauge_burst_in_the_air", .slot = CMD_GAUGE_SPECIAL, .ready = {ROW_236C}, .gauge = 1000,
+     .flags = PROPOSE_CLEARING, .consumed = {ROWS_214.c}},
+    {.name = "no_gauge_burst_in_the_air", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_236.c}, .gauge = 1000,
      .current = ACT_AIRBORNE, .airborne = true, .y = AIR},
     // slot 18: 41236 + C with 3000 gauge, on the ground, not while it runs
     {.name = "super", .slot = CMD_SUPER, .ready = {ROW_41236C}, .gauge = 3000, .actionA = ACT_SUPER,
