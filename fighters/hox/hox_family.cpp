@@ -256,6 +256,7 @@ const FamilyFighter HOX_FAMILY = {
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
+    .evade = {nullptr, nullptr},
 };
 
 // The parry's picture counts along with the parry: one more every 6 frames of its count.
