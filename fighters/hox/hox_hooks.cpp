@@ -328,6 +328,3 @@ void HoxActionRunHook(BattleRecord* battle, Fighter* fighter) {
             break;
     }
 }
-
-// Until the computer's template is merged the computer side of hox stands: keys stay released.
-void HoxCpuRoutine(BattleRecord* battle, Fighter* fighter) {}
