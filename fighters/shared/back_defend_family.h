@@ -61,6 +61,23 @@ void AirGuardCheck(Fighter* fighter, CommandProposal* proposal, bool fromAirDash
 // The air jump: 13 up, 14 forward, 15 back (flags 9).
 void ProposeAirJump(Fighter* fighter, CommandProposal* proposal);
 
+// ---- movement ------------------------------------------------------------------------------------
+// The defence of a movement frame: strike, throw and air-throw invulnerability.
+struct MoveDefence {
+    uint16_t strike;
+    uint16_t throwInvuln;
+    uint16_t airThrow;
+};
+constexpr MoveDefence DEFENCE_GROUNDED = {0, 0, 1};  // kept out of air throws
+constexpr MoveDefence DEFENCE_AIRBORNE = {0, 1, 0};  // kept out of ground throws
+constexpr MoveDefence DEFENCE_INVULNERABLE = {1, 1, 1};
+void DeclareMoveDefence(Fighter* fighter, MoveDefence defence);
+// The pictures of the movement actions are drawn at this priority.
+constexpr int32_t MOVE_PRIORITY = 3;
+// A frame of a standing or crouching action that stays in place: a stop, the posture, the picture,
+// no attack and the defence.
+void DeclareGroundFrame(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence);
+
 // ---- reactions, stances and stuns ------------------------------------------------------------
 // The three postures of a defence, in the order of its events and actions.
 enum DefendPosture : int32_t { DEFEND_STANDING = 0, DEFEND_CROUCHING = 1, DEFEND_AIR = 2 };
@@ -98,9 +115,10 @@ void BackDefendGuardStun(Fighter* fighter, ActionBlock* action, const BackDefend
                          DefendPosture posture);
 
 // Tech A (71): a forward roll of `speed` every frame through its script, strike-invulnerable in its
-// first five steps; ten sparks, the recovery notice and `voice` on its first frame.
+// first five steps; ten sparks, the recovery notice and `voice` on its first frame; it hands back
+// with `freeWindow`.
 void RollTech(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed,
-              const VoiceRoll& voice);
+              const VoiceRoll& voice, const SlotValues& freeWindow);
 // A back hop out of a fall or a throw (wox's tech B 72, the family's throw escape 74): it flies
 // until it lands, then stands for `landedFrames` frames.
 struct HopRecovery {
@@ -116,7 +134,12 @@ struct HopRecovery {
     uint16_t flightDefence[3];
     uint16_t landedDefence[3];
 };
-void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery& hop, const VoiceRoll& voice);
+void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery& hop, const VoiceRoll& voice,
+                       const SlotValues& freeWindow);
+
+// The burst's frame (115, 116): 1000 gauge spent, gauge gain locked for 240 frames, the burst's
+// afterimage, effect, sound and notice; the window closed, invulnerable, no attack.
+void BurstFrame(Fighter* fighter);
 
 // What a special shows when it was entered out of a defence, on its first frame: notice 1 right
 // after a back defend (27, 29, 31), with the kind-1 trail when `trail`; notice 4 out of a stance,

@@ -42,7 +42,8 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     if (first && move.stocks) DeclareStocks(fighter, *move.stocks);
 }
 
-void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move,
+                   const NormalStyle& style) {
     const int32_t step = action->step;
     for (const NormalMotion& m : move.motion) {
         const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
@@ -62,7 +63,8 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
     if (move.posture == NORMAL_AIRBORNE) {
         // The jump's flight goes on: no motion of the move's own.
         const int32_t kind = fighter->motion.kind;
-        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
+        const bool dashFall = style.airDashFalls && kind == MOTION_DASH_FALL;
+        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH && !dashFall);
     } else if (!HasOneShotMotion(move) || !MotionRuns(fighter)) {
         DeclareStop(fighter);
     }
@@ -112,14 +114,16 @@ int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
     return 0;
 }
 
-void DeclareEnd(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+void DeclareEnd(Fighter* fighter, const ActionBlock* action, const NormalMove& move,
+                const NormalStyle& style) {
     if (!OnLastTick(*move.script, action->step, action->tick)) {
         WindowClosed(fighter);
     } else if (move.end == ACT_AIRBORNE) {
-        WindowAir(fighter);
-        RequestActionB(ACT_AIRBORNE, fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.airWindow);
+        const bool dashFall = style.airDashFalls && fighter->motion.kind == MOTION_DASH_FALL;
+        RequestActionB(dashFall ? ACT_AIR_DASH_FALL : ACT_AIRBORNE, fighter);
     } else {
-        WindowAll(fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.freeWindow);
         RequestAction(move.end, fighter);
     }
 }
@@ -139,11 +143,11 @@ void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move
         return;
     }
     DeclareCues(fighter, action, move);
-    DeclareMotion(fighter, action, move);
+    DeclareMotion(fighter, action, move, style);
     DeclarePosture(fighter, action, move);
     ShowStep(fighter, *move.script, action->step, style.priority);
     SetAttackFlags(fighter, ActiveFlags(action, move));
     DeclareDefence(fighter, action, move);
-    DeclareEnd(fighter, action, move);
+    DeclareEnd(fighter, action, move, style);
     AdvanceScript(*move.script, &action->step, &action->tick);
 }

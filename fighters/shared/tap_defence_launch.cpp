@@ -156,7 +156,7 @@ void AfterBounce(Fighter* fighter, ActionBlock* action, const LaunchTable& launc
     }
 }
 
-void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
+void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch, const SlotValues& freeWindow) {
     DeclareStop(fighter);
     PostureStanding(fighter);
     ShowRow(fighter, RowOf(launch, action->variant), RISING);
@@ -166,7 +166,7 @@ void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     const bool ranOut = counter <= 1;
     if (counter > 0) counter -= 1;
     if (ranOut) SetNeutral(fighter, 1);
-    EndOrClear(fighter, ranOut);
+    EndOrClear(fighter, ranOut, ACT_STAND, freeWindow);
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ void Launched(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& 
         return;
     }
     if (action->step == 2) {
-        OnFeet(fighter, action, launch);
+        OnFeet(fighter, action, launch, table.freeWindow);
         return;
     }
     if (IsKnockedOut(fighter)) {
