@@ -193,6 +193,21 @@ TEST(ZorThrowReachTest, AnEscapedAirThrowFallsWithoutStocks) {
     }
 }
 
+// An air throw made low lands before its six sub-steps end: from then on it declares a stop
+// rather than leave its motion undeclared.
+TEST(ZorThrowReachTest, ALowAirThrowStopsOnceLanded) {
+    ResetSides(ZOR);
+    Fighter* f = &g_battle.fighters[0];
+    f->action.current = ACT_AIR_THROW;
+    f->action.step = 1;
+    f->action.locals[0] = 3;  // sub-step 3: the spring back has run its course
+    g_battle.fighters[1].action.current = ACT_LAUNCHED;
+    ResetDeclarations();
+    ZorActionRunHook(&g_battle, f);
+    EXPECT_EQ(f->motion.kind, MOTION_STOP);
+    EXPECT_FALSE(Failed());
+}
+
 using ZorThrowTest = ZorMatch;
 
 // At x 15300 facing the right wall the connect moves zor to 15050 (7050 from the centre), the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "battle/engine.h"
 #include "fighters/zor/zor_test.h"
@@ -99,6 +100,29 @@ TEST(ZorKnockdownTest, LiesThenGetsUpUnlessKnockedOut) {
             EXPECT_FALSE(Failed());
         }
     }
+}
+
+// The air guard stun shows entry tick x 3 / Lg of its three pictures, the tick taken before it
+// counts: with kx 100 (Lg 6) entries 0, 0, 1, 1, 2, 2, then the air state takes over.
+TEST(ZorGuardAirStunTest, ShowsItsThreePicturesByTheTickBeforeTheCount) {
+    ResetSides(ZOR);
+    Fighter* f = &g_battle.fighters[0];
+    f->y = 4000;
+    f->airborne = 1;
+    f->knockbackX = 100;
+    f->action.current = ACT_GUARD_AIR_STUN;
+    std::vector<int> entries;
+    while (entries.size() < 10 && f->action.requestB == 0) {
+        ResetDeclarations();
+        f->motion = MotionRecord{0, 10, 0, 1, 0, MOTION_BALLISTIC_PUSH};
+        ZorActionRunHook(&g_battle, f);
+        int entry = -1;
+        for (int i = 0; i < 3; ++i) entry = f->sprite == ZW_GUARD_STUNS[2][i].sprite ? i : entry;
+        entries.push_back(entry);
+    }
+    EXPECT_EQ(entries, (std::vector<int>{0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
+    EXPECT_FALSE(Failed());
 }
 
 struct VoiceCase {
