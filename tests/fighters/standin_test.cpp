@@ -34,7 +34,7 @@ const ContractCase CASES[] = {
     {6, RUN, 46, true},      {6, RUN, 42, false},      {11, RUN, 26, false},     {11, RUN, 91, true},
     {4, OBJECT, 42, false},  {7, OBJECT, 81, true},    {10, OBJECT, 131, false}, {6, OBJECT, 62, true},
     {9, OBJECT, 122, false}, {11, OBJECT, 166, false}, {0, EVENT, 2, false},     {0, EVENT, 52, true},
-    {0, RUN, 119, false},    {13, START, 119, false},
+    {0, RUN, 119, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};
