@@ -9,6 +9,7 @@
 #include "battle/fighter_api.h"
 #include "fighters/shared/frame_script.h"
 #include "fighters/shared/input_checks.h"
+#include "fighters/shared/tap_defence_movement.h"  // the movement frames in place both families declare
 
 // ---- checks --------------------------------------------------------------------------------
 // Slot 0 of wox, zor and wep (the two names of the one check).
@@ -60,23 +61,6 @@ bool GroundJumpCheck(Fighter* fighter, CommandProposal* proposal);
 void AirGuardCheck(Fighter* fighter, CommandProposal* proposal, bool fromAirDashFall);
 // The air jump: 13 up, 14 forward, 15 back (flags 9).
 void ProposeAirJump(Fighter* fighter, CommandProposal* proposal);
-
-// ---- movement ------------------------------------------------------------------------------------
-// The defence of a movement frame: strike, throw and air-throw invulnerability.
-struct MoveDefence {
-    uint16_t strike;
-    uint16_t throwInvuln;
-    uint16_t airThrow;
-};
-constexpr MoveDefence DEFENCE_GROUNDED = {0, 0, 1};  // kept out of air throws
-constexpr MoveDefence DEFENCE_AIRBORNE = {0, 1, 0};  // kept out of ground throws
-constexpr MoveDefence DEFENCE_INVULNERABLE = {1, 1, 1};
-void DeclareMoveDefence(Fighter* fighter, MoveDefence defence);
-// The pictures of the movement actions are drawn at this priority.
-constexpr int32_t MOVE_PRIORITY = 3;
-// A frame of a standing or crouching action that stays in place: a stop, the posture, the picture,
-// no attack and the defence.
-void DeclareGroundFrame(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence);
 
 // ---- reactions, stances and stuns ------------------------------------------------------------
 // The three postures of a defence, in the order of its events and actions.

@@ -264,18 +264,6 @@ void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery&
     SetDefense(fighter, defence[0], defence[1], defence[2], 0, 0, 0);
 }
 
-void DeclareMoveDefence(Fighter* fighter, MoveDefence defence) {
-    SetDefense(fighter, defence.strike, defence.throwInvuln, defence.airThrow, 0, 0, 0);
-}
-
-void DeclareGroundFrame(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence) {
-    DeclareStop(fighter);
-    SetPosture(fighter, 0, crouching ? 1 : 0, 1);
-    ShowPicture(fighter, picture, MOVE_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, defence);
-}
-
 void BurstFrame(Fighter* fighter) {
     SpendSuperGauge(fighter, 1000);
     LockGaugeGain(fighter, 240);

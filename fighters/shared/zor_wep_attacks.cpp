@@ -66,7 +66,7 @@ void HoldCleared(Fighter* thrower, const HeldAt& at) {
     WindowCleared(thrower->opponent);
 }
 
-void GroundThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void JumpingThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
     const FrameScript script = THROW_STEPS.Script();
     int32_t& subStep = action->locals[0];
     const bool first = subStep == 0 && action->tick == 0;
@@ -108,7 +108,7 @@ void GroundThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& table
     AdvanceScript(script, &subStep, &action->tick);
 }
 
-void AirThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void SpringingAirThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
     const FrameScript script = AIR_THROW_STEPS.Script();
     int32_t& subStep = action->locals[0];
     const bool hits = subStep == AIR_THROW_HIT && action->tick == 0;
@@ -168,12 +168,12 @@ void ZorThrow(Fighter* fighter) {
 
 void ZorAirThrow(Fighter* fighter) {
     StartThrow(fighter, {.wallLimit = HOLD_WALL_LIMIT,
+                         .airborne = true,
                          .picture = ZW_AIR_THROW_HOLD,
                          .priority = HOLD_PRIORITY,
                          .action = ACT_AIR_THROW,
                          .escapable = true,
-                         .victim = {.ahead = HELD_AHEAD, .airborne = true, .pose = AIR_POSE},
-                         .airborne = true});
+                         .victim = {.ahead = HELD_AHEAD, .airborne = true, .pose = AIR_POSE}});
 }
 
 void ZorWepThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
@@ -188,7 +188,7 @@ void ZorWepThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable&
                         .victim = {.ahead = HELD_AHEAD, .pose = GROUND_POSE},
                         .escaped = HandBackStanding});
     } else {
-        GroundThrow(fighter, action, table);
+        JumpingThrow(fighter, action, table);
     }
 }
 
@@ -205,6 +205,6 @@ void ZorWepAirThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTab
                         .airborne = true,
                         .escaped = FallAfterEscape});
     } else {
-        AirThrow(fighter, action, table);
+        SpringingAirThrow(fighter, action, table);
     }
 }

@@ -58,7 +58,7 @@ void HandBackOrClose(Fighter* fighter, bool ends, int32_t next = ACT_STAND) {
 
 // A single picture until the fourth frame, then the resting action.
 void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, int32_t next) {
-    DeclareGroundFrame(fighter, crouching, picture, DEFENCE_GROUNDED);
+    DeclareStill(fighter, crouching, picture, FREE);
     FreeWindow(fighter);
     if (action->tick == TURN_LAST_TICK) RequestAction(next, fighter);
     action->tick += 1;
@@ -67,7 +67,7 @@ void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture
 // A short script with the free window, handing over to `next` on its last tick.
 void Transition(Fighter* fighter, ActionBlock* action, bool crouching, const FrameScript& script,
                 int32_t next) {
-    DeclareGroundFrame(fighter, crouching, StepPicture(script, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, crouching, StepPicture(script, action->step), FREE);
     FreeWindow(fighter);
     if (OnLastTick(script, action->step, action->tick)) RequestAction(next, fighter);
     AdvanceScript(script, &action->step, &action->tick);
@@ -106,14 +106,14 @@ void ZorWepIntro(Fighter* fighter, ActionBlock* action, const ZorWepTable& table
     if (table.voiced && action->step == 0 && action->tick == 0) {
         RequestVoice(fighter, 1, mirror ? 2 : GameRandom() % 2, 100);
     }
-    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), DEFENCE_INVULNERABLE);
+    DeclareStill(fighter, false, StepPicture(script, action->step), UNTOUCHABLE);
     HandBackOrClose(fighter, OnLastTick(script, action->step, action->tick));
     AdvanceScript(script, &action->step, &action->tick);
 }
 
 void ZorWepStand(Fighter* fighter, ActionBlock* action) {
     const FrameScript script = STAND.Script();
-    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
     FreeWindow(fighter);
     AdvanceLoop(script, &action->step, &action->tick, 0);
 }
@@ -128,7 +128,7 @@ void WepCrouchTurn(Fighter* fighter, ActionBlock* action) {
 
 void ZorWepWalk(Fighter* fighter, ActionBlock* action, bool forward) {
     const FrameScript script = forward ? WALK_FORWARD.Script() : WALK_BACK.Script();
-    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * (forward ? 38 : -30)), 0, 1, 0, MOTION_STEP);
     FreeWindow(fighter);
     AdvanceLoop(script, &action->step, &action->tick, 0);
@@ -139,7 +139,7 @@ void ZorWepCrouchDown(Fighter* fighter, ActionBlock* action) {
 }
 
 void WepCrouch(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, true, ZW_CROUCH, DEFENCE_GROUNDED);
+    DeclareStill(fighter, true, ZW_CROUCH, FREE);
     FreeWindow(fighter);
 }
 
@@ -152,7 +152,7 @@ void ZorWepLand(Fighter* fighter, ActionBlock* action) {
 }
 
 void ZorJumpStart(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, false, ZW_JUMP_START, DEFENCE_AIRBORNE);
+    DeclareStill(fighter, false, ZW_JUMP_START, LEAVING_GROUND);
     SetCancelWindow(&fighter->cancelWindow, JUMP_START_WINDOW);
     if (action->tick == JUMP_START_LAST_TICK) {
         // Two jumps and two air dashes, which each spend one of both; air normals and specials.
@@ -173,7 +173,7 @@ void ZorWepJumpLaunch(Fighter* fighter, ActionBlock* action, const ZorWepTable& 
     PostureAirborne(fighter);
     Show(fighter, ZW_JUMP_LAUNCH[action->variant]);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_AIRBORNE);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     WindowCleared(fighter);
     RequestActionB(ACT_AIRBORNE, fighter);
 }
@@ -195,7 +195,7 @@ void ZorWepAirborne(Fighter* fighter, ActionBlock* action, const ZorWepTable& ta
     Show(fighter, pictures[static_cast<std::size_t>(AirPictureIndex(fighter->motion.dy, action->tick))]);
     PostureAirborne(fighter);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_AIRBORNE);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     action->tick += 1;
 }
 
@@ -206,7 +206,7 @@ void ZorWepDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& table)
         PlayBattleSound(1);
     }
     const FrameScript script = DASH.Script();
-    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * table.dashSpeed), 0, DASH_SLIDE_PERCENT, 0,
               MOTION_SLIDE);
     SetCancelWindow(&fighter->cancelWindow, DASH_WINDOW);
@@ -216,7 +216,7 @@ void ZorWepDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& table)
 
 void ZorWepDashStop(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
     action->tick += 1;
-    DeclareGroundFrame(fighter, false, ZW_DASH_STOP, DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, ZW_DASH_STOP, FREE);
     if (action->tick == table.dashStopFrames) {
         FreeWindow(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -244,7 +244,7 @@ void ZorWepBackdash(Fighter* fighter, ActionBlock* action) {
     SetAttackFlags(fighter, 0);
     DeclareMoveDefence(fighter,
                        {static_cast<uint16_t>(step <= 2 ? 1 : 0), static_cast<uint16_t>(step <= 4 ? 1 : 0),
-                        static_cast<uint16_t>(step == 5 ? 1 : 0)});
+                        static_cast<uint16_t>(step == 5 ? 1 : 0), 0});
     HandBackOrClose(fighter, OnLastTick(script, step, action->tick));
     AdvanceScript(script, &action->step, &action->tick);
 }
@@ -259,7 +259,7 @@ void ZorWepAirDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& tab
     PostureAirborne(fighter);
     Show(fighter, ZW_AIR_DASH[action->variant]);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_AIRBORNE);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     WindowCleared(fighter);
     RequestActionB(ACT_AIR_DASH_FALL, fighter);  // keeps the variant
 }
@@ -283,7 +283,7 @@ void ZorWepAirDashFall(Fighter* fighter, ActionBlock* action, const ZorWepTable&
     }
     PostureAirborne(fighter);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_AIRBORNE);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     if (action->tick < AIR_DASH_CLOSED_FRAMES) {
         WindowCleared(fighter);
     } else {
@@ -319,7 +319,7 @@ void ZorWepDSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& ta
         SpawnEffect(83, fighter->facing, fighter->x, Above(fighter, D_SPECIAL_EFFECT_HEIGHT));
         PlayBattleSound(60);
     }
-    DeclareGroundFrame(fighter, false, StepPicture(script, step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(script, step), FREE);
     if (step == D_SPECIAL_FOLLOW_STEP) {
         // D again cuts the heal short (the D special check's request B 118).
         SetCancelWindow(&fighter->cancelWindow, D_SPECIAL_FOLLOW_WINDOW);
@@ -336,7 +336,7 @@ void ZorWepDSpecialFollow(Fighter* fighter, ActionBlock* action) {
         shown = 1;
     }
     const FrameScript script = D_SPECIAL_FOLLOW.Script();
-    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
     HandBackOrClose(fighter, OnLastTick(script, action->step, action->tick));
     AdvanceScript(script, &action->step, &action->tick);
 }
@@ -352,7 +352,7 @@ void ZorWepWinPose(Fighter* fighter, ActionBlock* action, const ZorWepTable& tab
     PostureStanding(fighter);
     SetSprite(fighter, 1, picture.sprite, MOVE_PRIORITY, picture.box);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_INVULNERABLE);
+    DeclareMoveDefence(fighter, UNTOUCHABLE);
     WindowCleared(fighter);
     AdvanceScript(script, &action->step, &action->tick);
 }

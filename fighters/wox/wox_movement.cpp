@@ -35,7 +35,7 @@ void Show(Fighter* fighter, Picture picture) {
 
 // The walks move every frame and loop their six steps until the move check changes them.
 void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed) {
-    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * speed), 0, 1, 0, MOTION_STEP);
     WindowAll(fighter);
     AdvanceLoop(script, &action->step, &action->tick, 0);
@@ -43,7 +43,7 @@ void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int1
 
 // A single picture held for five frames, then the resting action.
 void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, int32_t next) {
-    DeclareGroundFrame(fighter, crouching, picture, DEFENCE_GROUNDED);
+    DeclareStill(fighter, crouching, picture, FREE);
     WindowAll(fighter);
     action->tick += 1;
     if (action->tick == TURN_FRAMES) RequestAction(next, fighter);
@@ -52,7 +52,7 @@ void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture
 // A short script that hands over to `next` on its last tick.
 void Transition(Fighter* fighter, ActionBlock* action, bool crouching, const FrameScript& script,
                 int32_t next) {
-    DeclareGroundFrame(fighter, crouching, StepPicture(script, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, crouching, StepPicture(script, action->step), FREE);
     WindowAll(fighter);
     if (OnLastTick(script, action->step, action->tick)) RequestAction(next, fighter);
     AdvanceScript(script, &action->step, &action->tick);
@@ -99,7 +99,7 @@ void WoxIntro(Fighter* fighter, ActionBlock* action) {
         voice = 0;
     }
     if (action->step == 0 && action->tick == 0) RequestVoice(fighter, 1, voice, 100);
-    DeclareGroundFrame(fighter, false, StepPicture(*script, action->step), DEFENCE_INVULNERABLE);
+    DeclareStill(fighter, false, StepPicture(*script, action->step), UNTOUCHABLE);
     if (OnLastTick(*script, action->step, action->tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -110,7 +110,7 @@ void WoxIntro(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxStand(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_STAND, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(WOX_STAND, action->step), FREE);
     WindowAll(fighter);
     AdvanceLoop(WOX_STAND, &action->step, &action->tick, 0);
 }
@@ -136,7 +136,7 @@ void WoxCrouchDown(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxCrouch(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, true, WOX_CROUCH, DEFENCE_GROUNDED);
+    DeclareStill(fighter, true, WOX_CROUCH, FREE);
     WindowAll(fighter);
 }
 
@@ -149,7 +149,7 @@ void WoxLand(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxJumpStart(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, false, WOX_JUMP_START, DEFENCE_AIRBORNE);
+    DeclareStill(fighter, false, WOX_JUMP_START, LEAVING_GROUND);
     SetCancelWindow(&fighter->cancelWindow, JUMP_START_WINDOW);
     if (action->tick == JUMP_START_LAST_TICK) {
         // Two jump stocks; air attacks, the air guard and air specials allowed; no air dash.
@@ -174,7 +174,7 @@ void WoxJumpLaunch(Fighter* fighter, ActionBlock* action) {
     PostureAirborne(fighter);
     Show(fighter, WOX_JUMP_LAUNCH);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_AIRBORNE);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     WindowCleared(fighter);
     RequestActionB(ACT_AIRBORNE, fighter);
 }
@@ -193,7 +193,7 @@ void WoxAirborne(Fighter* fighter, ActionBlock* action) {
     Show(fighter, WOX_AIR_BANDS[AirRow(action->variant)][AirPictureIndex(fighter->motion.dy, action->tick)]);
     PostureAirborne(fighter);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_AIRBORNE);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     action->tick += 1;
 }
 
@@ -203,7 +203,7 @@ void WoxDash(Fighter* fighter, ActionBlock* action) {
         SpawnEffect(1, fighter->facing, Ahead(fighter, -DUST_BEHIND_RUN), fighter->y);
         PlayBattleSound(1);
     }
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_DASH, action->step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(WOX_DASH, action->step), FREE);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * DASH_SPEED), 0, DASH_SLIDE_PERCENT, 0,
               MOTION_SLIDE);
     SetCancelWindow(&fighter->cancelWindow, DASH_WINDOW);
@@ -213,7 +213,7 @@ void WoxDash(Fighter* fighter, ActionBlock* action) {
 
 void WoxDashStop(Fighter* fighter, ActionBlock* action) {
     action->tick += 1;
-    DeclareGroundFrame(fighter, false, WOX_DASH_STOP, DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, WOX_DASH_STOP, FREE);
     if (action->tick == DASH_STOP_FRAMES) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -277,7 +277,7 @@ void WoxDSpecial(Fighter* fighter, ActionBlock* action) {
         PlayBattleSound(60);
     }
     if (step >= HEAL_FIRST_STEP && step <= HEAL_LAST_STEP) RecoverLife(fighter, HEAL_PER_FRAME);
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_D_SPECIAL, step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(WOX_D_SPECIAL, step), FREE);
     if (OnLastTick(WOX_D_SPECIAL, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -298,7 +298,7 @@ void WoxDSpecialFollow(Fighter* fighter, ActionBlock* action) {
     // It goes on from the step and tick the D special reached (step 1 or 2).
     int32_t& step = fighter->knockbackY;
     int32_t& tick = fighter->knockbackX;
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_D_SPECIAL_FOLLOW, step), DEFENCE_GROUNDED);
+    DeclareStill(fighter, false, StepPicture(WOX_D_SPECIAL_FOLLOW, step), FREE);
     if (OnLastTick(WOX_D_SPECIAL_FOLLOW, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -318,7 +318,7 @@ void WoxWinPose(Fighter* fighter, ActionBlock* action) {
     PostureStanding(fighter);
     SetSprite(fighter, 1, ScriptStepAt(script, action->step).sprite, MOVE_PRIORITY, WOX_WIN_BOX);
     SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, DEFENCE_INVULNERABLE);
+    DeclareMoveDefence(fighter, UNTOUCHABLE);
     WindowCleared(fighter);
     AdvanceScript(script, &action->step, &action->tick);
 }
