@@ -2,19 +2,21 @@
 // lengths, techs and air recoveries by the attack's class, the knock-down, the knocked-out
 // flight, the tap defence's length, the throw escape's window and the directed stand C's throw.
 // Each event is delivered between frames with the knock-back the hit outcome would have written.
+#include "fighters/shared/tap_defence_reactions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "battle/engine.h"
 #include "fighters/pim/pim_test.h"
-#include "fighters/shared/tap_defence_reactions.h"
 #include "support/fighter_rig.h"
 
 namespace rig {
 namespace {
 
 constexpr int32_t KUB = 0;
+constexpr int32_t JEM = 2;
 constexpr int32_t PIM = 5;
 
 // A mirror match of the row's fighter, side 1 at 7000 facing side 2 at 8000.
@@ -30,7 +32,7 @@ class FamilyMatch : public FighterMatch, public ::testing::WithParamInterface<Ro
 };
 
 std::string Named(int32_t character, const std::string& rest) {
-    return std::string(character == KUB ? "kub" : "pim") + "_" + rest;
+    return std::string(character == KUB ? "kub" : (character == JEM ? "jem" : "pim")) + "_" + rest;
 }
 
 // ---- stuns ----------------------------------------------------------------------------------------
@@ -52,6 +54,9 @@ const StunRow STUNS[] = {
     {KUB, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {KUB, EVT_GUARD_STAND, 600, 26, ACT_STAND},
     {KUB, EVT_HIT_0, 400, 19, ACT_STAND},       {KUB, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
     {KUB, EVT_HIT_0 + 2, 300, 15, ACT_CROUCH},  {KUB, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
+    {JEM, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {JEM, EVT_GUARD_STAND, 600, 26, ACT_STAND},
+    {JEM, EVT_HIT_0, 400, 19, ACT_STAND},       {JEM, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
+    {JEM, EVT_HIT_0 + 5, 300, 15, ACT_CROUCH},  {JEM, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
 };
 
 using FamilyStunTest = FamilyMatch<StunRow>;
@@ -99,6 +104,12 @@ const TechRow TECHS[] = {
     {KUB, ACT_LAUNCHED_RECOVER_FORWARD, 2, 4000, ACT_AIR_RECOVER_FORWARD},
     {KUB, ACT_LAUNCHED_RECOVER_UP, 2, 4000, ACT_AIR_RECOVER_UP},
     {KUB, ACT_LAUNCHED_RECOVER_NEUTRAL, 3, 4000, ACT_KNOCKDOWN},
+    {JEM, ACT_LAUNCHED_TECH_A, 3, 6000, ACT_TECH_A},
+    {JEM, ACT_LAUNCHED_TECH_B, 2, 6000, ACT_TECH_B},
+    {JEM, ACT_LAUNCHED_TECH_B, 4, 6000, ACT_KNOCKDOWN},
+    {JEM, ACT_LAUNCHED_RECOVER_BACK, 2, 4000, ACT_AIR_RECOVER_BACK},
+    {JEM, ACT_LAUNCHED_RECOVER_NEUTRAL, 2, 4000, ACT_AIR_RECOVER_NEUTRAL},
+    {JEM, ACT_LAUNCHED_RECOVER_UP, 3, 4000, ACT_KNOCKDOWN},
 };
 
 using FamilyTechTest = FamilyMatch<TechRow>;
@@ -123,7 +134,7 @@ struct FighterRow {
     int strikeInvulnerableFrom;
 };
 
-const FighterRow FIGHTERS[] = {{PIM, 25 + 15, 21}, {KUB, 27 + 20, 23}};
+const FighterRow FIGHTERS[] = {{PIM, 25 + 15, 21}, {KUB, 27 + 20, 23}, {JEM, 30 + 30, 26}};
 
 using FamilyFighterTest = FamilyMatch<FighterRow>;
 
