@@ -49,6 +49,8 @@ enum DefenceSet : uint8_t {
     DEFENCE_FULL,    // 1, 1, 1: nothing hits or throws
 };
 void DeclareMovementDefence(Fighter* fighter, DefenceSet set);
+// A frame standing still on the floor, no attack, the ground set, showing `picture`.
+void DeclareStandingStill(Fighter* fighter, Picture picture, int32_t priority);
 
 // Cancel windows of the movement templates (the ground window is WINDOW_ALL, the air window
 // WINDOW_AIR of frame_script.h).
@@ -87,6 +89,7 @@ struct AirTable;
 struct StunTable;
 struct LaunchTable;
 struct ReactionTable;
+struct EvadeTable;
 struct FamilyFighter {
     ScriptTiming timing;
     bool hasForms;
@@ -95,6 +98,7 @@ struct FamilyFighter {
     const StunTable* stun[2];
     const LaunchTable* launch[2];
     const ReactionTable* reactions[2];
+    const EvadeTable* evade[2];  // dov and nav only
 };
 inline int FormOf(const Fighter* fighter, const FamilyFighter& style) {
     return FormOf(fighter, style.hasForms);

@@ -80,6 +80,9 @@ class FighterMatch : public ::testing::Test {
     void Start(int side, int32_t action);
     // Side `side` stands at x (on the floor), facing the other side.
     void Place(int side, int16_t x);
+    // Side 1 starts a normal far from side 2, so nothing lands: on the floor as a request A, or an
+    // air normal as a request B from the air state on a long, high flight.
+    void StartNormal(int32_t action, bool air);
     // Runs frames until side `side` leaves `action`; the frames it spent in it, or -1.
     int FramesIn(int side, int32_t action, int maxFrames);
     // Runs frames and calls `each` after every one, while `more` holds (at most maxFrames).

@@ -11,6 +11,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t HOX = 6;
 
 struct JumpCase {
     const char* name;
@@ -19,7 +20,7 @@ struct JumpCase {
     int16_t dy;            // the launch's first move up (dy + accel)
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"hox", HOX, 1, -109}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -43,6 +44,7 @@ struct LaunchRowCase {
     int32_t action;
     int16_t dx;  // the first frame's move, facing right
     int16_t dy;
+    int16_t height = 0;  // above the floor at the start
 };
 
 // The first move is dy + accel: the engine adds the accel before it moves.
@@ -50,6 +52,10 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"dov_forward", DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
     {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
     {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
+    {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
+    {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
+    // hox's burst row drops
+    {"hox_burst_row", HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -58,9 +64,11 @@ TEST_P(LaunchRowTest, FliesByItsRow) {
     const LaunchRowCase& c = GetParam();
     Fighter* f = StartOn(c.character, c.action);
     const int16_t x = f->x;
+    const int16_t y = static_cast<int16_t>(STAGE_FLOOR - c.height);
+    f->y = y;
     RunActionFrame();
     EXPECT_EQ(f->x - x, c.dx);
-    EXPECT_EQ(f->y - STAGE_FLOOR, c.dy);
+    EXPECT_EQ(f->y - y, c.dy);
     EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
 }
 
@@ -77,10 +85,21 @@ struct BandCase {
 };
 
 const BandCase BANDS[] = {
-    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},        {"dov_rising", DOV, 0, -119, 1, 34, 31},
-    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},          {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
-    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},  {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
-    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35}, {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},
+    {"dov_rising", DOV, 0, -119, 1, 34, 31},
+    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},
+    {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
+    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},
+    {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
+    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35},
+    {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    // hox cycles three pictures every 5 frames (its counter is 1 in the first frame), whatever
+    // its speed and row
+    {"hox_first", HOX, 1, -120, 1, 24, 34},
+    {"hox_still_first", HOX, 2, 120, 4, 24, 34},
+    {"hox_second", HOX, 0, 0, 5, 25, 35},
+    {"hox_third", HOX, 3, -60, 10, 26, 36},
+    {"hox_around_again", HOX, 4, 60, 15, 24, 34},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};

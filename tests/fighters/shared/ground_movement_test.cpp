@@ -11,6 +11,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t HOX = 6;
 
 struct TimedCase {
     const char* name;
@@ -30,6 +31,15 @@ const TimedCase TIMED[] = {
     {"dov_dash_stop", DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"dov_land", DOV, ACT_LAND, 5, ACT_STAND, 1},
     {"dov_jump_start", DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    // hox advances first: its intro's first step shows a frame less
+    {"hox_intro", HOX, ACT_INTRO, 169, ACT_STAND, 169},
+    {"hox_turn", HOX, ACT_TURN, 5, ACT_STAND, 1},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"hox_crouch_down", HOX, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"hox_stand_up", HOX, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
+    {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -62,6 +72,10 @@ const MoveCase MOVES[] = {
     // a slide at 90 % declared anew every frame
     {"dov_dash", DOV, ACT_DASH, {139, 139, 139}},
     {"dov_run_back", DOV, ACT_BACKDASH, {-110, -110, -110}},
+    {"hox_walk_forward", HOX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
+    {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
+    {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -92,6 +106,8 @@ struct DustCase {
 const DustCase DUST[] = {
     {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
     {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
+    {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
+    {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -128,6 +144,8 @@ const PostureCase POSTURES[] = {
     {"dov_stand_up_stays_crouched", DOV, ACT_STAND_UP, 1},
     {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
     {"dov_turn", DOV, ACT_TURN, 0},
+    {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -153,6 +171,8 @@ const WinCase WINS[] = {
     {"dov_full_life", DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
     {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
     {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
+    // advancing first, the first picture shows 9 frames
+    {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
