@@ -256,7 +256,7 @@ const FamilyFighter HOX_FAMILY = {
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},
+    .evade = {nullptr, nullptr},  // hox has a guard point, no evades
 };
 
 // The parry's picture counts along with the parry: one more every 6 frames of its count.

@@ -49,7 +49,8 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     }
 }
 
-void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move,
+                   const NormalStyle& style) {
     const int32_t step = action->step;
     for (const NormalMotion& m : move.motion) {
         const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
@@ -69,7 +70,8 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
     if (move.posture == NORMAL_AIRBORNE) {
         // The jump's flight goes on: no motion of the move's own.
         const int32_t kind = fighter->motion.kind;
-        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
+        const bool dashFall = style.airDashFalls && kind == MOTION_DASH_FALL;
+        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH && !dashFall);
     } else if (!HasOneShotMotion(move) || !MotionRuns(fighter)) {
         DeclareStop(fighter);
     }
@@ -122,7 +124,8 @@ int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
 }
 
 // `stopped`: the move's own motion had ended before this frame's declarations.
-void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, bool stopped) {
+void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style,
+                bool stopped) {
     const bool ends = move.endsWhenStopped ? stopped && action->step == move.script->count - 1
                                            : OnLastTick(*move.script, action->step, action->tick);
     if (!ends) {
@@ -137,10 +140,11 @@ void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, b
     }
     if (move.endVariant >= 0) action->variant = move.endVariant;
     if (move.end == ACT_AIRBORNE) {
-        WindowAir(fighter);
-        RequestActionB(ACT_AIRBORNE, fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.airWindow);
+        const bool dashFall = style.airDashFalls && fighter->motion.kind == MOTION_DASH_FALL;
+        RequestActionB(dashFall ? ACT_AIR_DASH_FALL : ACT_AIRBORNE, fighter);
     } else {
-        WindowAll(fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.freeWindow);
         RequestAction(move.end, fighter);
     }
 }
@@ -161,11 +165,11 @@ void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move
     }
     const bool stopped = !MotionRuns(fighter);
     DeclareCues(fighter, action, move);
-    DeclareMotion(fighter, action, move);
+    DeclareMotion(fighter, action, move, style);
     DeclarePosture(fighter, action, move);
     ShowStep(fighter, *move.script, action->step, style.priority);
     SetAttackFlags(fighter, ActiveFlags(action, move));
     DeclareDefence(fighter, action, move);
-    DeclareEnd(fighter, action, move, stopped);
+    DeclareEnd(fighter, action, move, style, stopped);
     AdvanceScript(*move.script, &action->step, &action->tick);
 }

@@ -132,11 +132,15 @@ struct NormalMove {
     int8_t endVariant = -1;  // the variant handed to the next action (-1: the move's own)
 };
 
-// What a fighter's normals have in common: the sprites' draw priority and what the air state
-// does on the frame its flight has landed.
+// What a fighter's normals have in common: the sprites' draw priority, what the air state does on
+// the frame its flight has landed, the windows a normal's last frame opens, and whether its air
+// normals may run in an air dash's fall (and go back to it at their end).
 struct NormalStyle {
     int32_t priority;
     void (*landFromAir)(Fighter* fighter);
+    SlotValues freeWindow = WINDOW_ALL;
+    SlotValues airWindow = WINDOW_AIR;
+    bool airDashFalls = false;
 };
 
 // The row of `action` in a fighter's table, or nullptr.

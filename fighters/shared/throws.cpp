@@ -95,13 +95,18 @@ void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold
     } else {
         DeclareStop(thrower);
     }
-    SetPosture(thrower, 0, 0, 0);
+    SetPosture(thrower, hold.airborne ? 1 : 0, 0, 0);
     ShowPicture(thrower, hold.picture, hold.priority);
     SetAttackFlags(thrower, 0);
     DeclareInvulnerable(thrower);
     action->tick += 1;
     // The victim that escaped has left the hold by its last frame.
-    EndOrClear(thrower, action->tick == hold.frames && !VictimHeld(thrower));
+    const bool escaped = action->tick == hold.frames && !VictimHeld(thrower);
+    if (escaped && hold.escaped != nullptr) {
+        hold.escaped(thrower, action);
+    } else {
+        EndOrClear(thrower, escaped);
+    }
     if (VictimHeld(thrower)) {
         HoldVictim(thrower, hold.victim);
         SetCancelWindow(&thrower->opponent->cancelWindow,

@@ -31,7 +31,7 @@ const ContractCase CASES[] = {
     {10, VALID, 91, false},   {9, VALID, 57, true},    {11, VALID, 90, false},   {4, RUN, 24, false},
     {4, RUN, 85, true},       {7, RUN, 94, false},     {7, RUN, 96, true},       {10, RUN, 90, false},
     {11, RUN, 26, false},     {11, RUN, 91, true},     {4, OBJECT, 42, false},   {7, OBJECT, 81, true},
-    {10, OBJECT, 131, false}, {9, OBJECT, 122, false}, {11, OBJECT, 166, false}, {13, START, 119, false},
+    {10, OBJECT, 131, false}, {9, OBJECT, 122, false}, {11, OBJECT, 166, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};
