@@ -1,19 +1,21 @@
 // The CPU template, a row per fighter: what the computer inputs in a situation and how many
 // numbers it draws (chances only when reached; CpuChance(0) draws nothing), under a seeded
 // generator at CPU level 2, where a chance of 1 always holds.
+#include "fighters/shared/cpu_template.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/random.h"
 #include "battle/dispatch.h"
-#include "fighters/shared/cpu_template.h"
 #include "fighters/shared/family_test.h"
 
 namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t HOX = 6;
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {
@@ -58,6 +60,23 @@ const CpuCase CASES[] = {
     {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
     // far, the opponent in hit stun: 421 + A
     {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+    // hox near, the opponent in hit stun: after stand B the rush (623 + A) ...
+    {"hox_rush_after_stand_b", HOX, 1500, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
+    // ... after anything else but air A the rule holds and inputs nothing: the routine ends
+    {"hox_near_hit_stun_ends_the_routine", HOX, 1500, ACT_CROUCH_A, ACT_HIT_STUN, false, 1, {}, {}, {}},
+    // near, attacked without gauge: the rule's chance, the spins' chance of 50 failing, the guard
+    {"hox_guards_low",
+     HOX,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // middle, the opponent in hit stun: dash C
+    {"hox_middle_hit_stun", HOX, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
 };
 
 class CpuTemplateTest : public ::testing::TestWithParam<CpuCase> {};
@@ -108,7 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), Cas
 // Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
 // thrown: one chance for the escape.
 TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
-    for (int32_t character : {DOV}) {
+    struct Escape {
+        int32_t character;
+        int chance;  // N of the throw escape's CpuChance(N)
+    };
+    for (const Escape& escape : {Escape{DOV, 10}, Escape{HOX, 25}}) {
+        const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
             const int r = GameRandom();
@@ -133,7 +157,7 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
             GameSeedRandom(seed);
             CallCpuRoutine(&g_battle, f);
             EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
-            EXPECT_EQ(f->input.pressed[KEY_C], r % 10 == 0 ? 1 : 0);
+            EXPECT_EQ(f->input.pressed[KEY_C], r % escape.chance == 0 ? 1 : 0);
         }
     }
 }
