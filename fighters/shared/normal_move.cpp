@@ -27,10 +27,8 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
                                    .choices = voice.choices,
                                    .percent = voice.percent});
     }
-    if (action->tick == 0) {
-        for (const StepSound& sound : move.sounds) {
-            if (sound.step == step) PlayBattleSound(sound.id);
-        }
+    for (const StepSound& sound : move.sounds) {
+        if (sound.step == step && sound.tick == action->tick) PlayBattleSound(sound.id);
     }
     if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
     if (first && move.stocks) DeclareStocks(fighter, *move.stocks);
@@ -63,23 +61,26 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
 }
 
 void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    const bool passes =
+        move.unpushable && action->step >= move.unpushable->first && action->step <= move.unpushable->last;
+    const uint8_t pushable = passes ? 0 : 1;
     switch (move.posture) {
         case NORMAL_STANDING:
-            PostureStanding(fighter);
+            PostureStanding(fighter, pushable);
             break;
         case NORMAL_CROUCHING:
-            PostureCrouching(fighter);
+            PostureCrouching(fighter, pushable);
             break;
         case NORMAL_AIRBORNE:
-            PostureAirborne(fighter);
+            PostureAirborne(fighter, pushable);
             break;
         case NORMAL_HOPPING:
             if (fighter->motion.kind == MOTION_BALLISTIC) {
-                PostureAirborne(fighter);
+                PostureAirborne(fighter, pushable);
             } else if (action->step == move.crouchStep) {
-                PostureCrouching(fighter);
+                PostureCrouching(fighter, pushable);
             } else {
-                PostureStanding(fighter);
+                PostureStanding(fighter, pushable);
             }
             break;
     }
@@ -87,7 +88,7 @@ void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMov
 
 void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
-    bool air = move.posture == NORMAL_AIRBORNE;
+    bool air = move.posture == NORMAL_AIRBORNE || move.defence == DEFENCE_AIRBORNE;
     if (move.defence == DEFENCE_BY_FLIGHT) {
         const int32_t kind = fighter->motion.kind;
         air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;
@@ -101,6 +102,7 @@ void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMov
 
 int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
     for (const ActiveSteps& a : move.active) {
+        if (a.firstTickOnly && action->tick != 0) continue;
         if (action->step >= a.first && action->step <= a.last) return a.flags;
     }
     return 0;

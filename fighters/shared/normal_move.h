@@ -20,11 +20,13 @@ struct NormalHit {
     Attack attack;
 };
 
-// Steps first..last show `flags` (HITS_MID, HITS_LOW, ...); every other step 0.
+// Steps first..last show `flags` (HITS_MID, HITS_LOW, ...); every other step 0. A move whose hits
+// come once a step (`firstTickOnly`) shows them on tick 0 of those steps alone.
 struct ActiveSteps {
     int8_t first;
     int8_t last;
     int32_t flags;
+    bool firstTickOnly = false;
 };
 
 // The voice on tick `tick` of `step`, at priority 2: `first` + rand mod `choices` (no draw for
@@ -37,10 +39,11 @@ struct NormalVoice {
     int8_t tick = 0;
 };
 
-// A battle sound on tick 0 of a step.
+// A battle sound on a tick (0 unless given) of a step.
 struct StepSound {
     int8_t step;
     int32_t id;
+    int8_t tick = 0;
 };
 
 enum NormalMotionKind : uint8_t {
@@ -73,6 +76,13 @@ enum NormalPosture : uint8_t {
 enum NormalDefence : uint8_t {
     DEFENCE_BY_POSTURE,  // (0, 0, 1, c) on the ground, (0, 1, 0, c) for an air normal
     DEFENCE_BY_FLIGHT,   // throw-invulnerable while its own motion is ballistic, else air-throw
+    DEFENCE_AIRBORNE,    // (0, 1, 0, c) on every frame, on the ground too
+};
+
+// Steps first..last, both included.
+struct StepSpan {
+    int8_t first;
+    int8_t last;
 };
 
 struct NormalMove {
@@ -86,7 +96,8 @@ struct NormalMove {
     FixedList<StepSound, 3> sounds{};
     FixedList<NormalMotion, 3> motion{};
     NormalPosture posture = NORMAL_STANDING;
-    int8_t crouchStep = -1;  // NORMAL_HOPPING: the step shown crouching once landed
+    int8_t crouchStep = -1;                // NORMAL_HOPPING: the step shown crouching once landed
+    std::optional<StepSpan> unpushable{};  // steps in which bodies pass through each other
     NormalDefence defence = DEFENCE_BY_POSTURE;
     ThrowReach throwReach{};         // tried on the first frame only
     std::optional<Stocks> stocks{};  // SetStocks on the first frame

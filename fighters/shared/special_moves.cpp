@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int16_t FLASH_HEIGHT = 1280;
 // Bit 0x01 means nothing to the engine; the fighters' tables carry it.
 constexpr uint32_t ANIMATION_OBJECT_FLAGS = 0x01 | OBJF_NO_TRADE | OBJF_NOT_REFLECTABLE;
 
@@ -14,7 +13,7 @@ void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash) {
     const FreezeTimes& f = flash.freeze;
     SetFreezeTimers(fighter, f.ownWindow, f.ownHitstop, f.ownObjects, f.oppWindow, f.oppHitstop,
                     f.oppObjects);
-    SpawnEffect(flash.effect, fighter->facing, fighter->x, Above(fighter, FLASH_HEIGHT));
+    SpawnEffect(flash.effect, fighter->facing, fighter->x, Above(fighter, flash.height));
     PlayBattleSound(flash.sound);
     if (flash.notice >= 0) PushNotice(fighter, flash.notice);
 }

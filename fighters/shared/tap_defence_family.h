@@ -8,8 +8,6 @@
 // The command-table rows these checks read.
 constexpr int32_t ROW_DASH = 0;          // forward, neutral, forward
 constexpr int32_t ROW_BACKDASH = 4;      // back, neutral, back
-constexpr int32_t ROW_TECH_B = 19;       // forward, down-forward, down + D
-constexpr int32_t ROW_TECH_A = 20;       // back, down-back, down + D
 constexpr int32_t ROW_TAP_FORWARD = 52;  // neutral, then forward
 constexpr int32_t ROW_TAP_DOWN = 53;     // neutral, then down
 

@@ -37,7 +37,7 @@ void HoldVictim(Fighter* thrower, const HeldAt& at) {
 
 void StartThrow(Fighter* thrower, const ThrowStart& start) {
     KeepOffWall(thrower, start.wallLimit, start.toFloor);
-    SetPosture(thrower, 0, 0, 0);
+    SetPosture(thrower, start.airborne ? 1 : 0, 0, 0);
     ShowPicture(thrower, start.picture, start.priority);
     SetAttackFlags(thrower, 0);
     WindowCleared(thrower);
