@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int32_t HOLD_FRAMES = 15;
-constexpr int32_t ESCAPE_SLOT_TICKS = 4;  // the victim's slot 20 opens while the hold's tick is below
 constexpr int32_t THROW_HIT_SUB_STEP = 11;
 
 constexpr Attack THROW_ATTACK = {.damage = 960,
@@ -26,33 +24,23 @@ void Grab(Fighter* thrower, int32_t action) {
                          .escapable = false});
 }
 
-void ThrowHold(Fighter* fighter, ActionBlock* action) {
-    if (action->tick == 0) {
-        DeclareAttack(fighter, THROW_ATTACK);
-        KeepOffWall(fighter, PIM_THROW_LIMIT, false);
-    } else {
-        DeclareStop(fighter);
-    }
-    SetPosture(fighter, 0, 0, 0);
-    ShowPicture(fighter, PIM_THROW_POSE, 3);
-    SetAttackFlags(fighter, 0);
-    DeclareInvulnerable(fighter);
-    action->tick += 1;
+constexpr ThrowHold HOLD = {.attack = THROW_ATTACK,
+                            .wallLimit = PIM_THROW_LIMIT,
+                            .picture = PIM_THROW_POSE,
+                            .priority = 3,
+                            .victim = {.ahead = 450, .airborne = true}};
+
+void HoldFrame(Fighter* fighter, ActionBlock* action) {
+    action->tick = HoldThrow(fighter, action->tick, HOLD);
     // The victim that escaped has left the hold by its last frame.
-    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
-    if (VictimHeld(fighter)) {
-        HoldVictim(fighter, {.ahead = 450, .airborne = true});
-        Fighter* victim = fighter->opponent;
-        SetCancelWindow(&victim->cancelWindow,
-                        action->tick < ESCAPE_SLOT_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
-    }
-    if (action->tick == HOLD_FRAMES) {
+    EndOrClear(fighter, action->tick == THROW_HOLD_FRAMES && !VictimHeld(fighter));
+    if (action->tick == THROW_HOLD_FRAMES) {
         action->step = 1;
         action->tick = 0;
     }
 }
 
-void ThrowThrow(Fighter* fighter, ActionBlock* action) {
+void ThrowFrame(Fighter* fighter, ActionBlock* action) {
     int32_t& subStep = action->locals[0];
     if (action->tick == 0) {
         KeepOffWall(fighter, PIM_THROW_LIMIT_LATER, false);
@@ -102,8 +90,8 @@ void PimGrab50Reaction(Fighter* fighter) {
 
 void PimThrow(Fighter* fighter, ActionBlock* action) {
     if (action->step == 0) {
-        ThrowHold(fighter, action);
+        HoldFrame(fighter, action);
     } else {
-        ThrowThrow(fighter, action);
+        ThrowFrame(fighter, action);
     }
 }

@@ -5,6 +5,7 @@ namespace {
 constexpr int32_t HIT_BURST = 32;
 constexpr int32_t HIT_SPARKS = 38;
 constexpr int32_t HIT_SPARK_COUNT = 10;
+constexpr int32_t ESCAPE_TICKS = 4;  // the victim's slot 20 opens while the hold's tick is below
 
 }  // namespace
 
@@ -49,6 +50,26 @@ void StartThrow(Fighter* thrower, const ThrowStart& start) {
     if (start.escapable) WindowFollowUp(victim);
     SetAction(ACT_THROWN, victim);
     SetAction(start.action, thrower);
+}
+
+int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold) {
+    if (tick == 0) {
+        DeclareAttack(thrower, hold.attack);
+        KeepOffWall(thrower, hold.wallLimit, false);
+    } else {
+        DeclareStop(thrower);
+    }
+    SetPosture(thrower, hold.airborne ? 1 : 0, 0, 0);
+    ShowPicture(thrower, hold.picture, hold.priority);
+    SetAttackFlags(thrower, 0);
+    DeclareInvulnerable(thrower);
+    tick += 1;
+    if (VictimHeld(thrower)) {
+        HoldVictim(thrower, hold.victim);
+        SetCancelWindow(&thrower->opponent->cancelWindow,
+                        tick < ESCAPE_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
+    }
+    return tick;
 }
 
 void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {

@@ -2,6 +2,7 @@
 // thrower, the connect that places both fighters, and the burst of a held victim's hit.
 #pragma once
 
+#include "fighters/shared/attack.h"
 #include "fighters/shared/frame_script.h"
 
 constexpr int16_t STAGE_CENTRE = 8000;
@@ -50,6 +51,22 @@ struct ThrowStart {
     bool airborne = false;  // an air throw: the thrower stays airborne
 };
 void StartThrow(Fighter* thrower, const ThrowStart& start);
+
+// A throw's hold, its first THROW_HOLD_FRAMES frames: the throw's attack and the wall rule on
+// the first, the hold picture with the thrower invulnerable (and not pushable), and the victim
+// held, its slot 20 (its throw escape) open in the first three frames.
+constexpr int32_t THROW_HOLD_FRAMES = 15;
+struct ThrowHold {
+    Attack attack;
+    int16_t wallLimit;
+    Picture picture;
+    int32_t priority;
+    HeldAt victim;
+    bool airborne = false;
+};
+// One frame of the hold at `tick`; returns the tick counted on. The thrower's window is the
+// caller's, and a caller may replace the stop of the later frames.
+int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold);
 
 // Strike and throw invulnerability for the frame: the hold of every throw.
 inline void DeclareInvulnerable(Fighter* fighter) {
