@@ -37,6 +37,9 @@ bool StartReplayHeadless(const std::string& dataDir) {
     SetDefaultSettings(&g_game);
     g_game.settings.pads[0].device = PAD_DEVICE_1;
     g_game.settings.pads[1].device = PAD_DEVICE_2;
+    // As the boot screen does: each side knows its index, which its objects carry as their owner.
+    g_game.players[0].playerIndex = 0;
+    g_game.players[1].playerIndex = 1;
     // Sounds decide nothing in a battle: they are loaded but not played.
     g_game.soundEnabled = 0;
     g_game.musicEnabled = 0;

@@ -1,0 +1,221 @@
+#include "fighters/shared/gauge_guard_family.h"
+
+#include "fighters/shared/frame_script.h"
+#include "fighters/shared/gauge_guard.h"
+#include "fighters/shared/input_checks.h"
+
+namespace {
+
+constexpr int32_t ROW_DASH = 0;      // 6 5 6
+constexpr int32_t ROW_BACKDASH = 4;  // 4 5 4
+constexpr int32_t ROW_BURST = 5;     // 2 5 2 + D
+constexpr uint16_t WIN_POSE_CLOCK = 300;
+constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
+constexpr int16_t AIR_ACTION_LINE = 6600;  // air jumps and air dashes only above it
+constexpr uint16_t BURST_COST = 1000;
+
+bool Doing(const Fighter* fighter, int32_t action) {
+    return fighter->action.current == action;
+}
+
+void ProposeA(CommandProposal* proposal, int32_t action, int32_t flags) {
+    SetCommandProposal(proposal, action, 0, flags);
+}
+
+void ProposeB(CommandProposal* proposal, int32_t action) {
+    SetCommandProposal(proposal, 0, action, PROPOSE_TAKE);
+}
+
+// Proposes `action` unless it runs already (so that it goes on with its count).
+void ProposeUnlessDoing(const Fighter* fighter, CommandProposal* proposal, int32_t action) {
+    if (!Doing(fighter, action)) ProposeA(proposal, action, PROPOSE_CARRYING);
+}
+
+bool GaugeGuardAsked(const Fighter* fighter) {
+    return KeyHeld(fighter, KEY_D) && fighter->superGauge >= GAUGE_GUARD_COST;
+}
+
+int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32_t neither) {
+    if (KeyHeld(fighter, KEY_FORWARD)) return forward;
+    if (KeyHeld(fighter, KEY_BACK)) return back;
+    return neither;
+}
+
+// Back against a threat in the air: the air guard, or with D and the gauge the air gauge guard,
+// each from the air state or from the other.
+void AirGuard(Fighter* fighter, CommandProposal* proposal) {
+    if (!HasStocks(fighter, 0, 0, 1, 0) || fighter->action.variant >= 5) return;
+    if (GaugeGuardAsked(fighter)) {
+        if (Doing(fighter, ACT_AIRBORNE) || Doing(fighter, ACT_GUARD_AIR))
+            ProposeB(proposal, ACT_GAUGE_GUARD_AIR);
+    } else if (Doing(fighter, ACT_AIRBORNE) || Doing(fighter, ACT_GAUGE_GUARD_AIR)) {
+        ProposeB(proposal, ACT_GUARD_AIR);
+    }
+}
+
+// An air dash by a recognised dash motion, from the air state or the air guard; true when the
+// motion decided the check (whether or not it proposed).
+bool AirDash(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
+    if (!CommandReady(fighter, row) || fighter->y >= AIR_ACTION_LINE) return false;
+    if ((Doing(fighter, ACT_AIRBORNE) || Doing(fighter, ACT_GUARD_AIR)) && HasStocks(fighter, 0, 1, 0, 0)) {
+        ProposeA(proposal, action, PROPOSE_SPECIAL);
+        ResetCommand(fighter, row);
+    }
+    return true;
+}
+
+}  // namespace
+
+void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
+        FatalCheck(1);
+        return;
+    }
+    const uint16_t clock = battle->roundEndClock;
+    if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
+        ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
+        return;
+    }
+    if (CommandReady(fighter, ROW_DASH)) {
+        // While running the command stays recognised until its ready count runs out.
+        if (!Doing(fighter, ACT_DASH)) {
+            ProposeA(proposal, ACT_DASH, PROPOSE_SPECIAL);
+            ResetCommand(fighter, ROW_DASH);
+        }
+        return;
+    }
+    if (CommandReady(fighter, ROW_BACKDASH)) {
+        if (!Doing(fighter, ACT_BACKDASH)) {
+            ProposeA(proposal, ACT_BACKDASH, PROPOSE_SPECIAL);
+            ResetCommand(fighter, ROW_BACKDASH);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_DOWN)) {
+        if (Doing(fighter, ACT_DASH)) {
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
+        } else if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
+            ProposeUnlessDoing(fighter, proposal,
+                               GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_CROUCH : ACT_GUARD_CROUCH);
+        } else if (!Doing(fighter, ACT_CROUCH_DOWN) && !Doing(fighter, ACT_CROUCH) &&
+                   !Doing(fighter, ACT_CROUCH_TURN)) {
+            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_FORWARD)) {
+        if (!Doing(fighter, ACT_DASH)) ProposeUnlessDoing(fighter, proposal, ACT_WALK_FORWARD);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK)) {
+        if (Doing(fighter, ACT_DASH)) return;
+        if (OpponentIsAttacking(fighter)) {
+            ProposeUnlessDoing(fighter, proposal,
+                               GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_STAND : ACT_GUARD_STAND);
+        } else {
+            ProposeUnlessDoing(fighter, proposal, ACT_WALK_BACK);
+        }
+        return;
+    }
+    if (!KeyHeld(fighter, KEY_NEUTRAL)) return;
+    switch (fighter->action.current) {
+        case ACT_STAND:
+        case ACT_TURN:
+        case ACT_STAND_UP:
+        case ACT_LAND:
+            break;
+        case ACT_DASH:
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
+            break;
+        case ACT_CROUCH:
+            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
+            break;
+        default:
+            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
+            break;
+    }
+}
+
+void GaugeGuardJumpCommand(Fighter* fighter, CommandProposal* proposal, bool airDash) {
+    if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
+        if (fighter->y != STAGE_FLOOR) {
+            FatalCheck(1);
+            return;
+        }
+        ProposeA(proposal,
+                 ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
+                 PROPOSE_CARRYING);
+        return;
+    }
+    if (fighter->airborne != 1) return;
+    if (airDash && (AirDash(fighter, proposal, ROW_DASH, ACT_AIR_DASH_FORWARD) ||
+                    AirDash(fighter, proposal, ROW_BACKDASH, ACT_AIR_DASH_BACK))) {
+        return;
+    }
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_ACTION_LINE) {
+        ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
+                 PROPOSE_FACING);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
+        AirGuard(fighter, proposal);
+    } else if (Doing(fighter, ACT_GAUGE_GUARD_AIR) || Doing(fighter, ACT_GUARD_AIR)) {
+        // Air guard and air gauge guard end as soon as back is released or the threat ends.
+        ProposeB(proposal, ACT_AIRBORNE);
+    }
+}
+
+void GakBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->superGauge < BURST_COST ||
+        (!KeyPressed(fighter, KEY_BC) && !CommandReady(fighter, ROW_BURST))) {
+        return;
+    }
+    // On the floor line the ground burst is taken, whatever the airborne byte says.
+    const bool air = fighter->airborne == 1 && fighter->y < STAGE_FLOOR;
+    ProposeA(proposal, air ? ACT_BURST_AIR : ACT_BURST, PROPOSE_FACING);
+    ResetCommand(fighter, ROW_BURST);
+}
+
+void GakFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
+    const bool down = KeyHeld(fighter, KEY_DOWN);
+    const bool d = KeyHeld(fighter, KEY_D);
+    // Into a gauge-guard stun needs the gauge; back out of one does not.
+    const bool gaugeGuard = GaugeGuardAsked(fighter);
+    const int32_t current = fighter->action.current;
+    int32_t next = 0;
+    switch (current) {
+        case ACT_GUARD_STAND_STUN:
+            next = gaugeGuard ? (down ? ACT_GAUGE_GUARD_CROUCH_STUN : ACT_GAUGE_GUARD_STAND_STUN)
+                              : (down ? ACT_GUARD_CROUCH_STUN : 0);
+            break;
+        case ACT_GUARD_CROUCH_STUN:
+            next = gaugeGuard ? (down ? ACT_GAUGE_GUARD_CROUCH_STUN : ACT_GAUGE_GUARD_STAND_STUN)
+                              : (down ? 0 : ACT_GUARD_STAND_STUN);
+            break;
+        case ACT_GAUGE_GUARD_STAND_STUN:
+            next = down ? (d ? ACT_GAUGE_GUARD_CROUCH_STUN : ACT_GUARD_CROUCH_STUN)
+                        : (d ? 0 : ACT_GUARD_STAND_STUN);
+            break;
+        case ACT_GAUGE_GUARD_CROUCH_STUN:
+            next = down ? (d ? 0 : ACT_GUARD_CROUCH_STUN)
+                        : (d ? ACT_GAUGE_GUARD_STAND_STUN : ACT_GUARD_STAND_STUN);
+            break;
+        case ACT_GUARD_AIR_STUN:
+            next = gaugeGuard ? ACT_GAUGE_GUARD_AIR_STUN : 0;
+            break;
+        case ACT_GAUGE_GUARD_AIR_STUN:
+            next = d ? 0 : ACT_GUARD_AIR_STUN;
+            break;
+        case ACT_THROWN:
+            ProposeThrowEscape(fighter, proposal);
+            return;
+        default:
+            if (InLaunch(current)) {
+                ProposeLaunchRecovery(fighter, proposal);
+            } else {
+                FatalCheck(1);  // only these actions open the follow-up slot
+            }
+            return;
+    }
+    if (next != 0) ProposeB(proposal, next);
+}
