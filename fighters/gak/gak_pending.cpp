@@ -15,6 +15,7 @@ void React(Fighter* fighter) {
 
 void GakIntroAction(Fighter* f, ActionBlock*) {
     Frame(f);
+    RequestAction(ACT_STAND, f);
 }
 void GakStandAction(Fighter* f, ActionBlock*) {
     Frame(f);

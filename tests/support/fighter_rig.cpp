@@ -49,7 +49,7 @@ bool Failed() {
 void FighterMatch::SetUp() {
     harness::Match match;
     match.character[0] = character_;
-    match.character[1] = character_;
+    match.character[1] = opponent_;
     match.testFighter[0] = false;
     match.testFighter[1] = false;
     harness::StartMatch(match);

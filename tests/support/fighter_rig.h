@@ -37,11 +37,12 @@ void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initialize
 void ResetDeclarations();
 bool Failed();
 
-// A mirror match of one fighter on the real pipeline, in its fight sub-state, both sides on
-// empty pads and standing.
+// A match of one fighter on the real pipeline, in its fight sub-state, both sides on empty pads
+// and standing: a mirror match, or against `opponent` on side 2.
 class FighterMatch : public ::testing::Test {
   protected:
-    explicit FighterMatch(int32_t character) : character_(character) {}
+    explicit FighterMatch(int32_t character, int32_t opponent = -1)
+        : character_(character), opponent_(opponent < 0 ? character : opponent) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -60,6 +61,7 @@ class FighterMatch : public ::testing::Test {
 
   private:
     int32_t character_;
+    int32_t opponent_;
 };
 
 }  // namespace rig
