@@ -6,6 +6,7 @@
 namespace {
 void Frame(Fighter* fighter) {
     StandInActionRun(&OPEN_STAND_IN, fighter);
+    SetCancelWindow(&fighter->cancelWindow, fighter->y == STAGE_FLOOR ? WINDOW_ALL : WINDOW_AIR);
 }
 void React(Fighter* fighter) {
     SetAction(ACT_STAND, fighter);
