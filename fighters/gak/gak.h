@@ -37,15 +37,15 @@ void GakGuardStandAction(Fighter* fighter, ActionBlock* action);
 void GakGuardStandStunAction(Fighter* fighter, ActionBlock* action);
 void GakGuardCrouchAction(Fighter* fighter, ActionBlock* action);
 void GakGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void GakGuardAirAction(Fighter* fighter, ActionBlock* action);
+void GakGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void GakGuardAirStunAction(Fighter* fighter, ActionBlock* action);
 void GakHitStunAction(Fighter* fighter, ActionBlock* action);
-void GakLaunchedAction(Fighter* fighter, ActionBlock* action);
+void GakLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void GakKnockdownAction(Fighter* fighter, ActionBlock* action);
-void GakAirRecoverAction(Fighter* fighter, ActionBlock* action);
+void GakAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void GakTechAAction(Fighter* fighter, ActionBlock* action);
 void GakTechBAction(Fighter* fighter, ActionBlock* action);
-void GakThrowEscapeAction(Fighter* fighter, ActionBlock* action);
+void GakThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void GakGuardStandReaction(Fighter* fighter, uint8_t flag);
 void GakGuardCrouchReaction(Fighter* fighter, uint8_t flag);
 void GakGuardAirReaction(Fighter* fighter, uint8_t flag);
@@ -54,11 +54,16 @@ void GakLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
 void GakThrowReaction(Fighter* fighter);
 void GakThrowClashReaction(Fighter* fighter);
 
-// The gauge guard (36-41, events 8-10) over gak's pictures: GakGaugeGuardStandAction,
-// GakGaugeGuardStandStunAction, GakGaugeGuardCrouchAction, GakGaugeGuardCrouchStunAction,
-// GakGaugeGuardAirAction, GakGaugeGuardAirStunAction, GakGaugeGuardStandReaction,
-// GakGaugeGuardCrouchReaction and GakGaugeGuardAirReaction.
-DECLARE_GAUGE_GUARD(Gak)
+// The gauge guard (36-41, events 8-10) over gak's pictures.
+void GakGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardStandReaction(Fighter* fighter, uint8_t flag);
+void GakGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void GakGaugeGuardAirReaction(Fighter* fighter, uint8_t flag);
 extern const GaugeGuardTable GAK_GAUGE_GUARD;
 
 // Command checks of gak's own slots (1, 16, 17, 18).

@@ -158,7 +158,7 @@ void GakActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 void GakActionRunHook(BattleRecord* battle, Fighter* fighter) {
     ActionBlock* a = &fighter->action;
     if (InLaunch(a->current)) {
-        GakLaunchedAction(fighter, a);
+        GakLaunchedAction(battle, fighter, a);
         return;
     }
     switch (a->current) {
@@ -226,19 +226,19 @@ void GakActionRunHook(BattleRecord* battle, Fighter* fighter) {
             NoOp();
             break;
         case ACT_GAUGE_GUARD_STAND:
-            GakGaugeGuardStandAction(fighter, a);
+            GakGaugeGuardStandAction(battle, fighter, a);
             break;
         case ACT_GAUGE_GUARD_STAND_STUN:
             GakGaugeGuardStandStunAction(fighter, a);
             break;
         case ACT_GAUGE_GUARD_CROUCH:
-            GakGaugeGuardCrouchAction(fighter, a);
+            GakGaugeGuardCrouchAction(battle, fighter, a);
             break;
         case ACT_GAUGE_GUARD_CROUCH_STUN:
             GakGaugeGuardCrouchStunAction(fighter, a);
             break;
         case ACT_GAUGE_GUARD_AIR:
-            GakGaugeGuardAirAction(fighter, a);
+            GakGaugeGuardAirAction(battle, fighter, a);
             break;
         case ACT_GAUGE_GUARD_AIR_STUN:
             GakGaugeGuardAirStunAction(fighter, a);
@@ -256,7 +256,7 @@ void GakActionRunHook(BattleRecord* battle, Fighter* fighter) {
             GakGuardCrouchStunAction(fighter, a);
             break;
         case ACT_GUARD_AIR:
-            GakGuardAirAction(fighter, a);
+            GakGuardAirAction(battle, fighter, a);
             break;
         case ACT_GUARD_AIR_STUN:
             GakGuardAirStunAction(fighter, a);
@@ -271,7 +271,7 @@ void GakActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_AIR_RECOVER_FORWARD:
         case ACT_AIR_RECOVER_BACK:
         case ACT_AIR_RECOVER_NEUTRAL:
-            GakAirRecoverAction(fighter, a);
+            GakAirRecoverAction(battle, fighter, a);
             break;
         case ACT_TECH_A:
             GakTechAAction(fighter, a);
@@ -280,7 +280,7 @@ void GakActionRunHook(BattleRecord* battle, Fighter* fighter) {
             GakTechBAction(fighter, a);
             break;
         case ACT_THROW_ESCAPE:
-            GakThrowEscapeAction(fighter, a);
+            GakThrowEscapeAction(battle, fighter, a);
             break;
         case ACT_STAND_A:
             GakStandAAction(fighter, a);

@@ -81,7 +81,7 @@ void GakGuardCrouchAction(Fighter* f, ActionBlock*) {
 void GakGuardCrouchStunAction(Fighter* f, ActionBlock*) {
     Frame(f);
 }
-void GakGuardAirAction(Fighter* f, ActionBlock*) {
+void GakGuardAirAction(BattleRecord*, Fighter* f, ActionBlock*) {
     Frame(f);
 }
 void GakGuardAirStunAction(Fighter* f, ActionBlock*) {
@@ -90,13 +90,13 @@ void GakGuardAirStunAction(Fighter* f, ActionBlock*) {
 void GakHitStunAction(Fighter* f, ActionBlock*) {
     Frame(f);
 }
-void GakLaunchedAction(Fighter* f, ActionBlock*) {
+void GakLaunchedAction(BattleRecord*, Fighter* f, ActionBlock*) {
     Frame(f);
 }
 void GakKnockdownAction(Fighter* f, ActionBlock*) {
     Frame(f);
 }
-void GakAirRecoverAction(Fighter* f, ActionBlock*) {
+void GakAirRecoverAction(BattleRecord*, Fighter* f, ActionBlock*) {
     Frame(f);
 }
 void GakTechAAction(Fighter* f, ActionBlock*) {
@@ -105,7 +105,7 @@ void GakTechAAction(Fighter* f, ActionBlock*) {
 void GakTechBAction(Fighter* f, ActionBlock*) {
     Frame(f);
 }
-void GakThrowEscapeAction(Fighter* f, ActionBlock*) {
+void GakThrowEscapeAction(BattleRecord*, Fighter* f, ActionBlock*) {
     Frame(f);
 }
 void GakGuardStandReaction(Fighter* f, uint8_t) {

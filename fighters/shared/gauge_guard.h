@@ -36,35 +36,3 @@ void GaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action, const GaugeG
 void GaugeGuardStandReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table);
 void GaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table);
 void GaugeGuardAirReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table);
-
-// A fighter's named routines of the gauge guard over its table: Code##GaugeGuardStandAction,
-// ...StandStunAction, ...CrouchAction, ...CrouchStunAction, ...AirAction, ...AirStunAction and
-// Code##GaugeGuardStandReaction, ...CrouchReaction, ...AirReaction.
-#define GAUGE_GUARD_ACTION(Code, Name, table)                                    \
-    void Code##GaugeGuard##Name##Action(Fighter* fighter, ActionBlock* action) { \
-        GaugeGuard##Name##Action(fighter, action, table);                        \
-    }
-#define GAUGE_GUARD_REACTION(Code, Name, table)                             \
-    void Code##GaugeGuard##Name##Reaction(Fighter* fighter, uint8_t flag) { \
-        GaugeGuard##Name##Reaction(fighter, flag, table);                   \
-    }
-#define DECLARE_GAUGE_GUARD(Code)                                                 \
-    void Code##GaugeGuardStandAction(Fighter* fighter, ActionBlock* action);      \
-    void Code##GaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action);  \
-    void Code##GaugeGuardCrouchAction(Fighter* fighter, ActionBlock* action);     \
-    void Code##GaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action); \
-    void Code##GaugeGuardAirAction(Fighter* fighter, ActionBlock* action);        \
-    void Code##GaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action);    \
-    void Code##GaugeGuardStandReaction(Fighter* fighter, uint8_t flag);           \
-    void Code##GaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag);          \
-    void Code##GaugeGuardAirReaction(Fighter* fighter, uint8_t flag);
-#define DEFINE_GAUGE_GUARD(Code, table)         \
-    GAUGE_GUARD_ACTION(Code, Stand, table)      \
-    GAUGE_GUARD_ACTION(Code, StandStun, table)  \
-    GAUGE_GUARD_ACTION(Code, Crouch, table)     \
-    GAUGE_GUARD_ACTION(Code, CrouchStun, table) \
-    GAUGE_GUARD_ACTION(Code, Air, table)        \
-    GAUGE_GUARD_ACTION(Code, AirStun, table)    \
-    GAUGE_GUARD_REACTION(Code, Stand, table)    \
-    GAUGE_GUARD_REACTION(Code, Crouch, table)   \
-    GAUGE_GUARD_REACTION(Code, Air, table)

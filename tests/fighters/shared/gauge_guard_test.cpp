@@ -26,7 +26,9 @@ const GaugeGuardFighter FIGHTERS[] = {
      GAK,
      &GAK_GAUGE_GUARD,
      {GakGaugeGuardStandReaction, GakGaugeGuardCrouchReaction, GakGaugeGuardAirReaction},
-     {GakGaugeGuardStandAction, GakGaugeGuardCrouchAction, GakGaugeGuardAirAction},
+     {[](Fighter* f, ActionBlock* a) { GakGaugeGuardStandAction(&g_battle, f, a); },
+      [](Fighter* f, ActionBlock* a) { GakGaugeGuardCrouchAction(&g_battle, f, a); },
+      [](Fighter* f, ActionBlock* a) { GakGaugeGuardAirAction(&g_battle, f, a); }},
      {GakGaugeGuardStandStunAction, GakGaugeGuardCrouchStunAction, GakGaugeGuardAirStunAction}},
 };
 
