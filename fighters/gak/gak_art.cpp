@@ -87,7 +87,7 @@ constexpr ArtRange kBoxSets[] = {
     {223, 240, POSTURE_AIR, REACH_NONE},
     // throws: the throwing step of each reaches the held victim
     {246, 246, POSTURE_STAND, REACH_GRAB},
-    {252, 252, POSTURE_AIR, REACH_GRAB},
+    {251, 251, POSTURE_AIR, REACH_GRAB},
     {248, 253, POSTURE_AIR, REACH_NONE},
     // specials and the objects they spawn
     {262, 283, POSTURE_OBJECT, REACH_PROJECTILE},
