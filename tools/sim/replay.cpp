@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "assets/game_data.h"
 #include "battle/battle_record.h"
 #include "battle/replay_file.h"
 #include "battle/roster.h"
@@ -32,12 +33,13 @@ bool StartReplayHeadless(const std::string& dataDir) {
         std::perror(("quelvar-sim: " + dataDir).c_str());
         return false;
     }
+    if (ReportMissingGameData("quelvar-sim")) return false;
     headless::Install();
     GameInit(&g_game);
     SetDefaultSettings(&g_game);
     g_game.settings.pads[0].device = PAD_DEVICE_1;
     g_game.settings.pads[1].device = PAD_DEVICE_2;
-    // As the boot screen does: each side knows its index, which its objects carry as their owner.
+    // As the boot scene leaves them: objects and hits find their side by these.
     g_game.players[0].playerIndex = 0;
     g_game.players[1].playerIndex = 1;
     // Sounds decide nothing in a battle: they are loaded but not played.
