@@ -54,13 +54,8 @@ class WoxNormalTest : public WoxMatch, public ::testing::WithParamInterface<Norm
     void Prepare(const NormalCase& c) {
         Place(0, 2000);
         Place(1, 8000);
-        Fighter& f = P1();
         if (c.air) {
-            f.y = 2000;
-            f.motion = MotionRecord{0, -50, 0, 1, 0, MOTION_BALLISTIC};
-            f.action.current = ACT_AIRBORNE;
-            f.action.requestB = c.action;
-            ClearCancelWindow(&f.cancelWindow);
+            Airborne(0, 2000, -50, 1, c.action);
         } else {
             Start(0, c.action);
         }
