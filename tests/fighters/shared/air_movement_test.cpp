@@ -11,6 +11,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 
 struct JumpCase {
     const char* name;
@@ -19,7 +20,7 @@ struct JumpCase {
     int16_t dy;            // the launch's first move up (dy + accel)
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -50,6 +51,8 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"dov_forward", DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
     {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
     {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
+    {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
+    {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -81,6 +84,9 @@ const BandCase BANDS[] = {
     {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},          {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
     {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},  {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
     {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35}, {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},         {"gak_rising", GAK, 0, -69, 1, 30, 23},
+    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},          {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
+    {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};

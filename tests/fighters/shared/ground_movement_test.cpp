@@ -11,6 +11,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 
 struct TimedCase {
     const char* name;
@@ -30,6 +31,15 @@ const TimedCase TIMED[] = {
     {"dov_dash_stop", DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"dov_land", DOV, ACT_LAND, 5, ACT_STAND, 1},
     {"dov_jump_start", DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    // gak advances first: its intro's first step shows one frame less
+    {"gak_intro", GAK, ACT_INTRO, 179, ACT_STAND, 179},
+    {"gak_turn", GAK, ACT_TURN, 5, ACT_STAND, 1},
+    {"gak_crouch_turn", GAK, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"gak_crouch_down", GAK, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"gak_stand_up", GAK, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"gak_dash_stop", GAK, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"gak_land", GAK, ACT_LAND, 5, ACT_STAND, 1},
+    {"gak_jump_start", GAK, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -62,6 +72,9 @@ const MoveCase MOVES[] = {
     // a slide at 90 % declared anew every frame
     {"dov_dash", DOV, ACT_DASH, {139, 139, 139}},
     {"dov_run_back", DOV, ACT_BACKDASH, {-110, -110, -110}},
+    {"gak_walk_forward", GAK, ACT_WALK_FORWARD, {41, 41, 41}},
+    {"gak_walk_back", GAK, ACT_WALK_BACK, {-33, -33, -33}},
+    {"gak_dash", GAK, ACT_DASH, {110, 110, 110}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -92,6 +105,8 @@ struct DustCase {
 const DustCase DUST[] = {
     {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
     {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
+    // gak raises one cloud a dash
+    {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -128,6 +143,7 @@ const PostureCase POSTURES[] = {
     {"dov_stand_up_stays_crouched", DOV, ACT_STAND_UP, 1},
     {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
     {"dov_turn", DOV, ACT_TURN, 0},
+    {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -153,6 +169,7 @@ const WinCase WINS[] = {
     {"dov_full_life", DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
     {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
     {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
+    {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
