@@ -44,6 +44,7 @@ struct LaunchRowCase {
     int32_t action;
     int16_t dx;  // the first frame's move, facing right
     int16_t dy;
+    int16_t height = 0;  // above the floor at the start
 };
 
 // The first move is dy + accel: the engine adds the accel before it moves.
@@ -53,6 +54,7 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
     {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
     {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
+    {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -60,10 +62,12 @@ class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
 TEST_P(LaunchRowTest, FliesByItsRow) {
     const LaunchRowCase& c = GetParam();
     Fighter* f = StartOn(c.character, c.action);
+    f->y = static_cast<int16_t>(STAGE_FLOOR - c.height);
     const int16_t x = f->x;
+    const int16_t y = f->y;
     RunActionFrame();
     EXPECT_EQ(f->x - x, c.dx);
-    EXPECT_EQ(f->y - STAGE_FLOOR, c.dy);
+    EXPECT_EQ(f->y - y, c.dy);
     EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
 }
 
@@ -149,6 +153,44 @@ TEST_P(AirDashTest, FliesLevelWithItsWindowClosedThenFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, AirDashTest, ::testing::ValuesIn(AIR_DASHES), CaseName());
+
+struct FallingDashCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int16_t speed;  // a frame, facing right
+    int16_t accel;  // the fall gathers this much a frame from the first
+};
+
+const FallingDashCase FALLING_DASHES[] = {
+    {"gak_forward", GAK, ACT_AIR_DASH_FORWARD, 123, 3},
+    {"gak_back", GAK, ACT_AIR_DASH_BACK, -98, 3},
+};
+
+class FallingDashTest : public ::testing::TestWithParam<FallingDashCase> {};
+
+TEST_P(FallingDashTest, SinksFromItsFirstFrameThenFliesWithTheAirWindowOpen) {
+    const FallingDashCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP);
+    while (f->y > 6000 && !Failed()) RunActionFrame();
+    ASSERT_EQ(f->action.current, ACT_AIRBORNE);
+    f->x = 7000;
+    f->action.requestA = c.action;
+    for (int frame = 1; frame <= 8; ++frame) {
+        const int16_t x = f->x;
+        const int16_t y = f->y;
+        RunActionFrame();
+        EXPECT_EQ(f->x - x, c.speed) << "frame " << frame;
+        EXPECT_EQ(f->y - y, c.accel * frame) << "frame " << frame;
+        if (frame == 1) continue;  // the dash's own frame; the flight opens the air window
+        EXPECT_EQ(f->cancelWindow.slots[CMD_JUMP], 1) << "frame " << frame;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_SPECIAL], 1) << "frame " << frame;
+    }
+    EXPECT_EQ(f->action.current, ACT_AIRBORNE);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, FallingDashTest, ::testing::ValuesIn(FALLING_DASHES), CaseName());
 
 }  // namespace
 }  // namespace familytest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "fighters/shared/family_test.h"
@@ -192,6 +193,81 @@ TEST_P(WinPoseTest, PicksItsScriptByLifeAndHoldsTheLastPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, WinPoseTest, ::testing::ValuesIn(WINS), CaseName());
+
+struct DrawnStandCase {
+    const char* name;
+    int32_t character;
+    int32_t lastStep;
+    int32_t loopStep;  // where the loop goes on after the last step
+    int shortest;      // frames the last step may last
+    int longest;
+};
+
+const DrawnStandCase DRAWN_STANDS[] = {{"gak", GAK, 5, 2, 61, 180}};
+
+class DrawnStandTest : public ::testing::TestWithParam<DrawnStandCase> {};
+
+TEST_P(DrawnStandTest, HoldsItsLastStepByAFreshDrawEachPass) {
+    const DrawnStandCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_STAND);
+    std::set<int> spans;
+    for (int pass = 0; pass < 8 && !Failed(); ++pass) {
+        for (int frame = 0; frame < 400 && f->action.step != c.lastStep; ++frame) RunActionFrame();
+        int span = 0;
+        while (f->action.step == c.lastStep && span <= c.longest) {
+            RunActionFrame();
+            ++span;
+        }
+        EXPECT_GE(span, c.shortest) << "pass " << pass;
+        EXPECT_LE(span, c.longest) << "pass " << pass;
+        EXPECT_EQ(f->action.step, c.loopStep) << "pass " << pass;
+        spans.insert(span);
+    }
+    EXPECT_EQ(f->action.current, ACT_STAND);
+    EXPECT_GT(spans.size(), 1u);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, DrawnStandTest, ::testing::ValuesIn(DRAWN_STANDS), CaseName());
+
+struct IntroVoiceCase {
+    const char* name;
+    int32_t character;
+    int32_t opponent;
+    int frame;  // the intro's frame that asks for the voice
+    int32_t lowest;
+    int32_t highest;
+};
+
+constexpr int32_t KUB = 0;
+
+// A voice at step k fires in the frame that starts at step k, tick 0: advancing first, gak shows
+// its step 3 from frame 155 and starts a frame there at 156.
+const IntroVoiceCase INTRO_VOICES[] = {
+    {"gak_against_kub", GAK, KUB, 156, 2, 2},
+    {"gak_against_dov", GAK, DOV, 156, 0, 1},
+};
+
+class IntroVoiceTest : public ::testing::TestWithParam<IntroVoiceCase> {};
+
+TEST_P(IntroVoiceTest, AsksForItsVoiceByTheOpponent) {
+    const IntroVoiceCase& c = GetParam();
+    ResetFighters(c.character, c.opponent);
+    Fighter* f = &g_battle.fighters[0];
+    f->action.requestA = ACT_INTRO;
+    f->voiceRequestPriority = 0;
+    int frame = 0;
+    while (f->voiceRequestPriority == 0 && frame < 400) {
+        RunActionFrame();
+        ++frame;
+    }
+    EXPECT_EQ(frame, c.frame);
+    EXPECT_GE(f->voiceRequest, c.lowest);
+    EXPECT_LE(f->voiceRequest, c.highest);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, IntroVoiceTest, ::testing::ValuesIn(INTRO_VOICES), CaseName());
 
 }  // namespace
 }  // namespace familytest
