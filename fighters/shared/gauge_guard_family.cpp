@@ -1,6 +1,7 @@
 #include "fighters/shared/gauge_guard_family.h"
 
 #include "fighters/shared/command_checks.h"
+#include "fighters/shared/command_rows.h"
 #include "fighters/shared/gauge_guard.h"
 
 namespace {
@@ -15,12 +16,12 @@ struct SpecialRow {
 
 // The ground specials in the order they are tried: 623, 236, 214, each with A, B, then C.
 constexpr SpecialRow GROUND_SPECIALS[] = {
-    {ROW_623A, ACT_SPECIAL2_LIGHT}, {ROW_623B, ACT_SPECIAL2_HEAVY}, {ROW_623C, ACT_SPECIAL2_HEAVY},
-    {ROW_236A, ACT_SPECIAL1_LIGHT}, {ROW_236B, ACT_SPECIAL1_HEAVY}, {ROW_236C, ACT_SPECIAL1_HEAVY},
-    {ROW_214A, ACT_SPECIAL3_LIGHT}, {ROW_214B, ACT_SPECIAL3_HEAVY}, {ROW_214C, ACT_SPECIAL3_HEAVY}};
+    {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY},
+    {ROWS_236.a, ACT_SPECIAL1_LIGHT}, {ROWS_236.b, ACT_SPECIAL1_HEAVY}, {ROWS_236.c, ACT_SPECIAL1_HEAVY},
+    {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY}};
 // The C versions with a gauge level.
 constexpr SpecialRow GAUGE_SPECIALS[] = {
-    {ROW_623C, ACT_SPECIAL2_GAUGE}, {ROW_236C, ACT_SPECIAL1_GAUGE}, {ROW_214C, ACT_SPECIAL3_GAUGE}};
+    {ROWS_623.c, ACT_SPECIAL2_GAUGE}, {ROWS_236.c, ACT_SPECIAL1_GAUGE}, {ROWS_214.c, ACT_SPECIAL3_GAUGE}};
 
 bool GaugeGuardAsked(const Fighter* fighter) {
     return KeyHeld(fighter, KEY_D) && fighter->superGauge >= GAUGE_GUARD_COST;
@@ -95,18 +96,18 @@ void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
-    if (CommandReady(fighter, ROW_656)) {
+    if (CommandReady(fighter, ROW_DASH)) {
         // While running the command stays recognised until its ready count runs out.
         if (!InAction(fighter, ACT_DASH)) {
             ProposeA(proposal, ACT_DASH, PROPOSE_SPECIAL);
-            ResetCommand(fighter, ROW_656);
+            ResetCommand(fighter, ROW_DASH);
         }
         return;
     }
-    if (CommandReady(fighter, ROW_454)) {
+    if (CommandReady(fighter, ROW_BACKDASH)) {
         if (!InAction(fighter, ACT_BACKDASH)) {
             ProposeA(proposal, ACT_BACKDASH, PROPOSE_SPECIAL);
-            ResetCommand(fighter, ROW_454);
+            ResetCommand(fighter, ROW_BACKDASH);
         }
         return;
     }
@@ -167,8 +168,8 @@ void GaugeGuardJumpCommand(Fighter* fighter, CommandProposal* proposal, bool air
         return;
     }
     if (fighter->airborne != 1) return;
-    if (airDash && (AirDash(fighter, proposal, ROW_656, ACT_AIR_DASH_FORWARD) ||
-                    AirDash(fighter, proposal, ROW_454, ACT_AIR_DASH_BACK))) {
+    if (airDash && (AirDash(fighter, proposal, ROW_DASH, ACT_AIR_DASH_FORWARD) ||
+                    AirDash(fighter, proposal, ROW_BACKDASH, ACT_AIR_DASH_BACK))) {
         return;
     }
     if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_ACTION_LINE) {
@@ -186,13 +187,13 @@ void GaugeGuardJumpCommand(Fighter* fighter, CommandProposal* proposal, bool air
 
 void GakBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < BURST_COST ||
-        (!KeyPressed(fighter, KEY_BC) && !CommandReady(fighter, ROW_252D))) {
+        (!KeyPressed(fighter, KEY_BC) && !CommandReady(fighter, ROW_DOWN_DOWN_D))) {
         return;
     }
     // On the floor line the ground burst is taken, whatever the airborne byte says.
     const bool air = fighter->airborne == 1 && fighter->y < STAGE_FLOOR;
     ProposeA(proposal, air ? ACT_BURST_AIR : ACT_BURST, PROPOSE_FACING);
-    ResetCommand(fighter, ROW_252D);
+    ResetCommand(fighter, ROW_DOWN_DOWN_D);
 }
 
 void GakFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
