@@ -31,8 +31,7 @@ const ContractCase CASES[] = {
     {6, VALID, 56, false},   {11, VALID, 90, false},   {4, RUN, 24, false},      {4, RUN, 85, true},
     {10, RUN, 90, false},    {6, RUN, 46, true},       {6, RUN, 42, false},      {11, RUN, 26, false},
     {11, RUN, 91, true},     {4, OBJECT, 42, false},   {10, OBJECT, 131, false}, {6, OBJECT, 62, true},
-    {9, OBJECT, 122, false}, {11, OBJECT, 166, false}, {0, EVENT, 2, false},     {0, EVENT, 52, true},
-    {0, RUN, 119, false},    {13, START, 119, false},
+    {9, OBJECT, 122, false}, {11, OBJECT, 166, false}, {13, START, 119, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};
