@@ -80,11 +80,12 @@ const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step);
 int32_t ScriptFrames(const FrameScript& script);
 
 // The common advance: one more tick, and at the step's duration the next step. A held step
-// never advances. Works on any step/tick pair (an action's own, or a phase's sub-steps).
+// never advances, but its tick counts on. Works on any step/tick pair (an action's own, or a phase's
+// sub-steps).
 void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick);
 // The same, but the step after the last wraps to `loopStep`.
 void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep);
-// True on the last tick of the last step, tested before the advance.
+// True on the last tick of the last step, tested before the advance (never in a held step).
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
 // The step shown `time` frames into a script run without a loop (the last one past its end).
 const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time);

@@ -40,6 +40,13 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     }
     if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
     if (move.stocks && step == move.stocksStep && action->tick == 0) DeclareStocks(fighter, *move.stocks);
+    if (action->tick == 0) {
+        for (const StepObject& o : move.objects) {
+            if (o.step != step) continue;
+            SpawnObject(fighter, o.kind, 0, 0, o.objectFlags, Ahead(fighter, o.ahead),
+                        static_cast<int16_t>(fighter->y + o.dy), fighter->facing, fighter->slot->playerIndex);
+        }
+    }
 }
 
 void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
@@ -112,6 +119,7 @@ void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMov
 }
 
 int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
+    if (move.strikesOnFirstTick && action->tick != 0) return 0;
     for (const ActiveSteps& a : move.active) {
         if (a.firstTickOnly && action->tick != 0) continue;
         if (action->step >= a.first && action->step <= a.last) return a.flags;
@@ -124,6 +132,12 @@ void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, b
     const bool ends = move.endsWhenStopped ? stopped && action->step == move.script->count - 1
                                            : OnLastTick(*move.script, action->step, action->tick);
     if (!ends) {
+        for (const StepWindow& w : move.windows) {
+            if (w.step == action->step) {
+                SetCancelWindow(&fighter->cancelWindow, w.slots);
+                return;
+            }
+        }
         WindowClosed(fighter);
         return;
     }

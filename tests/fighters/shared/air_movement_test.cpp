@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 
 struct JumpCase {
     const char* name;
@@ -20,7 +21,7 @@ struct JumpCase {
     int16_t dy;            // the launch's first move up (dy + accel)
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}, {"hox", HOX, 1, -109}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -55,6 +56,10 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
     {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
     {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
+    {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
+    {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
+    // hox's burst row drops
+    {"hox_burst_row", HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -84,12 +89,25 @@ struct BandCase {
 };
 
 const BandCase BANDS[] = {
-    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},        {"dov_rising", DOV, 0, -119, 1, 34, 31},
-    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},          {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
-    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},  {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
-    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35}, {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
-    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},         {"gak_rising", GAK, 0, -69, 1, 30, 23},
-    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},          {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
+    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},
+    {"dov_rising", DOV, 0, -119, 1, 34, 31},
+    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},
+    {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
+    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},
+    {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
+    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35},
+    {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    // hox cycles three pictures every 5 frames (its counter is 1 in the first frame), whatever
+    // its speed and row
+    {"hox_first", HOX, 1, -120, 1, 24, 34},
+    {"hox_still_first", HOX, 2, 120, 4, 24, 34},
+    {"hox_second", HOX, 0, 0, 5, 25, 35},
+    {"hox_third", HOX, 3, -60, 10, 26, 36},
+    {"hox_around_again", HOX, 4, 60, 15, 24, 34},
+    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},
+    {"gak_rising", GAK, 0, -69, 1, 30, 23},
+    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},
+    {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
     {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
 };
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 
 struct TimedCase {
     const char* name;
@@ -41,6 +42,15 @@ const TimedCase TIMED[] = {
     {"gak_dash_stop", GAK, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"gak_land", GAK, ACT_LAND, 5, ACT_STAND, 1},
     {"gak_jump_start", GAK, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    // hox advances first: its intro's first step shows a frame less
+    {"hox_intro", HOX, ACT_INTRO, 169, ACT_STAND, 169},
+    {"hox_turn", HOX, ACT_TURN, 5, ACT_STAND, 1},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"hox_crouch_down", HOX, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"hox_stand_up", HOX, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
+    {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -76,6 +86,10 @@ const MoveCase MOVES[] = {
     {"gak_walk_forward", GAK, ACT_WALK_FORWARD, {41, 41, 41}},
     {"gak_walk_back", GAK, ACT_WALK_BACK, {-33, -33, -33}},
     {"gak_dash", GAK, ACT_DASH, {110, 110, 110}},
+    {"hox_walk_forward", HOX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
+    {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
+    {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -150,6 +164,8 @@ const DustCase DUST[] = {
     {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
     // gak raises one cloud a dash
     {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
+    {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
+    {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -187,6 +203,8 @@ const PostureCase POSTURES[] = {
     {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
     {"dov_turn", DOV, ACT_TURN, 0},
     {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
+    {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -213,6 +231,8 @@ const WinCase WINS[] = {
     {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
     {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
     {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
+    // advancing first, the first picture shows 9 frames
+    {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};

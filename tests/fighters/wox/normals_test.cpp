@@ -48,23 +48,11 @@ const NormalCase NORMAL_CASES[] = {
     {91, 54, {{11, 15, 3}}, 19, 734, 6, {1, 12, 13, 14, 15, 16, 17, 18, 19}},
 };
 
-class WoxNormalTest : public WoxMatch, public ::testing::WithParamInterface<NormalCase> {
-  protected:
-    // Side 2 far away so nothing lands; for air normals side 1 is put on a long, high flight.
-    void Prepare(const NormalCase& c) {
-        Place(0, 2000);
-        Place(1, 8000);
-        if (c.air) {
-            Airborne(0, 2000, -50, 1, c.action);
-        } else {
-            Start(0, c.action);
-        }
-    }
-};
+class WoxNormalTest : public WoxMatch, public ::testing::WithParamInterface<NormalCase> {};
 
 TEST_P(WoxNormalTest, RunsItsFramesWithItsAttack) {
     const NormalCase& c = GetParam();
-    Prepare(c);
+    StartNormal(c.action, c.air);
     Fighter& f = P1();
     int frame = 0;
     bool attackSeen = false;
