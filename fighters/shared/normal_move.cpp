@@ -6,7 +6,7 @@ constexpr int32_t VOICE_PRIORITY = 2;
 
 bool HasOneShotMotion(const NormalMove& move) {
     for (const NormalMotion& m : move.motion) {
-        if (m.kind != MOVE_STEP) return true;
+        if (m.kind == MOVE_SLIDE || m.kind == MOVE_HOP) return true;
     }
     return false;
 }
@@ -54,11 +54,12 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
     const int32_t step = action->step;
     for (const NormalMotion& m : move.motion) {
         const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
-        if (m.kind == MOVE_STEP && step >= m.first && step <= m.last) {
+        const bool inSteps = step >= m.first && step <= m.last;
+        if ((m.kind == MOVE_STEP && inSteps) || (m.kind == MOVE_STEP_ONCE && inSteps && action->tick == 0)) {
             SetMotion(fighter, dx, m.dy, 1, 0, MOTION_STEP);
             return;
         }
-        if (m.kind != MOVE_STEP && step == m.first && action->tick == 0) {
+        if ((m.kind == MOVE_SLIDE || m.kind == MOVE_HOP) && step == m.first && action->tick == 0) {
             if (m.kind == MOVE_SLIDE) {
                 SetMotion(fighter, dx, m.dy, m.percent, 0, MOTION_SLIDE);
             } else {
@@ -78,24 +79,27 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
 }
 
 void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+    const bool passes =
+        move.unpushable && action->step >= move.unpushable->first && action->step <= move.unpushable->last;
+    const uint8_t pushable = passes ? 0 : 1;
     switch (move.posture) {
         case NORMAL_STANDING:
-            PostureStanding(fighter);
+            PostureStanding(fighter, pushable);
             break;
         case NORMAL_CROUCHING:
-            PostureCrouching(fighter);
+            PostureCrouching(fighter, pushable);
             break;
         case NORMAL_AIRBORNE:
         case NORMAL_LEAPING:
-            PostureAirborne(fighter);
+            PostureAirborne(fighter, pushable);
             break;
         case NORMAL_HOPPING:
             if (fighter->motion.kind == MOTION_BALLISTIC) {
-                PostureAirborne(fighter);
+                PostureAirborne(fighter, pushable);
             } else if (action->step == move.crouchStep) {
-                PostureCrouching(fighter);
+                PostureCrouching(fighter, pushable);
             } else {
-                PostureStanding(fighter);
+                PostureStanding(fighter, pushable);
             }
             break;
     }
@@ -103,7 +107,8 @@ void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMov
 
 void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
-    bool air = move.posture == NORMAL_AIRBORNE || move.posture == NORMAL_LEAPING;
+    bool air =
+        move.posture == NORMAL_AIRBORNE || move.posture == NORMAL_LEAPING || move.defence == DEFENCE_AIRBORNE;
     if (move.defence == DEFENCE_BY_FLIGHT) {
         const int32_t kind = fighter->motion.kind;
         air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;
@@ -118,6 +123,7 @@ void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMov
 int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
     if (move.strikesOnFirstTick && action->tick != 0) return 0;
     for (const ActiveSteps& a : move.active) {
+        if (a.firstTickOnly && action->tick != 0) continue;
         if (action->step >= a.first && action->step <= a.last) return a.flags;
     }
     return 0;

@@ -11,6 +11,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 
 struct JumpCase {
@@ -20,7 +21,7 @@ struct JumpCase {
     int16_t dy;            // the launch's first move up (dy + accel)
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"hox", HOX, 1, -109}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}, {"hox", HOX, 1, -109}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -52,6 +53,9 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"dov_forward", DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
     {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
     {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
+    {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
+    {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
+    {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
     {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
     {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
     // hox's burst row drops
@@ -63,9 +67,9 @@ class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
 TEST_P(LaunchRowTest, FliesByItsRow) {
     const LaunchRowCase& c = GetParam();
     Fighter* f = StartOn(c.character, c.action);
+    f->y = static_cast<int16_t>(STAGE_FLOOR - c.height);
     const int16_t x = f->x;
-    const int16_t y = static_cast<int16_t>(STAGE_FLOOR - c.height);
-    f->y = y;
+    const int16_t y = f->y;
     RunActionFrame();
     EXPECT_EQ(f->x - x, c.dx);
     EXPECT_EQ(f->y - y, c.dy);
@@ -100,6 +104,11 @@ const BandCase BANDS[] = {
     {"hox_second", HOX, 0, 0, 5, 25, 35},
     {"hox_third", HOX, 3, -60, 10, 26, 36},
     {"hox_around_again", HOX, 4, 60, 15, 24, 34},
+    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},
+    {"gak_rising", GAK, 0, -69, 1, 30, 23},
+    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},
+    {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
+    {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};
@@ -162,6 +171,44 @@ TEST_P(AirDashTest, FliesLevelWithItsWindowClosedThenFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, AirDashTest, ::testing::ValuesIn(AIR_DASHES), CaseName());
+
+struct FallingDashCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int16_t speed;  // a frame, facing right
+    int16_t accel;  // the fall gathers this much a frame from the first
+};
+
+const FallingDashCase FALLING_DASHES[] = {
+    {"gak_forward", GAK, ACT_AIR_DASH_FORWARD, 123, 3},
+    {"gak_back", GAK, ACT_AIR_DASH_BACK, -98, 3},
+};
+
+class FallingDashTest : public ::testing::TestWithParam<FallingDashCase> {};
+
+TEST_P(FallingDashTest, SinksFromItsFirstFrameThenFliesWithTheAirWindowOpen) {
+    const FallingDashCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP);
+    while (f->y > 6000 && !Failed()) RunActionFrame();
+    ASSERT_EQ(f->action.current, ACT_AIRBORNE);
+    f->x = 7000;
+    f->action.requestA = c.action;
+    for (int frame = 1; frame <= 8; ++frame) {
+        const int16_t x = f->x;
+        const int16_t y = f->y;
+        RunActionFrame();
+        EXPECT_EQ(f->x - x, c.speed) << "frame " << frame;
+        EXPECT_EQ(f->y - y, c.accel * frame) << "frame " << frame;
+        if (frame == 1) continue;  // the dash's own frame; the flight opens the air window
+        EXPECT_EQ(f->cancelWindow.slots[CMD_JUMP], 1) << "frame " << frame;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_SPECIAL], 1) << "frame " << frame;
+    }
+    EXPECT_EQ(f->action.current, ACT_AIRBORNE);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, FallingDashTest, ::testing::ValuesIn(FALLING_DASHES), CaseName());
 
 }  // namespace
 }  // namespace familytest

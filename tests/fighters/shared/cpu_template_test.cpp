@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t HOX = 6;
+constexpr int32_t GAK = 7;
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {
@@ -29,6 +30,8 @@ struct CpuCase {
     std::vector<int> held;  // logical keys held (facing right: forward is right)
     std::vector<int> pressed;
     std::vector<int32_t> forced;
+    uint16_t gauge = 0;
+    uint32_t seed = SEED;
 };
 
 const CpuCase CASES[] = {
@@ -77,6 +80,43 @@ const CpuCase CASES[] = {
      {}},
     // middle, the opponent in hit stun: dash C
     {"hox_middle_hit_stun", HOX, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
+    // near, attacked: gak's guard rule holds D for the gauge guard, with no further draw
+    {"gak_gauge_guards_low",
+     GAK,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     1,
+     {KEY_DOWN, KEY_LEFT, KEY_D},
+     {KEY_DOWN, KEY_LEFT, KEY_D},
+     {}},
+    // near, the opponent in hit stun after gak's stand C: 236 + A
+    {"gak_links_stand_c", GAK, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    // near, the opponent launched: short of gauge 623 + C with no draw for the gauge's chance;
+    // with it, the chance of 2 (15854, even) gives 623 + A
+    {"gak_follows_a_launch", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {13}, 999, 16},
+    {"gak_follows_a_launch_with_gauge", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 2, {}, {}, {11}, 1000, 16},
+    // middle: the guard rule draws its chance though nobody attacks, then the link's chance
+    {"gak_middle_draws_its_guard_chance", GAK, 3000, ACT_CROUCH_B, ACT_HIT_STUN, false, 2, {}, {}, {2}},
+    // far: no draw for the guard rule when nobody attacks
+    {"gak_far_hit_stun", GAK, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    // middle, landed with 3000 gauge: the guard rule's chance, then the super's chance of 20
+    // (4060)
+    {"gak_middle_super_on_landing", GAK, 3000, ACT_LAND, ACT_STAND, false, 2, {}, {}, {50}, 3000, 21},
+    // far, the opponent in the air: its chance of 10 (90), then down and C
+    {"gak_far_meets_a_jump",
+     GAK,
+     4500,
+     ACT_STAND,
+     ACT_AIRBORNE,
+     false,
+     1,
+     {KEY_DOWN, KEY_C},
+     {KEY_DOWN, KEY_C},
+     {},
+     0,
+     16},
 };
 
 class CpuTemplateTest : public ::testing::TestWithParam<CpuCase> {};
@@ -104,9 +144,10 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
     const CpuCase& c = GetParam();
     Prepare(c.character, c.distance, c.own, c.opp, c.attacking);
     Fighter* f = &g_battle.fighters[0];
-    GameSeedRandom(SEED);
+    f->superGauge = c.gauge;
+    GameSeedRandom(c.seed);
     CallCpuRoutine(&g_battle, f);
-    EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws));
+    EXPECT_EQ(GameRandomState(), StateAfterDraws(c.seed, c.draws));
     std::vector<int> held, pressed;
     for (int key = 0; key < 8; ++key) {
         if (f->input.held[key]) held.push_back(key);
@@ -131,7 +172,7 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
         int32_t character;
         int chance;  // N of the throw escape's CpuChance(N)
     };
-    for (const Escape& escape : {Escape{DOV, 10}, Escape{HOX, 25}}) {
+    for (const Escape& escape : {Escape{DOV, 10}, Escape{HOX, 25}, Escape{GAK, 15}}) {
         const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
@@ -165,13 +206,17 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
 // With nothing else holding, a band's rules draw only their last chance: every test before it
 // fails without a draw.
 TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
-        GameSeedRandom(seed);
-        if (GameRandom() % 10 == 0) continue;  // the last rule would hold and draw on
-        Prepare(DOV, 1500, ACT_STAND, ACT_STAND, false);
-        GameSeedRandom(seed);
-        CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
-        EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1)) << "seed " << seed;
+    const int32_t lastChances[][2] = {{DOV, 10}, {GAK, 15}};  // of the near band's last rule
+    for (const auto& [character, lastChance] : lastChances) {
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            GameSeedRandom(seed);
+            if (GameRandom() % lastChance == 0) continue;  // the last rule would hold and draw on
+            Prepare(character, 1500, ACT_STAND, ACT_STAND, false);
+            GameSeedRandom(seed);
+            CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
+            EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1))
+                << "character " << character << " seed " << seed;
+        }
     }
 }
 
