@@ -20,14 +20,25 @@ struct NormalMove;
 extern const FamilyFighter HOX_FAMILY;
 extern const GuardPointTable HOX_GUARD_POINT;
 
-// The cut-in of hox's gauge specials and super.
+// The cut-in of hox's gauge specials and super, and what they cost.
 constexpr int32_t HOX_CUT_IN = 8;
+constexpr uint16_t HOX_GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t HOX_SUPER_COST = 3000;
 
 // Object kinds of hox's object script.
 enum HoxObject : int32_t {
     HOX_OBJECT_BLAST = 50,
     HOX_OBJECT_DASH_BLADE = 51,
+    HOX_OBJECT_BOLT = 52,
+    HOX_OBJECT_BURST = 53,
+    HOX_OBJECT_GAUGE_BURST = 54,
+    HOX_OBJECT_SUPER_BLADE = 55,
+    HOX_OBJECT_SUPER_FOLLOW = 56,
+    HOX_OBJECT_SUPER_CLOSE = 57,
+    HOX_OBJECT_SUPER_EXIT = 58,
+    HOX_OBJECT_SUPER_STRIKE = 59,
     HOX_OBJECT_THROW_BLADE = 60,
+    HOX_OBJECT_HIT_FLASH = 61,
 };
 
 // Command checks of slots 16-18 (slots 0, 1 and 20 are the family's, guard_point_family.h).
@@ -106,6 +117,20 @@ void HoxThrowAction(Fighter* fighter, ActionBlock* action);
 // The row of a normal run by the shared runner, or nullptr.
 const NormalMove* HoxNormalFor(int32_t action);
 
+// Specials (95-111): the 236 projectiles, the 623 rushes, the 214 spins; and the super (113).
+void HoxSpecial1LightAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial2LightAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial3LightAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+void HoxSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+void HoxSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+// The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
+void HoxReversalNotice(Fighter* fighter, const ActionBlock* action);
+
 // Bursts and the D special with its follow-up.
 void HoxBurstAction(Fighter* fighter, ActionBlock* action);
 void HoxBurstAirAction(Fighter* fighter, ActionBlock* action);
@@ -126,5 +151,18 @@ extern const FrameScript HOX_DASH_A;
 extern const FrameScript HOX_DASH_B;
 extern const FrameScript HOX_DASH_C;
 extern const FrameScript HOX_THROW;
+extern const FrameScript HOX_SPECIAL1_LIGHT;
+extern const FrameScript HOX_SPECIAL1_HEAVY;
+extern const FrameScript HOX_SPECIAL1_GAUGE;
+extern const FrameScript HOX_SPECIAL2_LIGHT;
+extern const FrameScript HOX_SPECIAL2_HEAVY;
+extern const FrameScript HOX_SPECIAL2_GAUGE;
+extern const FrameScript HOX_SPECIAL3_LIGHT;
+extern const FrameScript HOX_SPECIAL3_LIGHT_AIR;
+extern const FrameScript HOX_SPECIAL3_HEAVY;
+extern const FrameScript HOX_SPECIAL3_HEAVY_AIR;
+extern const FrameScript HOX_SPECIAL3_GAUGE;
+extern const FrameScript HOX_SPECIAL3_GAUGE_AIR;
+extern const FrameScript HOX_SUPER;
 extern const FrameScript HOX_D_SPECIAL;
 extern const FrameScript HOX_D_SPECIAL_FOLLOW;

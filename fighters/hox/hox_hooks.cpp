@@ -273,6 +273,36 @@ void HoxActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_THROW:
             HoxThrowAction(fighter, a);
             break;
+        case ACT_SPECIAL1_LIGHT:
+            HoxSpecial1LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_HEAVY:
+            HoxSpecial1HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_GAUGE:
+            HoxSpecial1GaugeAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_LIGHT:
+            HoxSpecial2LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_HEAVY:
+            HoxSpecial2HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_GAUGE:
+            HoxSpecial2GaugeAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_LIGHT:
+            HoxSpecial3LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_HEAVY:
+            HoxSpecial3HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_GAUGE:
+            HoxSpecial3GaugeAction(fighter, a);
+            break;
+        case ACT_SUPER:
+            HoxSuperAction(battle, fighter, a);
+            break;
         case ACT_BURST:
             HoxBurstAction(fighter, a);
             break;
@@ -298,10 +328,3 @@ void HoxActionRunHook(BattleRecord* battle, Fighter* fighter) {
             break;
     }
 }
-
-// Until hox's specials are written its slots 16 to 18 propose nothing, so no special runs, and
-// the computer side stands: keys stay released.
-void HoxSpecialCommand(Fighter* fighter, CommandProposal* proposal) {}
-void HoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {}
-void HoxSuperCommand(Fighter* fighter, CommandProposal* proposal) {}
-void HoxCpuRoutine(BattleRecord* battle, Fighter* fighter) {}

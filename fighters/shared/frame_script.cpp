@@ -93,9 +93,9 @@ void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t
     ShowPicture(fighter, StepPicture(script, step), priority, cameraFocus);
 }
 
-void EndOrClose(Fighter* fighter, bool ends, int32_t next) {
+void EndOrClose(Fighter* fighter, bool ends, int32_t next, const SlotValues& free) {
     if (ends) {
-        WindowAll(fighter);
+        SetCancelWindow(&fighter->cancelWindow, free);
         RequestAction(next, fighter);
     } else {
         WindowClosed(fighter);
@@ -109,9 +109,9 @@ void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32
     EndOrClose(fighter, ends);
 }
 
-void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
+void EndOrClear(Fighter* fighter, bool ends, int32_t next, const SlotValues& free) {
     if (ends) {
-        EndOrClose(fighter, true, next);
+        EndOrClose(fighter, true, next, free);
     } else {
         WindowCleared(fighter);
     }

@@ -20,11 +20,13 @@ struct NormalHit {
     Attack attack;
 };
 
-// Steps first..last show `flags` (HITS_MID, HITS_LOW, ...); every other step 0.
+// Steps first..last show `flags` (HITS_MID, HITS_LOW, ...); every other step 0. A move whose hits
+// come once a step (`firstTickOnly`) shows them on tick 0 of those steps alone.
 struct ActiveSteps {
     int8_t first;
     int8_t last;
     int32_t flags;
+    bool firstTickOnly = false;
 };
 
 // The voice on tick `tick` of `step`, at priority 2: `first` + rand mod `choices` (no draw for
@@ -77,9 +79,10 @@ struct StepEffect {
 };
 
 enum NormalMotionKind : uint8_t {
-    MOVE_STEP,   // MOTION_STEP (param 1) on every frame of steps first..last
-    MOVE_SLIDE,  // MOTION_SLIDE on tick 0 of step `first`, keeping `percent` a frame
-    MOVE_HOP,    // MOTION_BALLISTIC on tick 0 of step `first`
+    MOVE_STEP,       // MOTION_STEP (param 1) on every frame of steps first..last
+    MOVE_SLIDE,      // MOTION_SLIDE on tick 0 of step `first`, keeping `percent` a frame
+    MOVE_HOP,        // MOTION_BALLISTIC on tick 0 of step `first`
+    MOVE_STEP_ONCE,  // MOTION_STEP (param 1) on tick 0 of each of steps first..last
 };
 // Outside its segments a move stops every frame; a move with a slide or a hop stops only once its
 // own motion has ended. Air normals (NORMAL_AIRBORNE) keep the jump's flight between segments.
@@ -109,6 +112,13 @@ enum NormalPosture : uint8_t {
 enum NormalDefence : uint8_t {
     DEFENCE_BY_POSTURE,  // (0, 0, 1, c) on the ground, (0, 1, 0, c) for an air normal
     DEFENCE_BY_FLIGHT,   // throw-invulnerable while its own motion is ballistic, else air-throw
+    DEFENCE_AIRBORNE,    // (0, 1, 0, c) on every frame, on the ground too
+};
+
+// Steps first..last, both included.
+struct StepSpan {
+    int8_t first;
+    int8_t last;
 };
 
 struct NormalMove {
@@ -126,9 +136,9 @@ struct NormalMove {
     FixedList<StepEffect, 2> effects{};
     FixedList<NormalMotion, 3> motion{};
     NormalPosture posture = NORMAL_STANDING;
-    int8_t crouchStep = -1;  // NORMAL_HOPPING: the step shown crouching once landed
+    int8_t crouchStep = -1;                // NORMAL_HOPPING: the step shown crouching once landed
+    std::optional<StepSpan> unpushable{};  // steps in which bodies pass through each other
     NormalDefence defence = DEFENCE_BY_POSTURE;
-    bool pushable = true;            // false: the move passes through the opponent
     ThrowReach throwReach{};         // tried on the first frame only
     std::optional<Stocks> stocks{};  // SetStocks on tick 0 of stocksStep (the first frame)
     int8_t stocksStep = 0;
@@ -142,11 +152,15 @@ struct NormalMove {
     int8_t endVariant = -1;  // the variant handed to the next action (-1: the move's own)
 };
 
-// What a fighter's normals have in common: the sprites' draw priority and what the air state
-// does on the frame its flight has landed.
+// What a fighter's normals have in common: the sprites' draw priority, what the air state does on
+// the frame its flight has landed, the windows a normal's last frame opens, and whether its air
+// normals may run in an air dash's fall (and go back to it at their end).
 struct NormalStyle {
     int32_t priority;
     void (*landFromAir)(Fighter* fighter);
+    SlotValues freeWindow = WINDOW_ALL;
+    SlotValues airWindow = WINDOW_AIR;
+    bool airDashFalls = false;
 };
 
 // The picture a move shows on a step and tick.

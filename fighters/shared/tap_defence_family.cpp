@@ -2,6 +2,7 @@
 
 #include "battle/fighter_hooks.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/command_checks.h"
 #include "fighters/shared/input_checks.h"
 #include "fighters/shared/special_moves.h"
 
@@ -196,30 +197,9 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     } else if (current == ACT_GUARD_CROUCH_STUN) {
         if (!KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_STAND_STUN, PROPOSE_TAKE);
     } else if (InLaunch(current)) {
-        if (!KeyPressed(fighter, KEY_D)) return;
-        int32_t action;
-        if (CommandReady(fighter, ROW_TECH_A)) {
-            action = ACT_LAUNCHED_TECH_A;
-            ResetCommand(fighter, ROW_TECH_A);
-        } else if (CommandReady(fighter, ROW_TECH_B)) {
-            action = ACT_LAUNCHED_TECH_B;
-            ResetCommand(fighter, ROW_TECH_B);
-        } else if (KeyHeld(fighter, KEY_FORWARD)) {
-            action = ACT_LAUNCHED_RECOVER_FORWARD;
-        } else if (KeyHeld(fighter, KEY_BACK)) {
-            action = ACT_LAUNCHED_RECOVER_BACK;
-        } else if (KeyHeld(fighter, KEY_UP)) {
-            action = ACT_LAUNCHED_RECOVER_UP;
-        } else {
-            action = ACT_LAUNCHED_RECOVER_NEUTRAL;
-        }
-        SetCommandProposal(proposal, 0, action, PROPOSE_TAKE);
+        ProposeLaunchRecovery(fighter, proposal);
     } else if (current == ACT_THROWN) {
-        const bool sideways = KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK);
-        const bool vertical = KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN);
-        if (sideways && !vertical && KeyPressed(fighter, KEY_C)) {
-            SetCommandProposal(proposal, ACT_THROW_ESCAPE, 0, PROPOSE_SPECIAL);
-        }
+        ProposeThrowEscape(fighter, proposal);
     } else {
         FatalCheck(1);  // only these actions open the follow-up slot
     }

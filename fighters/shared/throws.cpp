@@ -88,24 +88,34 @@ void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height, int32_t burs
     for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(sparks, fighter->facing, x, y);
 }
 
-void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold) {
-    if (action->tick == 0) {
+int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold) {
+    if (tick == 0) {
         DeclareAttack(thrower, hold.attack);
         KeepOffWall(thrower, hold.wallLimit, false);
     } else {
         DeclareStop(thrower);
     }
-    SetPosture(thrower, 0, 0, 0);
+    SetPosture(thrower, hold.airborne ? 1 : 0, 0, 0);
     ShowPicture(thrower, hold.picture, hold.priority);
     SetAttackFlags(thrower, 0);
     DeclareInvulnerable(thrower);
-    action->tick += 1;
-    // The victim that escaped has left the hold by its last frame.
-    EndOrClear(thrower, action->tick == hold.frames && !VictimHeld(thrower));
+    tick += 1;
     if (VictimHeld(thrower)) {
         HoldVictim(thrower, hold.victim);
         SetCancelWindow(&thrower->opponent->cancelWindow,
-                        action->tick < hold.escapeTicks ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
+                        tick < hold.escapeTicks ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
+    }
+    return tick;
+}
+
+void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold) {
+    action->tick = HoldThrow(thrower, action->tick, hold);
+    // The victim that escaped has left the hold by its last frame.
+    const bool escaped = action->tick == hold.frames && !VictimHeld(thrower);
+    if (escaped && hold.escaped != nullptr) {
+        hold.escaped(thrower, action);
+    } else {
+        EndOrClear(thrower, escaped);
     }
     if (action->tick == hold.frames) {
         action->step = 1;

@@ -97,11 +97,14 @@ std::vector<int32_t> ExpectedFlags(const std::vector<int>& durations,
                                    const std::vector<ActiveRange>& active) {
     std::vector<int32_t> flags;
     for (int step = 0; step < static_cast<int>(durations.size()); ++step) {
-        int32_t stepFlags = 0;
-        for (const ActiveRange& a : active) {
-            if (step >= a.first && step <= a.last) stepFlags = a.flags;
+        for (int tick = 0; tick < durations[step]; ++tick) {
+            int32_t frameFlags = 0;
+            for (const ActiveRange& a : active) {
+                if (step >= a.first && step <= a.last && (tick == 0 || !a.firstTickOnly))
+                    frameFlags = a.flags;
+            }
+            flags.push_back(frameFlags);
         }
-        flags.insert(flags.end(), static_cast<size_t>(durations[step]), stepFlags);
     }
     return flags;
 }
@@ -130,7 +133,7 @@ std::vector<int> StepStarts(const std::vector<int>& durations, const std::vector
 void FighterMatch::SetUp() {
     harness::Match match;
     match.character[0] = character_;
-    match.character[1] = character_;
+    match.character[1] = opponent_;
     match.testFighter[0] = false;
     match.testFighter[1] = false;
     harness::StartMatch(match);
@@ -165,6 +168,17 @@ void FighterMatch::Place(int side, int16_t x) {
     Fighter& other = harness::Side(1 - side);
     f.facing = f.opponentDir = x < other.x ? 1 : -1;
     other.facing = other.opponentDir = static_cast<int8_t>(-f.facing);
+}
+
+void FighterMatch::Airborne(int side, int16_t y, int16_t dy, int16_t accel, int32_t next) {
+    Fighter& f = harness::Side(side);
+    f.y = y;
+    f.airborne = 1;
+    f.motion = MotionRecord{0, dy, 0, accel, 0, MOTION_BALLISTIC};
+    f.action.current = ACT_AIRBORNE;
+    f.action.requestB = next;
+    // The window the fighter had on the floor would let its ground checks run in the air.
+    ClearCancelWindow(&f.cancelWindow);
 }
 
 void FighterMatch::StartNormal(int32_t action, bool air) {
@@ -242,6 +256,7 @@ FighterMatch::NormalTrace FighterMatch::TraceNormal(int32_t action, bool air, si
             trace.level = f.attack.hitLevel;
         }
         // A declaration gives the attack a new hit; spend it so the next declaration shows.
+        if (trace.flags.empty()) trace.firstHits = f.attack.hits;
         if (f.attack.hits == 1) trace.hitFrames.push_back(static_cast<int>(trace.flags.size()));
         f.attack.hits = 0;
         trace.flags.push_back(f.attack.flags);

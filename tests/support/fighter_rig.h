@@ -54,23 +54,26 @@ Fighter* PrepareForCheck(int32_t character, bool airborne, uint16_t gauge, int32
                          std::initializer_list<int> held, std::initializer_list<int> pressed,
                          std::initializer_list<int> rows);
 
-// A normal's expected frames from its table: the flags of its active steps (first, last, flags)
-// and its counter-hit state before step `counterHitBelow`, per frame of its step durations.
+// A normal's expected frames from its table: the flags of its active steps (first, last, flags;
+// on their first frames only with `firstTickOnly`) and its counter-hit state before step
+// `counterHitBelow`, per frame of its step durations.
 struct ActiveRange {
     int first;
     int last;
     int32_t flags;
+    bool firstTickOnly = false;
 };
 std::vector<int32_t> ExpectedFlags(const std::vector<int>& durations, const std::vector<ActiveRange>& active);
 std::vector<int16_t> ExpectedCounterHit(const std::vector<int>& durations, int counterHitBelow);
 // The first frame of each of the given steps.
 std::vector<int> StepStarts(const std::vector<int>& durations, const std::vector<int>& steps);
 
-// A mirror match of one fighter on the real pipeline, in its fight sub-state, both sides on
-// empty pads and standing.
+// A match of one fighter on the real pipeline, in its fight sub-state, both sides on empty pads
+// and standing: a mirror match, or against `opponent` on side 2.
 class FighterMatch : public ::testing::Test {
   protected:
-    explicit FighterMatch(int32_t character) : character_(character) {}
+    explicit FighterMatch(int32_t character, int32_t opponent = -1)
+        : character_(character), opponent_(opponent < 0 ? character : opponent) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -80,6 +83,9 @@ class FighterMatch : public ::testing::Test {
     void Start(int side, int32_t action);
     // Side `side` stands at x (on the floor), facing the other side.
     void Place(int side, int16_t x);
+    // Side `side` flies at height y in the air state, its flight a ballistic motion of vertical
+    // speed dy and gravity accel; with `next` it starts that air action (a B request) next frame.
+    void Airborne(int side, int16_t y, int16_t dy, int16_t accel, int32_t next = 0);
     // Side 1 starts a normal far from side 2, so nothing lands: on the floor as a request A, or an
     // air normal as a request B from the air state on a long, high flight.
     void StartNormal(int32_t action, bool air);
@@ -112,6 +118,7 @@ class FighterMatch : public ::testing::Test {
         uint16_t damage = 0;
         uint8_t level = 0;
         int32_t endRequest = 0;
+        uint8_t firstHits = 0;  // the hits of the first frame's declaration (255: none)
     };
     NormalTrace TraceNormal(int32_t action, bool air, size_t maxFrames);
 
@@ -121,6 +128,7 @@ class FighterMatch : public ::testing::Test {
 
   private:
     int32_t character_;
+    int32_t opponent_;
 };
 
 // A CPU routine on bare records: side 1 thinks, side 2 is its opponent.

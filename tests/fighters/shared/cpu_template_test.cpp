@@ -1,13 +1,14 @@
 // The CPU template, a row per fighter: what the computer inputs in a situation and how many
 // numbers it draws (chances only when reached; CpuChance(0) draws nothing), under a seeded
 // generator at CPU level 2, where a chance of 1 always holds.
+#include "fighters/shared/cpu_template.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/random.h"
 #include "battle/dispatch.h"
-#include "fighters/shared/cpu_template.h"
 #include "fighters/shared/family_test.h"
 
 namespace familytest {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
+constexpr int32_t HOX = 6;
+constexpr int32_t GAK = 7;
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {
@@ -28,6 +31,8 @@ struct CpuCase {
     std::vector<int> held;  // logical keys held (facing right: forward is right)
     std::vector<int> pressed;
     std::vector<int32_t> forced;
+    uint16_t gauge = 0;
+    uint32_t seed = SEED;
 };
 
 const CpuCase CASES[] = {
@@ -59,6 +64,23 @@ const CpuCase CASES[] = {
     {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
     // far, the opponent in hit stun: 421 + A
     {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+    // hox near, the opponent in hit stun: after stand B the rush (623 + A) ...
+    {"hox_rush_after_stand_b", HOX, 1500, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
+    // ... after anything else but air A the rule holds and inputs nothing: the routine ends
+    {"hox_near_hit_stun_ends_the_routine", HOX, 1500, ACT_CROUCH_A, ACT_HIT_STUN, false, 1, {}, {}, {}},
+    // near, attacked without gauge: the rule's chance, the spins' chance of 50 failing, the guard
+    {"hox_guards_low",
+     HOX,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // middle, the opponent in hit stun: dash C
+    {"hox_middle_hit_stun", HOX, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
     // near, attacked without gauge: the guard rule's chance, no draw for the gauge reversal, then
     // the 623's chance of 50
     {"nav_guards_low",
@@ -98,6 +120,43 @@ const CpuCase CASES[] = {
     // middle and far, dashing: forward with no draw
     {"nav_middle_dash_goes_on", NAV, 3000, ACT_DASH, ACT_STAND_A, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
     {"nav_far_dash_goes_on", NAV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
+    // near, attacked: gak's guard rule holds D for the gauge guard, with no further draw
+    {"gak_gauge_guards_low",
+     GAK,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     1,
+     {KEY_DOWN, KEY_LEFT, KEY_D},
+     {KEY_DOWN, KEY_LEFT, KEY_D},
+     {}},
+    // near, the opponent in hit stun after gak's stand C: 236 + A
+    {"gak_links_stand_c", GAK, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    // near, the opponent launched: short of gauge 623 + C with no draw for the gauge's chance;
+    // with it, the chance of 2 (15854, even) gives 623 + A
+    {"gak_follows_a_launch", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {13}, 999, 16},
+    {"gak_follows_a_launch_with_gauge", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 2, {}, {}, {11}, 1000, 16},
+    // middle: the guard rule draws its chance though nobody attacks, then the link's chance
+    {"gak_middle_draws_its_guard_chance", GAK, 3000, ACT_CROUCH_B, ACT_HIT_STUN, false, 2, {}, {}, {2}},
+    // far: no draw for the guard rule when nobody attacks
+    {"gak_far_hit_stun", GAK, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    // middle, landed with 3000 gauge: the guard rule's chance, then the super's chance of 20
+    // (4060)
+    {"gak_middle_super_on_landing", GAK, 3000, ACT_LAND, ACT_STAND, false, 2, {}, {}, {50}, 3000, 21},
+    // far, the opponent in the air: its chance of 10 (90), then down and C
+    {"gak_far_meets_a_jump",
+     GAK,
+     4500,
+     ACT_STAND,
+     ACT_AIRBORNE,
+     false,
+     1,
+     {KEY_DOWN, KEY_C},
+     {KEY_DOWN, KEY_C},
+     {},
+     0,
+     16},
 };
 
 class CpuTemplateTest : public ::testing::TestWithParam<CpuCase> {};
@@ -125,9 +184,10 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
     const CpuCase& c = GetParam();
     Prepare(c.character, c.distance, c.own, c.opp, c.attacking);
     Fighter* f = &g_battle.fighters[0];
-    GameSeedRandom(SEED);
+    f->superGauge = c.gauge;
+    GameSeedRandom(c.seed);
     CallCpuRoutine(&g_battle, f);
-    EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws));
+    EXPECT_EQ(GameRandomState(), StateAfterDraws(c.seed, c.draws));
     std::vector<int> held, pressed;
     for (int key = 0; key < 8; ++key) {
         if (f->input.held[key]) held.push_back(key);
@@ -146,9 +206,14 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
 INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), CaseName());
 
 // Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
-// thrown: one chance for the escape, 1 in 10 for dov and 1 in 5 for nav.
+// thrown: one chance for the escape, each fighter's own.
 TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
-    for (const auto& [character, escapeChance] : {std::pair{DOV, 10}, std::pair{NAV, 5}}) {
+    struct Escape {
+        int32_t character;
+        int chance;  // N of the throw escape's CpuChance(N)
+    };
+    for (const Escape& escape : {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15}}) {
+        const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
             const int r = GameRandom();
@@ -173,7 +238,7 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
             GameSeedRandom(seed);
             CallCpuRoutine(&g_battle, f);
             EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
-            EXPECT_EQ(f->input.pressed[KEY_C], r % escapeChance == 0 ? 1 : 0);
+            EXPECT_EQ(f->input.pressed[KEY_C], r % escape.chance == 0 ? 1 : 0);
         }
     }
 }
@@ -181,15 +246,16 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
 // With nothing else holding, a band's rules draw only their last chance: every test before it
 // fails without a draw.
 TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
-    // the last rule's chance of each fighter's near band
-    for (const auto& [character, last] : {std::pair{DOV, 10}, std::pair{NAV, 5}}) {
+    const int32_t lastChances[][2] = {{DOV, 10}, {NAV, 5}, {GAK, 15}};  // of the near band's last rule
+    for (const auto& [character, lastChance] : lastChances) {
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             GameSeedRandom(seed);
-            if (GameRandom() % last == 0) continue;  // the last rule would hold and draw on
+            if (GameRandom() % lastChance == 0) continue;  // the last rule would hold and draw on
             Prepare(character, 1500, ACT_STAND, ACT_STAND, false);
             GameSeedRandom(seed);
             CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
-            EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1)) << "seed " << seed;
+            EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1))
+                << "character " << character << " seed " << seed;
         }
     }
 }

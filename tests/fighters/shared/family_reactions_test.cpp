@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
+constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
@@ -84,6 +85,10 @@ const VoiceCase VOICES[] = {
     {"nav_knocked_out", NAV, EVT_LAUNCH_0, 600, 1, 34, 2, 100},
     {"nav_throw", NAV, EVT_THROW, 400, -1, 23, 1, 100},
     {"nav_away_throw", NAV, EVT_THROW, 400, -1, 24, 1, 100, AWAY},
+    {"gak_hit_light", GAK, EVT_HIT_0, 300, -1, 27, 1, 50},
+    {"gak_hit_middle", GAK, EVT_HIT_0, 500, -1, 28, 2, 50},
+    {"gak_launch_heavy", GAK, EVT_LAUNCH_0, 501, -1, 35, 2, 50},
+    {"gak_knocked_out", GAK, EVT_LAUNCH_0, 600, 1, 37, 2, 100},
     {"hox_hit_middle", HOX, EVT_HIT_0, 400, -1, 30, 2, 50},
     {"hox_launch_heavy", HOX, EVT_LAUNCH_0, 600, -1, 38, 1, 50},
     {"hox_knocked_out", HOX, EVT_LAUNCH_0, 300, 1, 39, 1, 100},
@@ -128,6 +133,7 @@ const ThrowCase THROWS[] = {
     {"dov_left_wall", DOV, 800, -1, 950, 500},
     {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
     {"nav_facing_the_near_wall", NAV, 15200, 1, 15050, 15499},
+    {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
     {"hox_facing_the_near_wall", HOX, 15200, 1, 15050, 15499},
 };
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
+constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 
 struct RecoveryCase {
@@ -36,6 +37,7 @@ const RecoveryCase RECOVERIES[] = {
     {"dov_class_4_cannot_tech", DOV, 4, ACT_LAUNCHED_TECH_A, ACT_KNOCKDOWN, 0},
     {"nav_recovers_when_the_lock_runs_out", NAV, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
     {"nav_class_3_techs", NAV, 3, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
+    {"gak_recovers_when_the_lock_runs_out", GAK, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 1},
     // hox's air recovery leaves no air dash
     {"hox_recovers_when_the_lock_runs_out", HOX, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
     {"hox_class_3_cannot_recover", HOX, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
@@ -195,7 +197,7 @@ struct KnockdownCase {
 // nav counts its get-up's frames before the test: 7 + 8; hox gets up in phases of 4 and 5
 // frames, counting before the test.
 const KnockdownCase KNOCKDOWNS[] = {
-    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"hox", HOX, 25, 30, 9}};
+    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9}};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
@@ -227,6 +229,7 @@ struct TechCase {
 const TechCase TECHS[] = {
     {"dov_tech_a", DOV, ACT_TECH_A, 21, 2500, 15},
     {"nav_tech_a", NAV, ACT_TECH_A, 21, 2400, 15},
+    {"gak_tech_a", GAK, ACT_TECH_A, 21, 2000, 15},
     {"hox_tech_a", HOX, ACT_TECH_A, 21, 1600, 15},
     // hox's tech B is tech A's roll, backward
     {"hox_tech_b", HOX, ACT_TECH_B, 21, -1600, 15},
