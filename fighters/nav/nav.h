@@ -9,11 +9,11 @@
 #include "fighters/shared/attack.h"
 #include "fighters/shared/family_reactions.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/gauge_moves.h"
 #include "fighters/shared/ground_movement.h"
 #include "fighters/shared/guard_hit_stun.h"
 #include "fighters/shared/input_checks.h"
 #include "fighters/shared/launch_recovery.h"
-#include "fighters/shared/special_moves.h"
 #include "fighters/shared/throws.h"
 
 struct NormalMove;
@@ -105,6 +105,13 @@ void NavAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* ac
 void NavTechAAction(Fighter* fighter, ActionBlock* action);
 void NavTechBAction(Fighter* fighter, ActionBlock* action);
 void NavThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+// Evades and guard cancels (ids 46-51).
+void NavEvadeForwardAction(Fighter* fighter, ActionBlock* action);
+void NavEvadeBackAction(Fighter* fighter, ActionBlock* action);
+void NavEvadeAirAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCancelForwardAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCancelBackAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCancelAirAction(Fighter* fighter, ActionBlock* action);
 // Reactions to events 13-39 and 41.
 void NavGuardStandReaction(Fighter* fighter, uint8_t flag);
 void NavGuardCrouchReaction(Fighter* fighter, uint8_t flag);
@@ -115,8 +122,6 @@ void NavThrowReaction(Fighter* fighter);
 void NavThrowClashReaction(Fighter* fighter);
 
 // ---- command checks ------------------------------------------------------------------------------
-// The evades and guard cancels come with the family's routines; until then D proposes none.
-constexpr bool NAV_EVADES_READY = false;
 void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal);

@@ -60,7 +60,7 @@ constexpr NormalMove COMBO_GAUGE = {.action = ACT_SPECIAL2_GAUGE, .script = &GAU
     .voice = {.first = 49, .choices = 2, .percent = 100, .priority = 4},
     .sounds = {{6, 14}, {9, 14}, {12, 15}},
     .motion = {Slide(6, 200), Slide(9, 200), Slide(12, 300)},
-    .passThrough = {7, 15}, .strikeInvulnerable = {7, 0}, .throwInvulnerable = {3, 0}, .afterimage = 4};
+    .unpushable = StepSpan{7, 15}, .strikeInvulnerable = {7, 0}, .throwInvulnerable = {3, 0}, .afterimage = 4};
 // clang-format on
 
 void Opening(Fighter* fighter, const ActionBlock* action) {

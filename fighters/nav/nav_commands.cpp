@@ -4,6 +4,7 @@
 
 #include "fighters/nav/nav.h"
 #include "fighters/shared/command_checks.h"
+#include "fighters/shared/evade_family.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 void Evade(const Fighter* fighter, CommandProposal* proposal) {
     if (KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN)) return;
     const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, ACT_NONE);
-    if (NAV_EVADES_READY && evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
+    if (evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
 }
 
 void DownHeld(Fighter* fighter, CommandProposal* proposal) {
@@ -55,12 +56,13 @@ void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
-    if (CommandReady(fighter, ROW_656)) {
-        if (!InAction(fighter, ACT_DASH)) ProposeByRow(fighter, proposal, ROW_656, ACT_DASH, PROPOSE_SPECIAL);
+    if (CommandReady(fighter, ROW_DASH)) {
+        if (!InAction(fighter, ACT_DASH))
+            ProposeByRow(fighter, proposal, ROW_DASH, ACT_DASH, PROPOSE_SPECIAL);
         return;
     }
     // The hop back may start again while it runs.
-    if (ProposeByRow(fighter, proposal, ROW_454, ACT_BACKDASH, PROPOSE_SPECIAL)) return;
+    if (ProposeByRow(fighter, proposal, ROW_BACKDASH, ACT_BACKDASH, PROPOSE_SPECIAL)) return;
     if (KeyPressed(fighter, KEY_D)) {
         Evade(fighter, proposal);
         return;
@@ -80,34 +82,7 @@ void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 }
 
 void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
-        FatalCheck(fighter->y != STAGE_FLOOR);
-        ProposeA(proposal,
-                 ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
-                 PROPOSE_CARRYING);
-        return;
-    }
-    if (fighter->airborne != 1) return;
-    const bool high = fighter->y < AIR_ACTION_LINE;
-    if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
-        if (NAV_EVADES_READY && InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
-            ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
-        }
-        return;
-    }
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && high) {
-        ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
-                 PROPOSE_FACING);
-        return;
-    }
-    if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
-            ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
-        }
-        return;
-    }
-    // The air guard ends as soon as back is released or the threat is over.
-    if (InAction(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
+    EvadeFamilyJumpCommand(fighter, proposal);
 }
 
 void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal) {

@@ -2,6 +2,7 @@
 // launch and recovery, and reactions. Sprite/box pairs are nav's images and box sets; nav
 // advances its scripts first.
 #include "fighters/nav/nav.h"
+#include "fighters/shared/evade_family.h"
 
 namespace {
 
@@ -403,6 +404,63 @@ constexpr ReactionTable ReactionsOf(bool away) {
 constexpr ReactionTable REACTIONS_IN_HAND = ReactionsOf(false);
 constexpr ReactionTable REACTIONS_AWAY = ReactionsOf(true);
 
+// ---- evades and guard cancels ------------------------------------------------------------------------
+
+// Forward: a slide through the opponent on steps 0 and 1, blinking on step 1; the guard cancel's
+// last step is shorter and it advances first. Back: a hop, landed for 6 frames (5 in the cancel).
+struct EvadePoses {
+    uint16_t sprites[3];
+    uint16_t boxes[3];
+    CycleImage hopFlight;
+    Picture hopLanding;
+};
+constexpr EvadePoses EVADE_POSES_IN_HAND = {{147, 74, 76}, {293, 294, 296}, {70, 298, 3, 2}, {147, 300}};
+constexpr EvadePoses EVADE_POSES_AWAY = {{164, 77, 79}, {85, 86, 88}, {72, 90, 3, 2}, {164, 92}};
+
+constexpr std::array<ScriptStep, 3> EvadeSteps(const EvadePoses& p, uint16_t last) {
+    return {
+        {{5, p.sprites[0], p.boxes[0]}, {15, p.sprites[1], p.boxes[1]}, {last, p.sprites[2], p.boxes[2]}}};
+}
+constexpr auto EVADE_FORWARD_IN_HAND = EvadeSteps(EVADE_POSES_IN_HAND, 8);
+constexpr auto EVADE_FORWARD_AWAY = EvadeSteps(EVADE_POSES_AWAY, 8);
+constexpr auto CANCEL_FORWARD_IN_HAND = EvadeSteps(EVADE_POSES_IN_HAND, 5);
+constexpr auto CANCEL_FORWARD_AWAY = EvadeSteps(EVADE_POSES_AWAY, 5);
+
+constexpr GroundEvade Slide(const FrameScript& script, ScriptTiming timing) {
+    return {.script = script, .dx = 70, .movingSteps = 2, .timing = timing, .blinkStep = 1};
+}
+constexpr GroundEvade BackHop(const EvadePoses& p, int8_t landedFrames) {
+    return {.script = {},
+            .dx = 0,
+            .movingSteps = 0,
+            .kind = EVADE_HOP,
+            .hop = {.dx = -79, .dy = -52, .accel = 5, .flight = p.hopFlight, .landing = p.hopLanding},
+            .landedFrames = landedFrames};
+}
+constexpr GroundEvade CANCEL_FORWARD_ROW_IN_HAND = Slide(MakeScript(CANCEL_FORWARD_IN_HAND), ADVANCE_FIRST);
+constexpr GroundEvade CANCEL_FORWARD_ROW_AWAY = Slide(MakeScript(CANCEL_FORWARD_AWAY), ADVANCE_FIRST);
+constexpr GroundEvade CANCEL_BACK_ROW_IN_HAND = BackHop(EVADE_POSES_IN_HAND, 5);
+constexpr GroundEvade CANCEL_BACK_ROW_AWAY = BackHop(EVADE_POSES_AWAY, 5);
+
+constexpr EvadeTable EVADE_IN_HAND = {
+    .voice = Voice(8, 37, 1, 50),
+    .forward = Slide(MakeScript(EVADE_FORWARD_IN_HAND), ADVANCE_LAST),
+    .back = BackHop(EVADE_POSES_IN_HAND, 6),
+    .air = {125, 301, 3, 8},
+    .airLanded = {34, 219},
+    .cancelForward = &CANCEL_FORWARD_ROW_IN_HAND,
+    .cancelBack = &CANCEL_BACK_ROW_IN_HAND,
+};
+constexpr EvadeTable EVADE_AWAY = {
+    .voice = Voice(8, 37, 1, 50),
+    .forward = Slide(MakeScript(EVADE_FORWARD_AWAY), ADVANCE_LAST),
+    .back = BackHop(EVADE_POSES_AWAY, 6),
+    .air = {133, 93, 3, 8},
+    .airLanded = {36, 12},
+    .cancelForward = &CANCEL_FORWARD_ROW_AWAY,
+    .cancelBack = &CANCEL_BACK_ROW_AWAY,
+};
+
 }  // namespace
 
 const FamilyFighter NAV_FAMILY = {
@@ -413,6 +471,7 @@ const FamilyFighter NAV_FAMILY = {
     .stun = {&STUN_IN_HAND, &STUN_AWAY},
     .launch = {&LAUNCH_IN_HAND, &LAUNCH_AWAY},
     .reactions = {&REACTIONS_IN_HAND, &REACTIONS_AWAY},
+    .evade = {&EVADE_IN_HAND, &EVADE_AWAY},
 };
 
 void NavIntroAction(Fighter* fighter, ActionBlock* action) {
@@ -529,6 +588,30 @@ void NavTechBAction(Fighter* fighter, ActionBlock* action) {
 
 void NavThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     ThrowEscapeAction(fighter, action, NAV_FAMILY);
+}
+
+void NavEvadeForwardAction(Fighter* fighter, ActionBlock* action) {
+    EvadeForwardAction(fighter, action, NAV_FAMILY);
+}
+
+void NavEvadeBackAction(Fighter* fighter, ActionBlock* action) {
+    EvadeBackAction(fighter, action, NAV_FAMILY);
+}
+
+void NavEvadeAirAction(Fighter* fighter, ActionBlock* action) {
+    EvadeAirAction(fighter, action, NAV_FAMILY);
+}
+
+void NavGuardCancelForwardAction(Fighter* fighter, ActionBlock* action) {
+    GuardCancelForwardAction(fighter, action, NAV_FAMILY);
+}
+
+void NavGuardCancelBackAction(Fighter* fighter, ActionBlock* action) {
+    GuardCancelBackAction(fighter, action, NAV_FAMILY);
+}
+
+void NavGuardCancelAirAction(Fighter* fighter, ActionBlock* action) {
+    GuardCancelAirAction(fighter, action, NAV_FAMILY);
 }
 
 void NavGuardStandReaction(Fighter* fighter, uint8_t flag) {

@@ -320,6 +320,24 @@ void NavActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_WIN_POSE:
             NavWinPoseAction(fighter, a);
             break;
+        case ACT_EVADE_FORWARD:
+            NavEvadeForwardAction(fighter, a);
+            break;
+        case ACT_EVADE_BACK:
+            NavEvadeBackAction(fighter, a);
+            break;
+        case ACT_EVADE_AIR:
+            NavEvadeAirAction(fighter, a);
+            break;
+        case ACT_GUARD_CANCEL_FORWARD:
+            NavGuardCancelForwardAction(fighter, a);
+            break;
+        case ACT_GUARD_CANCEL_BACK:
+            NavGuardCancelBackAction(fighter, a);
+            break;
+        case ACT_GUARD_CANCEL_AIR:
+            NavGuardCancelAirAction(fighter, a);
+            break;
         case ACT_COMMAND_NORMAL_2:
         case ACT_COMMAND_NORMAL_3:
             ActionNotAllowed();
@@ -359,6 +377,3 @@ void NavObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
             break;
     }
 }
-
-// Until its routine is written the computer side stands: keys stay released.
-void NavCpuRoutine(BattleRecord* battle, Fighter* fighter) {}

@@ -252,7 +252,8 @@ constexpr NormalMove DASH_B_AWAY = {.action = ACT_DASH_B, .script = &DASH_B_1_SC
                   .cancels = JoinSlots(OpenSlots({1, 14}), JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(16, 19)))}}},
     .active = {{2, 3, HITS_LOW}}, .counterHitBelow = 4,
     .voice = {.first = 15, .choices = 2, .percent = 100}, .sounds = {{0, 17}},
-    .motion = {{.kind = MOVE_STEP, .first = 2, .last = 3, .dx = 120}}, .passThrough = {0, 5}};
+    .motion = {{.kind = MOVE_STEP, .first = 2, .last = 3, .dx = 120}},
+    .unpushable = StepSpan{0, 5}};
 
 // A hop: one air-normal stock for after it, airborne while its flight lasts.
 constexpr NormalMove DASH_C_AWAY = {.action = ACT_DASH_C, .script = &DASH_C_1_SCRIPT, .gauge = 15,

@@ -186,7 +186,7 @@ void PlaceForComboStep(Fighter* fighter, int16_t rise) {
 
 void ComboHit(Fighter* fighter, int32_t step, const ComboStep& s) {
     if (step == COMBO_FINAL_STEP) {
-        SpawnHitBurst(fighter, 0, s.burstHeight, {.first = 21, .rest = 29});
+        SpawnHitBurst(fighter, 0, s.burstHeight, 21, 29);
         PlayBattleSound(42);
         DeclareAttack(fighter, {.attackClass = ATTACK_GAUGE,
                                 .damage = s.damage,
@@ -197,7 +197,7 @@ void ComboHit(Fighter* fighter, int32_t step, const ComboStep& s) {
         SetAttackFlags(fighter, HITS_THROWN);
         return;
     }
-    SpawnHitBurst(fighter, COMBO_VICTIM_AHEAD, s.burstHeight, {.first = 31, .rest = 36});
+    SpawnHitBurst(fighter, COMBO_VICTIM_AHEAD, s.burstHeight, 31, 36);
     PlayBattleSound(45);
     DeclareAttack(fighter, {.attackClass = ATTACK_GAUGE,
                             .damage = s.damage,

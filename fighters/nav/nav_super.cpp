@@ -194,7 +194,7 @@ void FinishFrame(Fighter* fighter, ActionBlock* action) {
     const bool hits = step == FINISH_HIT_STEP && stepStart;
     if (hits) {
         const Finish& f = FinishFor(fighter->charVars[NAV_MASH_BYTE]);
-        SpawnHitBurst(fighter, 1000, 640, {.first = f.burst, .rest = f.sparks});
+        SpawnHitBurst(fighter, 1000, 640, f.burst, f.sparks);
         DeclareAttack(fighter, {.attackClass = ATTACK_SUPER,
                                 .damage = f.damage,
                                 .level = 6,

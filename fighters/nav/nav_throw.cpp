@@ -91,7 +91,7 @@ void NavThrowAction(Fighter* fighter, ActionBlock* action) {
         DeclareStop(fighter);
     }
     if (first && phase.burst) {
-        SpawnHitBurst(fighter, 1000, 750, {.first = 31, .rest = 36});
+        SpawnHitBurst(fighter, 1000, 750, 31, 36);
         PlayBattleSound(45);
     }
     SetPosture(fighter, 0, 0, 0);

@@ -1,36 +1,10 @@
-// Small pieces the command checks of the later fighters share besides input_checks.h: the command
-// rows by their numpad motions and the usual tests of a check.
+// Small pieces the command checks of the later fighters share besides input_checks.h and the rows
+// of command_rows.h: the usual tests of a check.
 #pragma once
 
+#include "fighters/shared/command_rows.h"
 #include "fighters/shared/frame_script.h"
 #include "fighters/shared/input_checks.h"
-
-// Command-table rows by their motions (numpad digits for a fighter facing right).
-enum CommandRow : int32_t {
-    ROW_656 = 0,
-    ROW_656A = 1,
-    ROW_656B = 2,
-    ROW_656C = 3,
-    ROW_454 = 4,
-    ROW_252D = 5,
-    ROW_236A = 6,
-    ROW_236B = 7,
-    ROW_236C = 8,
-    ROW_214A = 9,
-    ROW_214B = 10,
-    ROW_214C = 11,
-    ROW_214D = 12,
-    ROW_623A = 13,
-    ROW_623B = 14,
-    ROW_623C = 15,
-    ROW_421A = 16,
-    ROW_421B = 17,
-    ROW_421C = 18,
-    ROW_632D = 19,
-    ROW_412D = 20,
-    ROW_63214C = 48,
-    ROW_236236C = 50,
-};
 
 // A decided round lets the move check offer the win pose once its clock is past this.
 constexpr uint16_t WIN_POSE_AFTER = 300;
@@ -64,3 +38,24 @@ inline int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back
     if (KeyHeld(fighter, KEY_BACK)) return back;
     return neither;
 }
+
+// The cases the move, jump and follow-up checks of the later fighters share.
+// The move checks' first cases: run off the floor, a check fails FatalCheck; a decided round
+// offers the win pose; a recognised dash (656) or backdash (454) proposes its run, consumed, unless
+// that run already runs. True when one of them decided the check.
+bool ProposeWinPoseOrRun(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+// The move checks' last cases, by the held direction: down crouches (stops a run, or guards low
+// when back is held under threat), forward walks, back walks or guards, and no direction stops a
+// run, stands up or stands.
+void ProposeGroundStance(Fighter* fighter, CommandProposal* proposal);
+// The jump checks' ground case: up held on the floor starts a jump by the held side; true when it
+// did.
+bool ProposeGroundJump(Fighter* fighter, CommandProposal* proposal);
+// The jump checks' last air cases: up pressed high enough with an air jump left jumps again, back
+// held under threat guards (from the air state, with the air guard's stock), and the air guard
+// ends once neither holds.
+void ProposeAirJumpOrGuard(Fighter* fighter, CommandProposal* proposal, bool high);
+// D in a launched flight asks for a tech (by the two motions) or a recovery (by the direction).
+void ProposeLaunchRecovery(Fighter* fighter, CommandProposal* proposal);
+// A held victim's throw escape: forward or back with C pressed, neither up nor down held.
+void ProposeThrowEscape(const Fighter* fighter, CommandProposal* proposal);

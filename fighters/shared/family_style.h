@@ -49,6 +49,8 @@ enum DefenceSet : uint8_t {
     DEFENCE_FULL,    // 1, 1, 1: nothing hits or throws
 };
 void DeclareMovementDefence(Fighter* fighter, DefenceSet set);
+// A frame standing still on the floor, no attack, the ground set, showing `picture`.
+void DeclareStandingStill(Fighter* fighter, Picture picture, int32_t priority);
 
 // Cancel windows of the movement templates (the ground window is WINDOW_ALL, the air window
 // WINDOW_AIR of frame_script.h).
@@ -71,6 +73,8 @@ struct BurstFrame {
     bool airborne;
     Picture image;
     int32_t next;
+    bool keepsMotion = false;  // a motion still running goes on; else the fighter stops
+    int32_t variantB = -1;     // 0 or more: `next` starts by a B request with this variant
 };
 void DeclareBurst(Fighter* fighter, const BurstFrame& burst);
 
@@ -87,6 +91,7 @@ struct AirTable;
 struct StunTable;
 struct LaunchTable;
 struct ReactionTable;
+struct EvadeTable;
 struct FamilyFighter {
     ScriptTiming timing;
     bool hasForms;
@@ -95,6 +100,7 @@ struct FamilyFighter {
     const StunTable* stun[2];
     const LaunchTable* launch[2];
     const ReactionTable* reactions[2];
+    const EvadeTable* evade[2];  // dov and nav only
 };
 inline int FormOf(const Fighter* fighter, const FamilyFighter& style) {
     return FormOf(fighter, style.hasForms);

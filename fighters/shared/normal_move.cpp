@@ -4,7 +4,7 @@ namespace {
 
 bool HasOneShotMotion(const NormalMove& move) {
     for (const NormalMotion& m : move.motion) {
-        if (m.kind != MOVE_STEP) return true;
+        if (m.kind == MOVE_SLIDE || m.kind == MOVE_HOP) return true;
     }
     return false;
 }
@@ -39,17 +39,26 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     }
     if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
     if (move.stocks && step == move.stocksStep && action->tick == 0) DeclareStocks(fighter, *move.stocks);
+    if (action->tick == 0) {
+        for (const StepObject& o : move.objects) {
+            if (o.step != step) continue;
+            SpawnObject(fighter, o.kind, 0, 0, o.objectFlags, Ahead(fighter, o.ahead),
+                        static_cast<int16_t>(fighter->y + o.dy), fighter->facing, fighter->slot->playerIndex);
+        }
+    }
 }
 
-void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move,
+                   const NormalStyle& style) {
     const int32_t step = action->step;
     for (const NormalMotion& m : move.motion) {
         const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
-        if (m.kind == MOVE_STEP && step >= m.first && step <= m.last) {
+        const bool inSteps = step >= m.first && step <= m.last;
+        if ((m.kind == MOVE_STEP && inSteps) || (m.kind == MOVE_STEP_ONCE && inSteps && action->tick == 0)) {
             SetMotion(fighter, dx, m.dy, 1, 0, MOTION_STEP);
             return;
         }
-        if (m.kind != MOVE_STEP && step == m.first && action->tick == 0) {
+        if ((m.kind == MOVE_SLIDE || m.kind == MOVE_HOP) && step == m.first && action->tick == 0) {
             if (m.kind == MOVE_SLIDE) {
                 SetMotion(fighter, dx, m.dy, m.percent, 0, MOTION_SLIDE);
             } else {
@@ -61,15 +70,17 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
     if (move.posture == NORMAL_AIRBORNE) {
         // The jump's flight goes on: no motion of the move's own.
         const int32_t kind = fighter->motion.kind;
-        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
+        const bool dashFall = style.airDashFalls && kind == MOTION_DASH_FALL;
+        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH && !dashFall);
     } else if (!HasOneShotMotion(move) || !MotionRuns(fighter)) {
         DeclareStop(fighter);
     }
 }
 
 void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
-    const bool through = action->step >= move.passThrough.first && action->step <= move.passThrough.last;
-    const uint8_t pushable = through ? 0 : 1;
+    const bool passes =
+        move.unpushable && action->step >= move.unpushable->first && action->step <= move.unpushable->last;
+    const uint8_t pushable = passes ? 0 : 1;
     switch (move.posture) {
         case NORMAL_STANDING:
             PostureStanding(fighter, pushable);
@@ -99,7 +110,8 @@ bool Within(const ActionBlock* action, UpTo upTo) {
 
 void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
-    bool air = move.posture == NORMAL_AIRBORNE || move.posture == NORMAL_LEAPING;
+    bool air =
+        move.posture == NORMAL_AIRBORNE || move.posture == NORMAL_LEAPING || move.defence == DEFENCE_AIRBORNE;
     if (move.defence == DEFENCE_BY_FLIGHT) {
         const int32_t kind = fighter->motion.kind;
         air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;
@@ -110,24 +122,37 @@ void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMov
 }
 
 int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
+    if (move.strikesOnFirstTick && action->tick != 0) return 0;
     for (const ActiveSteps& a : move.active) {
+        if (a.firstTickOnly && action->tick != 0) continue;
         if (action->step >= a.first && action->step <= a.last) return a.flags;
     }
     return 0;
 }
 
-void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move) {
-    if (!OnLastTick(*move.script, action->step, action->tick)) {
+// `stopped`: the move's own motion had ended before this frame's declarations.
+void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style,
+                bool stopped) {
+    const bool ends = move.endsWhenStopped ? stopped && action->step == move.script->count - 1
+                                           : OnLastTick(*move.script, action->step, action->tick);
+    if (!ends) {
+        for (const StepWindow& w : move.windows) {
+            if (w.step == action->step) {
+                SetCancelWindow(&fighter->cancelWindow, w.slots);
+                return;
+            }
+        }
         WindowClosed(fighter);
         return;
     }
     if (move.endVariant >= 0) action->variant = move.endVariant;
     if (move.afterimage != 0) SetAfterimage(fighter, 0, 255);
     if (move.end == ACT_AIRBORNE) {
-        WindowAir(fighter);
-        RequestActionB(ACT_AIRBORNE, fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.airWindow);
+        const bool dashFall = style.airDashFalls && fighter->motion.kind == MOTION_DASH_FALL;
+        RequestActionB(dashFall ? ACT_AIR_DASH_FALL : ACT_AIRBORNE, fighter);
     } else {
-        WindowAll(fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.freeWindow);
         RequestAction(move.end, fighter);
     }
 }
@@ -153,12 +178,13 @@ void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move
         style.landFromAir(fighter);
         return;
     }
+    const bool stopped = !MotionRuns(fighter);
     DeclareCues(fighter, action, move);
-    DeclareMotion(fighter, action, move);
+    DeclareMotion(fighter, action, move, style);
     DeclarePosture(fighter, action, move);
     ShowPicture(fighter, NormalPicture(move, action->step, action->tick), style.priority);
     SetAttackFlags(fighter, ActiveFlags(action, move));
     DeclareDefence(fighter, action, move);
-    DeclareEnd(fighter, action, move);
+    DeclareEnd(fighter, action, move, style, stopped);
     AdvanceScript(*move.script, &action->step, &action->tick);
 }

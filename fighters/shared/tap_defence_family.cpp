@@ -2,8 +2,9 @@
 
 #include "battle/fighter_hooks.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/command_checks.h"
 #include "fighters/shared/input_checks.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 
 namespace {
 
@@ -32,6 +33,72 @@ int32_t JumpAction(const Fighter* fighter, int32_t up, int32_t forward, int32_t 
 }
 
 }  // namespace
+
+void FamilyCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
+                       const FamilyCommandChecks& checks) {
+    switch (slot) {
+        case CMD_MOVE:
+            KubMoveCommand(battle, fighter, proposal);
+            break;
+        case CMD_JUMP:
+            KubJumpCommand(battle, fighter, proposal);
+            break;
+        case CMD_A:
+            CmdButtonA(fighter, proposal);
+            break;
+        case CMD_B:
+            CmdButtonB(fighter, proposal);
+            break;
+        case CMD_C:
+            checks.buttonC(fighter, proposal);
+            break;
+        case CMD_CROUCH_A:
+            CmdCrouchA(fighter, proposal);
+            break;
+        case CMD_CROUCH_B:
+            CmdCrouchB(fighter, proposal);
+            break;
+        case CMD_CROUCH_C:
+            CmdCrouchC(fighter, proposal);
+            break;
+        case CMD_EXTRA_1:
+        case CMD_EXTRA_2:
+        case CMD_EXTRA_3:
+        case CMD_EXTRA_4:
+            if (CommandCheck check = checks.commandNormals[slot - CMD_EXTRA_1]) check(fighter, proposal);
+            break;
+        case CMD_DASH_A:
+            CmdDashA(fighter, proposal);
+            break;
+        case CMD_DASH_B:
+            CmdDashB(fighter, proposal);
+            break;
+        case CMD_DASH_C:
+            CmdDashC(fighter, proposal);
+            break;
+        case CMD_D_SPECIAL:
+            checks.dSpecial(fighter, proposal);
+            break;
+        case CMD_SPECIAL:
+            checks.special(fighter, proposal);
+            break;
+        case CMD_GAUGE_SPECIAL:
+            checks.gaugeSpecial(fighter, proposal);
+            break;
+        case CMD_SUPER:
+            checks.super(fighter, proposal);
+            break;
+        case CMD_BURST:
+            CmdGaugeMove(battle, fighter, proposal);
+            break;
+        case CMD_FOLLOW_UP:
+            KubFollowUpCommand(fighter, proposal);
+            break;
+        default:
+            FatalCheck(1);
+            break;
+    }
+}
 
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
@@ -130,30 +197,9 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     } else if (current == ACT_GUARD_CROUCH_STUN) {
         if (!KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_STAND_STUN, PROPOSE_TAKE);
     } else if (InLaunch(current)) {
-        if (!KeyPressed(fighter, KEY_D)) return;
-        int32_t action;
-        if (CommandReady(fighter, ROW_TECH_A)) {
-            action = ACT_LAUNCHED_TECH_A;
-            ResetCommand(fighter, ROW_TECH_A);
-        } else if (CommandReady(fighter, ROW_TECH_B)) {
-            action = ACT_LAUNCHED_TECH_B;
-            ResetCommand(fighter, ROW_TECH_B);
-        } else if (KeyHeld(fighter, KEY_FORWARD)) {
-            action = ACT_LAUNCHED_RECOVER_FORWARD;
-        } else if (KeyHeld(fighter, KEY_BACK)) {
-            action = ACT_LAUNCHED_RECOVER_BACK;
-        } else if (KeyHeld(fighter, KEY_UP)) {
-            action = ACT_LAUNCHED_RECOVER_UP;
-        } else {
-            action = ACT_LAUNCHED_RECOVER_NEUTRAL;
-        }
-        SetCommandProposal(proposal, 0, action, PROPOSE_TAKE);
+        ProposeLaunchRecovery(fighter, proposal);
     } else if (current == ACT_THROWN) {
-        const bool sideways = KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK);
-        const bool vertical = KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN);
-        if (sideways && !vertical && KeyPressed(fighter, KEY_C)) {
-            SetCommandProposal(proposal, ACT_THROW_ESCAPE, 0, PROPOSE_SPECIAL);
-        }
+        ProposeThrowEscape(fighter, proposal);
     } else {
         FatalCheck(1);  // only these actions open the follow-up slot
     }

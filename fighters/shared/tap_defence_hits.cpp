@@ -53,7 +53,8 @@ void RecoveryCues(Fighter* fighter, const RecoveryTable& recovery) {
     RequestVoiceRoll(fighter, recovery.voice);
 }
 
-void Tech(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, const TechRoll& roll) {
+void Tech(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table, const TechRoll& roll) {
+    const RecoveryTable& recovery = table.recovery;
     if (action->tick == 0) {
         for (int i = 0; i < 10; ++i) SpawnEffect(19, fighter->facing, fighter->x, fighter->y);
         RecoveryCues(fighter, recovery);
@@ -71,7 +72,34 @@ void Tech(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, 
     SetAttackFlags(fighter, 0);
     const bool rolled = !MotionRuns(fighter);
     if (rolled) DeclareStop(fighter);
-    EndOrClear(fighter, rolled);
+    EndOrClear(fighter, rolled, ACT_STAND, table.freeWindow);
+}
+
+void TechHopBack(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
+                 const BackHop& hop) {
+    if (action->tick == 0) {
+        for (int i = 0; i < 10; ++i) SpawnEffect(19, fighter->facing, fighter->x, fighter->y);
+        RecoveryCues(fighter, table.recovery);
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * hop.dx), hop.dy, 0, hop.accel,
+                  MOTION_BALLISTIC);
+        SetDefense(fighter, 15, 1, 0, 0, 0, 0);
+    }
+    const bool hopping = MotionRuns(fighter);
+    if (hopping) {
+        if (action->tick > 0) SetDefense(fighter, 1, 1, 0, 0, 0, 0);
+        ShowPicture(fighter, HopPicture(hop.flight, fighter, action->tick), 1);
+        WindowCleared(fighter);
+    } else {
+        int32_t& groundFrames = action->locals[0];
+        groundFrames += 1;
+        DeclareStop(fighter);
+        ShowPicture(fighter, hop.landed, 3);
+        SetDefense(fighter, 0, 0, 1, 0, 0, 0);
+        EndOrClear(fighter, groundFrames == hop.landedFrames, ACT_STAND, table.freeWindow);
+    }
+    action->tick += 1;
+    SetPosture(fighter, hopping ? 1 : 0, 0, 1);
+    SetAttackFlags(fighter, 0);
 }
 
 }  // namespace
@@ -114,7 +142,7 @@ void HitStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& t
         sprite = box = std::min((frames - 1) * 3 / (k / 100 + 3), 2);
     } else {
         for (const HitStunStage& stage : hit.stages) {
-            if (frames < k / stage.divisor + 2) {
+            if (frames < k / stage.divisor + stage.plus) {
                 sprite = stage.sprite;
                 box = stage.box;
                 break;
@@ -129,7 +157,7 @@ void HitStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& t
         SetNeutral(fighter, 1);
         DeclareStop(fighter);
     }
-    EndOrClear(fighter, over, v.crouching ? ACT_CROUCH : ACT_STAND);
+    EndOrClear(fighter, over, v.crouching ? ACT_CROUCH : ACT_STAND, table.freeWindow);
 }
 
 void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
@@ -151,12 +179,15 @@ void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions&
     }
     const FrameScript& getUp = *down.getUp;
     int32_t& subStep = action->locals[0];
+    if (subStep == down.stepsForwardIn) {
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * down.stepForward), 0, 1, 0, MOTION_STEP);
+    }
     PostureStanding(fighter);
     ShowStep(fighter, getUp, std::clamp<int32_t>(subStep, 0, getUp.count - 1), REACTION_PRIORITY);
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
     const bool up = OnLastTick(getUp, subStep, action->tick);
     if (up && down.neutralWhenUp) SetNeutral(fighter, 1);
-    EndOrClear(fighter, up);
+    EndOrClear(fighter, up, ACT_STAND, table.freeWindow);
     AdvanceScript(getUp, &subStep, &action->tick);
 }
 
@@ -181,11 +212,16 @@ void AirRecover(Fighter* fighter, ActionBlock* action, const TapDefenceReactions
 }
 
 void TechA(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
-    Tech(fighter, action, table.recovery, table.recovery.techA);
+    Tech(fighter, action, table, table.recovery.techA);
 }
 
 void TechB(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
-    Tech(fighter, action, table.recovery, table.recovery.techB);
+    const RecoveryTable& recovery = table.recovery;
+    if (recovery.techBHop) {
+        TechHopBack(fighter, action, table, *recovery.techBHop);
+    } else {
+        Tech(fighter, action, table, recovery.techB);
+    }
 }
 
 void ThrowClashReaction(Fighter* fighter, const TapDefenceReactions& table) {
@@ -207,14 +243,14 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
     }
     const bool hopping = MotionRuns(fighter);
     if (hopping) {
-        ShowPicture(fighter, recovery.escape.flight, 1);
+        ShowPicture(fighter, HopPicture(recovery.escape.flight, fighter, action->tick), 1);
         WindowCleared(fighter);
     } else {
         int32_t& groundFrames = action->locals[0];
         groundFrames += 1;
         DeclareStop(fighter);
         ShowPicture(fighter, recovery.escape.landed, 3);
-        EndOrClear(fighter, groundFrames == recovery.escape.landedFrames);
+        EndOrClear(fighter, groundFrames == recovery.escape.landedFrames, ACT_STAND, table.freeWindow);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);

@@ -18,10 +18,12 @@ inline void DeclareThrowReach(Fighter* fighter, const ThrowReach& reach) {
     SetThrow(fighter, reach.rangeX, reach.rangeY, reach.event);
 }
 
-// A thrower standing farther than `limit` from the stage centre is moved back to that limit (onto
-// the floor when `toFloor`); otherwise it declares a stop. With `onlyFacingTheEnd` only a thrower
-// facing the nearer end is moved.
-void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd = true);
+// Which throwers the wall rule moves: those facing the nearer end of the stage, those with their
+// back to it, or any.
+enum WallSide { FACING_THE_WALL, BACK_TO_THE_WALL, EITHER_WAY };
+// A thrower standing farther than `limit` from the stage centre, on the side `side` names, is moved
+// back to that limit (onto the floor when `toFloor`); otherwise it declares a stop.
+void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, WallSide side = FACING_THE_WALL);
 
 // True while the opponent is still held (in ACT_THROWN): a victim that escaped has left it.
 bool VictimHeld(const Fighter* thrower);
@@ -33,6 +35,7 @@ struct HeldAt {
     int16_t dy = 0;
     bool airborne = false;
     int32_t pose = 2;
+    bool placed = true;  // false: the victim's own flight runs on, and the thrower only shows it
 };
 // The held victim's frame, declared by the thrower: the victim's own action (ACT_THROWN) declares
 // nothing. Its window is left to the caller.
@@ -42,7 +45,8 @@ void HoldVictim(Fighter* thrower, const HeldAt& at);
 // the victim is placed in front of it and switches to ACT_THROWN.
 struct ThrowStart {
     int16_t wallLimit;
-    bool toFloor = false;  // a thrower moved off the wall lands on the floor
+    bool toFloor = false;   // a thrower moved off the wall lands on the floor
+    bool airborne = false;  // the thrower's posture (never pushable while it throws)
     Picture picture;
     int32_t priority;
     int32_t action;
@@ -54,8 +58,8 @@ void StartThrow(Fighter* thrower, const ThrowStart& start);
 // The hold that opens a throw (step 0 of the throw action, counted in its tick): the throw's
 // attack and the wall check on its first frame, a stop after; the thrower not pushable and
 // invulnerable; the victim held, its escape slot open while the tick is below `escapeTicks`.
-// After `frames` frames the throw goes on in step 1, or hands back to standing when the victim
-// escaped.
+// After `frames` frames the throw goes on in step 1, or, when the victim escaped, hands back to
+// standing (slots 0-18) or does what `escaped` does instead. An air throw's thrower stays airborne.
 struct ThrowHold {
     Attack attack;
     int16_t wallLimit;
@@ -64,18 +68,35 @@ struct ThrowHold {
     int32_t frames;
     int32_t escapeTicks;
     HeldAt victim;
+    bool airborne = false;  // the thrower hangs in the air
+    void (*escaped)(Fighter* thrower, ActionBlock* action) = nullptr;
 };
 void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold);
+// The hold's frame alone at `tick`, for a throw that keeps its phases elsewhere: returns the tick
+// counted on; the thrower's window and the end are the caller's, and a caller may replace the
+// stop of the later frames.
+int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold);
 
 // Strike and throw invulnerability for the frame: the hold of every throw.
 inline void DeclareInvulnerable(Fighter* fighter) {
     SetDefense(fighter, 1, 1, 1, 0, 0, 0);
 }
 
-// The burst of a held victim's hit: one effect `first` and ten of `rest`, `ahead` and `height`
-// from the thrower.
-struct HitBurst {
-    int32_t first = 32;
-    int32_t rest = 38;
+// The burst of a held victim's hit: one `burst` effect and ten `sparks`, `ahead` and `height` from
+// the thrower (pim's 32 and 38; dov and wox throw with 21 and 29, nav with 31 and 36).
+void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height, int32_t burst = 32, int32_t sparks = 38);
+
+// A ground throw of the tap-defence family (93): the hold in front of the thrower that the victim
+// may escape on its first frames, then the throw's sub-steps, whose hit sub-step lands the attack
+// on the held victim. The wall rule runs on the hold's first frame and on every sub-step's.
+struct GroundThrow {
+    ThrowHold hold;
+    const FrameScript* script;
+    int32_t priority;
+    int16_t wallLimit;
+    int32_t hitSubStep;
+    HeldAt held;  // up to the hit
+    int16_t burstAhead;
+    int16_t burstHeight;
 };
-void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height, HitBurst kinds = {});
+void GroundThrowAction(Fighter* fighter, ActionBlock* action, const GroundThrow& to);

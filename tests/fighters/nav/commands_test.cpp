@@ -127,10 +127,6 @@ class NavCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(NavCommandTest, ProposesAsItsKeysRowsAndFormSay) {
     const CommandCase& c = GetParam();
-    const int32_t proposed = c.actionA != 0 ? c.actionA : c.actionB;
-    if (!NAV_EVADES_READY && proposed >= ACT_EVADE_FORWARD && proposed <= ACT_GUARD_CANCEL_AIR) {
-        GTEST_SKIP() << "the evades come with the family's routines";
-    }
     ResetNavs(c.form);
     Fighter* f = &g_battle.fighters[0];
     f->y = c.y;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
+constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct JumpCase {
@@ -23,8 +25,11 @@ struct JumpCase {
     uint8_t form = 0;
 };
 
-const JumpCase JUMPS[] = {
-    {"dov", DOV, 1, -172}, {"nav", NAV, 1, -190, 0}, {"nav_away", NAV, 1, -216, 0, AWAY}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172},
+                          {"nav", NAV, 1, -190, 0},
+                          {"nav_away", NAV, 1, -216, 0, AWAY},
+                          {"gak", GAK, 1, -153},
+                          {"hox", HOX, 1, -109, 0}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -51,6 +56,7 @@ struct LaunchRowCase {
     int32_t action;
     int16_t dx;  // the first frame's move, facing right
     int16_t dy;
+    int16_t height = 0;  // above the floor at the start
     uint8_t form = 0;
 };
 
@@ -60,9 +66,17 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
     {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
     {"nav_forward", NAV, ACT_AIR_JUMP_FORWARD, 41, -190},
-    {"nav_burst_row_drops", NAV, ACT_LAUNCH_BURST, 0, 106},
-    {"nav_away_forward", NAV, ACT_AIR_JUMP_FORWARD, 46, -216, AWAY},
-    {"nav_away_burst_row_drops", NAV, ACT_LAUNCH_BURST, 5, 121, AWAY},
+    // nav's burst rows drop
+    {"nav_burst_row_drops", NAV, ACT_LAUNCH_BURST, 0, 106, 2000},
+    {"nav_away_forward", NAV, ACT_AIR_JUMP_FORWARD, 46, -216, 0, AWAY},
+    {"nav_away_burst_row_drops", NAV, ACT_LAUNCH_BURST, 5, 121, 2000, AWAY},
+    {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
+    {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
+    {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
+    {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
+    {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
+    // hox's burst row drops
+    {"hox_burst_row", HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -70,11 +84,12 @@ class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
 TEST_P(LaunchRowTest, FliesByItsRow) {
     const LaunchRowCase& c = GetParam();
     Fighter* f = StartOn(c.character, c.action, c.form);
-    if (c.dy > 0) f->y = 5000;  // a launch that drops needs room
+    f->y = static_cast<int16_t>(STAGE_FLOOR - c.height);
     const int16_t x = f->x;
+    const int16_t y = f->y;
     RunActionFrame();
     EXPECT_EQ(f->x - x, c.dx);
-    EXPECT_EQ(f->y - (c.dy > 0 ? 5000 : STAGE_FLOOR), c.dy);
+    EXPECT_EQ(f->y - y, c.dy);
     EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
 }
 
@@ -105,6 +120,18 @@ const BandCase BANDS[] = {
     {"nav_falling_fast_first", NAV, 0, 60, 4, 43, 228},
     {"nav_falling_fast_second", NAV, 0, 60, 5, 42, 229},
     {"nav_away_forward_apex", NAV, 1, 0, 1, 56, 29, AWAY},
+    // hox cycles three pictures every 5 frames (its counter is 1 in the first frame), whatever
+    // its speed and row
+    {"hox_first", HOX, 1, -120, 1, 24, 34},
+    {"hox_still_first", HOX, 2, 120, 4, 24, 34},
+    {"hox_second", HOX, 0, 0, 5, 25, 35},
+    {"hox_third", HOX, 3, -60, 10, 26, 36},
+    {"hox_around_again", HOX, 4, 60, 15, 24, 34},
+    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},
+    {"gak_rising", GAK, 0, -69, 1, 30, 23},
+    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},
+    {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
+    {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};
@@ -168,6 +195,44 @@ TEST_P(AirDashTest, FliesLevelWithItsWindowClosedThenFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, AirDashTest, ::testing::ValuesIn(AIR_DASHES), CaseName());
+
+struct FallingDashCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int16_t speed;  // a frame, facing right
+    int16_t accel;  // the fall gathers this much a frame from the first
+};
+
+const FallingDashCase FALLING_DASHES[] = {
+    {"gak_forward", GAK, ACT_AIR_DASH_FORWARD, 123, 3},
+    {"gak_back", GAK, ACT_AIR_DASH_BACK, -98, 3},
+};
+
+class FallingDashTest : public ::testing::TestWithParam<FallingDashCase> {};
+
+TEST_P(FallingDashTest, SinksFromItsFirstFrameThenFliesWithTheAirWindowOpen) {
+    const FallingDashCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP);
+    while (f->y > 6000 && !Failed()) RunActionFrame();
+    ASSERT_EQ(f->action.current, ACT_AIRBORNE);
+    f->x = 7000;
+    f->action.requestA = c.action;
+    for (int frame = 1; frame <= 8; ++frame) {
+        const int16_t x = f->x;
+        const int16_t y = f->y;
+        RunActionFrame();
+        EXPECT_EQ(f->x - x, c.speed) << "frame " << frame;
+        EXPECT_EQ(f->y - y, c.accel * frame) << "frame " << frame;
+        if (frame == 1) continue;  // the dash's own frame; the flight opens the air window
+        EXPECT_EQ(f->cancelWindow.slots[CMD_JUMP], 1) << "frame " << frame;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_SPECIAL], 1) << "frame " << frame;
+    }
+    EXPECT_EQ(f->action.current, ACT_AIRBORNE);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, FallingDashTest, ::testing::ValuesIn(FALLING_DASHES), CaseName());
 
 }  // namespace
 }  // namespace familytest

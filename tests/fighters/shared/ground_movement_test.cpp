@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "fighters/shared/family_test.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
+constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct TimedCase {
@@ -45,6 +48,24 @@ const TimedCase TIMED[] = {
     // 14 frames of flight, then 4 landed
     {"nav_back_hop", NAV, ACT_BACKDASH, 18, ACT_STAND, 18},
     {"nav_back_hop_away", NAV, ACT_BACKDASH, 18, ACT_STAND, 18, AWAY},
+    // gak advances first: its intro's first step shows one frame less
+    {"gak_intro", GAK, ACT_INTRO, 179, ACT_STAND, 179},
+    {"gak_turn", GAK, ACT_TURN, 5, ACT_STAND, 1},
+    {"gak_crouch_turn", GAK, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"gak_crouch_down", GAK, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"gak_stand_up", GAK, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"gak_dash_stop", GAK, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"gak_land", GAK, ACT_LAND, 5, ACT_STAND, 1},
+    {"gak_jump_start", GAK, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    // hox advances first: its intro's first step shows a frame less
+    {"hox_intro", HOX, ACT_INTRO, 169, ACT_STAND, 169},
+    {"hox_turn", HOX, ACT_TURN, 5, ACT_STAND, 1},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"hox_crouch_down", HOX, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"hox_stand_up", HOX, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
+    {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -82,6 +103,13 @@ const MoveCase MOVES[] = {
     {"nav_walk_back_away", NAV, ACT_WALK_BACK, {-34, -34, -34}, AWAY},
     {"nav_dash", NAV, ACT_DASH, {134, 134, 134}},
     {"nav_dash_away", NAV, ACT_DASH, {144, 144, 144}, AWAY},
+    {"gak_walk_forward", GAK, ACT_WALK_FORWARD, {41, 41, 41}},
+    {"gak_walk_back", GAK, ACT_WALK_BACK, {-33, -33, -33}},
+    {"gak_dash", GAK, ACT_DASH, {110, 110, 110}},
+    {"hox_walk_forward", HOX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
+    {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
+    {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -100,6 +128,48 @@ TEST_P(GroundMoveTest, MovesAsFarEachFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Later, GroundMoveTest, ::testing::ValuesIn(MOVES), CaseName());
 
+struct HopCase {
+    const char* name;
+    int32_t character;
+    int dx;  // along the facing, each flying frame
+    int32_t flightSprite;
+    int flightSprites;  // shown in turn, three frames each
+    int32_t landingSprite;
+};
+
+const HopCase HOPS[] = {{"gak", GAK, -93, 51, 3, 50}};
+
+class BackHopTest : public ::testing::TestWithParam<HopCase> {};
+
+// The hop back flies with the window closed and its pictures in turn, then stands on its fourth
+// landing frame, whose window opens.
+TEST_P(BackHopTest, FliesThenStandsOnItsFourthLandingFrame) {
+    const HopCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_BACKDASH);
+    const int16_t startX = f->x;
+    int flying = 0;
+    int landed = 0;
+    int windowFrom = 0;
+    FramesIn(ACT_BACKDASH, 100, [&](int frame) {
+        if (f->cancelWindow.slots[CMD_MOVE] != 0 && windowFrom == 0) windowFrom = frame;
+        if (f->airborne == 1) {
+            EXPECT_EQ(f->sprite, c.flightSprite + (flying / 3) % c.flightSprites) << "frame " << frame;
+            ++flying;
+        } else {
+            EXPECT_EQ(f->sprite, c.landingSprite) << "frame " << frame;
+            ++landed;
+        }
+    });
+    EXPECT_GT(flying, 10);
+    EXPECT_EQ(landed, 4);
+    EXPECT_EQ(windowFrom, flying + 4);
+    EXPECT_EQ(f->action.current, ACT_STAND);
+    EXPECT_EQ(f->x - startX, c.dx * f->facing * flying);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, BackHopTest, ::testing::ValuesIn(HOPS), CaseName());
+
 struct DustCase {
     const char* name;
     int32_t character;
@@ -113,6 +183,10 @@ const DustCase DUST[] = {
     {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
     {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
     {"nav_dash", NAV, ACT_DASH, {10, 20}, -640, 1},
+    // gak raises one cloud a dash
+    {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
+    {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
+    {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -150,6 +224,9 @@ const PostureCase POSTURES[] = {
     {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
     {"dov_turn", DOV, ACT_TURN, 0},
     {"nav_stand_up_stands", NAV, ACT_STAND_UP, 0},
+    {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
+    {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -188,6 +265,9 @@ const WinCase WINS[] = {
      AWAY,
      1,
      true},
+    {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
+    // advancing first, the first picture shows 9 frames
+    {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
@@ -259,6 +339,81 @@ TEST(BackHopTest, StaysThrowProofFromTheGround) {
         EXPECT_GT(frames, 4);
     }
 }
+
+struct DrawnStandCase {
+    const char* name;
+    int32_t character;
+    int32_t lastStep;
+    int32_t loopStep;  // where the loop goes on after the last step
+    int shortest;      // frames the last step may last
+    int longest;
+};
+
+const DrawnStandCase DRAWN_STANDS[] = {{"gak", GAK, 5, 2, 61, 180}};
+
+class DrawnStandTest : public ::testing::TestWithParam<DrawnStandCase> {};
+
+TEST_P(DrawnStandTest, HoldsItsLastStepByAFreshDrawEachPass) {
+    const DrawnStandCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_STAND);
+    std::set<int> spans;
+    for (int pass = 0; pass < 8 && !Failed(); ++pass) {
+        for (int frame = 0; frame < 400 && f->action.step != c.lastStep; ++frame) RunActionFrame();
+        int span = 0;
+        while (f->action.step == c.lastStep && span <= c.longest) {
+            RunActionFrame();
+            ++span;
+        }
+        EXPECT_GE(span, c.shortest) << "pass " << pass;
+        EXPECT_LE(span, c.longest) << "pass " << pass;
+        EXPECT_EQ(f->action.step, c.loopStep) << "pass " << pass;
+        spans.insert(span);
+    }
+    EXPECT_EQ(f->action.current, ACT_STAND);
+    EXPECT_GT(spans.size(), 1u);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, DrawnStandTest, ::testing::ValuesIn(DRAWN_STANDS), CaseName());
+
+struct IntroVoiceCase {
+    const char* name;
+    int32_t character;
+    int32_t opponent;
+    int frame;  // the intro's frame that asks for the voice
+    int32_t lowest;
+    int32_t highest;
+};
+
+constexpr int32_t KUB = 0;
+
+// A voice at step k fires in the frame that starts at step k, tick 0: advancing first, gak shows
+// its step 3 from frame 155 and starts a frame there at 156.
+const IntroVoiceCase INTRO_VOICES[] = {
+    {"gak_against_kub", GAK, KUB, 156, 2, 2},
+    {"gak_against_dov", GAK, DOV, 156, 0, 1},
+};
+
+class IntroVoiceTest : public ::testing::TestWithParam<IntroVoiceCase> {};
+
+TEST_P(IntroVoiceTest, AsksForItsVoiceByTheOpponent) {
+    const IntroVoiceCase& c = GetParam();
+    ResetFighters(c.character, c.opponent);
+    Fighter* f = &g_battle.fighters[0];
+    f->action.requestA = ACT_INTRO;
+    f->voiceRequestPriority = 0;
+    int frame = 0;
+    while (f->voiceRequestPriority == 0 && frame < 400) {
+        RunActionFrame();
+        ++frame;
+    }
+    EXPECT_EQ(frame, c.frame);
+    EXPECT_GE(f->voiceRequest, c.lowest);
+    EXPECT_LE(f->voiceRequest, c.highest);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, IntroVoiceTest, ::testing::ValuesIn(INTRO_VOICES), CaseName());
 
 }  // namespace
 }  // namespace familytest

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
+constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct GuardStunCase {
@@ -49,6 +51,28 @@ const GuardStunCase GUARD_STUNS[] = {
      {83, 83, 83, 83, 83, 83, 83, 83, 83, 87, 87, 87, 87, 87, 87, 87, 87, 87},
      ACT_CROUCH,
      AWAY},
+    // gak's offsets 4(c - 1)/D: 0 to 3
+    {"gak_standing",
+     GAK,
+     400,
+     0,
+     {66, 66, 66, 66, 66, 67, 67, 67, 67, 68, 68, 68, 68, 68, 69, 69, 69, 69},
+     ACT_STAND},
+    {"gak_swapped_down",
+     GAK,
+     400,
+     10,
+     {66, 66, 66, 66, 66, 67, 67, 67, 67, 75, 75, 75, 75, 75, 76, 76, 76, 76},
+     ACT_CROUCH},
+    {"gak_short", GAK, -100, 0, {66, 66, 67, 68, 68, 69}, ACT_STAND},
+    // hox's stun poses are fixed
+    {"hox_standing", HOX, 400, 0, std::vector<int32_t>(18, 40), ACT_STAND},
+    {"hox_swapped_down",
+     HOX,
+     400,
+     10,
+     {40, 40, 40, 40, 40, 40, 40, 40, 40, 42, 42, 42, 42, 42, 42, 42, 42, 42},
+     ACT_CROUCH},
 };
 
 class GuardStunTest : public ::testing::TestWithParam<GuardStunCase> {};
@@ -97,6 +121,13 @@ const HitStunCase HIT_STUNS[] = {
     // nav counts its frames first too, in a local
     {"nav_standing", NAV, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
     {"nav_away_crouching", NAV, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH, AWAY},
+    // gak tests its phases before it counts the frame: each starts a frame later
+    {"gak_standing", GAK, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
+    {"gak_crush", GAK, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
+    {"gak_pulled", GAK, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
+    // hox counts first too, in locals[0]
+    {"hox_standing", HOX, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
+    {"hox_crouching", HOX, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH},
 };
 
 class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
@@ -126,10 +157,15 @@ struct AirGuardCase {
     const char* name;
     int32_t character;
     uint8_t stocks[4];
-    int16_t rise;  // the first move up: rise + accel 5
+    int16_t rise;      // the first move up: rise + accel 5
+    uint8_t followUp;  // slot 20 after the reaction, for the next frame's walk
 };
 
-const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83}, {"nav", NAV, {1, 0, 1, 1}, -83}};
+// hox's air guard stun keeps slot 20 closed, and so does its reaction.
+const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83, 1},
+                                   {"nav", NAV, {1, 0, 1, 1}, -83, 1},
+                                   {"gak", GAK, {1, 1, 1, 1}, -83, 1},
+                                   {"hox", HOX, {1, 0, 1, 1}, -67, 0}};
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
 
@@ -142,6 +178,7 @@ TEST_P(AirGuardTest, RefillsTheStocksRisesAndLandsIntoTheLanding) {
     f->knockbackX = f->knockbackY = 400;
     DeliverEvent(f, EVT_GUARD_AIR, 0);
     EXPECT_EQ(f->action.current, ACT_GUARD_AIR_STUN);
+    EXPECT_EQ(f->cancelWindow.slots[CMD_FOLLOW_UP], c.followUp);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(f->stocks[s], c.stocks[s]);
     RunActionFrame();
     EXPECT_EQ(f->y, 5000 + c.rise);

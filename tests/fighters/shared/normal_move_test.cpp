@@ -1,7 +1,7 @@
 // The shared normal runner with what pim's rows do not use: a voice on a later tick, two stepping
-// segments, an air throw's reach, the stocks of the first frame, the defence by flight, another
-// picture on some ticks of a step, steps that pass through the opponent, invulnerability from the
-// first frame through a given one and a trail on the first frame.
+// segments, a step taken once a step, an air throw's reach, the stocks of the first frame, the
+// defence by flight, another picture on some ticks of a step, steps that pass through the
+// opponent, invulnerability from the first frame through a given one and a trail on the first frame.
 #include "fighters/shared/normal_move.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ constexpr NormalMove STEPPING = {
     .tickPictures = {{2, 1, 1, {120, 155}}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 15},
                {.kind = MOVE_STEP, .first = 3, .last = 3, .dx = 60}},
-    .passThrough = {1, 2},
+    .unpushable = StepSpan{1, 2},
     .strikeInvulnerable = {1, 0},
     .throwInvulnerable = {0, 1},
     .afterimage = 4,
@@ -78,7 +78,7 @@ class NormalMoveTest : public ::testing::Test {
 TEST_F(NormalMoveTest, StepsInTwoSegmentsAndCuesOnTheirTicks) {
     std::vector<Frame> frames;
     for (int i = 0; i < 8; ++i) frames.push_back(Run(STEPPING));
-    // Steps 0-1 step 15 a frame, step 2 stops, step 3 steps 60.
+    // Steps 0-1 step 15 a frame, step 2 stops, step 3 steps 60; steps 1-2 pass through.
     const int16_t dx[8] = {15, 15, 15, 15, 0, 0, 60, 60};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(frames[i].dx, dx[i]) << "frame " << i;
@@ -86,7 +86,7 @@ TEST_F(NormalMoveTest, StepsInTwoSegmentsAndCuesOnTheirTicks) {
         EXPECT_EQ(frames[i].throwEvent, i == 0 ? EVT_AIR_THROW : 0) << "frame " << i;
         EXPECT_EQ(frames[i].voice, i == 1 ? 44 : -1) << "frame " << i;
         EXPECT_EQ(frames[i].sprite, i == 5 ? 120 : STEPS[i / 2].sprite) << "frame " << i;
-        EXPECT_EQ(frames[i].pushable, i >= 2 && i <= 5 ? 0 : 1) << "frame " << i;
+        EXPECT_EQ(frames[i].pushable, i / 2 == 1 || i / 2 == 2 ? 0 : 1) << "frame " << i;
         EXPECT_EQ(frames[i].strikeInvuln, i <= 2 ? 1 : 0) << "frame " << i;
         EXPECT_EQ(frames[i].throwInvuln, i <= 1 ? 1 : 0) << "frame " << i;
     }
@@ -97,6 +97,19 @@ TEST_F(NormalMoveTest, StepsInTwoSegmentsAndCuesOnTheirTicks) {
     EXPECT_EQ(f_->stocks[0], 0);
     EXPECT_EQ(f_->stocks[2], 1);
     EXPECT_EQ(f_->action.requestA, ACT_STAND);
+}
+
+// A step taken once at the start of each of its steps, a stop on every other frame.
+TEST_F(NormalMoveTest, AStepOnceMovesOnTheFirstTickOfItsStepsOnly) {
+    constexpr NormalMove LUNGING = {.action = ACT_DASH_A,
+                                    .script = &SCRIPT,
+                                    .motion = {{.kind = MOVE_STEP_ONCE, .first = 1, .last = 2, .dx = 350}}};
+    const int16_t dx[8] = {0, 0, 350, 0, 350, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Frame frame = Run(LUNGING);
+        EXPECT_EQ(frame.dx, dx[i]) << "frame " << i;
+        EXPECT_EQ(frame.motionKind, dx[i] != 0 ? MOTION_STEP : MOTION_STOP) << "frame " << i;
+    }
 }
 
 TEST_F(NormalMoveTest, TheThrowReachIsDeclaredWithBothRanges) {

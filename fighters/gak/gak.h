@@ -1,0 +1,124 @@
+// Fighter gak (roster slot 7): its routines as its hook group reaches them. The hooks themselves
+// are declared with every fighter's in battle/fighter_hooks.h. Gak's specials strike only through
+// its objects; its defence is the gauge guard it shares with fid.
+#pragma once
+
+#include "battle/fighter_hooks.h"
+#include "fighters/shared/air_movement.h"
+#include "fighters/shared/family_reactions.h"
+#include "fighters/shared/frame_script.h"
+#include "fighters/shared/gauge_guard.h"
+#include "fighters/shared/ground_movement.h"
+#include "fighters/shared/guard_hit_stun.h"
+#include "fighters/shared/launch_recovery.h"
+
+struct NormalMove;
+
+constexpr int32_t GAK = 7;
+// The cut-in of gak's gauge moves and super.
+constexpr int32_t GAK_CUT_IN = 9;
+
+// Gak's tables of the designs it shares with dov, nav and fid; it advances its scripts first and
+// has one form.
+extern const FamilyFighter GAK_FAMILY;
+
+// The movement, reaction, stun and recovery routines of those designs, each over gak's tables.
+void GakIntroAction(Fighter* fighter, ActionBlock* action);
+void GakStandAction(Fighter* fighter, ActionBlock* action);
+void GakTurnAction(Fighter* fighter, ActionBlock* action);
+void GakWalkForwardAction(Fighter* fighter, ActionBlock* action);
+void GakWalkBackAction(Fighter* fighter, ActionBlock* action);
+void GakCrouchDownAction(Fighter* fighter, ActionBlock* action);
+void GakCrouchAction(Fighter* fighter, ActionBlock* action);
+void GakStandUpAction(Fighter* fighter, ActionBlock* action);
+void GakCrouchTurnAction(Fighter* fighter, ActionBlock* action);
+void GakDashAction(Fighter* fighter, ActionBlock* action);
+void GakDashStopAction(Fighter* fighter, ActionBlock* action);
+void GakBackdashAction(Fighter* fighter, ActionBlock* action);
+void GakWinPoseAction(Fighter* fighter, ActionBlock* action);
+void GakJumpStartAction(Fighter* fighter, ActionBlock* action);
+void GakJumpLaunchAction(Fighter* fighter, ActionBlock* action);
+void GakAirborneAction(Fighter* fighter, ActionBlock* action);
+void GakLandAction(Fighter* fighter, ActionBlock* action);
+void GakAirDashAction(Fighter* fighter, ActionBlock* action);
+void GakGuardStandAction(Fighter* fighter, ActionBlock* action);
+void GakGuardStandStunAction(Fighter* fighter, ActionBlock* action);
+void GakGuardCrouchAction(Fighter* fighter, ActionBlock* action);
+void GakGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
+void GakGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGuardAirStunAction(Fighter* fighter, ActionBlock* action);
+void GakHitStunAction(Fighter* fighter, ActionBlock* action);
+void GakLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakKnockdownAction(Fighter* fighter, ActionBlock* action);
+void GakAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakTechAAction(Fighter* fighter, ActionBlock* action);
+void GakTechBAction(Fighter* fighter, ActionBlock* action);
+void GakThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGuardStandReaction(Fighter* fighter, uint8_t flag);
+void GakGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void GakGuardAirReaction(Fighter* fighter, uint8_t flag);
+void GakHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void GakLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void GakThrowReaction(Fighter* fighter);
+void GakThrowClashReaction(Fighter* fighter);
+
+// The gauge guard (36-41, events 8-10) over gak's pictures.
+void GakGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action);
+void GakGaugeGuardStandReaction(Fighter* fighter, uint8_t flag);
+void GakGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void GakGaugeGuardAirReaction(Fighter* fighter, uint8_t flag);
+extern const GaugeGuardTable GAK_GAUGE_GUARD;
+
+// Command checks of gak's own slots (1, 16, 17, 18).
+void GakJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void GakGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void GakSuperCommand(Fighter* fighter, CommandProposal* proposal);
+
+// The normals (75-88): each runs its row of the shared normal table; GakStandCAction runs 77 and
+// 78, GakAirCAction 84 and 85. The row of an action id, or nullptr.
+void GakStandAAction(Fighter* fighter, ActionBlock* action);
+void GakStandBAction(Fighter* fighter, ActionBlock* action);
+void GakStandCAction(Fighter* fighter, ActionBlock* action);
+void GakCrouchAAction(Fighter* fighter, ActionBlock* action);
+void GakCrouchBAction(Fighter* fighter, ActionBlock* action);
+void GakCrouchCAction(Fighter* fighter, ActionBlock* action);
+void GakAirAAction(Fighter* fighter, ActionBlock* action);
+void GakAirBAction(Fighter* fighter, ActionBlock* action);
+void GakAirCAction(Fighter* fighter, ActionBlock* action);
+void GakDashAAction(Fighter* fighter, ActionBlock* action);
+void GakDashBAction(Fighter* fighter, ActionBlock* action);
+void GakDashCAction(Fighter* fighter, ActionBlock* action);
+const NormalMove* GakNormalFor(int32_t action);
+// What an air normal does on the frame its flight has landed.
+void GakLandFromAir(Fighter* fighter);
+
+// The ground throw (93), the air throw (94) and the reaction of the air throw's connect (event 40).
+void GakThrowAction(Fighter* fighter, ActionBlock* action);
+void GakAirThrowAction(Fighter* fighter, ActionBlock* action);
+void GakAirThrowReaction(Fighter* fighter);
+
+// Specials, super, bursts and the D special (95-118).
+void GakSpecial1LightAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial2LightAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial3LightAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+void GakSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+void GakSuperAction(Fighter* fighter, ActionBlock* action);
+void GakBurstAction(Fighter* fighter, ActionBlock* action);
+void GakBurstAirAction(Fighter* fighter, ActionBlock* action);
+void GakDSpecialAction(Fighter* fighter, ActionBlock* action);
+void GakDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+
+// Gak's frame scripts, for its tests and its art table's test.
+extern const FrameScript GAK_THROW;
+extern const FrameScript GAK_AIR_THROW;

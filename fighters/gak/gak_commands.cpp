@@ -1,0 +1,57 @@
+// Gak's own command checks: the jump slot with its air dashes, the specials (the 623 family also
+// in the air), the gauge specials and the super.
+#include "fighters/gak/gak.h"
+#include "fighters/shared/command_checks.h"
+#include "fighters/shared/command_rows.h"
+#include "fighters/shared/gauge_guard_family.h"
+
+namespace {
+
+constexpr int16_t AIR_SPECIAL_LINE = 7280;  // air specials only above it
+constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
+
+struct SpecialRow {
+    int32_t row;
+    int32_t action;
+};
+
+// Only the 623 family is done in the air.
+constexpr SpecialRow AIR_SPECIALS[] = {
+    {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY}};
+
+bool AirSpecialAllowed(Fighter* fighter) {
+    return fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
+}
+
+}  // namespace
+
+void GakJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    GaugeGuardJumpCommand(fighter, proposal, true);
+}
+
+void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 0) {
+        ProposeGroundSpecial(fighter, proposal);
+    } else if (fighter->airborne == 1 && AirSpecialAllowed(fighter)) {
+        for (const SpecialRow& s : AIR_SPECIALS) {
+            if (ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_SPECIAL)) return;
+        }
+    }
+}
+
+void GakGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 0) {
+        ProposeGroundGaugeSpecial(fighter, proposal);
+    } else if (fighter->airborne == 1 && fighter->superGauge >= GAUGE_SPECIAL_COST &&
+               AirSpecialAllowed(fighter)) {
+        // In the air the gauge 623 is taken even while it runs.
+        ProposeByRow(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
+    }
+}
+
+void GakSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 0 && fighter->superGauge >= SUPER_COST && !InAction(fighter, ACT_SUPER)) {
+        ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_CARRYING);
+    }
+}
