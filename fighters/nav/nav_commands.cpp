@@ -95,18 +95,6 @@ void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal) {
 
 namespace {
 
-// Special rows: 623, 236 and 214 with A, B and C, and 236 236 + C.
-constexpr int32_t ROW_623A = 13;
-constexpr int32_t ROW_623B = 14;
-constexpr int32_t ROW_623C = 15;
-constexpr int32_t ROW_236A = 6;
-constexpr int32_t ROW_236B = 7;
-constexpr int32_t ROW_236C = 8;
-constexpr int32_t ROW_214A = 9;
-constexpr int32_t ROW_214B = 10;
-constexpr int32_t ROW_214C = 11;
-constexpr int32_t ROW_SUPER = 50;
-
 // Air specials only above this line.
 constexpr int16_t AIR_SPECIAL_LINE = 7280;
 // The pick-up reaches the item within these distances.
@@ -125,23 +113,23 @@ struct SpecialRow {
 };
 
 constexpr SpecialRow GROUND_SPECIALS[] = {
-    {ROW_623A, ACT_SPECIAL1_LIGHT, false}, {ROW_623B, ACT_SPECIAL1_HEAVY, false},
-    {ROW_623C, ACT_SPECIAL1_HEAVY, false}, {ROW_236A, ACT_SPECIAL3_LIGHT, true},
-    {ROW_236B, ACT_SPECIAL3_HEAVY, true},  {ROW_236C, ACT_SPECIAL3_HEAVY, true},
-    {ROW_214A, ACT_SPECIAL2_LIGHT, true},  {ROW_214B, ACT_SPECIAL2_HEAVY, true},
-    {ROW_214C, ACT_SPECIAL2_HEAVY, true},
+    {ROWS_623.a, ACT_SPECIAL1_LIGHT, false}, {ROWS_623.b, ACT_SPECIAL1_HEAVY, false},
+    {ROWS_623.c, ACT_SPECIAL1_HEAVY, false}, {ROWS_236.a, ACT_SPECIAL3_LIGHT, true},
+    {ROWS_236.b, ACT_SPECIAL3_HEAVY, true},  {ROWS_236.c, ACT_SPECIAL3_HEAVY, true},
+    {ROWS_214.a, ACT_SPECIAL2_LIGHT, true},  {ROWS_214.b, ACT_SPECIAL2_HEAVY, true},
+    {ROWS_214.c, ACT_SPECIAL2_HEAVY, true},
 };
 constexpr SpecialRow AIR_SPECIALS[] = {
-    {ROW_236A, ACT_SPECIAL3_LIGHT, true},
-    {ROW_236B, ACT_SPECIAL3_HEAVY, true},
-    {ROW_236C, ACT_SPECIAL3_HEAVY, true},
+    {ROWS_236.a, ACT_SPECIAL3_LIGHT, true},
+    {ROWS_236.b, ACT_SPECIAL3_HEAVY, true},
+    {ROWS_236.c, ACT_SPECIAL3_HEAVY, true},
 };
 constexpr SpecialRow GROUND_GAUGE_SPECIALS[] = {
-    {ROW_623C, ACT_SPECIAL1_GAUGE, false, ACT_SPECIAL1_GAUGE},
-    {ROW_236C, ACT_SPECIAL3_GAUGE, true, ACT_SPECIAL3_GAUGE},
-    {ROW_214C, ACT_SPECIAL2_GAUGE, true, ACT_SPECIAL2_GAUGE},
+    {ROWS_623.c, ACT_SPECIAL1_GAUGE, false, ACT_SPECIAL1_GAUGE},
+    {ROWS_236.c, ACT_SPECIAL3_GAUGE, true, ACT_SPECIAL3_GAUGE},
+    {ROWS_214.c, ACT_SPECIAL2_GAUGE, true, ACT_SPECIAL2_GAUGE},
 };
-constexpr SpecialRow AIR_GAUGE_SPECIALS[] = {{ROW_236C, ACT_SPECIAL3_GAUGE, true, ACT_SPECIAL3_GAUGE}};
+constexpr SpecialRow AIR_GAUGE_SPECIALS[] = {{ROWS_236.c, ACT_SPECIAL3_GAUGE, true, ACT_SPECIAL3_GAUGE}};
 
 // The first row that applies proposes its action and consumes its command; rows that do not
 // apply (the form, the running action) are skipped.
@@ -205,5 +193,5 @@ void NavSuperCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (fighter->superGauge >= SUPER_COST)
-        ProposeByRow(fighter, proposal, ROW_SUPER, ACT_SUPER, PROPOSE_CARRYING);
+        ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_CARRYING);
 }

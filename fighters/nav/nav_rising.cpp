@@ -458,7 +458,7 @@ enum MultiHitPhase : int32_t {
     MULTI_LANDING
 };
 constexpr int32_t MULTI_WIND_UP_FRAMES = 6;
-constexpr int32_t MULTI_FLASH_TICK = 4;
+constexpr int32_t MULTI_FLASH_TICK = 5;  // the wind-up's last frame, counted from 0
 constexpr int32_t MULTI_RISE_FRAMES = 40;
 constexpr int32_t MULTI_SINK_FRAMES = 15;
 constexpr ScriptStep MULTI_LANDING_STEPS[] = {

@@ -1,5 +1,5 @@
-// Nav's own command checks (slots 0, 1 and 8): what each proposes for the keys, rows, height,
-// form and running action of a frame.
+// Nav's own command checks (slots 0, 1, 8 and 15 to 18): what each proposes for the keys, rows,
+// height, form, gauge, item place and running action of a frame.
 #include <gtest/gtest.h>
 
 #include "fighters/nav/nav_test.h"
@@ -98,6 +98,8 @@ const CommandCase CASES[] = {
     {"214 B away", CMD_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {10}, 0, 0, 0},
     {"236 C at 999", CMD_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {}, {}, {8}, 109, 0, 13, 8, -1, false,
      {1, 0, 1, 1}, 999},
+    {"236 C during 111 falls to 109", CMD_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_SPECIAL3_GAUGE, {}, {}, {8}, 109, 0,
+     13, 8, -1, false, {1, 0, 1, 1}, 1000},
     {"air 236 B", CMD_SPECIAL, 7279, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {7}, 109, 0, 9, 7},
     {"air 236 B low", CMD_SPECIAL, 7280, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {7}, 0, 0, 0},
     {"air 236 B without the stock", CMD_SPECIAL, HIGH, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {7}, 0, 0, 0, -1, -1,
@@ -112,6 +114,10 @@ const CommandCase CASES[] = {
      false, {1, 0, 1, 1}, 1000},
     {"214 C away at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {11}, 0, 0, 0, -1, 11, false,
      {1, 0, 1, 1}, 1000},
+    {"236 C away at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {8}, 0, 0, 0, -1, 8, false,
+     {1, 0, 1, 1}, 1000},
+    {"236 C and 623 C away at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {8, 15}, 99, 0, 13,
+     15, 8, false, {1, 0, 1, 1}, 1000},
     {"air 236 C at 1000", CMD_GAUGE_SPECIAL, HIGH, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {8}, 111, 0, 9, 8, -1,
      false, {1, 0, 1, 1}, 1000},
     // slot 18

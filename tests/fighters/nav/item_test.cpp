@@ -91,12 +91,7 @@ TEST(NavItemTest, AFullPoolKeepsTheItemInHand) {
 BattleObject* DropAt(Fighter* f, int16_t x, int16_t y, int8_t dir) {
     f->koState = 1;
     SetNavForm(f, NAV_ITEM_AWAY);
-    BattleObject* o = &g_battle.objects[0];
-    o->action = NAV_ITEM_DROPPED;
-    o->owner = 0;
-    o->imageFighter = 0;
-    o->x = x;
-    o->y = y;
+    BattleObject* o = NavObjectAt(NAV_ITEM_DROPPED, x, y);
     o->dir = dir;
     return o;
 }
@@ -191,12 +186,7 @@ TEST_P(NavFlightTest, FliesWritingItsPlaceAndLiesDownBelow7190) {
     const FlightCase& c = GetParam();
     ResetNavs(NAV_ITEM_AWAY);
     Fighter* f = &g_battle.fighters[0];
-    BattleObject* o = &g_battle.objects[0];
-    o->action = c.kind;
-    o->owner = 0;
-    o->x = 8000;
-    o->y = 3000;
-    o->dir = 1;
+    BattleObject* o = NavObjectAt(c.kind, 8000, 3000);
     NavFlyingItem(f, o);
     EXPECT_EQ(o->x, 8000 + c.dx);
     EXPECT_EQ(o->y, 3000 + c.dy);
@@ -213,16 +203,29 @@ TEST_P(NavFlightTest, FliesWritingItsPlaceAndLiesDownBelow7190) {
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavFlightTest, ::testing::ValuesIn(FLIGHTS), CaseName{});
 
+// The line is crossed once y is past 7190: an item that comes down to 7190 flies on, one that
+// comes down to 7191 lies at 7600 from that run on, and tells nav so.
+TEST_P(NavFlightTest, LiesDownOnlyOnceItsYIsPast7190) {
+    const FlightCase& c = GetParam();
+    for (const int16_t reached : {int16_t{7190}, int16_t{7191}}) {
+        ResetNavs(NAV_ITEM_AWAY);
+        Fighter* f = &g_battle.fighters[0];
+        BattleObject* o = NavObjectAt(c.kind, 8000, static_cast<int16_t>(reached - c.dy));
+        NavFlyingItem(f, o);
+        const bool lies = reached > 7190;
+        EXPECT_EQ(o->action, lies ? NAV_ITEM_LYING : c.kind) << "reached " << reached;
+        EXPECT_EQ(o->y, lies ? 7600 : 7190);
+        EXPECT_EQ(NavItemY(f), o->y);
+        EXPECT_EQ(NavItemX(f), 8000 + c.dx);
+        EXPECT_FALSE(Failed());
+    }
+}
+
 // The tossed item is caught by the super (the form back to 0): it ends on its next run.
 TEST(NavItemTest, TheTossedItemEndsOnceCaught) {
     ResetNavs(NAV_ITEM_AWAY);
     Fighter* f = &g_battle.fighters[0];
-    BattleObject* o = &g_battle.objects[0];
-    o->action = NAV_ITEM_TOSSED;
-    o->owner = 0;
-    o->x = 8000;
-    o->y = 3000;
-    o->dir = 1;
+    BattleObject* o = NavObjectAt(NAV_ITEM_TOSSED, 8000, 3000);
     for (int run = 0; run < 12; ++run) NavFlyingItem(f, o);
     EXPECT_EQ(o->attack.flags, HITS_ANY_GUARD);
     SetNavForm(f, NAV_ITEM_IN_HAND);

@@ -9,12 +9,6 @@
 namespace navtest {
 namespace {
 
-int Items(int32_t kind) {
-    int count = 0;
-    for (const BattleObject& o : harness::Battle().objects) count += o.action == kind ? 1 : 0;
-    return count;
-}
-
 struct ThrowCase {
     const char* name;
     int32_t action;
@@ -42,7 +36,7 @@ TEST_P(NavItemThrowTest, TheFormChangesOnTheFrameTheItemGoes) {
     RunWhile([&] { return spawnFrame == 0 && !Fatal(); },
              [&](int frame) {
                  const bool away = NavFormOf(&P1()) == NAV_ITEM_AWAY;
-                 EXPECT_EQ(away, Items(c.item) == 1) << "frame " << frame + 1;
+                 EXPECT_EQ(away, Objects(c.item) == 1) << "frame " << frame + 1;
                  if (away) spawnFrame = frame + 1;
              },
              120);
@@ -66,8 +60,8 @@ TEST_F(NavSpecialMatch, ALowHeavyThrowLandsAtOnce) {
     f.action.current = ACT_AIRBORNE;
     Start(0, ACT_SPECIAL3_HEAVY);
     ASSERT_GE(harness::RunUntil([] { return NavFormOf(&harness::Side(0)) == NAV_ITEM_AWAY; }, 60), 0);
-    EXPECT_EQ(Items(NAV_ITEM_THROWN_HEAVY), 0);
-    EXPECT_EQ(Items(NAV_ITEM_LYING), 1);
+    EXPECT_EQ(Objects(NAV_ITEM_THROWN_HEAVY), 0);
+    EXPECT_EQ(Objects(NAV_ITEM_LYING), 1);
     EXPECT_EQ(NavItemY(&f), 7600);
 }
 
@@ -158,6 +152,37 @@ TEST_F(NavSpecialMatch, TheGrabStartsTheCombinationOnlyOnAHit) {
     EXPECT_EQ(hits.size(), 8u);  // seven blows on the held victim, and the final one that launches
     EXPECT_EQ(P1().action.current, ACT_STAND);
 }
+
+// The touch starts the combination when it hits and nothing when the opponent guards it in the
+// air: the event comes with a hit only.
+class NavGuardedGrabTest : public NavMatch, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NavGuardedGrabTest, AGuardedTouchStartsNothing) {
+    const bool guards = GetParam();
+    SetNavForm(&P1(), NAV_ITEM_AWAY);
+    Place(0, 7000);
+    Place(1, 7600);
+    Hover(P2(), 7900, 6400);
+    P2().stocks[2] = 1;
+    P1().superGauge = 1000;
+    if (guards) harness::SetKeys(1, {KEY_RIGHT});  // back, for the side on the right
+    const uint16_t life = P2().life;
+    Start(0, ACT_SPECIAL1_GAUGE);
+    bool combination = false;
+    bool guarded = false;
+    RunWhile([this] { return P1().action.current == ACT_SPECIAL1_GAUGE || P1().action.requestA != 0; },
+             [&](int) {
+                 combination = combination || P1().action.variant == 1;
+                 guarded = guarded || P2().action.current == ACT_GUARD_AIR_STUN;
+             },
+             400);
+    EXPECT_EQ(combination, !guards);
+    EXPECT_EQ(guarded, guards);
+    EXPECT_EQ(P2().life < life, !guards);
+    EXPECT_FALSE(Fatal());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nav, NavGuardedGrabTest, ::testing::Bool());
 
 TEST_F(NavSpecialMatch, TheGrabThatMissesEndsWithoutTheCombination) {
     SetNavForm(&P1(), NAV_ITEM_AWAY);

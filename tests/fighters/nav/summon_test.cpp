@@ -9,12 +9,6 @@
 namespace navtest {
 namespace {
 
-int Objects(int32_t kind) {
-    int count = 0;
-    for (const BattleObject& o : harness::Battle().objects) count += o.action == kind ? 1 : 0;
-    return count;
-}
-
 class NavSummonMatch : public NavMatch {
   protected:
     // Nav summons far from the opponent with 5000 life; frames from the summon's first.
@@ -75,10 +69,13 @@ TEST_F(NavSummonMatch, TheDismissalEndsWithTheFirstStepsFifteenthFrame) {
     EXPECT_EQ(P1().action.current, ACT_STAND);
 }
 
-// A hit before the heal ends the summon: the figure fades and nothing is healed.
-TEST_F(NavSummonMatch, AHitBeforeTheHealHealsNothing) {
+class NavSummonHitTest : public NavSummonMatch, public ::testing::WithParamInterface<int> {};
+
+// A hit before the heal ends the summon: the figure fades and nothing is healed, up to the frame
+// before the heal's.
+TEST_P(NavSummonHitTest, AHitBeforeTheHealHealsNothing) {
     Summon();
-    harness::RunFrames(30);
+    harness::RunFrames(GetParam());
     P1().knockbackX = P1().knockbackY = 400;
     DeliverEvent(&P1(), EVT_HIT_0, 0);
     harness::RunFrames(1);
@@ -86,6 +83,49 @@ TEST_F(NavSummonMatch, AHitBeforeTheHealHealsNothing) {
     harness::RunFrames(60);
     EXPECT_EQ(P1().life, 5000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Nav, NavSummonHitTest, ::testing::Values(30, 61));
+
+struct FigureCase {
+    const char* name;
+    int32_t kind;
+    int32_t tick;
+    int32_t step;
+};
+
+// The figure is made for the item in hand. Should the item be away while it lives (117 cut short,
+// then a throw or the super's toss within its life), it fades from the start, heals nothing and
+// fades out as usual: the game goes on.
+const FigureCase FIGURES[] = {
+    {"appearing", NAV_FIGURE_APPEARING, 7, 0},
+    {"present_before_the_heal", NAV_FIGURE_PRESENT, 44, 0},
+    {"present_on_the_heal_run", NAV_FIGURE_PRESENT, 0, 1},
+    {"fading", NAV_FIGURE_FADING, 3, 0},
+};
+
+class NavFigureAwayTest : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(NavFigureAwayTest, WithTheItemAwayTheFigureFadesWithoutHealing) {
+    const FigureCase& c = GetParam();
+    ResetNavs(NAV_ITEM_AWAY);
+    Fighter* f = &g_battle.fighters[0];
+    f->action.current = ACT_D_SPECIAL;  // still in the pose, near the figure
+    f->life = 5000;
+    BattleObject* o = NavObjectAt(c.kind, f->x, 7600);
+    o->locals[0] = c.tick;
+    o->locals[1] = c.step;
+    NavObjectScript(&g_battle, f, o);
+    if (c.kind != NAV_FIGURE_FADING) {
+        EXPECT_EQ(o->action, NAV_FIGURE_FADING);
+        EXPECT_EQ(o->locals[0], 0);
+    }
+    for (int run = 0; run < 16 && o->action == NAV_FIGURE_FADING; ++run) NavObjectScript(&g_battle, f, o);
+    EXPECT_EQ(o->action, 1);  // released
+    EXPECT_EQ(f->life, 5000);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nav, NavFigureAwayTest, ::testing::ValuesIn(FIGURES), CaseName{});
 
 // Too far from the figure, nav dismisses it on the figure's next run.
 TEST_F(NavSummonMatch, MovedAwayFromTheFigureItFades) {

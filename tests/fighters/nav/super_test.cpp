@@ -10,12 +10,6 @@ namespace {
 
 constexpr int GRAB_FRAME = 15 + 51;  // step 3's tick 50, from the super's first frame (1)
 
-int Objects(int32_t kind) {
-    int count = 0;
-    for (const BattleObject& o : harness::Battle().objects) count += o.action == kind ? 1 : 0;
-    return count;
-}
-
 class NavSuperMatch : public NavMatch {
   protected:
     // The super from `form` with the opponent `gap` in front; the item, when away, lies far behind.
@@ -104,6 +98,34 @@ TEST_P(NavCatchTest, CatchesTheItemWithinReachOnTheTenthFrame) {
 INSTANTIATE_TEST_SUITE_P(Nav, NavCatchTest,
                          ::testing::Values(CatchCase{639, 0, true}, CatchCase{-640, 0, false},
                                            CatchCase{0, -1279, true}, CatchCase{0, -1280, false}));
+
+struct CatchFrameCase {
+    int from;  // the wait's frames in which the item is within reach, from..until
+    int until;
+    bool caught;
+};
+
+class NavCatchFrameTest : public NavSuperMatch, public ::testing::WithParamInterface<CatchFrameCase> {};
+
+// Only the 10th frame of the wait looks for the item: in reach before it or after it is too early
+// or too late.
+TEST_P(NavCatchFrameTest, LooksForTheItemOnTheTenthFrameOnly) {
+    const CatchFrameCase& c = GetParam();
+    Super(NAV_ITEM_AWAY);
+    RunToWaitFrame(1);
+    bool finished = false;
+    for (int frame = 1; frame <= 30 && !finished; ++frame) {
+        const bool inReach = frame >= c.from && frame <= c.until;
+        SetNavItemPosition(&P1(), static_cast<int16_t>(P1().x + (inReach ? 0 : 3000)), P1().y);
+        harness::RunFrames(1);
+        finished = P1().action.step == 3;
+    }
+    EXPECT_EQ(finished, c.caught) << c.from << ".." << c.until;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nav, NavCatchFrameTest,
+                         ::testing::Values(CatchFrameCase{10, 10, true}, CatchFrameCase{1, 9, false},
+                                           CatchFrameCase{11, 30, false}));
 
 // Without the item the victim drops on the wait's 66th frame for 500; the wait ends at 80.
 TEST_F(NavSuperMatch, WithoutTheItemTheVictimDrops) {
