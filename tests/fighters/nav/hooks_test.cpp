@@ -27,6 +27,7 @@ const ContractCase CASES[] = {
     {EVENT, 44, true},  // the grabs connect only with the item away
     {EVENT, 45, true},
     {EVENT, 50, true},
+    {EVENT, 51, true},  // as 44
     {EVENT, 52, true},
     {START, 0, true},
     {START, 11, false},

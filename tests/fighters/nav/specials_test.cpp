@@ -49,6 +49,33 @@ INSTANTIATE_TEST_SUITE_P(Nav, NavItemThrowTest, ::testing::ValuesIn(THROWS), Cas
 
 using NavSpecialMatch = NavMatch;
 
+// The thrown item lands, lies where the flight left it and tells nav so: D with no direction picks
+// it up from within 679, not from 680, and the lying item is gone once it is back in hand.
+TEST_F(NavSpecialMatch, TheThrownItemIsPickedUpWhereItLies) {
+    Place(0, 3000);
+    Place(1, 14000);
+    Start(0, ACT_SPECIAL3_LIGHT);
+    ASSERT_GE(harness::RunUntil([] { return Objects(NAV_ITEM_LYING) == 1; }, 200), 0);
+    ASSERT_GE(harness::RunUntil([this] { return P1().action.current == ACT_STAND; }, 200), 0);
+    const BattleObject* lying = nullptr;
+    for (const BattleObject& o : harness::Battle().objects) lying = o.action == NAV_ITEM_LYING ? &o : lying;
+    ASSERT_NE(lying, nullptr);
+    EXPECT_EQ(NavItemX(&P1()), lying->x);
+    EXPECT_EQ(NavItemY(&P1()), 7600);
+    const int16_t itemX = lying->x;
+    for (const int16_t gap : {int16_t{680}, int16_t{679}}) {
+        Place(0, static_cast<int16_t>(itemX - gap));
+        harness::SetKeys(0, {KEY_D});
+        harness::RunFrames(1);
+        harness::SetKeys(0, {});
+        harness::RunFrames(1);
+        EXPECT_EQ(P1().action.current == ACT_D_SPECIAL, gap < 680) << "gap " << gap;
+    }
+    EXPECT_EQ(NavFormOf(&P1()), NAV_ITEM_IN_HAND);
+    EXPECT_EQ(Objects(NAV_ITEM_LYING), 0);
+    EXPECT_FALSE(Fatal());
+}
+
 // 236 + B from a low jump throws the item below nav: it lies on the floor after its first run.
 TEST_F(NavSpecialMatch, ALowHeavyThrowLandsAtOnce) {
     Place(0, 3000);
