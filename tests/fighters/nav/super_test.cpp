@@ -39,6 +39,24 @@ TEST_F(NavSuperMatch, TheItemInHandIsTossedOnStep3) {
     EXPECT_EQ(P1().superGauge, 0);
 }
 
+// A toss the full object pool refuses keeps the item in hand: the grab is not armed, since the
+// juggle is made for the item away, and the super ends as a miss.
+TEST_F(NavSuperMatch, ATossIntoAFullPoolKeepsTheItemAndArmsNothing) {
+    Super(NAV_ITEM_IN_HAND);
+    // The other side's figures, fading out once the flash is over.
+    int filled = 0;
+    while (SpawnObject(&P2(), NAV_FIGURE_FADING, 0, 0, 0, 12000, 7600, -1, 1) != nullptr) ++filled;
+    ASSERT_GT(filled, 0);
+    bool thrown = false;
+    RunWhile([this] { return P1().action.current == ACT_SUPER || P1().action.requestA == ACT_SUPER; },
+             [&](int) { thrown = thrown || P2().action.current == ACT_THROWN; }, 200);
+    EXPECT_FALSE(thrown);
+    EXPECT_EQ(NavFormOf(&P1()), NAV_ITEM_IN_HAND);
+    EXPECT_EQ(Objects(NAV_ITEM_TOSSED), 0);
+    EXPECT_EQ(P1().action.current, ACT_STAND);
+    EXPECT_FALSE(Fatal());
+}
+
 TEST_F(NavSuperMatch, WithTheItemAwayNothingIsTossed) {
     Super(NAV_ITEM_AWAY, 4000);
     harness::RunFrames(30);
