@@ -1,4 +1,7 @@
 // The program's frame: start-up, the paced frame loop, the scene switch and the fade.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "app/game_state.h"
@@ -106,10 +109,25 @@ void ChangeScene(GameState* game, int32_t sceneId, int32_t stopMusic) {
     }
 }
 
-void FatalCheck(int condition) {
-    if (condition != 0) {
-        g_game.exitStatus = EXIT_FATAL_CHECK;
+void FatalCheckFailed(const char* check, const char* function, const char* file, int line) {
+    g_game.exitStatus = EXIT_FATAL_CHECK;
+    // A bare FatalCheck(1) says nothing by its text; where it stands does.
+    if (std::strcmp(check, "1") == 0) {
+        std::fprintf(stderr, "check failed in %s (%s:%d)\n", function, file, line);
+    } else {
+        std::fprintf(stderr, "check failed in %s (%s:%d): %s\n", function, file, line, check);
     }
+}
+
+void FatalCheckBecause(int condition, const char* format, ...) {
+    if (condition == 0) return;
+    g_game.exitStatus = EXIT_FATAL_CHECK;
+    char what[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(what, sizeof what, format, args);
+    va_end(args);
+    std::fprintf(stderr, "check failed: %s\n", what);
 }
 
 void DrawFadeOverlay(GameState* game) {

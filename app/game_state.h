@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/fatal_check.h"
 #include "battle/replay_record.h"
 
 enum SceneId : int32_t {
@@ -141,7 +142,6 @@ void GameMainLoop(GameState* game);
 void GameShutdown(GameState* game);
 void RunOneFrame(GameState* game);  // one pass of the main loop (tools and tests step frames with it)
 void ChangeScene(GameState* game, int32_t sceneId, int32_t stopMusic);
-void FatalCheck(int condition);
 void DrawFadeOverlay(GameState* game);
 void PollFunctionKeys(GameState* game);
 void PollPads(GameState* game);

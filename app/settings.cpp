@@ -149,7 +149,8 @@ void SetDefaultSettings(GameState* game) {
 }
 
 void LoadSettingsFile(GameState* game) {
-    if (FILE* file = OpenGameFile(SETTINGS_FILE_NAME, "rb")) {
+    FileFailure failure;
+    if (FILE* file = OpenGameFile(SETTINGS_FILE_NAME, "rb", &failure)) {
         uint8_t bytes[SETTINGS_FILE_SIZE];
         bool complete = false;
         for (int attempt = 0; attempt < SETTINGS_READ_TRIES; ++attempt) {
@@ -176,9 +177,17 @@ void LoadSettingsFile(GameState* game) {
             // runs on the defaults rather than on half a file.
             SetDefaultSettings(game);
         }
-    } else {
+    } else if (failure.missing) {
         SetDefaultSettings(game);
         game->settingsLoaded = 1;
+    } else {
+        // A file that is there but cannot be read holds the player's unlocks: it is not taken
+        // for a missing one, and the exit leaves it as it is.
+        std::fprintf(stderr,
+                     "%s cannot be read (%s): this run uses the default settings and leaves the file "
+                     "as it is\n",
+                     failure.path.c_str(), failure.reason.c_str());
+        SetDefaultSettings(game);
     }
     game->players[0].playerIndex = 0;
     game->players[1].playerIndex = 1;
@@ -189,5 +198,10 @@ void LoadSettingsFile(GameState* game) {
 bool SaveSettingsFile(const GameState* game) {
     uint8_t bytes[SETTINGS_FILE_SIZE];
     EncodeSettings(&game->unlock, &game->settings, bytes);
-    return WriteGameFileAtomic(SETTINGS_FILE_NAME, bytes, sizeof bytes);
+    FileFailure failure;
+    if (WriteGameFileAtomic(SETTINGS_FILE_NAME, bytes, sizeof bytes, &failure)) return true;
+    std::fprintf(stderr,
+                 "%s cannot be saved (%s): the settings of this run are lost, the file keeps what it held\n",
+                 failure.path.c_str(), failure.reason.c_str());
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/game_state.h"
 #include "assets/byte_io.h"
@@ -52,26 +53,51 @@ struct WholeFile {
 
 // Reads a whole archive file that must be smaller than its work buffer. Every failure is a
 // FatalCheck and leaves the file empty, so no entry is read from it.
-void ReadWholeArchiveFile(const char* path, size_t limit, WholeFile* out) {
+bool ReadWholeArchiveFile(const char* path, size_t limit, WholeFile* out) {
     *out = WholeFile{};
-    FileHandle f(path != nullptr ? OpenGameFile(path, "rb") : nullptr);
+    FileFailure failure;
+    FileHandle f(path != nullptr ? OpenGameFile(path, "rb", &failure) : nullptr);
     if (!f) {
-        FatalCheck(1);
-        return;
+        FatalCheckBecause(1, "%s cannot be read (%s)", failure.path.c_str(), failure.reason.c_str());
+        return false;
     }
+    const std::string name = ResolveGamePath(path);
     const int64_t size = FileSize(f.get());
-    if (size < 0 || static_cast<uint64_t>(size) >= limit || std::fseek(f.get(), 0, SEEK_SET) != 0) {
-        FatalCheck(1);
-        return;
+    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) {
+        FatalCheckBecause(1, "%s cannot be read (no size)", name.c_str());
+        return false;
+    }
+    if (static_cast<uint64_t>(size) >= limit) {
+        FatalCheckBecause(1, "%s is too large for an archive file (%lld bytes; it must be below %zu)",
+                          name.c_str(), static_cast<long long>(size), limit);
+        return false;
     }
     std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(size) + 1]);  // + 1: never a null array
     if (size > 0 &&
         std::fread(bytes.get(), 1, static_cast<size_t>(size), f.get()) != static_cast<size_t>(size)) {
-        FatalCheck(1);
-        return;
+        FatalCheckBecause(1, "%s cannot be read (a read error)", name.c_str());
+        return false;
     }
     out->bytes = std::move(bytes);
     out->size = static_cast<size_t>(size);
+    return true;
+}
+
+// Every entry that gave -1 is a failed check; one line names them all, not one line an entry.
+// Called only when the files were read: a file that failed has been named already.
+void CheckEntriesLoaded(const int* handles, int count, const char* binPath, const char* what) {
+    int failed = 0;
+    int first = -1;
+    for (int i = 0; i < count; ++i) {
+        if (handles[i] != -1) continue;
+        if (failed++ == 0) first = i;
+    }
+    if (failed == 0) return;
+    std::string archive = binPath != nullptr ? ResolveGamePath(binPath) : std::string("(no archive)");
+    const size_t dot = archive.find_last_of('.');
+    if (dot != std::string::npos && archive.find('/', dot) == std::string::npos) archive.resize(dot);
+    FatalCheckBecause(1, "%s: %d of %d %s did not load (the first is entry %d)", archive.c_str(), failed,
+                      count, what, first);
 }
 
 // Entry 0 always starts at offset 0, whatever its stored offset says.
@@ -401,9 +427,10 @@ void LoadImageArchive(int* handles, const char* binPath, const char* datPath, co
     if (count < 1 || handles == nullptr) return;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     WholeFile bin, dat, pal;
-    ReadWholeArchiveFile(binPath, IMAGE_BIN_LIMIT, &bin);
-    ReadWholeArchiveFile(datPath, IMAGE_DAT_LIMIT, &dat);
-    ReadWholeArchiveFile(palPath, IMAGE_PAL_LIMIT, &pal);
+    // Every file is tried, so each failure is named; not `&&`.
+    const bool read = ReadWholeArchiveFile(binPath, IMAGE_BIN_LIMIT, &bin) &
+                      ReadWholeArchiveFile(datPath, IMAGE_DAT_LIMIT, &dat) &
+                      ReadWholeArchiveFile(palPath, IMAGE_PAL_LIMIT, &pal);
     const ArchiveFileImage binImage = bin.Image(), datImage = dat.Image(), palImage = pal.Image();
     // Every entry of one load has the same source name, so the mask file is looked up once.
     Bitmap24 mask;
@@ -412,21 +439,19 @@ void LoadImageArchive(int* handles, const char* binPath, const char* datPath, co
     for (int i = 0; i < count; ++i) {
         handles[i] = LoadPackGraphWithMask(&binImage, &datImage, &palImage, i, paletteIndex,
                                            hasMask ? &mask : nullptr, &scratch);
-        FatalCheck(handles[i] == -1);
     }
     if (hasMask) DeleteBitmap24(&mask);
+    if (read) CheckEntriesLoaded(handles, count, binPath, "images");
 }
 
 void LoadSoundArchive(int* handles, const char* binPath, const char* datPath, int count) {
     if (count < 1 || handles == nullptr) return;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     WholeFile bin, dat;
-    ReadWholeArchiveFile(binPath, SOUND_BIN_LIMIT, &bin);
-    ReadWholeArchiveFile(datPath, SOUND_DAT_LIMIT, &dat);
+    const bool read = ReadWholeArchiveFile(binPath, SOUND_BIN_LIMIT, &bin) &
+                      ReadWholeArchiveFile(datPath, SOUND_DAT_LIMIT, &dat);
     const ArchiveFileImage binImage = bin.Image(), datImage = dat.Image();
     std::vector<uint8_t> wave;
-    for (int i = 0; i < count; ++i) {
-        handles[i] = LoadPackSoundWithScratch(&binImage, &datImage, i, &wave);
-        FatalCheck(handles[i] == -1);
-    }
+    for (int i = 0; i < count; ++i) handles[i] = LoadPackSoundWithScratch(&binImage, &datImage, i, &wave);
+    if (read) CheckEntriesLoaded(handles, count, binPath, "sounds");
 }

@@ -271,14 +271,6 @@ void MakeWav(const WaveFormat& format, const uint8_t* samples, size_t length, st
     if (length & 1) out->push_back(0);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    out->clear();
-    uint8_t buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out->insert(out->end(), buffer, buffer + n);
-    const bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out, size_t maxBytes) {
+    return ReadRegularFile(path, out, maxBytes);
 }

@@ -58,4 +58,5 @@ void MakeBmp8(int width, int height, const uint8_t* indices, const uint8_t* colo
 void MakeBmp24(const DecodedBitmap& bitmap, std::vector<uint8_t>* out);
 void MakeWav(const WaveFormat& format, const uint8_t* samples, size_t length, std::vector<uint8_t>* out);
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
+// A whole regular file (never a FIFO or device), refused when larger than maxBytes.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out, size_t maxBytes = SIZE_MAX);

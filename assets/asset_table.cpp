@@ -17,7 +17,7 @@ constexpr const char* kTitleItems[] = {"STORY",   "ARCADE",  "VERSUS", "TRAINING
 constexpr const char* kMenuSounds[] = {"cursor", "decide", "cancel"};
 
 constexpr ImageRange kTitImages[] = {
-    {0, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "TITLE", nullptr},
+    {0, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "QUELVAR", nullptr},  // the game's name over the menu
     {1, 9, 256, 24, IMAGE_TEXT, LABEL_NAMES, "", kTitleItems},
 };
 constexpr SoundRange kTitSounds[] = {{0, 2, SOUND_MENU, 1, LABEL_NAMES, "", kMenuSounds}};

@@ -33,7 +33,7 @@ void LoadEffectImages(BattleRecord* battle) {
 
 void LoadStageImages(BattleRecord* battle, int32_t stageId) {
     const bool validStage = stageId >= 0 && stageId < STAGE_COUNT;
-    FatalCheck(!validStage);
+    FatalCheckBecause(!validStage, "stage id %d is outside 0 to %d", stageId, STAGE_COUNT - 1);
     battle->stageImage =
         validStage ? LoadPackGraph("dat\\stg.bin", "dat\\stg.dat", "dat\\stg.pal", stageId, 0) : -1;
     battle->stageOverlayImage =
@@ -45,7 +45,8 @@ void LoadAnnouncerSounds(BattleRecord* battle, uint8_t announcerSet) {
     battle->hudSounds[0] = LoadPackSoundMem("wav\\prm.bin", "wav\\prm.dat", 0);
     battle->hudSounds[1] = LoadPackSoundMem("wav\\prm.bin", "wav\\prm.dat", 1);
     const bool validSet = announcerSet < ANNOUNCER_SET_COUNT;
-    FatalCheck(!validSet);
+    FatalCheckBecause(!validSet, "announcer set %d is outside 0 to %d", announcerSet,
+                      ANNOUNCER_SET_COUNT - 1);
     for (int cue = 0; cue < ANNOUNCER_CUE_COUNT; ++cue) {
         const int entry = HUD_SOUND_CUE_BASE + ANNOUNCER_SET_COUNT * cue + announcerSet;
         battle->hudSounds[HUD_SOUND_CUE_BASE + cue] =
@@ -69,13 +70,15 @@ void LoadFighterAssets(BattleRecord* battle, Fighter* fighter) {
     // The handle tables hold FIGHTER_MAX_IMAGES and FIGHTER_MAX_VOICES entries.
     if (entry == nullptr || entry->imageCount <= 0 || entry->imageCount > FIGHTER_MAX_IMAGES ||
         entry->voiceCount > FIGHTER_MAX_VOICES) {
-        FatalCheck(1);
+        FatalCheckBecause(1, "side %ld has no fighter archive for fighter id %d", side + 1,
+                          player != nullptr ? player->character : -1);
         return;
     }
     // A colour beyond the six palettes (255 is "none") is refused and drawn in colour 0.
     uint8_t colour = player->colour;
     if (colour >= FIGHTER_PALETTE_COUNT) {
-        FatalCheck(1);
+        FatalCheckBecause(1, "side %ld has colour %d, outside 0 to %d", side + 1, colour,
+                          FIGHTER_PALETTE_COUNT - 1);
         colour = 0;
     }
     char bin[32];

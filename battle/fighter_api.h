@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#include "app/fatal_check.h"
 #include "app/random.h"
 #include "battle/battle_record.h"
 
-void FatalCheck(int condition);
 int Sign(int v);
 
 using SlotValues = std::array<uint8_t, CANCEL_SLOT_COUNT>;

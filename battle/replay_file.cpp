@@ -96,8 +96,11 @@ bool DecodeReplayRecord(const uint8_t* bytes, size_t size, ReplayRecord* out) {
 }
 
 bool ReadReplayRecordFile(const char* path, ReplayRecord* out) {
-    FILE* file = OpenGameFile(path, "rb");
+    FileFailure failure;
+    FILE* file = OpenGameFile(path, "rb", &failure);
     if (file == nullptr) {
+        if (!failure.missing)
+            std::fprintf(stderr, "%s cannot be read (%s)\n", failure.path.c_str(), failure.reason.c_str());
         return false;
     }
     // One byte more than the image, so a longer file shows itself in the count.
@@ -116,7 +119,11 @@ bool ReadReplayFile(int slot, ReplayRecord* out) {
 bool WriteReplayRecordFile(const char* path, const ReplayRecord* record) {
     auto bytes = std::make_unique<uint8_t[]>(REPLAY_FILE_SIZE);
     EncodeReplayRecord(record, bytes.get());
-    return WriteGameFileAtomic(path, bytes.get(), REPLAY_FILE_SIZE);
+    FileFailure failure;
+    if (WriteGameFileAtomic(path, bytes.get(), REPLAY_FILE_SIZE, &failure)) return true;
+    std::fprintf(stderr, "%s cannot be saved (%s): the recording is lost, the file keeps what it held\n",
+                 failure.path.c_str(), failure.reason.c_str());
+    return false;
 }
 
 void FillReplayHeader(GameState* game, const uint8_t* trainingValues) {

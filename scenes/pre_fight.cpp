@@ -94,7 +94,7 @@ void IntroShow(GameState* game, const PreFightData* data) {
         DrawBlackBandAlpha(128, 0, 128, 639, 383);
         DrawRect(data->intro, 0, 128, 1023, 383);
     }
-    const bool skipped = n >= SLIDE_FRAMES && ConfirmPressed(game);
+    const bool skipped = LineConfirmed(game, n);
     if (StepFramesDone(game, SHOW_FRAMES) || skipped) GoToStep(game, PREFIGHT_INTRO_OUT);
 }
 

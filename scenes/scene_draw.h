@@ -76,7 +76,7 @@ inline void GoToStep(GameState* game, int32_t step) {
 // roster is a fault of ours, reported, and read as slot 0.
 inline int32_t CheckedRosterSlot(int32_t character) {
     if (character < 0 || character >= ROSTER_SIZE) {
-        FatalCheck(1);
+        FatalCheckBecause(1, "fighter id %d is outside the roster (0 to %d)", character, ROSTER_SIZE - 1);
         return 0;
     }
     return character;

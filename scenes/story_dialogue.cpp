@@ -31,6 +31,10 @@ void DrawSlidingPicture(int handle, int panel, int n) {
 
 }  // namespace
 
+bool LineConfirmed(const GameState* game, int n) {
+    return n + 1 >= LINE_CONFIRM_FROM_FRAME && ConfirmPressed(game);
+}
+
 void DrawStretchedStage(int stage, int alpha) {
     if (alpha >= ALPHA_NONE) {
         DrawRect(stage, -480, -320, 1567, 703);
@@ -98,7 +102,7 @@ void DialogueLine(GameState* game, const StoryDialogue* dialogue, int line) {
         }
     }
     if (n == 0 && game->settings.storyVoices == 1) PlaySoundEffect(dialogue->voices[line]);
-    const bool skipped = n >= DIALOGUE_SLIDE_FRAMES && ConfirmPressed(game);
+    const bool skipped = LineConfirmed(game, n);
     if (!StepFramesDone(game, DIALOGUE_LINE_FRAMES) && !skipped) return;
     StopSoundEffect(dialogue->voices[line]);
     GoToStep(game, line + 1 < dialogue->lineCount ? dialogue->firstLineStep + line + 1 : dialogue->outStep);

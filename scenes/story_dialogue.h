@@ -25,6 +25,12 @@ struct StoryDialogue {
     int32_t outStep;
 };
 
+// A story line, and the story intro, take a confirm from their 32nd frame on, counting a
+// line's first frame as its 1st: the frame whose counter (from 0) is 31, the last frame of the
+// slide. Confirm on an earlier frame is ignored.
+constexpr int LINE_CONFIRM_FROM_FRAME = 32;
+bool LineConfirmed(const GameState* game, int n);
+
 // The panels of a pre-fight run: each line's picture goes to its speaker's panel, the other
 // panel keeps what it showed.
 void SetDialogueFromSpeakers(StoryDialogue* dialogue, const char* speakers, int maxLines);

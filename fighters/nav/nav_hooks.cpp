@@ -6,12 +6,11 @@
 namespace {
 constexpr IdRange EVENTS[] = {{13, 39}, {41, 41}, {44, 44}, {51, 51}};
 constexpr IdRange START_FATAL[] = {{27, 32}, {85, 85}, {94, 94}, {96, 114, 2}, {118, 118}};
-constexpr IdRange VALID_B[] = {{18, 19}, {26, 26}, {48, 48}, {53, 53},
-                               {55, 66}, {82, 84}, {89, 89}, {118, 118}};
 constexpr IdRange RUN_ROUTINE[] = {{1, 23}, {46, 72}, {74, 84}, {86, 89}, {93, 93}, {95, 113, 2}, {115, 119}};
 constexpr IdRange RUN_NOTHING[] = {{24, 26}, {73, 73}};
 constexpr IdRange OBJECT_KINDS[] = {{34, 42}};
-constexpr StandInContract CONTRACT = {EVENTS, START_FATAL, VALID_B, RUN_ROUTINE, RUN_NOTHING, OBJECT_KINDS};
+// Its action-B requests are checked by the hook it shares with dov (fighters/shared/).
+constexpr StandInContract CONTRACT = {EVENTS, START_FATAL, {}, RUN_ROUTINE, RUN_NOTHING, OBJECT_KINDS};
 }  // namespace
 
 void NavCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
@@ -24,10 +23,6 @@ void NavEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 
 void NavActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     StandInActionStart(&CONTRACT, action);
-}
-
-void NavActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    StandInActionValid(&CONTRACT, action);
 }
 
 void NavActionRunHook(BattleRecord* battle, Fighter* fighter) {

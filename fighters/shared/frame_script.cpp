@@ -20,7 +20,7 @@ int32_t ScriptFrames(const FrameScript& script) {
 
 void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick) {
     const uint16_t frames = ScriptStepAt(script, *step).frames;
-    if (frames == HOLD_STEP) {
+    if (IsHeldStep(frames)) {
         return;
     }
     *tick += 1;
@@ -39,6 +39,41 @@ void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_
 
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick) {
     return step == script.count - 1 && tick == ScriptStepAt(script, step).frames - 1;
+}
+
+const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time) {
+    int32_t step = 0;
+    while (step < script.count - 1) {
+        const uint16_t frames = script.steps[step].frames;
+        if (IsHeldStep(frames) || time < frames) break;
+        time -= frames;
+        ++step;
+    }
+    return ScriptStepAt(script, step);
+}
+
+namespace {
+
+void MoveOn(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep) {
+    if (loopStep >= 0) {
+        AdvanceLoop(script, step, tick, loopStep);
+    } else {
+        AdvanceScript(script, step, tick);
+    }
+}
+
+}  // namespace
+
+ScriptPlace BeginScriptFrame(const FrameScript& script, ScriptTiming timing, int32_t* step, int32_t* tick,
+                             int32_t loopStep) {
+    const ScriptPlace start = {*step, *tick};
+    if (timing == ADVANCE_FIRST) MoveOn(script, step, tick, loopStep);
+    return start;
+}
+
+void EndScriptFrame(const FrameScript& script, ScriptTiming timing, int32_t* step, int32_t* tick,
+                    int32_t loopStep) {
+    if (timing == ADVANCE_LAST) MoveOn(script, step, tick, loopStep);
 }
 
 Picture StepPicture(const FrameScript& script, int32_t step) {

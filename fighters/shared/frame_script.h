@@ -2,14 +2,20 @@
 // is a list of steps (frames, sprite, box set); an action walks it with its step and tick.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
 #include "battle/fighter_api.h"
 
-// A step's duration of 65535 holds the step until something else ends the action.
+// A step's duration of 65535 (16-bit tables) or 0 (8-bit tables, where it waits for a landing)
+// holds the step until something else ends the action. Every table is stored 16 bits wide.
 constexpr uint16_t HOLD_STEP = 65535;
+constexpr uint16_t HOLD_UNTIL_LANDING = 0;
+constexpr bool IsHeldStep(uint16_t frames) {
+    return frames == HOLD_STEP || frames == HOLD_UNTIL_LANDING;
+}
 
 struct ScriptStep {
     uint16_t frames;
@@ -25,6 +31,24 @@ struct FrameScript {
 template <int N>
 constexpr FrameScript MakeScript(const ScriptStep (&steps)[N]) {
     return FrameScript{steps, N};
+}
+template <std::size_t N>
+constexpr FrameScript MakeScript(const std::array<ScriptStep, N>& steps) {
+    return FrameScript{steps.data(), static_cast<int32_t>(N)};
+}
+
+// N steps of `frames` each whose sprite and box-set ids count from the first ones, by
+// spriteStep and boxStep a step ("sprite step + 13 / box step + 10", "27 - step / 218 - step").
+template <std::size_t N>
+constexpr std::array<ScriptStep, N> CountingSteps(uint16_t frames, uint16_t sprite, int spriteStep,
+                                                  uint16_t box, int boxStep) {
+    std::array<ScriptStep, N> steps{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const int n = static_cast<int>(i);
+        steps[i] = {frames, static_cast<uint16_t>(sprite + spriteStep * n),
+                    static_cast<uint16_t>(box + boxStep * n)};
+    }
+    return steps;
 }
 
 // A single picture: a sprite and its box set.
@@ -50,6 +74,30 @@ void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick);
 void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep);
 // True on the last tick of the last step, tested before the advance.
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
+// The step shown `time` frames into a script run without a loop (the last one past its end).
+const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time);
+
+// When a fighter's scripted routines advance their place: after the frame's declarations, so
+// each step shows for its whole duration ("advance last"), or before them, so the first step of
+// an action shows one frame less ("advance first").
+enum ScriptTiming : uint8_t { ADVANCE_LAST, ADVANCE_FIRST };
+
+struct ScriptPlace {
+    int32_t step;
+    int32_t tick;
+};
+constexpr bool StartsStep(ScriptPlace place, int32_t step) {
+    return place.step == step && place.tick == 0;
+}
+
+// The two halves of a scripted frame. BeginScriptFrame returns the place the frame started at
+// (where a step's voice or sound is tested) and, advancing first, moves on before the frame's
+// image is read; EndScriptFrame moves on after it, advancing last. With a loop step the script
+// goes on there after its last step; without one (-1) it runs past its end.
+ScriptPlace BeginScriptFrame(const FrameScript& script, ScriptTiming timing, int32_t* step, int32_t* tick,
+                             int32_t loopStep = -1);
+void EndScriptFrame(const FrameScript& script, ScriptTiming timing, int32_t* step, int32_t* tick,
+                    int32_t loopStep = -1);
 
 // The picture of a script's step.
 Picture StepPicture(const FrameScript& script, int32_t step);

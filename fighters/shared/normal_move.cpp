@@ -14,7 +14,7 @@ bool HasOneShotMotion(const NormalMove& move) {
 void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int32_t step = action->step;
     const bool first = step == 0 && action->tick == 0;
-    if (first) AddSuperGauge(fighter, move.gauge);
+    if (first || (move.gaugeThroughStep0 && step == 0)) AddSuperGauge(fighter, move.gauge);
     if (action->tick == 0) {
         for (const NormalHit& hit : move.hits) {
             if (hit.step == step) DeclareAttack(fighter, hit.attack);
@@ -31,7 +31,7 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
         if (sound.step == step && sound.tick == action->tick) PlayBattleSound(sound.id);
     }
     if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
-    if (first && move.stocks) DeclareStocks(fighter, *move.stocks);
+    if (move.stocks && step == move.stocksStep && action->tick == 0) DeclareStocks(fighter, *move.stocks);
 }
 
 void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
@@ -72,6 +72,7 @@ void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMov
             PostureCrouching(fighter, pushable);
             break;
         case NORMAL_AIRBORNE:
+        case NORMAL_LEAPING:
             PostureAirborne(fighter, pushable);
             break;
         case NORMAL_HOPPING:
@@ -88,7 +89,7 @@ void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMov
 
 void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
-    bool air = move.posture == NORMAL_AIRBORNE || move.defence == DEFENCE_AIRBORNE;
+    bool air = move.posture == NORMAL_AIRBORNE || move.posture == NORMAL_LEAPING || move.defence == DEFENCE_AIRBORNE;
     if (move.defence == DEFENCE_BY_FLIGHT) {
         const int32_t kind = fighter->motion.kind;
         air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;
@@ -108,10 +109,13 @@ int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
     return 0;
 }
 
-void DeclareEnd(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move) {
     if (!OnLastTick(*move.script, action->step, action->tick)) {
         WindowClosed(fighter);
-    } else if (move.end == ACT_AIRBORNE) {
+        return;
+    }
+    if (move.endVariant >= 0) action->variant = move.endVariant;
+    if (move.end == ACT_AIRBORNE) {
         WindowAir(fighter);
         RequestActionB(ACT_AIRBORNE, fighter);
     } else {

@@ -71,6 +71,9 @@ enum NormalPosture : uint8_t {
     NORMAL_AIRBORNE,
     // Airborne while its own motion is MOTION_BALLISTIC, else standing (crouching on `crouchStep`).
     NORMAL_HOPPING,
+    // A hop of its own from the ground: airborne and air-defended from its first frame on, with no
+    // landing of the jump's to wait for (dov's dash A).
+    NORMAL_LEAPING,
 };
 
 enum NormalDefence : uint8_t {
@@ -88,7 +91,8 @@ struct StepSpan {
 struct NormalMove {
     int32_t action;
     const FrameScript* script;
-    uint16_t gauge = 0;  // AddSuperGauge on the first frame
+    uint16_t gauge = 0;              // AddSuperGauge on the first frame
+    bool gaugeThroughStep0 = false;  // ... and on every later frame of step 0
     FixedList<NormalHit, 8> hits{};
     FixedList<ActiveSteps, 3> active{};
     int8_t counterHitBelow = 0;  // counter-hit state while the step is below this
@@ -100,10 +104,12 @@ struct NormalMove {
     std::optional<StepSpan> unpushable{};  // steps in which bodies pass through each other
     NormalDefence defence = DEFENCE_BY_POSTURE;
     ThrowReach throwReach{};         // tried on the first frame only
-    std::optional<Stocks> stocks{};  // SetStocks on the first frame
+    std::optional<Stocks> stocks{};  // SetStocks on tick 0 of stocksStep (the first frame)
+    int8_t stocksStep = 0;
     // ACT_STAND or ACT_CROUCH (slots 0-18, request A), ACT_AIRBORNE (the air slots, request B), or
     // ACT_LAND for a move whose last step holds until it lands.
     int32_t end = ACT_STAND;
+    int8_t endVariant = -1;  // the variant handed to the next action (-1: the move's own)
 };
 
 // What a fighter's normals have in common: the sprites' draw priority and what the air state

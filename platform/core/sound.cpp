@@ -234,7 +234,13 @@ int PlayMusic(const char* path, int playType) {
     platform::AudioDevice* device = platform::Device();
     if (device == nullptr || path == nullptr) return -1;
     std::vector<uint8_t> data;
-    const bool read = ReadGameFile(path, &data, platform::MAX_MUSIC_BYTES);
+    FileFailure failure;
+    const bool read = ReadGameFile(path, &data, platform::MAX_MUSIC_BYTES, &failure);
+    // A missing piece is silence, as the game expects; one that is there but unreadable is worth a word.
+    if (!read && !failure.missing) {
+        std::fprintf(stderr, "%s cannot be read (%s); the music stays silent\n", failure.path.c_str(),
+                     failure.reason.c_str());
+    }
     // The device replaces what plays even when the new file is missing.
     return device->MusicPlay(path, read ? &data : nullptr, playType);
 }

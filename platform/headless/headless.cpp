@@ -1,6 +1,7 @@
 // The backend without a window: tests, tools and benchmarks run the real game code on it.
 #include "platform/headless/headless.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/core/backend.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr uint32_t START_CLOCK = 10000000;  // looks like a machine that has been up a while
 constexpr DATEDATA DEFAULT_DATE{2024, 4, 1, 12, 0, 0};
+constexpr size_t AUDIO_LOG_KEPT = AUDIO_LOG_LIMIT / 2;
 
 class RecordingAudio : public platform::SimulatedAudio {
   public:
@@ -54,6 +56,12 @@ class RecordingAudio : public platform::SimulatedAudio {
         return handle >= 0 && handle < PLATFORM_MAX_SOUNDS ? names_[handle] : std::string();
     }
     void Record(AudioEvent::Kind kind, int handle, const std::string& name, int playType) {
+        // A soak plays thousands of matches in one process: the oldest half goes once the log
+        // is full, so it stays bounded and the tail a test reads is always whole.
+        if (log_.size() >= 2 * AUDIO_LOG_KEPT) {
+            log_.erase(log_.begin(),
+                       log_.begin() + static_cast<std::ptrdiff_t>(log_.size() - AUDIO_LOG_KEPT));
+        }
         log_.push_back(AudioEvent{kind, handle, name, playType, Now()});
     }
 

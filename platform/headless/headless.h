@@ -52,6 +52,8 @@ struct AudioEvent {
     int playType;
     uint32_t time;      // virtual clock at the call
 };
+// The log keeps the latest events only: at AUDIO_LOG_LIMIT events its older half is dropped.
+constexpr size_t AUDIO_LOG_LIMIT = size_t{1} << 16;
 const std::vector<AudioEvent>& AudioLog();
 void ClearAudioLog();
 

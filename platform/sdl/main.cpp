@@ -1,11 +1,15 @@
 // The game's entry on the real backend.
 #define SDL_MAIN_HANDLED
 #include "app/game_state.h"
+#include "assets/game_data.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main() {
     SDL_SetMainReady();
     static sdl::SdlBackend backend;
     platform::InstallBackend(&backend);
+    // Said before the window opens; the run itself goes on and ends where the data is first
+    // needed, through the game's own failure path.
+    ReportMissingGameData("quelvar");
     return WinMain();
 }

@@ -34,7 +34,8 @@ bool SdlBackend::Init(const platform::StartupFlags& flags) {
         std::fprintf(stderr, "platform: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
-    // Always the whole desktop; the picture is scaled with its aspect kept.
+    // The whole desktop, or what the window system grants; the picture is scaled with its
+    // aspect kept.
     window_ =
         SDL_CreateWindow(flags.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -43,6 +44,7 @@ bool SdlBackend::Init(const platform::StartupFlags& flags) {
         if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     }
     if (renderer_ != nullptr) {
+        FitWindowToSystem(window_);
         SDL_RenderSetLogicalSize(renderer_, platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                      platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);

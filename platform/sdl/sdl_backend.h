@@ -55,6 +55,9 @@ class SdlBackend : public platform::Backend {
     std::unique_ptr<platform::AudioDevice> audio_;
 };
 
+// Makes the window's size the one the window system really gave it (see window_fit.cpp).
+void FitWindowToSystem(SDL_Window* window);
+
 // DIK_ key code of an SDL scancode, 0 for keys the game has no code for.
 int DikFromScancode(SDL_Scancode scancode);
 

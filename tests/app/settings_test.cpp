@@ -1,11 +1,14 @@
 // The settings file and the exit log.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/app/app_fixture.h"
+#include "tests/support/file_cases.h"
 
 namespace {
 
@@ -207,14 +210,143 @@ TEST_F(AppTest, UnknownExitStatusWritesNoMessageAndFailsTheCheck) {
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
 }
 
-TEST_F(AppTest, UnreadableSettingsFileEndsTheRunAndIsNotRewritten) {
+// A settings file that is there but cannot be opened holds a player's unlocks: the run goes on
+// with the defaults, says which file it could not read, and leaves the file exactly as it was.
+TEST_F(AppTest, ASettingsFileThatCannotBeOpenedIsNeitherReadNorReplaced) {
+    Bytes unlocked = DefaultSettingsFile();
+    unlocked[1] = 1;   // arcade
+    unlocked[24] = 1;  // fighter 0's gallery pictures
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        std::function<bool()> unchanged;
+        bool needsPermissions;
+    };
+    const Case cases[] = {
+        {"no read permission",
+         [&] {
+             WriteWholeFile("Quelvar.ini", unlocked);
+             std::filesystem::permissions("Quelvar.ini", std::filesystem::perms::none);
+         },
+         [&] {
+             std::filesystem::permissions("Quelvar.ini", std::filesystem::perms::owner_read);
+             return ReadWholeFile("Quelvar.ini") == unlocked;
+         },
+         true},
+        {"a link that leads to itself", [] { std::filesystem::create_symlink("Quelvar.ini", "Quelvar.ini"); },
+         [] { return IsLinkTo("Quelvar.ini", "Quelvar.ini"); }, false},
+        {"a folder", [] { std::filesystem::create_directory("Quelvar.ini"); },
+         [] { return std::filesystem::is_directory("Quelvar.ini"); }, false},
+        {"a FIFO", [] { MakeFifo("Quelvar.ini"); }, [] { return IsFifo("Quelvar.ini"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolderOfItsOwn(c.what, [&] {
+            c.place();
+            {
+                PermissionsEnforced enforced;
+                // Root without a way to give up its override: nothing to test.
+                if (c.needsPermissions && !enforced.Active()) return;
+                SetDefaultSettings(&g_game);
+                g_game.unlock.titleItem[6] = 1;  // left over, so the defaults must be set again
+                g_game.exitStatus = EXIT_RUNNING;
+                g_game.settingsLoaded = 0;
+                g_game.subState = 0;
+                testing::internal::CaptureStderr();
+                EXPECT_TRUE(ReturnsWithinASecond("Quelvar.ini", [] { LoadSettingsFile(&g_game); }));
+                const std::string said = testing::internal::GetCapturedStderr();
+                EXPECT_NE(said.find("Quelvar.ini cannot be read"), std::string::npos) << said;
+                EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+                EXPECT_EQ(g_game.settingsLoaded, 0);
+                EXPECT_EQ(g_game.subState, 1);
+                EXPECT_EQ(g_game.unlock.titleItem[6], 0);
+                EXPECT_EQ(g_game.unlock.titleItem[1], 0);
+                g_game.unlock.titleItem[1] = 1;  // say the run unlocked something: it is still not saved
+                g_game.exitStatus = EXIT_NORMAL;
+                GameShutdown(&g_game);
+                EXPECT_EQ(g_game.exitStatus, EXIT_NORMAL);
+            }
+            EXPECT_TRUE(c.unchanged());
+            EXPECT_EQ(OtherEntries(".", {"Quelvar.ini", "Quelvar.log"}), std::vector<std::string>{});
+        });
+    }
+}
+
+// A read that fails once the file is open keeps the fixed failure path: the run ends after the
+// boot frame and the file is not rewritten.
+TEST_F(AppTest, AReadErrorEndsTheRunAndLeavesTheFile) {
+    // Reading this file's first byte fails with an I/O error: nothing is mapped at address 0.
+    std::filesystem::create_symlink("/proc/self/mem", "Quelvar.ini");
+    if (FILE* probe = std::fopen("Quelvar.ini", "rb")) {
+        std::fclose(probe);
+    } else {
+        GTEST_SKIP() << "/proc/self/mem cannot be opened here";
+    }
     headless::FailDateTime(true);
-    std::filesystem::create_directory("Quelvar.ini");  // opens, but every read fails
     LoadSettingsFile(&g_game);
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
     EXPECT_EQ(g_game.settingsLoaded, 0);
     EXPECT_EQ(g_game.subState, 1);
     GameShutdown(&g_game);
-    EXPECT_TRUE(std::filesystem::is_directory("Quelvar.ini"));
+    EXPECT_TRUE(IsLinkTo("Quelvar.ini", "/proc/self/mem"));
     EXPECT_EQ(ReadLog(), LOG_FATAL);
+}
+
+// The save replaces a file only where the player would have it replaced: a write-protected
+// file stays as it is (the save fails the check), a link stays a link and its target takes the
+// new settings, with no temporary file left behind.
+TEST_F(AppTest, TheSaveKeepsProtectedFilesAndLinks) {
+    headless::FailDateTime(true);
+    Bytes file = DefaultSettingsFile();
+    file[1] = 1;
+    const SaveCase cases[] = {
+        {"write-protected",
+         [&] {
+             WriteWholeFile("Quelvar.ini", file);
+             std::filesystem::permissions("Quelvar.ini", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::group_read |
+                                                             std::filesystem::perms::others_read);
+         },
+         false,
+         [&] {
+             EXPECT_EQ(ReadWholeFile("Quelvar.ini"), file);
+             EXPECT_EQ(std::filesystem::status("Quelvar.ini").permissions() & std::filesystem::perms::all,
+                       std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                           std::filesystem::perms::others_read);
+             EXPECT_EQ(OtherEntries(".", {"Quelvar.ini", "Quelvar.log"}), std::vector<std::string>{});
+         }},
+        {"a link into another folder",
+         [&] {
+             std::filesystem::create_directory("saves");
+             WriteWholeFile("saves/mine.ini", file);
+             std::filesystem::create_symlink("saves/mine.ini", "Quelvar.ini");
+         },
+         true,
+         [&] {
+             EXPECT_TRUE(IsLinkTo("Quelvar.ini", "saves/mine.ini"));
+             Bytes expected = file;
+             expected[38] = 2;  // the CPU level this run chose
+             EXPECT_EQ(ReadWholeFile("saves/mine.ini"), expected);
+             EXPECT_EQ(OtherEntries(".", {"Quelvar.ini", "Quelvar.log", "saves"}),
+                       std::vector<std::string>{});
+             EXPECT_EQ(OtherEntries("saves", {"mine.ini"}), std::vector<std::string>{});
+         }},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolderOfItsOwn(c.what, [&] {
+            c.place();
+            g_game.exitStatus = EXIT_RUNNING;
+            LoadSettingsFile(&g_game);
+            ASSERT_EQ(g_game.settingsLoaded, 1);
+            g_game.settings.cpuLevel = 2;
+            g_game.exitStatus = EXIT_NORMAL;
+            testing::internal::CaptureStderr();
+            GameShutdown(&g_game);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(g_game.exitStatus, c.saved ? EXIT_NORMAL : EXIT_FATAL_CHECK);
+            EXPECT_EQ(said.find("cannot be saved") == std::string::npos, c.saved) << said;
+            c.check();
+        });
+    }
 }

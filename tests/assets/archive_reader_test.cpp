@@ -4,6 +4,7 @@
 
 #include "assets/scramble.h"
 #include "tests/assets/archive_fixture.h"
+#include "tests/support/file_cases.h"
 
 namespace {
 
@@ -141,13 +142,40 @@ TEST_F(ArchiveTest, MissingFileLeavesEveryHandleUnloadedAndIsFatal) {
     for (int h : handles) EXPECT_EQ(h, -1);
 }
 
+// A FIFO in an archive's place is refused like a missing file, whole or entry by entry, and the
+// failed check says which file it was.
+TEST_F(ArchiveTest, AFifoInPlaceOfAnArchiveIsRefusedAtOnce) {
+    OneImage image;
+    WriteFile("dat/f.dat", image.builder.dat);
+    WriteFile("dat/f.pal", image.builder.pal);
+    ASSERT_TRUE(MakeFifo("dat/f.bin"));
+    int handles[2] = {7, 7};
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ReturnsWithinASecond(
+        "dat/f.bin", [&] { LoadImageArchive(handles, "dat\\f.bin", "dat\\f.dat", "dat\\f.pal", 2, 0); }));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(handles[0], -1);
+    EXPECT_EQ(handles[1], -1);
+    EXPECT_TRUE(Fatal());
+    EXPECT_NE(said.find("dat/f.bin cannot be read (a FIFO, not a regular file)"), std::string::npos) << said;
+    EXPECT_EQ(said.find("images did not load"), std::string::npos) << "the file was named already: " << said;
+    int single = 7;
+    EXPECT_TRUE(ReturnsWithinASecond(
+        "dat/f.bin", [&] { single = LoadPackGraph("dat\\f.bin", "dat\\f.dat", "dat\\f.pal", 0, 0); }));
+    EXPECT_EQ(single, -1);
+    EXPECT_TRUE(IsFifo("dat/f.bin"));
+}
+
 TEST_F(ArchiveTest, CountPastTheIndexFailsOnlyTheMissingEntries) {
     OneImage image;  // two entries
     WriteFile("dat/a.bin", image.builder.bin);
     WriteFile("dat/a.dat", image.builder.dat);
     WriteFile("dat/a.pal", image.builder.pal);
     int handles[4];
+    testing::internal::CaptureStderr();
     LoadImageArchive(handles, "dat\\a.bin", "dat\\a.dat", "dat\\a.pal", 4, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "check failed: dat/a: 2 of 4 images did not load (the first is entry 2)\n");
     EXPECT_NE(handles[0], -1);
     EXPECT_NE(handles[1], -1);
     EXPECT_EQ(handles[2], -1);
@@ -204,7 +232,8 @@ TEST(DamagedImage, EveryFaultFailsTheEntryAlone) {
         WriteLE32(b->dat.data() + entry * IMAGE_ENTRY_SIZE + word * 4, value ^ key);
     };
     const Case cases[] = {
-        {"truncated data", [](ImageArchiveBuilder* b) { b->bin.erase(b->bin.end() - 3, b->bin.end()); }, 1, 0},
+        {"truncated data", [](ImageArchiveBuilder* b) { b->bin.erase(b->bin.end() - 3, b->bin.end()); }, 1,
+         0},
         {"index past its end", [](ImageArchiveBuilder*) {}, 2, 0},
         {"negative index", [](ImageArchiveBuilder*) {}, -1, 0},
         {"offset past the data",

@@ -2,6 +2,7 @@
 // entry at the size the asset table (or the fighter's geometry) gives, no -1 and no FatalCheck.
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "app/wrappers.h"
 #include "battle/fighter_data.h"
@@ -129,6 +130,66 @@ TEST_F(StandinSetTest, GeneratorWritesTheSameBytesEveryRun) {
         ASSERT_TRUE(ReadWholeFile(file.path().string(), &before));
         ASSERT_TRUE(ReadWholeFile("again/" + relative, &after)) << relative;
         ASSERT_EQ(before, after) << relative;
+    }
+}
+
+// Pictures that scenes draw other things over leave room for them: no title text under the
+// menu, credits clear of the ending pictures, icons clear of the select cursors, and gallery
+// thumbnails that can be told apart.
+TEST_F(StandinSetTest, PicturesLeaveRoomForWhatTheScenesDrawOverThem) {
+    struct Archive {
+        std::vector<uint8_t> bin, dat, pal;
+    };
+    auto decode = [](int archive, int entry) {
+        ArchivePaths paths;
+        GetArchivePaths(archive, &paths);
+        Archive a;
+        EXPECT_TRUE(ReadWholeFile(ResolveGamePath(paths.imageBin), &a.bin));
+        EXPECT_TRUE(ReadWholeFile(ResolveGamePath(paths.imageDat), &a.dat));
+        EXPECT_TRUE(ReadWholeFile(ResolveGamePath(paths.imagePal), &a.pal));
+        const ArchiveFileImage bin = View(a.bin), dat = View(a.dat), pal = View(a.pal);
+        DecodedBitmap bitmap;
+        EXPECT_EQ(DecodeImageEntry(&bin, &dat, &pal, entry, 0, &bitmap), 0) << archive << " " << entry;
+        return bitmap;
+    };
+    auto colour = [](const DecodedBitmap& b, int x, int y) {
+        const uint8_t* p = b.pixels.data() + (static_cast<size_t>(y) * b.width + x) * 3;
+        return p[0] << 16 | p[1] << 8 | p[2];
+    };
+    // The colours within a rectangle of the picture, both ends included.
+    auto colours = [&](const DecodedBitmap& b, int x1, int y1, int x2, int y2) {
+        std::set<int> found;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) found.insert(colour(b, x, y));
+        return found;
+    };
+    const std::set<int> clear = {0};  // black: transparent where the scene draws the picture
+
+    // The title's two band colours alone under the menu (rows 256 to 471, x 192 to 447).
+    EXPECT_LE(colours(decode(ARCHIVE_TIT, 0), 192, 256, 447, 471).size(), 2u);
+    for (int entry = 0; entry < 14; ++entry) {
+        SCOPED_TRACE(entry);
+        // Up to the screen's last row: the picture is 512 rows tall.
+        EXPECT_EQ(colours(decode(ARCHIVE_END, entry), 0, 360, 511, 479), clear) << "set A, below row 360";
+        EXPECT_EQ(colours(decode(ARCHIVE_END, 14 + entry), 384, 0, 511, 479), clear) << "set B, right of 384";
+    }
+    // A cursor lies 20 pixels above its 40 x 32 icon, 20 to its left (side 1) or right (side 2).
+    EXPECT_EQ(colours(decode(ARCHIVE_SEL, 0), 20, 20, 47, 39), clear);
+    EXPECT_EQ(colours(decode(ARCHIVE_SEL, 1), 0, 20, 19, 39), clear);
+    // Thumbnails as the gallery draws them: 64 x 48, nearest pixel.
+    std::vector<std::vector<int>> thumbnails;
+    for (int cell = 0; cell < 24; ++cell) {
+        const DecodedBitmap picture = decode(ARCHIVE_MEM, 1 + cell);
+        std::vector<int> thumbnail;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) thumbnail.push_back(colour(picture, x * 10 + 5, y * 10 + 5));
+        for (size_t other = 0; other < thumbnails.size(); ++other) {
+            int differ = 0;
+            for (size_t i = 0; i < thumbnail.size(); ++i)
+                differ += thumbnail[i] != thumbnails[other][i] ? 1 : 0;
+            EXPECT_GT(differ, 64 * 48 / 10) << "cells " << other << " and " << cell << " look alike";
+        }
+        thumbnails.push_back(thumbnail);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "battle/roster.h"
+#include "tests/support/file_cases.h"
 
 namespace {
 
@@ -218,6 +219,77 @@ TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
     reserved[11] = 0x34;
     WriteBytes("replay/data05.rep", reserved);
     EXPECT_TRUE(ReadReplayFile(5, &one)) << "the reserved bytes are not interpreted";
+}
+
+// A recording's slot holds what the player put there: a write-protected file, a folder or a FIFO
+// is not replaced (the save fails the check and the slot keeps what it was), and a link stays a
+// link while its target takes the new recording.
+TEST_F(ReplayFileTest, TheSlotKeepsProtectedFilesAndLinks) {
+    const std::vector<uint8_t> old(REPLAY_FILE_SIZE, 0x5A);
+    const SaveCase cases[] = {
+        {"write-protected",
+         [&] {
+             WriteBytes("replay/data06.rep", old);
+             fs::permissions("replay/data06.rep", fs::perms::owner_read);
+         },
+         false, [&] { EXPECT_EQ(ReadBytes("replay/data06.rep"), old); }},
+        {"a folder", [] { fs::create_directories("replay/data06.rep"); }, false,
+         [] { EXPECT_TRUE(fs::is_directory("replay/data06.rep")); }},
+        {"a FIFO",
+         [] {
+             fs::create_directories("replay");
+             MakeFifo("replay/data06.rep");
+         },
+         false, [] { EXPECT_TRUE(IsFifo("replay/data06.rep")); }},
+        {"a link to a recording kept elsewhere",
+         [&] {
+             WriteBytes("kept/match.rep", old);
+             fs::create_directories("replay");
+             fs::create_symlink("../kept/match.rep", "replay/data06.rep");
+         },
+         true,
+         [] {
+             EXPECT_TRUE(IsLinkTo("replay/data06.rep", "../kept/match.rep"));
+             const std::vector<uint8_t> now = ReadBytes("kept/match.rep");
+             ASSERT_EQ(now.size(), 43220u);
+             EXPECT_EQ(U16At(now, 43218), 4321);
+             EXPECT_EQ(OtherEntries("kept", {"match.rep"}), std::vector<std::string>{});
+         }},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("replay");
+        fs::remove_all("kept");
+        c.place();
+        SetUpFinishedRecording(6);
+        g_game.exitStatus = EXIT_RUNNING;
+        testing::internal::CaptureStderr();
+        WriteReplayFile(&g_game);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g_game.exitStatus, c.saved ? EXIT_RUNNING : EXIT_FATAL_CHECK);
+        EXPECT_EQ(said.find("replay/data06.rep cannot be saved") == std::string::npos, c.saved) << said;
+        c.check();
+        EXPECT_EQ(OtherEntries("replay", {"data06.rep"}), std::vector<std::string>{});
+    }
+}
+
+// The menu's scan reads every slot: one that is no file is an empty slot at once, never a wait.
+TEST_F(ReplayFileTest, ASlotThatIsNoFileIsEmptyAndNeverWaitedOn) {
+    fs::create_directories("replay");
+    ASSERT_TRUE(MakeFifo("replay/data07.rep"));
+    fs::create_directories("replay/data08.rep");
+    for (int slot : {7, 8}) {
+        SCOPED_TRACE(slot);
+        auto record = std::make_unique<ReplayRecord>();
+        bool read = true;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(
+            ReturnsWithinASecond("replay/data07.rep", [&] { read = ReadReplayFile(slot, record.get()); }));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(read);
+        EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
+    }
+    EXPECT_TRUE(IsFifo("replay/data07.rep"));
 }
 
 }  // namespace

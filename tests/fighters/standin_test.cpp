@@ -9,10 +9,12 @@
 #include "battle/pipeline.h"
 #include "battle/roster.h"
 #include "support/battle_harness.h"
+#include "support/hook_contract.h"
 
 namespace {
 
-enum Hook { EVENT, START, VALID, RUN, OBJECT, COMMAND };
+using hookcontract::Hook;
+using enum hookcontract::Hook;
 
 struct ContractCase {
     int32_t character;
@@ -23,60 +25,25 @@ struct ContractCase {
 
 // A few ids on each side of the edges the contracts draw.
 const ContractCase CASES[] = {
-    {1, EVENT, 12, true},    {1, EVENT, 13, false},    {1, EVENT, 40, true},     {1, EVENT, 45, false},
-    {1, EVENT, 48, true},    {1, EVENT, 52, true},     {4, EVENT, 44, false},    {4, EVENT, 45, true},
-    {7, EVENT, 8, false},    {7, EVENT, 11, true},     {10, EVENT, 40, true},    {6, EVENT, 11, false},
-    {6, EVENT, 10, true},    {11, EVENT, 51, false},   {9, EVENT, 51, true},     {1, START, 11, false},
-    {1, START, 27, true},    {1, START, 96, true},     {1, START, 97, false},    {6, START, 118, true},
-    {7, START, 0, true},     {7, START, 120, true},    {1, VALID, 26, false},    {4, VALID, 27, true},
-    {7, VALID, 85, false},   {10, VALID, 85, true},    {10, VALID, 91, false},   {9, VALID, 57, true},
-    {6, VALID, 56, false},   {11, VALID, 90, false},   {1, RUN, 26, false},      {1, RUN, 27, true},
-    {4, RUN, 24, false},     {4, RUN, 85, true},       {7, RUN, 94, false},      {7, RUN, 96, true},
-    {10, RUN, 90, false},    {6, RUN, 46, true},       {6, RUN, 42, false},      {11, RUN, 26, false},
-    {11, RUN, 91, true},     {1, RUN, 120, true},      {1, OBJECT, 17, false},   {1, OBJECT, 18, true},
+    {4, EVENT, 44, false},   {4, EVENT, 45, true},     {7, EVENT, 8, false},     {7, EVENT, 11, true},
+    {10, EVENT, 40, true},   {6, EVENT, 11, false},    {6, EVENT, 10, true},     {11, EVENT, 51, false},
+    {9, EVENT, 51, true},    {6, START, 118, true},    {7, START, 0, true},      {7, START, 120, true},
+    {4, VALID, 27, true},    {7, VALID, 85, false},    {10, VALID, 85, true},    {10, VALID, 91, false},
+    {9, VALID, 57, true},    {6, VALID, 56, false},    {11, VALID, 90, false},   {4, RUN, 24, false},
+    {4, RUN, 85, true},      {7, RUN, 94, false},      {7, RUN, 96, true},       {10, RUN, 90, false},
+    {6, RUN, 46, true},      {6, RUN, 42, false},      {11, RUN, 26, false},     {11, RUN, 91, true},
     {4, OBJECT, 42, false},  {7, OBJECT, 81, true},    {10, OBJECT, 131, false}, {6, OBJECT, 62, true},
-    {9, OBJECT, 122, false}, {11, OBJECT, 166, false}, {1, COMMAND, 20, false},  {1, COMMAND, 21, true},
-    {0, EVENT, 2, false},    {0, EVENT, 52, true},     {0, RUN, 119, false},     {13, START, 119, false},
+    {9, OBJECT, 122, false}, {11, OBJECT, 166, false}, {0, EVENT, 2, false},     {0, EVENT, 52, true},
+    {0, RUN, 119, false},    {13, START, 119, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};
 
 TEST_P(StandInContractTest, RejectsExactlyWhatTheContractRejects) {
     const ContractCase& c = GetParam();
-    harness::ResetRecords(c.character, 0);
-    Fighter* f = &g_battle.fighters[0];
-    switch (c.hook) {
-        case EVENT:
-            DeliverEvent(f, c.id, 0);
-            break;
-        case START:
-            f->action.current = c.id;
-            CallActionStartHook(&g_battle, f);
-            break;
-        case VALID:
-            f->action.current = c.id;
-            CallActionValidHook(&g_battle, f);
-            break;
-        case RUN:
-            f->action.current = c.id;
-            CallActionRunHook(&g_battle, f);
-            break;
-        case OBJECT: {
-            BattleObject& o = g_battle.objects[0];
-            o.owner = 0;
-            o.imageFighter = 0;
-            o.action = c.id;
-            CallObjectScript(&g_battle, f, &o);
-            break;
-        }
-        case COMMAND: {
-            CommandProposal proposal{};
-            CallCommandHook(&g_battle, f, c.id, &proposal);
-            EXPECT_EQ(proposal.flags, 0);
-            break;
-        }
-    }
-    EXPECT_EQ(g_game.exitStatus == EXIT_FATAL_CHECK, c.fails);
+    const hookcontract::Outcome outcome = hookcontract::Call(c.character, c.hook, c.id);
+    EXPECT_EQ(outcome.fatal, c.fails);
+    EXPECT_EQ(outcome.proposalFlags, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, StandInContractTest, ::testing::ValuesIn(CASES));

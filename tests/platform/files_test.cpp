@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/support/file_cases.h"
 
 namespace {
 
@@ -43,6 +47,17 @@ class PlatformFilesTest : public ::testing::Test {
         while ((c = std::fgetc(f)) != EOF) text.push_back(static_cast<char>(c));
         std::fclose(f);
         return text;
+    }
+
+    void Link(const std::string& target, const std::string& relative) {
+        ASSERT_EQ(symlink(target.c_str(), (dir_ + "/" + relative).c_str()), 0);
+    }
+    // An empty file, by its full path.
+    std::string Made(const std::string& relative) {
+        const std::string path = dir_ + "/" + relative;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (f != nullptr) std::fclose(f);
+        return path;
     }
 
     std::string dir_;
@@ -92,6 +107,127 @@ TEST_F(PlatformFilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
     Touch("blocked");
     EXPECT_FALSE(WriteGameFileAtomic((dir_ + "/blocked/x.ini").c_str(), "x", 1));
     EXPECT_EQ(Read("blocked"), "x");
+}
+
+// What a save does with whatever stands where the file goes. Nothing but a missing or regular,
+// writable file is replaced; a link is followed and stays a link.
+TEST_F(PlatformFilesTest, SavesReplaceOnlyWhatAPlayerWouldHaveReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& at)> place;
+        bool saved;
+        std::function<void(const std::string& at)> check;
+    };
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    const Case cases[] = {
+        {"nothing yet", [](const std::string&) {}, true,
+         [this](const std::string& at) { EXPECT_EQ(Read(at), "new"); }},
+        {"a regular file", [this](const std::string& at) { Touch(at); }, true,
+         [this](const std::string& at) { EXPECT_EQ(Read(at), "new"); }},
+        {"a write-protected file",
+         [&](const std::string& at) {
+             Touch(at);
+             std::filesystem::permissions(dir_ + "/" + at, readOnly);
+         },
+         false,
+         [&](const std::string& at) {
+             EXPECT_EQ(Read(at), "x");
+             EXPECT_EQ(std::filesystem::status(dir_ + "/" + at).permissions() & std::filesystem::perms::all,
+                       readOnly);
+         }},
+        {"a folder", [this](const std::string& at) { ASSERT_EQ(mkdir((dir_ + "/" + at).c_str(), 0777), 0); },
+         false,
+         [this](const std::string& at) { EXPECT_TRUE(std::filesystem::is_directory(dir_ + "/" + at)); }},
+        {"a FIFO", [this](const std::string& at) { ASSERT_TRUE(MakeFifo(dir_ + "/" + at)); }, false,
+         [this](const std::string& at) { EXPECT_TRUE(IsFifo(dir_ + "/" + at)); }},
+        {"a link to a device", [this](const std::string& at) { Link("/dev/null", at); }, false,
+         [this](const std::string& at) { EXPECT_TRUE(IsLinkTo(dir_ + "/" + at, "/dev/null")); }},
+        {"a link to a file in another folder",
+         [this](const std::string& at) {
+             ASSERT_EQ(mkdir((dir_ + "/" + at + ".d").c_str(), 0777), 0);
+             Touch(at + ".d/target");
+             Link(at + ".d/target", at);
+         },
+         true,
+         [this](const std::string& at) {
+             EXPECT_TRUE(IsLinkTo(dir_ + "/" + at, at + ".d/target"));
+             EXPECT_EQ(Read(at + ".d/target"), "new");
+             EXPECT_EQ(List(at + ".d"), std::vector<std::string>{"target"});
+         }},
+        {"a link to a link to a file that is not there yet",
+         [this](const std::string& at) {
+             Link(at + ".second", at);
+             Link(at + ".target", at + ".second");
+         },
+         true,
+         [this](const std::string& at) {
+             EXPECT_TRUE(IsLinkTo(dir_ + "/" + at, at + ".second"));
+             EXPECT_EQ(Read(at + ".target"), "new");
+         }},
+        {"a link that leads to itself", [this](const std::string& at) { Link(at, at); }, false,
+         [this](const std::string& at) { EXPECT_TRUE(IsLinkTo(dir_ + "/" + at, at)); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string at = "case" + std::to_string(n++);
+        c.place(at);
+        FileFailure failure;
+        EXPECT_EQ(WriteGameFileAtomic((dir_ + "/" + at).c_str(), "new", 3, &failure), c.saved)
+            << failure.reason;
+        EXPECT_EQ(failure.reason.empty(), c.saved);
+        c.check(at);
+    }
+    // No temporary file stayed behind in any of the cases.
+    for (const std::string& name : List("")) EXPECT_NE(name[0], '.') << name;
+}
+
+// What a read does with whatever stands where the file should be: only a regular file within
+// the size limit is read; anything else is refused at once, never waited on.
+TEST_F(PlatformFilesTest, ReadsTakeOnlyRegularFilesWithinTheirLimit) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& at)> place;
+        bool read;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"a regular file", [this](const std::string& at) { Touch(at); }, true, false},
+        {"nothing", [](const std::string&) {}, false, true},
+        {"a folder", [this](const std::string& at) { ASSERT_EQ(mkdir((dir_ + "/" + at).c_str(), 0777), 0); },
+         false, false},
+        {"a FIFO", [this](const std::string& at) { ASSERT_TRUE(MakeFifo(dir_ + "/" + at)); }, false, false},
+        {"a link to an endless device", [this](const std::string& at) { Link("/dev/zero", at); }, false,
+         false},
+        {"a file past the limit",
+         [this](const std::string& at) { ASSERT_EQ(truncate(Made(at).c_str(), 1 << 20), 0); }, false, false},
+        {"a link to a file",
+         [this](const std::string& at) {
+             Touch(at + ".real");
+             Link(at + ".real", at);
+         },
+         true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string at = dir_ + "/read" + std::to_string(n++);
+        c.place("read" + std::to_string(n - 1));
+        std::vector<uint8_t> bytes;
+        FileFailure failure;
+        bool read = false;
+        EXPECT_TRUE(
+            ReturnsWithinASecond(at, [&] { read = ReadGameFile(at.c_str(), &bytes, 1000, &failure); }));
+        EXPECT_EQ(read, c.read);
+        if (!c.read) {
+            EXPECT_EQ(failure.missing, c.missing);
+            EXPECT_TRUE(bytes.empty());
+        }
+        FILE* opened = nullptr;
+        EXPECT_TRUE(ReturnsWithinASecond(at, [&] { opened = OpenGameFile(at.c_str(), "rb"); }));
+        EXPECT_EQ(opened != nullptr, c.read || std::string(c.what) == "a file past the limit");
+        if (opened != nullptr) std::fclose(opened);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,23 @@ TEST_F(PlatformSoundTest, PlayingLastsTheSoundsLengthAndAReplayRestartsIt) {
     EXPECT_EQ(headless::AudioLog().back().kind, headless::AudioEvent::SOUND_STOP);
 }
 
+// A soak plays sounds without end: the log keeps its latest events in bounded memory.
+TEST_F(PlatformSoundTest, TheSoundLogStaysBoundedAndKeepsTheLatestEvents) {
+    const int handle = TenMsSound("hit");
+    const size_t plays = 3 * headless::AUDIO_LOG_LIMIT + 5;
+    for (size_t i = 0; i < plays; ++i) {
+        headless::SetClock(static_cast<uint32_t>(i));
+        ASSERT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), 0);
+        ASSERT_LE(headless::AudioLog().size(), headless::AUDIO_LOG_LIMIT);
+    }
+    const auto& log = headless::AudioLog();
+    ASSERT_GE(log.size(), headless::AUDIO_LOG_LIMIT / 2);
+    for (size_t k = 0; k < log.size(); ++k) {
+        ASSERT_EQ(log[log.size() - 1 - k].time, plays - 1 - k) << "the log is the latest events, in order";
+    }
+    EXPECT_LE(log.capacity(), headless::AUDIO_LOG_LIMIT);
+}
+
 TEST_F(PlatformSoundTest, WithoutASoundDeviceEverySoundCallFails) {
     const int handle = TenMsSound("before");
     headless::SetAudioAvailable(false);

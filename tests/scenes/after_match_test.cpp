@@ -197,6 +197,27 @@ TEST_F(AfterMatchTest, StoryAAfterTheFourthWinThenTheFifthFight) {
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }
 
+// The lines of the after-fight story take a confirm from their 32nd frame on, as the
+// pre-fight story's do: on the 31st it is ignored, on the 32nd the line ends in that frame.
+TEST_F(AfterMatchTest, StoryALinesTakeAConfirmFromTheir32ndFrame) {
+    for (int frame : {31, 32}) {
+        SCOPED_TRACE("confirm on frame " + std::to_string(frame));
+        SetOrder({0, 0, 0, 0, 0, 0, 0, 0});
+        Start(MODE_STORY, 0, 6, 0, 3);
+        FramesUntilStep(AFTER_STORY_A_LINE);
+        Frame(frame - 1);
+        ASSERT_EQ(g_game.subState, AFTER_STORY_A_LINE);
+        Press(1, {KEY_A});
+        if (frame < LINE_CONFIRM_FROM_FRAME) {
+            EXPECT_EQ(g_game.subState, AFTER_STORY_A_LINE);
+            EXPECT_EQ(FramesUntilStep(AFTER_STORY_A_LINE + 1), 640 - frame);
+        } else {
+            EXPECT_EQ(g_game.subState, AFTER_STORY_A_LINE + 1);
+            EXPECT_EQ(g_game.subCounter, 0);
+        }
+    }
+}
+
 TEST_F(AfterMatchTest, StoryALinesFillTheTwoPanels) {
     // Fighter 0's last line empties the top panel; fighter 6's last picture does not slide.
     const AfterStoryARun* zero = AfterStoryARunFor(0);

@@ -98,19 +98,43 @@ TEST_F(PreFightTest, StoryLinesFollowTheFightersTable) {
     }
 }
 
-TEST_F(PreFightTest, AStoryLineIsSkippedOnlyFromItsThirtySecondFrame) {
+// A line takes a confirm from its 32nd frame on, its first frame counted as the 1st; the intro
+// alike. A confirm on the 31st frame is ignored, one on the 32nd ends the line in that frame.
+TEST_F(PreFightTest, TheIntroAndStoryLinesTakeAConfirmFromTheir32ndFrame) {
+    struct Case {
+        const char* what;
+        uint8_t stageNumber;
+        int32_t step;
+        int32_t next;
+    };
+    const Case cases[] = {
+        {"intro", 0, PREFIGHT_INTRO_SHOW, PREFIGHT_INTRO_OUT},
+        {"story A line", 3, PREFIGHT_STORY_A_LINE, PREFIGHT_STORY_A_LINE + 1},
+        {"story B line", 7, PREFIGHT_STORY_B_LINE, PREFIGHT_STORY_B_LINE + 1},
+    };
+    for (const Case& c : cases) {
+        for (int frame : {31, 32}) {
+            SCOPED_TRACE(std::string(c.what) + ", confirm on frame " + std::to_string(frame));
+            Start(MODE_STORY, c.stageNumber, 0, 4);
+            FramesUntilStep(c.step);
+            Frame(frame - 1);
+            ASSERT_EQ(g_game.subState, c.step);
+            Press(frame % 2, {frame % 2 == 0 ? KEY_A : KEY_C});
+            if (frame < LINE_CONFIRM_FROM_FRAME) {
+                EXPECT_EQ(g_game.subState, c.step);
+                EXPECT_EQ(FramesUntilStep(c.next), 640 - frame) << "the line runs its whole length";
+            } else {
+                EXPECT_EQ(g_game.subState, c.next);
+                EXPECT_EQ(g_game.subCounter, 0);
+            }
+        }
+    }
+    // A skipped line's voice is stopped.
     Start(MODE_STORY, 3, 0, 4);
     FramesUntilStep(PREFIGHT_STORY_A_LINE);
-    for (int n = 0; n < 32; n += 2) {
-        Press(0, {KEY_A});
-        Frame();
-        ASSERT_EQ(g_game.subState, PREFIGHT_STORY_A_LINE) << n;
-    }
-    ASSERT_EQ(g_game.subCounter, 32);
-    Press(1, {KEY_C});
-    EXPECT_EQ(g_game.subState, PREFIGHT_STORY_A_LINE + 1);
-    EXPECT_EQ(g_game.subCounter, 0);
-    // The skipped line's voice was stopped.
+    Frame(31);
+    Press(0, {KEY_A});
+    ASSERT_EQ(g_game.subState, PREFIGHT_STORY_A_LINE + 1);
     int stops = 0;
     for (const headless::AudioEvent& event : headless::AudioLog()) {
         if (event.kind == headless::AudioEvent::SOUND_STOP && event.handle == g_preFight.dialogue.voices[0])
@@ -125,17 +149,6 @@ TEST_F(PreFightTest, WithStoryVoicesOffTheLinesShowWithoutVoices) {
     const std::vector<int> frames = LineFrames(PREFIGHT_STORY_B_LINE, PREFIGHT_STORY_B_OUT);
     EXPECT_EQ(frames.size(), 5u);
     EXPECT_EQ(SoundPlays(), 0);
-}
-
-TEST_F(PreFightTest, TheIntroCanBeSkippedFromItsThirtySecondFrame) {
-    Start(MODE_STORY, 0, 0, 4);
-    FramesUntilStep(PREFIGHT_INTRO_SHOW);
-    Frame(30);
-    Press(0, {KEY_A});  // frame 30
-    Frame();
-    EXPECT_EQ(g_game.subState, PREFIGHT_INTRO_SHOW);
-    Press(0, {KEY_A});  // frame 32
-    EXPECT_EQ(g_game.subState, PREFIGHT_INTRO_OUT);
 }
 
 }  // namespace

@@ -49,8 +49,14 @@ def chunk(kind, body):
 png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
 png += chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')
 open(sys.argv[2], 'wb').write(png)
-# Whether the picture shows more than two colours (the boot screen may still be black).
-print('colourful' if len(set(pixels[:stride * height])) > 3 else 'plain')
+# Whether the picture shows more than two colours (the boot screen may still be black), and
+# the box that holds every pixel that is not black.
+kind = 'colourful' if len(set(pixels[:stride * height])) > 3 else 'plain'
+lit = lambda x, y: any(pixels[y * stride + 4 * x + c] > 8 for c in range(3))
+cols = [x for x in range(width) if any(lit(x, y) for y in range(0, height, 4))]
+rows = [y for y in range(height) if any(lit(x, y) for x in range(0, width, 4))]
+box = (cols[0], rows[0], cols[-1], rows[-1]) if cols and rows else (0, 0, -1, -1)
+print(kind, *box)
 PY
 
 driver='
@@ -58,6 +64,16 @@ game=$1; fb=$2; shots=$3
 "$game" >game.out 2>&1 &
 pid=$!
 shot() { cp "$fb/Xvfb_screen0" "$shots/$1.xwd"; }
+# A picture of a scene, not of the black of a fade between scenes: on a slow machine (the
+# sanitizer build) the scene may come a little later than the sleeps allow for.
+lit() { python3 -c "import sys; d = open(sys.argv[1], \"rb\").read(); sys.exit(len(set(d[-1000000:])) < 4)" "$1"; }
+shot_lit() {
+    for i in $(seq 1 40); do
+        shot "$1"
+        lit "$shots/$1.xwd" && return 0
+        sleep 0.2
+    done
+}
 key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15; }
 for i in $(seq 1 300); do
     window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
@@ -67,14 +83,14 @@ done
 [ -n "$window" ] || { echo "no game window" >&2; kill $pid; exit 1; }
 xdotool windowfocus "$window" 2>/dev/null || true
 sleep 1; shot 1-boot
-sleep 5; shot 2-title
+sleep 5; shot_lit 2-title
 key Down; key Down; key z            # versus
-sleep 1.5; shot 3-select
+sleep 1.5; shot_lit 3-select
 key Down; key Left; key Up; key Down; key z   # both cursors (from slots 0 and 1) to slot 5, one pick
-sleep 2; shot 4-select-picked
-sleep 3; shot 5-versus-screen
-sleep 3; shot 6-fight
-sleep 2; shot 7-fight
+sleep 2; shot_lit 4-select-picked
+sleep 3; shot_lit 5-versus-screen
+sleep 3; shot_lit 6-fight
+sleep 2; shot_lit 7-fight
 for i in 1 2 3 4 5; do
     kill -0 $pid 2>/dev/null || break
     xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 0.5
@@ -83,7 +99,10 @@ if kill -0 $pid 2>/dev/null; then kill $pid; echo "the game did not end" >&2; ex
 wait $pid
 '
 status=0
-timeout 120 xvfb-run -a -s "-screen 0 640x480x24 -fbdir $work/fb" \
+# A bare X server (no window manager) larger than the picture and of another shape: the
+# game gets no full-screen window from it and must still show the whole picture, scaled up
+# with its aspect kept: 960 x 720 in the middle of the 1280 x 720 screen.
+timeout 120 xvfb-run -a -s "-screen 0 1280x720x24 -fbdir $work/fb" \
     bash -c "$driver" driver "$game" "$work/fb" "$shots" || status=$?
 if [ $status -ne 0 ]; then
     echo "frontend_window: the run failed with status $status; game output:" >&2
@@ -91,11 +110,16 @@ if [ $status -ne 0 ]; then
     exit 1
 fi
 for xwd in "$shots"/*.xwd; do
-    kind=$(python3 xwd2png.py "$xwd" "${xwd%.xwd}.png") || { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }
+    read -r kind box < <(python3 xwd2png.py "$xwd" "${xwd%.xwd}.png") ||
+        { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }
     rm "$xwd"
     case "$xwd" in
         *-boot.xwd) ;;
-        *) [ "$kind" = colourful ] || { echo "frontend_window: ${xwd%.xwd}.png shows nothing" >&2; exit 1; } ;;
+        *)
+            [ "$kind" = colourful ] || { echo "frontend_window: ${xwd%.xwd}.png shows nothing" >&2; exit 1; }
+            [ "$box" = "160 0 1119 719" ] ||
+                { echo "frontend_window: ${xwd%.xwd}.png shows the picture at $box, not whole at 160 0 1119 719" >&2; exit 1; }
+            ;;
     esac
 done
 # The forced end is the last line of the log.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The real game in a virtual X display, started in an empty folder: Escape ends it, and the
-# default settings file and one exit-log line are left behind.
+# The real game in a virtual X display, started in an empty folder: it says on stderr which data
+# is missing and how to get it, runs until it first needs an archive, and ends by itself through
+# its failed-check path, leaving the default settings file and one exit-log line behind.
 # Usage: game_window.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build_dir=$(cd "$1" && pwd)
 game="$build_dir/quelvar"
 
-for tool in xvfb-run xdotool od; do
+for tool in xvfb-run od; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "game_window: '$tool' is missing; 'make deps' installs it" >&2
         exit 1
@@ -18,41 +19,34 @@ if [ ! -x "$game" ]; then
     exit 1
 fi
 
-work=$(mktemp -d)
+work=$(cd "$(mktemp -d)" && pwd -P)  # as the game sees it, links resolved
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # No sound card on a test machine; the game reads no variable itself, SDL does.
 export SDL_AUDIODRIVER=dummy
 
-# Inside the display: start the game, then hold Escape for a moment, again and again, until it
-# has ended or 60 seconds have passed.
+# Inside the display: start the game and wait, at most 60 seconds, for it to end by itself.
 driver='
 game=$1
-"$game" >game.out 2>&1 &
-pid=$!
-deadline=$((SECONDS + 60))
-while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
-    sleep 1
-    window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] || continue
-    xdotool windowfocus "$window" 2>/dev/null || true
-    xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "game_window: the game did not end within 60 s" >&2
-    kill "$pid"
-    exit 1
-fi
-wait "$pid"
+status=0
+timeout 60 "$game" >game.out 2>&1 || status=$?
+echo $status >game.status
 '
 status=0
 timeout 120 xvfb-run -a bash -c "$driver" driver "$game" || status=$?
-if [ $status -ne 0 ]; then
-    echo "game_window: the run failed with status $status; game output:" >&2
+game_status=$(cat game.status 2>/dev/null || echo none)
+if [ $status -ne 0 ] || [ "$game_status" != 0 ]; then
+    echo "game_window: the run failed (display $status, game $game_status); game output:" >&2
     cat game.out >&2 || true
     exit 1
 fi
+expect_said() {
+    grep -qF -- "$1" game.out || { echo "game_window: the game did not say '$1'; it said:" >&2; cat game.out >&2; exit 1; }
+}
+expect_said "quelvar: the game's data is not in this folder ($work): missing dat/ and 2 more."
+expect_said "\`make play\` builds the game and starts it in build/game, and \`quelvar-standin DIR\` writes"
+expect_said "check failed: dat/tit.bin cannot be read (No such file or directory)"
 
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
@@ -68,12 +62,12 @@ if [ ! -f Quelvar.ini ] || [ "$(hex Quelvar.ini)" != "$expected_ini" ]; then
     exit 1
 fi
 
-# One line: "YYYY/MM/DD hh:mm:ss" and a full-width '>' in Shift JIS, then the forced-end message.
+# One line: "YYYY/MM/DD hh:mm:ss" and a full-width '>' in Shift JIS, then the failed-check message.
 digit='3[0-9]'
 stamp="$digit $digit $digit $digit 2f $digit $digit 2f $digit $digit 20 $digit $digit 3a $digit $digit 3a $digit $digit 81 84"
-forced="8b ad 90 a7 8f 49 97 b9 82 b5 82 dc 82 b5 82 bd 81 42 0a"
-if [ ! -f Quelvar.log ] || ! [[ "$(hex Quelvar.log)" =~ ^$stamp\ $forced$ ]]; then
-    echo "game_window: Quelvar.log does not hold the forced-end line" >&2
+fatal="97 5c 91 7a 8a 4f 82 cc 8f 88 97 9d 82 aa 8d 73 82 ed 82 ea 82 e6 82 a4 82 c6 82 b5 82 dc 82 b5 82 bd 81 42 0a"
+if [ ! -f Quelvar.log ] || ! [[ "$(hex Quelvar.log)" =~ ^$stamp\ $fatal$ ]]; then
+    echo "game_window: Quelvar.log does not hold the failed-check line" >&2
     [ -f Quelvar.log ] && hex Quelvar.log >&2
     exit 1
 fi

@@ -4,7 +4,7 @@
 set -u
 build="$1"
 sim="$build/quelvar-sim"
-work=$(mktemp -d)
+work=$(cd "$(mktemp -d)" && pwd -P)  # as the tool sees it, links resolved
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -28,6 +28,14 @@ if [ -z "$fighter" ]; then
     echo "no fighter has code yet: refusals checked"
     exit 0
 fi
+# Where no archives are, the run says so and fails instead of reporting a failed check.
+"$sim" match --p1 "$fighter" --p2 "$fighter" --data "$work" > "$work/out" 2> "$work/err"
+status=$?
+[ $status -ne 0 ] || fail "a run without archives ended with status 0"
+grep -q "the game's data is not in this folder ($work): missing dat/" "$work/err" || fail "no clear message without archives: $(cat "$work/err")"
+grep -q "quelvar-standin DIR" "$work/err" || fail "the message does not say how to get the data"
+[ ! -s "$work/out" ] || fail "a run without archives printed results: $(cat "$work/out")"
+
 if [ ! -d "$data/dat" ]; then
     echo "no stand-in asset set in $data: determinism run skipped"
     exit 0

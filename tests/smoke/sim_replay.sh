@@ -31,6 +31,13 @@ fi
 [ -s "$work/recorded.txt" ] || { echo "sim_replay: no hashes printed" >&2; exit 1; }
 cmp "$work/recorded.txt" "$work/played.txt" || { echo "sim_replay: playback differs" >&2; exit 1; }
 
+# Side 2's objects are side 2's: pim's gauge strike on side 2 shows its flashes through pim's
+# own object script, not through side 1's (this seed reaches it against dov).
+if [ "${pair[0]}" = dov ] && [ "${pair[1]}" = pim ]; then
+    "$sim" record --p1 dov --p2 pim --seed 7 --inputs random --out "$work/sides.rep" --data "$work/game" \
+        >"$work/sides.txt" || { echo "sim_replay: side 2's objects ran on side 1's script" >&2; exit 1; }
+fi
+
 # A damaged file is refused.
 head -c 43219 "$work/match.rep" >"$work/short.rep"
 if "$sim" replay "$work/short.rep" --data "$work/game" >/dev/null 2>&1; then

@@ -3,6 +3,7 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "battle/input.h"
+#include "battle/pipeline.h"
 
 namespace rig {
 
@@ -21,6 +22,11 @@ void ResetFighters(int32_t character1, int32_t character2) {
 }
 
 void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initializer_list<int> pressed) {
+    SetInput(fighter, std::span<const int>(held.begin(), held.size()),
+             std::span<const int>(pressed.begin(), pressed.size()));
+}
+
+void SetInput(Fighter* fighter, std::span<const int> held, std::span<const int> pressed) {
     InputState& input = fighter->input;
     input = InputState{};
     for (int key : held) input.held[key] = 1;
@@ -40,6 +46,33 @@ void ResetDeclarations() {
     ResetAttackFlags(&g_battle);
     ResetThrow(&g_battle);
     TickInvulnerability(&g_battle);
+}
+
+void RunActionFrame() {
+    StageFreezeTimers(&g_battle);
+    UpdateFighterFrame(&g_battle);
+    UpdateOpponentDirection(&g_battle);
+    ResetVoiceRequests(&g_battle);
+    ApplyTurn(&g_battle);
+    StartRequestedAction(&g_battle);
+    StartRequestedActionB(&g_battle);
+    ResetDeclarations();
+    ResetJitter(&g_battle);
+    RunActions(&g_battle);
+    IntegrateMotion(&g_battle);
+    PushApart(&g_battle);
+    ResolveThrows(&g_battle);
+    RunObjects(&g_battle);
+    TickFreezeTimers(&g_battle);
+    RunEndOfFrameChecks(&g_battle);
+}
+
+void RunHitTests() {
+    DetectAttackHits(&g_battle);
+    DetectClash(&g_battle);
+    DetectLimbHits(&g_battle);
+    DetectObjectClash(&g_battle);
+    DetectObjectHits(&g_battle);
 }
 
 bool Failed() {
@@ -97,7 +130,7 @@ int FighterMatch::FramesIn(int side, int32_t action, int maxFrames) {
 }
 
 void FighterMatch::RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
-                        int maxFrames) {
+                            int maxFrames) {
     for (int frame = 0; frame < maxFrames && more(); ++frame) {
         harness::RunFrames(1);
         each(frame);

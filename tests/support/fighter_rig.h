@@ -7,6 +7,7 @@
 #include <cctype>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "app/game_state.h"
@@ -32,9 +33,18 @@ void ResetFighters(int32_t character1, int32_t character2);
 // Input of one frame on a bare record: the keys held and pressed (logical keys 0-13), with
 // forward, back and neutral derived from the fighter's side.
 void SetInput(Fighter* fighter, std::initializer_list<int> held, std::initializer_list<int> pressed = {});
+// The same from lists a table of cases keeps.
+void SetInput(Fighter* fighter, std::span<const int> held, std::span<const int> pressed);
 // The per-frame resets of the declare-every-frame protocol, as the pipeline makes them before
 // the actions run (for driving one routine on bare records).
 void ResetDeclarations();
+// The action steps of one fight frame on bare records, both sides, without input, command walk
+// or hit tests: pending freezes, the frame bookkeeping and turns, requests started, declarations
+// reset, the actions run, motion, pushing, throws, objects, the freeze count-down and the
+// end-of-frame checks. Tests make requests and deliver events themselves between frames.
+void RunActionFrame();
+// The hit tests that end a fight frame: attacks against bodies and limbs, clashes, objects.
+void RunHitTests();
 bool Failed();
 
 // A match of one fighter on the real pipeline, in its fight sub-state, both sides on empty pads

@@ -32,14 +32,42 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// The largest inputs an archive can take, so an endless or huge file is refused before it is read:
+// a picture expands into at most one entry's buffer, a sound lies whole in the sound data file, and
+// the archive files are smaller than the game's buffers for them.
+constexpr size_t MAX_BMP_BYTES = IMAGE_EXPANDED_LIMIT;
+constexpr size_t MAX_WAV_BYTES = SOUND_BIN_LIMIT - 1;
+constexpr size_t MAX_PALETTE_BYTES = IMAGE_PAL_LIMIT - 1;
+
+// Reads one input whole; on failure the message says which file and why.
+bool ReadInput(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out, std::string* error) {
+    FileFailure failure;
+    if (ReadRegularFile(path, out, maxBytes, &failure)) return true;
+    if (failure.tooLarge) {
+        *error = path + " is larger than the game's archives take (at most " + std::to_string(maxBytes) +
+                 " bytes)";
+    } else {
+        *error = "cannot read " + path + " (" + failure.reason + ")";
+    }
+    return false;
+}
+
 struct Archive {
     std::vector<uint8_t> bin, dat, pal;
     bool isImage = false;
 };
 
-bool LoadArchive(const std::string& prefix, Archive* archive) {
-    archive->isImage = ReadWholeFile(prefix + ".pal", &archive->pal);
-    return ReadWholeFile(prefix + ".bin", &archive->bin) && ReadWholeFile(prefix + ".dat", &archive->dat);
+// An archive with a .pal file is an image archive; its files are held to the image limits.
+bool LoadArchive(const std::string& prefix, Archive* archive, std::string* error) {
+    FileFailure failure;
+    archive->isImage = ReadRegularFile(prefix + ".pal", &archive->pal, IMAGE_PAL_LIMIT - 1, &failure);
+    if (!archive->isImage && !failure.missing) {
+        return ReadInput(prefix + ".pal", IMAGE_PAL_LIMIT - 1, &archive->pal, error);
+    }
+    const size_t binLimit = (archive->isImage ? IMAGE_BIN_LIMIT : SOUND_BIN_LIMIT) - 1;
+    const size_t datLimit = (archive->isImage ? IMAGE_DAT_LIMIT : SOUND_DAT_LIMIT) - 1;
+    return ReadInput(prefix + ".bin", binLimit, &archive->bin, error) &&
+           ReadInput(prefix + ".dat", datLimit, &archive->dat, error);
 }
 
 ArchiveFileImage View(const std::vector<uint8_t>& bytes) {
@@ -55,7 +83,7 @@ int PackImages(int argc, char** argv) {
     if (std::strcmp(argv[3], "--palettes") == 0) {
         if (argc < 6) return Usage();
         std::vector<uint8_t> tables;
-        if (!ReadWholeFile(argv[4], &tables)) return Fail(std::string("cannot read ") + argv[4]);
+        if (!ReadInput(argv[4], MAX_PALETTE_BYTES, &tables, &error)) return Fail(error);
         if (tables.empty() || tables.size() % PALETTE_SIZE != 0) {
             return Fail(std::string(argv[4]) + ": a palette file holds whole 1024-byte colour tables");
         }
@@ -66,7 +94,7 @@ int PackImages(int argc, char** argv) {
     }
     std::vector<uint8_t> bmp;
     for (int i = first; i < argc; ++i) {
-        if (!ReadWholeFile(argv[i], &bmp)) return Fail(std::string("cannot read ") + argv[i]);
+        if (!ReadInput(argv[i], MAX_BMP_BYTES, &bmp, &error)) return Fail(error);
         if (!AddImageEntry(&builder, bmp.data(), bmp.size(), &error))
             return Fail(std::string(argv[i]) + ": " + error);
     }
@@ -84,7 +112,7 @@ int PackSounds(int argc, char** argv) {
     std::string error;
     std::vector<uint8_t> wav;
     for (int i = 3; i < argc; ++i) {
-        if (!ReadWholeFile(argv[i], &wav)) return Fail(std::string("cannot read ") + argv[i]);
+        if (!ReadInput(argv[i], MAX_WAV_BYTES, &wav, &error)) return Fail(error);
         if (!AddSoundEntry(&builder, wav.data(), wav.size(), &error))
             return Fail(std::string(argv[i]) + ": " + error);
     }
@@ -97,7 +125,8 @@ int PackSounds(int argc, char** argv) {
 int ListArchive(int argc, char** argv) {
     if (argc != 3) return Usage();
     Archive archive;
-    if (!LoadArchive(argv[2], &archive)) return Fail(std::string("cannot read ") + argv[2] + ".bin and .dat");
+    std::string error;
+    if (!LoadArchive(argv[2], &archive, &error)) return Fail(error);
     const ArchiveFileImage bin = View(archive.bin), dat = View(archive.dat), pal = View(archive.pal);
     const size_t entrySize = archive.isImage ? IMAGE_ENTRY_SIZE : SOUND_ENTRY_SIZE;
     int bad = 0;
@@ -116,6 +145,7 @@ int ListArchive(int argc, char** argv) {
             const uint64_t end =
                 static_cast<uint64_t>(entry.dataOffset) + entry.countsLength + entry.runCount;
             std::vector<uint8_t> image;
+            DecodedBitmap decoded;
             if (end > archive.bin.size()) {
                 std::printf("  ends at %llu, past the data\n", static_cast<unsigned long long>(end));
                 ++bad;
@@ -123,6 +153,10 @@ int ListArchive(int argc, char** argv) {
                                        static_cast<size_t>(end - entry.dataOffset), entry.countsLength, &pal,
                                        0, &image) != 0) {
                 std::printf("  does not expand\n");
+                ++bad;
+            } else if (CreateDIBGraphToMem(image.data(), image.size(), &decoded) != 0) {
+                // The game would get -1 for it: the runs are sound but they do not make a picture.
+                std::printf("  expands to %zu bytes but does not decode as a picture\n", image.size());
                 ++bad;
             } else {
                 std::printf("  %d x %d, %u bits\n", static_cast<int32_t>(ReadLE32(image.data() + 18)),
@@ -158,7 +192,8 @@ int ExtractArchive(int argc, char** argv) {
         palette = std::atoi(argv[5]);
     }
     Archive archive;
-    if (!LoadArchive(argv[2], &archive)) return Fail(std::string("cannot read ") + argv[2] + ".bin and .dat");
+    std::string error;
+    if (!LoadArchive(argv[2], &archive, &error)) return Fail(error);
     const std::string dir = argv[3];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

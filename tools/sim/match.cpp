@@ -8,6 +8,7 @@
 
 #include "app/game_state.h"
 #include "app/random.h"
+#include "assets/game_data.h"
 #include "battle/battle_record.h"
 #include "battle/match_setup.h"
 #include "battle/roster.h"
@@ -180,6 +181,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
         std::perror(("quelvar-sim match: " + options.dataDir).c_str());
         ready = false;
     }
+    if (ready && ReportMissingGameData("quelvar-sim")) ready = false;
     if (!ready) {
         CloseBattleTrace(&trace);
         if (hashFile != nullptr) {

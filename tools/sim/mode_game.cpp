@@ -8,6 +8,7 @@
 
 #include "app/game_state.h"
 #include "app/random.h"
+#include "assets/game_data.h"
 #include "battle/roster.h"
 #include "platform/headless/headless.h"
 #include "tools/sim/sim.h"
@@ -190,6 +191,7 @@ int RunGameMode(const std::vector<std::string>& args) {
         std::perror(("quelvar-sim game: " + options.dataDir).c_str());
         return 2;
     }
+    if (ReportMissingGameData("quelvar-sim")) return 2;
 
     headless::Install();
     int frame = 0;

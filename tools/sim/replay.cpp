@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "assets/game_data.h"
 #include "battle/battle_record.h"
 #include "battle/replay_file.h"
 #include "battle/roster.h"
@@ -32,6 +33,7 @@ bool StartReplayHeadless(const std::string& dataDir) {
         std::perror(("quelvar-sim: " + dataDir).c_str());
         return false;
     }
+    if (ReportMissingGameData("quelvar-sim")) return false;
     headless::Install();
     GameInit(&g_game);
     SetDefaultSettings(&g_game);

@@ -2,13 +2,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
+
+namespace {
+constexpr size_t MAX_PAD_SCRIPT_BYTES = size_t{64} << 20;  // some eight million frames
+}  // namespace
 
 int ParseTraceOption(const std::vector<std::string>& args, size_t* i, TraceOptions* options) {
     const std::string& flag = args[*i];
@@ -49,11 +54,15 @@ bool OpenTrace(const TraceOptions& options, BattleTrace* trace) {
 }
 
 bool ReadPadScript(const std::string& path, std::vector<int>* bits) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "quelvar-sim: cannot read the input script %s\n", path.c_str());
+    // A regular file only: a FIFO would leave the run waiting for a writer.
+    std::vector<uint8_t> bytes;
+    FileFailure failure;
+    if (!ReadRegularFile(path, &bytes, MAX_PAD_SCRIPT_BYTES, &failure)) {
+        std::fprintf(stderr, "quelvar-sim: cannot read the input script %s (%s)\n", path.c_str(),
+                     failure.reason.c_str());
         return false;
     }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -63,14 +63,134 @@ void DrawLabelled(Canvas* c, const std::string& label, uint8_t ink, uint8_t shad
     DrawTextCentred(c, 0, 0, std::min(c->width, 640), std::min(c->height, 480), label, maxScale, ink, shadow);
 }
 
-void DrawPicture(int hue, const std::string& label, Canvas* c) {
+// Bands of one hue with an outline, in the rectangle (x, y, w, h) of the picture.
+void DrawBands(int hue, Canvas* c, int x, int y, int w, int h) {
     const int bands = 8;
     for (int b = 0; b < bands; ++b) {
-        const int y0 = c->height * b / bands, y1 = c->height * (b + 1) / bands;
-        FillRect(c, 0, y0, c->width, y1 - y0, HueInk(hue, 2 + (b & 1)));
+        const int y0 = y + h * b / bands, y1 = y + h * (b + 1) / bands;
+        FillRect(c, x, y0, w, y1 - y0, HueInk(hue, 2 + (b & 1)));
     }
-    OutlineRect(c, 0, 0, c->width, c->height, std::max(2, c->height / 120), HueInk(hue, 5));
-    DrawLabelled(c, label, INK_WHITE, INK_DARK, std::max(1, std::min(c->height / 10, c->width / 40)));
+    OutlineRect(c, x, y, w, h, std::max(2, c->height / 120), HueInk(hue, 5));
+}
+
+int PictureLabelScale(const Canvas* c) {
+    return std::max(1, std::min(c->height / 10, c->width / 40));
+}
+
+void DrawPicture(int hue, const std::string& label, Canvas* c) {
+    DrawBands(hue, c, 0, 0, c->width, c->height);
+    DrawLabelled(c, label, INK_WHITE, INK_DARK, PictureLabelScale(c));
+}
+
+// ---- pictures that a scene draws other things over, with room left for them -------------------
+
+// The title: the game's name above the menu, which the scene draws over rows 256 to 471.
+constexpr int TITLE_MENU_TOP = 256;
+
+// The gallery's background: its grid of cells (with their shadows) covers rows 64 to 359.
+constexpr int GALLERY_GRID_BOTTOM = 360;
+
+// The select screen's cursors: 48 x 40, drawn 20 pixels above the fighter icon (40 x 32) and 20
+// pixels to its left (side 1) or right (side 2). An L of the side's colour around the icon's
+// upper corner, with the side's label on its top arm, leaves the icon itself clear.
+constexpr int CURSOR_ARM = 18;
+constexpr int CURSOR_ICON_OFFSET = 20;
+constexpr int CURSOR_GAP = 2;
+constexpr int SELECT_ICON_WIDTH = 40;
+
+// The select screen's grid panel: its icons lie from row 88 down, the cursors from row 68.
+constexpr int GRID_LABEL_BOTTOM = 64;
+
+// The arcade endings: set A's pictures are drawn at (64, 0) to (575, 511) and the credits show
+// below row 360 of the screen; set B's at (0, 0) to (511, 511) with the credits from column 384.
+// The pictures keep to the rest and leave black (transparent) where the credits run.
+constexpr int ENDING_SET_A_FIRST = 0;
+constexpr int ENDING_SET_B_FIRST = 14;
+constexpr int ENDING_SET_SIZE = 14;
+constexpr int ENDING_A_CREDITS_TOP = 360;
+constexpr int ENDING_B_CREDITS_LEFT = 384;
+
+void DrawSelectCursor(int side, int hue, const std::string& label, Canvas* c) {
+    const uint8_t fill = HueInk(hue, 3);
+    const int armX = side == 0 ? CURSOR_ICON_OFFSET - CURSOR_GAP - CURSOR_ARM
+                               : SELECT_ICON_WIDTH - CURSOR_ICON_OFFSET + CURSOR_GAP;
+    FillRect(c, 0, 0, c->width, CURSOR_ARM, fill);
+    FillRect(c, armX, 0, CURSOR_ARM, c->height, fill);
+    OutlineRect(c, 0, 0, c->width, CURSOR_ARM, 1, HueInk(hue, 6));
+    const int labelX = side == 0 ? 0 : c->width - 2 * CURSOR_ARM;
+    DrawTextCentred(c, labelX, 0, 2 * CURSOR_ARM, CURSOR_ARM, label, 2, INK_WHITE, INK_DARK);
+}
+
+void DrawGridPanel(int hue, const std::string& label, Canvas* c) {
+    const int m = 4;
+    FillRect(c, m, m, c->width - 2 * m, c->height - 2 * m, HueInk(hue, 3));
+    OutlineRect(c, m, m, c->width - 2 * m, c->height - 2 * m, 3, HueInk(hue, 6));
+    DrawTextCentred(c, m, m, c->width - 2 * m, GRID_LABEL_BOTTOM - 2 * m, label, 6, INK_WHITE, INK_DARK);
+}
+
+// A gallery picture is first seen as a 64 x 48 thumbnail, dimmed: each fighter's pair has a hue
+// of its own, far from its neighbours', and its code in letters that still read at a tenth of
+// the size; the pair differ in their number and the direction of their stripes.
+void DrawGalleryPicture(int cell, Canvas* c) {
+    const int fighter = cell / 2;
+    const bool second = cell % 2 == 1;
+    const int hue = fighter * 7 % HUE_COUNT;
+    const int stripes = 8;
+    for (int i = 0; i < stripes; ++i) {
+        const uint8_t ink = HueInk(hue, 1 + (i & 1));
+        if (second) {
+            FillRect(c, c->width * i / stripes, 0, c->width / stripes + 1, c->height, ink);
+        } else {
+            FillRect(c, 0, c->height * i / stripes, c->width, c->height / stripes + 1, ink);
+        }
+    }
+    OutlineRect(c, 0, 0, c->width, c->height, 12, HueInk(hue, 6));
+    // Two lines as tall as the picture allows: the code, then the number.
+    const int margin = c->height / 20;
+    const int line = (c->height - 2 * margin) / 2;
+    DrawTextCentred(c, margin, margin, c->width - 2 * margin, line, RosterFileCodes[fighter], 40,
+                    HueInk(hue, 7), INK_BLACK);
+    DrawTextCentred(c, margin, margin + line, c->width - 2 * margin, line, second ? "2" : "1", 40, INK_WHITE,
+                    INK_BLACK);
+}
+
+// The scene pictures with a layout of their own; false for every other entry.
+bool DrawLaidOutPicture(int archive, int entry, int hue, const std::string& label, Canvas* c) {
+    if (archive == ARCHIVE_TIT && entry == 0) {
+        DrawBands(hue, c, 0, 0, c->width, c->height);
+        DrawTextCentred(c, 0, 16, c->width, TITLE_MENU_TOP - 32, label, 16, INK_WHITE, INK_DARK);
+        return true;
+    }
+    if (archive == ARCHIVE_MEM && entry == 0) {
+        DrawBands(hue, c, 0, 0, c->width, c->height);
+        DrawTextCentred(c, 0, GALLERY_GRID_BOTTOM + 8, c->width, 72, label, 8, INK_WHITE, INK_DARK);
+        return true;
+    }
+    if (archive == ARCHIVE_MEM) {
+        DrawGalleryPicture(entry - 1, c);
+        return true;
+    }
+    if (archive == ARCHIVE_SEL && entry <= 1) {
+        DrawSelectCursor(entry, hue, label, c);
+        return true;
+    }
+    if (archive == ARCHIVE_SEL && entry == 4) {
+        DrawGridPanel(hue, label, c);
+        return true;
+    }
+    if (archive == ARCHIVE_END && entry >= ENDING_SET_A_FIRST &&
+        entry < ENDING_SET_A_FIRST + ENDING_SET_SIZE) {
+        DrawBands(hue, c, 0, 0, c->width, ENDING_A_CREDITS_TOP);
+        DrawTextCentred(c, 0, 0, c->width, ENDING_A_CREDITS_TOP, label, 6, INK_WHITE, INK_DARK);
+        return true;
+    }
+    if (archive == ARCHIVE_END && entry >= ENDING_SET_B_FIRST &&
+        entry < ENDING_SET_B_FIRST + ENDING_SET_SIZE) {
+        DrawBands(hue, c, 0, 0, ENDING_B_CREDITS_LEFT, c->height);
+        DrawTextCentred(c, 0, 0, ENDING_B_CREDITS_LEFT, c->height, label, 6, INK_WHITE, INK_DARK);
+        return true;
+    }
+    return false;
 }
 
 // A stage: sky bands, a skyline, the ground from the floor line down, and distance marks every
@@ -134,6 +254,47 @@ void DrawEffect(int hue, const std::string& label, Canvas* c) {
     DrawTextCentred(c, 0, c->height * 3 / 4, c->width, c->height / 4, label, 2, INK_WHITE, INK_WHITE);
 }
 
+// The pictures of every other entry: drawn by what their kind is.
+void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, const std::string& label,
+                Canvas* c) {
+    switch (info.kind) {
+        case IMAGE_PICTURE:
+            if (archive == ARCHIVE_STG) {
+                DrawStage(hue, label, c);
+            } else if (archive == ARCHIVE_PRM) {
+                FillRect(c, 0, 0, c->width, c->height, INK_WHITE);  // the bar picture, tinted when drawn
+            } else {
+                DrawPicture(hue, label, c);
+            }
+            break;
+        case IMAGE_SHAPE:
+            DrawShape(hue, label, c);
+            break;
+        case IMAGE_FRAME:
+            DrawFrame(archive, entry, hue, c);
+            break;
+        case IMAGE_TEXT:
+            DrawLabelled(c, label, INK_WHITE, INK_DARK, std::max(1, c->height / 8));
+            break;
+        case IMAGE_LIST_TEXT:
+            DrawTextCentred(c, 0, 0, 152, 24, label, 2, INK_WHITE, INK_DARK);
+            break;
+        case IMAGE_DIGIT:
+            DrawLabelled(c, std::to_string(info.number % 10), INK_WHITE, INK_DARK,
+                         std::max(1, c->height / 8));
+            break;
+        case IMAGE_EFFECT:
+            DrawEffect(hue, std::to_string(entry), c);
+            break;
+        case IMAGE_UNUSED:
+            FillRect(c, 0, 0, c->width, c->height, INK_GREY);
+            break;
+        case IMAGE_SPRITE:
+        case IMAGE_PORTRAIT:
+            break;  // fighters' pictures are drawn by DrawFighterPicture
+    }
+}
+
 }  // namespace
 
 uint32_t StandinHash(uint32_t a, uint32_t b, uint32_t c) {
@@ -184,42 +345,7 @@ void DrawScenePicture(int archive, int entry, const ImageEntryInfo& info, Canvas
     const int hue = EntryHue(archive, entry);
     const std::string label = info.label;
     CanvasInit(c, info.width, info.height, INK_BLACK);
-    switch (info.kind) {
-        case IMAGE_PICTURE:
-            if (archive == ARCHIVE_STG) {
-                DrawStage(hue, label, c);
-            } else if (archive == ARCHIVE_PRM) {
-                FillRect(c, 0, 0, c->width, c->height, INK_WHITE);  // the bar picture, tinted when drawn
-            } else {
-                DrawPicture(hue, label, c);
-            }
-            break;
-        case IMAGE_SHAPE:
-            DrawShape(hue, label, c);
-            break;
-        case IMAGE_FRAME:
-            DrawFrame(archive, entry, hue, c);
-            break;
-        case IMAGE_TEXT:
-            DrawLabelled(c, label, INK_WHITE, INK_DARK, std::max(1, c->height / 8));
-            break;
-        case IMAGE_LIST_TEXT:
-            DrawTextCentred(c, 0, 0, 152, 24, label, 2, INK_WHITE, INK_DARK);
-            break;
-        case IMAGE_DIGIT:
-            DrawLabelled(c, std::to_string(info.number % 10), INK_WHITE, INK_DARK,
-                         std::max(1, c->height / 8));
-            break;
-        case IMAGE_EFFECT:
-            DrawEffect(hue, std::to_string(entry), c);
-            break;
-        case IMAGE_UNUSED:
-            FillRect(c, 0, 0, c->width, c->height, INK_GREY);
-            break;
-        case IMAGE_SPRITE:
-        case IMAGE_PORTRAIT:
-            break;  // fighters' pictures are drawn by DrawFighterPicture
-    }
+    if (!DrawLaidOutPicture(archive, entry, hue, label, c)) DrawByKind(archive, entry, info, hue, label, c);
     // Every larger picture also names its archive entry in a corner.
     const bool tagged = info.kind == IMAGE_PICTURE || info.kind == IMAGE_SHAPE || info.kind == IMAGE_EFFECT ||
                         (info.kind == IMAGE_TEXT && info.height >= 64);

@@ -1,0 +1,13 @@
+// The program's one assertion. A failed check ends the run after the current frame with
+// EXIT_FATAL_CHECK (the exit log keeps its fixed text); each failure also prints one line on
+// stderr naming what failed, so whoever ran the game can see why it stopped.
+#pragma once
+
+// A check that failed: `check` is its condition as written, where it stands the rest.
+void FatalCheckFailed(const char* check, const char* function, const char* file, int line);
+// A failed check whose cause the caller can name, printf-style: "%s cannot be read (%s)".
+void FatalCheckBecause(int condition, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A condition that holds costs one test and no call.
+#define FatalCheck(condition) \
+    ((condition) ? FatalCheckFailed(#condition, __func__, __FILE__, __LINE__) : static_cast<void>(0))

@@ -1,0 +1,154 @@
+// Dov's command checks: the move and jump checks (slots 0 and 1), the air B chain (slot 8) and
+// the specials, gauge specials and super (slots 16 to 18).
+#include "fighters/dov/dov.h"
+#include "fighters/shared/command_checks.h"
+
+namespace {
+
+// The evades and the specials wait for their actions (the next step of dov's work): until then
+// D with a direction and the special motions propose nothing.
+constexpr bool EVADES_READY = false;
+constexpr bool SPECIALS_READY = false;
+
+bool Running(const Fighter* fighter) {
+    return InAction(fighter, ACT_DASH) || InAction(fighter, ACT_BACKDASH);
+}
+
+// A dash or backdash command: proposed and consumed unless that run already runs.
+void RunCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t row) {
+    if (!InAction(fighter, action)) ProposeByRow(fighter, proposal, row, action, PROPOSE_SPECIAL);
+}
+
+// An air dash command: only from the air state or the air guard, with an air-dash stock.
+void AirDashCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t row) {
+    if ((InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR)) &&
+        HasStocks(fighter, 0, 1, 0, 0)) {
+        ProposeByRow(fighter, proposal, row, action, PROPOSE_SPECIAL);
+    }
+}
+
+}  // namespace
+
+void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
+        FatalCheck(1);
+        return;
+    }
+    if (WinPoseOffered(battle)) {
+        ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
+        return;
+    }
+    if (CommandReady(fighter, ROW_656)) {
+        RunCommand(fighter, proposal, ACT_DASH, ROW_656);
+        return;
+    }
+    if (CommandReady(fighter, ROW_454)) {
+        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_454);
+        return;
+    }
+    if (KeyPressed(fighter, KEY_D)) {
+        // Up and down are not tested: D with forward or back is an evade whatever they do.
+        const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, 0);
+        if (EVADES_READY && evade != 0) ProposeA(proposal, evade, PROPOSE_CARRYING);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_DOWN)) {
+        if (Running(fighter)) {
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
+        } else if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
+            ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
+        } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
+                   !InAction(fighter, ACT_CROUCH_TURN)) {
+            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_FORWARD)) {
+        if (!InAction(fighter, ACT_WALK_FORWARD) && !Running(fighter)) {
+            ProposeA(proposal, ACT_WALK_FORWARD, PROPOSE_CARRYING);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK)) {
+        if (Running(fighter)) return;
+        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK,
+                           PROPOSE_CARRYING);
+        return;
+    }
+    if (!KeyHeld(fighter, KEY_NEUTRAL)) return;
+    switch (fighter->action.current) {
+        case ACT_STAND:
+        case ACT_TURN:
+        case ACT_STAND_UP:
+        case ACT_LAND:
+            break;
+        case ACT_DASH:
+        case ACT_BACKDASH:
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
+            break;
+        case ACT_CROUCH:
+            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
+            break;
+        default:
+            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
+            break;
+    }
+}
+
+void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
+        FatalCheck(fighter->y != STAGE_FLOOR);
+        ProposeA(proposal,
+                 ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
+                 PROPOSE_CARRYING);
+        return;
+    }
+    if (fighter->airborne != 1) return;
+    const bool high = fighter->y < AIR_ACTION_LINE;
+    if (CommandReady(fighter, ROW_656) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_656);
+        return;
+    }
+    if (CommandReady(fighter, ROW_454) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_454);
+        return;
+    }
+    if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
+        if (EVADES_READY && InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
+        }
+        return;
+    }
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && high) {
+        ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
+                 PROPOSE_FACING);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
+        }
+        return;
+    }
+    // The air guard ends as soon as back is let go or the threat is over.
+    if (InAction(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
+}
+
+void DovAirBChainCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyPressed(fighter, KEY_B) && InAction(fighter, ACT_AIR_B) && fighter->airborne == 1 &&
+        HasStocks(fighter, 0, 0, 1, 0) && fighter->y < AIR_ACTION_LINE) {
+        ProposeB(proposal, ACT_COMMAND_NORMAL_1, PROPOSE_TAKE);
+    }
+}
+
+void DovSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!SPECIALS_READY) return;
+}
+
+void DovGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!SPECIALS_READY) return;
+}
+
+void DovSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!SPECIALS_READY) return;
+}

@@ -1,0 +1,390 @@
+// Dov's tables of the shared designs: ground and air movement, guard and hit stun, launch and
+// recovery, and reactions. Sprite/box pairs are dov's images and box sets.
+#include "fighters/dov/dov.h"
+
+namespace {
+
+// ---- ground movement ------------------------------------------------------------------------------
+
+// 0, 1, 2, 3 eight times, then 4, 5, 7, 6; five frames each, box set 0.
+constexpr std::array<ScriptStep, 36> IntroSteps() {
+    std::array<ScriptStep, 36> steps{};
+    constexpr uint16_t LAST[] = {4, 5, 7, 6};
+    for (std::size_t i = 0; i < 32; ++i) steps[i] = {5, static_cast<uint16_t>(i % 4), 0};
+    for (std::size_t i = 0; i < 4; ++i) steps[32 + i] = {5, LAST[i], 0};
+    return steps;
+}
+constexpr auto INTRO = IntroSteps();
+
+constexpr ScriptStep STAND[] = {
+    {10, 7, 0}, {10, 8, 1},  {10, 9, 2},  {10, 10, 3}, {10, 11, 4}, {10, 8, 5},  {10, 7, 0},  {10, 8, 1},
+    {10, 9, 2}, {10, 10, 3}, {10, 11, 4}, {10, 8, 5},  {10, 9, 6},  {10, 10, 7}, {10, 11, 8}, {10, 8, 9},
+};
+constexpr auto WALK_FORWARD = CountingSteps<8>(6, 13, 1, 10, 1);
+constexpr auto WALK_BACK = CountingSteps<8>(6, 21, 1, 18, 1);
+constexpr ScriptStep CROUCH_DOWN[] = {{3, 29, 26}, {3, 30, 27}, {3, 31, 28}};
+constexpr ScriptStep CROUCH[] = {{HOLD_STEP, 31, 28}};
+constexpr ScriptStep STAND_UP[] = {{3, 31, 28}, {3, 30, 27}, {3, 29, 26}};
+// Steps 0 to 6 of 3 frames, then 1 to 6 in a loop.
+constexpr auto DASH = CountingSteps<7>(3, 45, 1, 62, 1);
+constexpr auto RUN_BACK = CountingSteps<7>(3, 52, 1, 70, 1);
+constexpr ScriptStep WIN_FULL_LIFE[] = {{10, 292, 0}, {HOLD_STEP, 293, 0}};
+constexpr ScriptStep WIN_LOW_LIFE[] = {
+    {10, 294, 0}, {10, 295, 0}, {10, 296, 0}, {10, 297, 0}, {HOLD_STEP, 298, 0}};
+constexpr ScriptStep WIN[] = {{10, 289, 0}, {10, 290, 0}, {HOLD_STEP, 291, 0}};
+
+constexpr VoiceRoll WinVoice(int32_t voice) {
+    return Voice(1, voice, 1, 100);
+}
+
+constexpr GroundTable GROUND = {
+    .intro = {.scripts = {{MakeScript(INTRO), {.step = 0, .first = 0, .choices = 2}},
+                          {MakeScript(INTRO), {.step = 0, .first = 0, .choices = 2}}},
+              .secondAgainst = 0,
+              .soundSteps = {-1, -1},
+              .sound = 0},
+    .stand = {.script = MakeScript(STAND),
+              .loopStep = 0,
+              .flourishEvery = 0,
+              .flourishStep = 0,
+              .flourishSprite = 0,
+              .lastStepRandomOf = 0},
+    .turn = {12, 82},
+    .crouchTurn = {32, 83},
+    .turnFrames = 5,
+    .walkForward = {.speed = 30, .script = MakeScript(WALK_FORWARD), .loopStep = 0},
+    .walkBack = {.speed = -23, .script = MakeScript(WALK_BACK), .loopStep = 0},
+    .crouchDown = MakeScript(CROUCH_DOWN),
+    .crouchDownFrames = 9,
+    .crouch = {.script = MakeScript(CROUCH), .loopStep = 0, .counted = false},
+    .standUp = MakeScript(STAND_UP),
+    .standUpFrames = 9,
+    .standUpCrouching = true,
+    .dash = {.speed = 155,
+             .images = {.script = MakeScript(DASH), .loopStep = 1, .counted = false},
+             .dust = {.first = 1, .every = 8, .sound = -1, .inFront = false},
+             .startSound = -1},
+    .dashStop = {45, 69},
+    .backdash = {.kind = BACKDASH_RUN,
+                 .run = {.speed = -123,
+                         .images = {.script = MakeScript(RUN_BACK), .loopStep = 1, .counted = false},
+                         .dust = {},
+                         .startSound = -1},
+                 .hop = {}},
+    .winPose = {.choice = WIN_FULL_OR_LOW_LIFE,
+                .life = 2500,
+                .scripts = {{MakeScript(WIN_FULL_LIFE), WinVoice(2), -1},
+                            {MakeScript(WIN_LOW_LIFE), WinVoice(3), -1},
+                            {MakeScript(WIN), WinVoice(4), -1}},
+                .defence = DEFENCE_GROUND},
+};
+
+// ---- jumps and air movement -------------------------------------------------------------------------
+
+constexpr AirTable AIR = {
+    .jumpStart = {.image = {29, 29}, .frames = 2, .stocks = {2, 1, 1, 1}},
+    .launch = {{0, -178, 6, {33, 30}},
+               {38, -178, 6, {33, 39}},
+               {-38, -178, 6, {33, 51}},
+               {0, 0, 6, {33, 30}},
+               {38, -231, 6, {33, 30}}},
+    .airborne =
+        {.images = AIR_BY_SPEED,
+         .bands = {.upTo = {-120, -60, -30, -1, 29, 59, 119}, .count = 7},
+         .rows = {{{33, 30}, {34, 31}, {35, 32}, {35, 32}, {36, 33}, {37, 34}, {37, 34}, {38, 35}, {39, 36}},
+                  {{33, 39}, {34, 40}, {40, 41}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {38, 46}, {39, 47}},
+                  {{33, 51}, {34, 52}, {44, 53}, {43, 54}, {42, 55}, {41, 56}, {40, 57}, {38, 58}, {39, 59}}},
+         .rowOfVariant = {0, 1, 2, 0, 0},
+         .cycle = {},
+         .counterFromZero = false},
+    .landing = {29, 37},
+    .landingSound = 4,
+    .land = {29, 37},
+    .landFrames = 5,
+    .airDash = {.kind = AIR_DASH_LEVEL,
+                .forwardDx = 165,
+                .backDx = -155,
+                .param = 10,
+                .accel = 0,
+                .forward = {59, 78},
+                .back = {61, 80},
+                .flyingForward = {59, 78, 5, 2},
+                .flyingBack = {61, 80, 5, 2},
+                .fallDx = 38,
+                .fallAccel = 6},
+};
+
+// ---- guard and hit stun ------------------------------------------------------------------------------
+
+constexpr Picture HIT_STANDING[3] = {{86, 102}, {87, 103}, {86, 104}};
+constexpr Picture HIT_TURNED[3] = {{88, 105}, {89, 106}, {88, 107}};
+constexpr Picture HIT_CROUCHING[3] = {{90, 108}, {91, 109}, {90, 110}};
+
+constexpr StunTable STUN = {
+    .guardStandFirst = {68, 84},
+    .guardStandLater = {69, 85},
+    .guardCrouchFirst = {74, 90},
+    .guardCrouchLater = {75, 91},
+    .guardFirstFrames = 6,
+    .guardLaterAlternates = false,
+    .stunPose = STUN_POSE_BY_COUNT,
+    .guardStandStun = {69, 86},
+    .guardCrouchStun = {75, 92},
+    .airFirst = {80, 96},
+    .airLater = {81, 97},
+    .airFirstFrames = 6,
+    .airLaterAlternates = false,
+    .airLanding = {29, 37},
+    .airLandingSound = 4,
+    .airStunPose = AIR_STUN_POSE_BY_COUNT,
+    .airStun = {81, 98},
+    .airStunOpensFollowUp = true,
+    .hitPhases = 3,
+    .hitPoses = {{HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
+                 {HIT_TURNED[0], HIT_TURNED[1], HIT_TURNED[2]},
+                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]},
+                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
+                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
+                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]}},
+    .hitCountsFirst = true,
+    .hitCountInLocal = false,
+};
+
+// ---- launch and recovery -------------------------------------------------------------------------------
+
+// Rising, middle, falling A and B, landing: the middle pose serves rising slow and falling slow.
+constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
+                          Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
+    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
+}
+constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
+    return Kind(dx, dy, {92, 114}, {93, 115}, {94, 116}, {95, 117}, {96, 118}, cameraFocus);
+}
+constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
+    return Kind(dx, dy, pose, pose, pose, pose, pose);
+}
+
+constexpr LaunchTable LAUNCH = {
+    .kinds = {Usual(3, -7), Usual(2, -4),
+              Kind(0, -4, {100, 112}, {101, 113}, {94, 116}, {95, 117}, {96, 118}),
+              Kind(3, -7, {88, 105}, {88, 105}, {88, 105}, {88, 105}, {92, 114}),
+              Kind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}),
+              Kind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}), Usual(-3, -7),
+              Throughout(3, -7, {86, 102}), Throughout(3, -7, {88, 105}), Usual(0, -4), Usual(3, -7),
+              Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
+    .relaunchDy = -22,
+    .secondBounceDy = -33,
+    .highBounceDy = -110,
+    .bouncePose = {93, 115},
+    .lyingPose = {97, 119},
+    .lyingFrames = 25,
+    .hittableFrames = 20,
+    .getUpPhases = 3,
+    .getUpFrames = 8,
+    .getUpPoses = {{98, 120}, {99, 121}, {29, 122}},
+    .getUpCountsFirst = false,
+    .airRecovery = {{0, -178, 6, {33, 29}},
+                    {38, -178, 6, {33, 29}},
+                    {-38, -178, 6, {33, 29}},
+                    {0, -89, 6, {33, 29}}},
+    .airRecoveryDashes = 1,
+    .recoveryVoice = Voice(6, 33, 2, 50),
+    .techASpeed = 125,
+    .techAPose = {102, 26, 3, 8, 1, 0},
+    .techAPoseCountsFirst = true,
+    .techB = TECH_B_HOP,
+    .techBSpeed = 93,
+    .techBRise = -37,
+    .techBPose = {61, 80, 5, 2},
+    .techBLanding = {63, 0},
+    .techBRollPosture = {},
+    .escapeAirPose = {.first = {}, .until = 0, .then = {61, 80, 5, 2}},
+    .escapeLanding = {63, 0},
+    .landingCountInLocal = false,
+};
+
+// ---- reactions ------------------------------------------------------------------------------------------
+
+constexpr VoiceRoll Pain(int32_t voice) {
+    return Voice(9, voice, 3, 50);
+}
+
+constexpr ReactionTable REACTIONS = {
+    .guardStand = {69, 85},
+    .guardCrouch = {75, 91},
+    .guardAir = {81, 96},
+    .airGuardStocks = {1, 1, 1, 1},
+    .airGuardRise = -88,
+    .airGuardOpensFollowUp = true,
+    .hitPoses = {{86, 102}, {88, 105}, {90, 108}},
+    .launchPoses = {{92, 114}, {100, 112}, {88, 105}, {93, 115}, {86, 102}, {95, 117}},
+    .launchDy = nullptr,
+    .thrower = {170, 0},
+    .victimAirborne = false,
+    .throwClash = {52, 80},
+    .guardVoice = NO_VOICE,
+    .airGuardVoice = NO_VOICE,
+    .hitVoices = {Pain(23), Pain(26), Pain(29)},
+    .launchVoices = {Pain(23), Pain(26), Pain(29)},
+    .knockOutVoice = Voice(10, 32, 1, 100),
+    .throwVoice = NO_VOICE,
+};
+
+}  // namespace
+
+const FamilyFighter DOV_FAMILY = {
+    .timing = ADVANCE_LAST,
+    .hasForms = false,
+    .ground = {&GROUND, &GROUND},
+    .air = {&AIR, &AIR},
+    .stun = {&STUN, &STUN},
+    .launch = {&LAUNCH, &LAUNCH},
+    .reactions = {&REACTIONS, &REACTIONS},
+};
+
+// The named routines: each runs its shared design with dov's tables.
+void DovIntroAction(Fighter* fighter, ActionBlock* action) {
+    IntroAction(fighter, action, DOV_FAMILY);
+}
+
+void DovStandAction(Fighter* fighter, ActionBlock* action) {
+    StandAction(fighter, action, DOV_FAMILY);
+}
+
+void DovTurnAction(Fighter* fighter, ActionBlock* action) {
+    TurnAction(fighter, action, DOV_FAMILY);
+}
+
+void DovWalkForwardAction(Fighter* fighter, ActionBlock* action) {
+    WalkForwardAction(fighter, action, DOV_FAMILY);
+}
+
+void DovWalkBackAction(Fighter* fighter, ActionBlock* action) {
+    WalkBackAction(fighter, action, DOV_FAMILY);
+}
+
+void DovCrouchDownAction(Fighter* fighter, ActionBlock* action) {
+    CrouchDownAction(fighter, action, DOV_FAMILY);
+}
+
+void DovCrouchAction(Fighter* fighter, ActionBlock* action) {
+    CrouchAction(fighter, action, DOV_FAMILY);
+}
+
+void DovStandUpAction(Fighter* fighter, ActionBlock* action) {
+    StandUpAction(fighter, action, DOV_FAMILY);
+}
+
+void DovCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
+    CrouchTurnAction(fighter, action, DOV_FAMILY);
+}
+
+void DovDashAction(Fighter* fighter, ActionBlock* action) {
+    DashAction(fighter, action, DOV_FAMILY);
+}
+
+void DovDashStopAction(Fighter* fighter, ActionBlock* action) {
+    DashStopAction(fighter, action, DOV_FAMILY);
+}
+
+void DovBackdashAction(Fighter* fighter, ActionBlock* action) {
+    BackdashAction(fighter, action, DOV_FAMILY);
+}
+
+void DovWinPoseAction(Fighter* fighter, ActionBlock* action) {
+    WinPoseAction(fighter, action, DOV_FAMILY);
+}
+
+void DovJumpStartAction(Fighter* fighter, ActionBlock* action) {
+    JumpStartAction(fighter, action, DOV_FAMILY);
+}
+
+void DovJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
+    JumpLaunchAction(fighter, action, DOV_FAMILY);
+}
+
+void DovAirborneAction(Fighter* fighter, ActionBlock* action) {
+    AirborneAction(fighter, action, DOV_FAMILY);
+}
+
+void DovLandAction(Fighter* fighter, ActionBlock* action) {
+    LandAction(fighter, action, DOV_FAMILY);
+}
+
+void DovAirDashAction(Fighter* fighter, ActionBlock* action) {
+    AirDashAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardStandAction(Fighter* fighter, ActionBlock* action) {
+    GuardStandAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardStandStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
+    GuardCrouchAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardCrouchStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    GuardAirAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardAirStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovHitStunAction(Fighter* fighter, ActionBlock* action) {
+    HitStunAction(fighter, action, DOV_FAMILY);
+}
+
+void DovLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    LaunchedAction(fighter, action, DOV_FAMILY);
+}
+
+void DovKnockdownAction(Fighter* fighter, ActionBlock* action) {
+    KnockdownAction(fighter, action, DOV_FAMILY);
+}
+
+void DovAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    AirRecoverAction(fighter, action, DOV_FAMILY);
+}
+
+void DovTechAAction(Fighter* fighter, ActionBlock* action) {
+    TechAAction(fighter, action, DOV_FAMILY);
+}
+
+void DovTechBAction(Fighter* fighter, ActionBlock* action) {
+    TechBAction(fighter, action, DOV_FAMILY);
+}
+
+void DovThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    ThrowEscapeAction(fighter, action, DOV_FAMILY);
+}
+
+void DovGuardStandReaction(Fighter* fighter, uint8_t flag) {
+    GuardStandReaction(fighter, flag, DOV_FAMILY);
+}
+void DovGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
+    GuardCrouchReaction(fighter, flag, DOV_FAMILY);
+}
+void DovGuardAirReaction(Fighter* fighter, uint8_t flag) {
+    GuardAirReaction(fighter, flag, DOV_FAMILY);
+}
+void DovHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
+    HitReaction(fighter, event, flag, DOV_FAMILY);
+}
+void DovLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
+    LaunchReaction(fighter, event, flag, DOV_FAMILY);
+}
+void DovThrowReaction(Fighter* fighter) {
+    ThrowReaction(fighter, DOV_FAMILY);
+}
+void DovThrowClashReaction(Fighter* fighter) {
+    ThrowClashReaction(fighter, DOV_FAMILY);
+}

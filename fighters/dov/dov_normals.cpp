@@ -1,0 +1,415 @@
+// Dov's normal attacks (75-84, 87-89) as rows of the shared normal runner, its hop (86) and its
+// throw (93).
+#include "fighters/dov/dov.h"
+#include "fighters/shared/normal_move.h"
+#include "fighters/shared/throws.h"
+
+namespace {
+
+constexpr int32_t PRIORITY = 5;
+constexpr int32_t THROW_PRIORITY = 3;
+
+// Frame scripts: durations, sprites and box sets of each step.
+constexpr ScriptStep STAND_A[] = {{2, 110, 125}, {2, 111, 126}, {5, 112, 127}, {5, 110, 128}};
+constexpr ScriptStep STAND_B[] = {{7, 113, 129}, {3, 114, 130},  {2, 115, 131},
+                                  {2, 116, 132}, {11, 117, 133}, {5, 118, 134}};
+constexpr ScriptStep STAND_C[] = {{5, 119, 135},  {5, 120, 136}, {8, 121, 137}, {3, 122, 138},
+                                  {12, 123, 139}, {8, 124, 140}, {8, 125, 141}};
+constexpr ScriptStep CROUCH_A[] = {{5, 126, 142}, {5, 127, 143}, {4, 126, 144}};
+constexpr ScriptStep CROUCH_B[] = {{4, 128, 145}, {5, 129, 146},  {3, 130, 147},
+                                   {3, 131, 148}, {15, 132, 149}, {5, 118, 150}};
+constexpr ScriptStep CROUCH_C[] = {{6, 133, 151},  {10, 134, 152}, {6, 135, 153}, {6, 136, 154},
+                                   {12, 137, 155}, {8, 134, 156},  {5, 133, 157}};
+constexpr ScriptStep AIR_A[] = {{5, 138, 180}, {5, 139, 181}, {6, 138, 182}};
+constexpr ScriptStep AIR_B[] = {{6, 140, 183}, {5, 141, 184}, {3, 142, 185}, {8, 143, 186}, {8, 144, 187}};
+constexpr ScriptStep AIR_C[] = {{5, 145, 192}, {5, 146, 193}, {5, 147, 194}, {2, 148, 195}, {2, 149, 196},
+                                {2, 150, 197}, {2, 151, 198}, {8, 152, 199}, {8, 145, 200}};
+constexpr ScriptStep DASH_A[] = {{3, 29, 26}, {3, 40, 41}, {3, 41, 42}, {3, 42, 43}, {3, 43, 44}};
+constexpr ScriptStep DASH_B[] = {{6, 153, 163}, {6, 154, 164}, {6, 155, 165},  {3, 156, 166},
+                                 {3, 157, 167}, {3, 158, 168}, {30, 159, 169}, {5, 118, 170}};
+constexpr ScriptStep DASH_C[] = {{8, 63, 171},  {3, 160, 172}, {3, 161, 173}, {5, 162, 174}, {8, 163, 175},
+                                 {5, 164, 176}, {3, 165, 177}, {3, 166, 178}, {15, 5, 179}};
+constexpr ScriptStep AIR_B_CHAIN[] = {{5, 167, 188}, {4, 168, 189}, {3, 169, 190}, {12, 117, 191}};
+constexpr ScriptStep THROW_LAST[] = {{5, 172, 0}, {5, 177, 0},  {35, 178, 0}, {5, 153, 0},
+                                     {3, 154, 0}, {3, 173, 0},  {3, 174, 0},  {3, 175, 0},
+                                     {3, 176, 0}, {20, 159, 0}, {5, 118, 0}};
+
+constexpr SlotValues Cancels(std::initializer_list<int> slots, int firstOfRun, int lastOfRun) {
+    return JoinSlots(OpenSlots(slots), OpenSlotRange(firstOfRun, lastOfRun));
+}
+constexpr Reactions Usual(uint8_t level, uint8_t airKnockY = 4) {
+    return Reactions{{8, level, level, 2}, {10, level, level, 2}, {14, level, airKnockY, 2}};
+}
+constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
+                        SlotValues cancels) {
+    return Attack{
+        .damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
+}
+constexpr NormalVoice Says(int32_t first, int32_t choices, uint16_t percent) {
+    return NormalVoice{.first = first, .choices = choices, .percent = percent};
+}
+constexpr NormalMotion StepForward(int8_t lastStep) {
+    return NormalMotion{.kind = MOVE_STEP, .first = 0, .last = lastStep, .dx = 20};
+}
+constexpr NormalMotion SlideForward(int16_t dx) {
+    return NormalMotion{.kind = MOVE_SLIDE, .first = 0, .dx = dx, .percent = 90};
+}
+
+constexpr FrameScript STAND_A_SCRIPT = MakeScript(STAND_A);
+constexpr FrameScript STAND_B_SCRIPT = MakeScript(STAND_B);
+constexpr FrameScript STAND_C_SCRIPT = MakeScript(STAND_C);
+constexpr FrameScript CROUCH_A_SCRIPT = MakeScript(CROUCH_A);
+constexpr FrameScript CROUCH_B_SCRIPT = MakeScript(CROUCH_B);
+constexpr FrameScript CROUCH_C_SCRIPT = MakeScript(CROUCH_C);
+constexpr FrameScript AIR_A_SCRIPT = MakeScript(AIR_A);
+constexpr FrameScript AIR_B_SCRIPT = MakeScript(AIR_B);
+constexpr FrameScript AIR_C_SCRIPT = MakeScript(AIR_C);
+constexpr FrameScript DASH_B_SCRIPT = MakeScript(DASH_B);
+constexpr FrameScript DASH_C_SCRIPT = MakeScript(DASH_C);
+constexpr FrameScript AIR_B_CHAIN_SCRIPT = MakeScript(AIR_B_CHAIN);
+
+constexpr Attack STAND_C_FIRST =
+    Normal(700, 6, 15, {{12, 6, 6, 2}, {13, 6, 6, 2}, {20, 6, 4, 2}}, Cancels({1, 7, 13, 14}, 16, 19));
+constexpr Attack STAND_C_SECOND =
+    Normal(520, 4, 14, {{12, 4, 4, 2}, {13, 4, 4, 2}, {20, 4, 4, 2}}, Cancels({1, 7}, 12, 19));
+constexpr Attack CROUCH_C_LOW =
+    Normal(350, 4, 14, {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}}, Cancels({1}, 12, 19));
+constexpr Attack CROUCH_C_LIFT = Normal(350, 4, 14, AllThree({15, 4, 4, 3}), Cancels({1}, 12, 19));
+constexpr Attack AIR_C_HIT =
+    Normal(360, 3, 10, {{8, 3, 3, 2}, {10, 3, 3, 2}, {14, 3, 4, 2}}, Cancels({1}, 15, 19));
+constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, Usual(6), Cancels({}, 16, 19));
+constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, Usual(6), Cancels({}, 16, 19));
+
+constexpr NormalMove STAND_C_MOVE = {
+    .action = ACT_STAND_C,
+    .script = &STAND_C_SCRIPT,
+    .gauge = 15,
+    .hits = {{0, STAND_C_FIRST}, {4, STAND_C_SECOND}},
+    .active = {{2, 2, HITS_MID}, {4, 4, HITS_MID}},
+    .counterHitBelow = 5,
+    .voice = Says(8, 1, 50),
+    .sounds = {{1, 18}},
+};
+
+constexpr NormalMove STAND_A_MOVE = {
+    .action = ACT_STAND_A,
+    .script = &STAND_A_SCRIPT,
+    .gauge = 5,
+    .hits = {{0, Normal(200, 2, 13, Usual(2), Cancels({1, 2, 7}, 12, 19))}},
+    .active = {{2, 2, HITS_MID}},
+    .counterHitBelow = 3,
+    .voice = Says(5, 1, 50),
+    .sounds = {{1, 16}},
+    .motion = {StepForward(2)},
+};
+constexpr NormalMove STAND_B_MOVE = {
+    .action = ACT_STAND_B,
+    .script = &STAND_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(800, 4, 10, Usual(4), Cancels({1, 4, 6, 7}, 12, 19))}},
+    .active = {{1, 3, HITS_MID}},
+    .counterHitBelow = 4,
+    .voice = Says(6, 2, 50),
+    .sounds = {{1, 14}},
+    .motion = {StepForward(4)},
+};
+constexpr NormalMove CROUCH_A_MOVE = {
+    .action = ACT_CROUCH_A,
+    .script = &CROUCH_A_SCRIPT,
+    .gauge = 5,
+    .hits = {{0, Normal(240, 2, 13, {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}},
+                        Cancels({1, 3, 4, 6, 7}, 12, 19))}},
+    .active = {{1, 1, HITS_LOW}},
+    .counterHitBelow = 2,
+    .voice = Says(9, 1, 50),
+    .sounds = {{0, 16}},
+    .posture = NORMAL_CROUCHING,
+    .end = ACT_CROUCH,
+};
+constexpr NormalMove CROUCH_B_MOVE = {
+    .action = ACT_CROUCH_B,
+    .script = &CROUCH_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(780, 4, 10, AllThree({27, 4, 4, 2}), Cancels({1, 4, 7}, 12, 19))}},
+    .active = {{2, 3, HITS_MID}},
+    .counterHitBelow = 4,
+    .voice = Says(10, 2, 50),
+    .sounds = {{1, 14}},
+    .posture = NORMAL_CROUCHING,
+    .end = ACT_CROUCH,
+};
+constexpr NormalMove CROUCH_C_MOVE = {
+    .action = ACT_CROUCH_C,
+    .script = &CROUCH_C_SCRIPT,
+    .gauge = 15,
+    .hits = {{2, CROUCH_C_LOW}, {3, CROUCH_C_LOW}, {4, CROUCH_C_LIFT}},
+    .active = {{2, 4, HITS_LOW}},
+    .counterHitBelow = 5,
+    .voice = Says(12, 1, 50),
+    .sounds = {{1, 18}},
+    .posture = NORMAL_CROUCHING,
+    .end = ACT_CROUCH,
+};
+constexpr NormalMove AIR_A_MOVE = {
+    .action = ACT_AIR_A,
+    .script = &AIR_A_SCRIPT,
+    .gauge = 5,
+    .hits = {{0, Normal(250, 2, 13, Usual(2), Cancels({1, 3, 4}, 15, 19))}},
+    .active = {{1, 1, HITS_AIR}},
+    .counterHitBelow = 2,
+    .voice = Says(17, 1, 50),
+    .sounds = {{1, 16}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+constexpr NormalMove AIR_B_MOVE = {
+    .action = ACT_AIR_B,
+    .script = &AIR_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(280, 4, 9, Usual(4), Cancels({1, 4, 8}, 15, 19))}},
+    .active = {{1, 2, HITS_AIR}},
+    .counterHitBelow = 3,
+    .voice = Says(18, 2, 50),
+    .sounds = {{1, 14}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+constexpr NormalMove AIR_C_MOVE = {
+    .action = ACT_AIR_C,
+    .script = &AIR_C_SCRIPT,
+    .gauge = 15,
+    .hits = {{3, AIR_C_HIT}, {4, AIR_C_HIT}, {5, AIR_C_HIT}, {6, AIR_C_HIT}},
+    .active = {{3, 6, HITS_AIR}},
+    .counterHitBelow = 7,
+    .voice = Says(20, 1, 50),
+    .sounds = {{1, 15}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+constexpr NormalMove DASH_B_MOVE = {
+    .action = ACT_DASH_B,
+    .script = &DASH_B_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(1000, 6, 10, AllThree({19, 6, 4, 2}), Cancels({1}, 16, 19))}},
+    .active = {{2, 3, HITS_MID}},
+    .counterHitBelow = 6,
+    .voice = Says(13, 2, 100),
+    .sounds = {{1, 15}},
+    .motion = {SlideForward(200)},
+};
+constexpr NormalMove DASH_C_MOVE = {
+    .action = ACT_DASH_C,
+    .script = &DASH_C_SCRIPT,
+    .gauge = 15,
+    .hits = {{0, DASH_C_FIRST}, {4, DASH_C_SECOND}},
+    .active = {{3, 4, HITS_MID}},
+    .counterHitBelow = 6,
+    .voice = Says(15, 2, 100),
+    .sounds = {{1, 18}},
+    .motion = {SlideForward(300)},
+};
+constexpr NormalMove AIR_B_CHAIN_MOVE = {
+    .action = ACT_COMMAND_NORMAL_1,
+    .script = &AIR_B_CHAIN_SCRIPT,
+    .gauge = 10,
+    .hits = {{0, Normal(280, 4, 11, Usual(4), Cancels({1, 3, 4}, 15, 19))}},
+    .active = {{1, 2, HITS_AIR}},
+    .counterHitBelow = 3,
+    .voice = Says(18, 2, 50),
+    .sounds = {{1, 14}},
+    .posture = NORMAL_AIRBORNE,
+    .end = ACT_AIRBORNE,
+};
+// C with a direction: stand C that tries a throw on its first frame.
+constexpr NormalMove STAND_C_DIR_MOVE = WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {300, 0, EVT_THROW});
+
+void DovLandFromAir(Fighter* fighter) {
+    LandFromAir(fighter, *DOV_FAMILY.air[0]);
+}
+constexpr NormalStyle STYLE = {PRIORITY, DovLandFromAir};
+
+// The hop of dash A: no attack; gauge on each frame of its crouch; its flight, stocks and voice
+// from step 1; at its end the air state with the forward jump's pictures.
+constexpr FrameScript DASH_A_SCRIPT = MakeScript(DASH_A);
+constexpr NormalMove DASH_A_MOVE = {
+    .action = ACT_DASH_A,
+    .script = &DASH_A_SCRIPT,
+    .gauge = 5,
+    .gaugeThroughStep0 = true,
+    .counterHitBelow = 127,
+    .voice = {.first = 17, .percent = 100, .step = 1},
+    .motion = {{.kind = MOVE_HOP, .first = 1, .dx = 30, .dy = -110, .accel = 6}},
+    .posture = NORMAL_LEAPING,
+    .stocks = Stocks{0, 0, 1, 1},
+    .stocksStep = 1,
+    .end = ACT_AIRBORNE,
+    .endVariant = 1,
+};
+
+// ---- the throw (93) ----------------------------------------------------------------------------------
+
+constexpr FrameScript THROW_SCRIPT = MakeScript(THROW_LAST);
+enum ThrowPhase : int32_t { THROW_HOLD, THROW_LIFT, THROW_TOSS, THROW_FINISH };
+constexpr int32_t HOLD_FRAMES = 15;
+constexpr int32_t LIFT_FRAMES = 5;
+constexpr int32_t ESCAPE_FRAMES = 3;  // the victim's slot 20 stays open while the hold's tick is below 4
+constexpr int32_t THROW_HIT_STEP = 5;
+constexpr int16_t HOLD_LIMIT = 7050;
+constexpr int16_t LIFT_LIMIT = 6300;
+constexpr Picture HOLD_PICTURE = {170, 0};
+constexpr Picture LIFT_PICTURE = {171, 0};
+constexpr Picture TOSS_PICTURE = {172, 0};
+constexpr HeldAt HELD = {.ahead = 450};
+constexpr HeldAt LIFTED = {.ahead = 450, .airborne = true};
+constexpr Attack THROW_HIT = {.damage = 960, .level = 6, .spark = 1, .reactions = AllThree({19, 6, 4, 3})};
+
+void ThrowerFrame(Fighter* fighter, Picture picture) {
+    SetPosture(fighter, 0, 0, 0);
+    ShowPicture(fighter, picture, THROW_PRIORITY);
+    DeclareInvulnerable(fighter);
+}
+
+// The victim, thrown up, hangs in pose 8 on its own flight until the hit lands.
+void DeclareTossedVictim(Fighter* fighter) {
+    Fighter* victim = fighter->opponent;
+    SetPosture(victim, 1, 0, 1);
+    SetSprite(victim, 0, static_cast<uint32_t>(PoseSprite(victim, 8)), 2,
+              static_cast<uint16_t>(PoseFrameBox(victim, 8)));
+    SetAttackFlags(victim, 0);
+    DeclareInvulnerable(victim);
+    WindowCleared(victim);
+    // The toss's flight carries the victim; should it have come down, it stays where it is.
+    if (victim->motion.kind == MOTION_UNSET) DeclareStop(victim);
+}
+
+}  // namespace
+
+// The normals, each its row on the shared runner.
+void DovStandAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, STAND_A_MOVE, STYLE);
+}
+void DovStandBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, STAND_B_MOVE, STYLE);
+}
+// 77, and 78 (C with a direction) with its throw.
+void DovStandCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR_MOVE : STAND_C_MOVE,
+                  STYLE);
+}
+void DovCrouchAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_A_MOVE, STYLE);
+}
+void DovCrouchBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_B_MOVE, STYLE);
+}
+void DovCrouchCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_C_MOVE, STYLE);
+}
+void DovAirAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_A_MOVE, STYLE);
+}
+void DovAirBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_B_MOVE, STYLE);
+}
+void DovAirCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_C_MOVE, STYLE);
+}
+void DovDashBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_B_MOVE, STYLE);
+}
+void DovDashCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
+}
+void DovCommandNormal1Action(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_B_CHAIN_MOVE, STYLE);
+}
+
+void DovDashAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_A_MOVE, STYLE);
+}
+
+// The throw: a hold of 15 frames (the victim may escape in its first three), a lift of 5, the
+// toss, then the last phase's script, whose sixth step lands the hit declared at the start.
+void DovThrowAction(Fighter* fighter, ActionBlock* action) {
+    const bool firstFrame = action->tick == 0;
+    SetAttackFlags(fighter, 0);
+    switch (action->step) {
+        case THROW_HOLD:
+            if (firstFrame) {
+                DeclareAttack(fighter, THROW_HIT);
+                KeepOffWall(fighter, HOLD_LIMIT, false);
+            } else {
+                DeclareStop(fighter);
+            }
+            ThrowerFrame(fighter, HOLD_PICTURE);
+            action->tick += 1;
+            if (VictimHeld(fighter)) {
+                HoldVictim(fighter, HELD);
+                if (action->tick <= ESCAPE_FRAMES) {
+                    WindowFollowUp(fighter->opponent);
+                } else {
+                    WindowCleared(fighter->opponent);
+                }
+            }
+            if (action->tick >= HOLD_FRAMES && !VictimHeld(fighter)) {
+                WindowAll(fighter);
+                RequestAction(ACT_STAND, fighter);
+            } else {
+                WindowCleared(fighter);
+                if (action->tick >= HOLD_FRAMES) {
+                    action->step = THROW_LIFT;
+                    action->tick = 0;
+                }
+            }
+            break;
+        case THROW_LIFT:
+            if (firstFrame) {
+                RequestVoice(fighter, 2, 21, 50);
+                KeepOffWall(fighter, LIFT_LIMIT, false);
+            } else {
+                DeclareStop(fighter);
+            }
+            ThrowerFrame(fighter, LIFT_PICTURE);
+            WindowCleared(fighter);
+            HoldVictim(fighter, LIFTED);
+            WindowCleared(fighter->opponent);
+            if (++action->tick >= LIFT_FRAMES) {
+                action->step = THROW_TOSS;
+                action->tick = 0;
+            }
+            break;
+        case THROW_TOSS:
+            DeclareStop(fighter);
+            ThrowerFrame(fighter, TOSS_PICTURE);
+            WindowCleared(fighter);
+            SetMotion(fighter->opponent, static_cast<int16_t>(fighter->facing * 15), -60, 0, 2,
+                      MOTION_BALLISTIC);
+            DeclareTossedVictim(fighter);
+            action->step = THROW_FINISH;
+            break;
+        case THROW_FINISH: {
+            int32_t& subStep = action->locals[0];
+            const bool hitFrame = subStep == THROW_HIT_STEP && action->tick == 0;
+            DeclareStop(fighter);
+            ThrowerFrame(fighter, StepPicture(THROW_SCRIPT, subStep));
+            if (subStep < THROW_HIT_STEP || hitFrame) DeclareTossedVictim(fighter);
+            if (hitFrame) {
+                const int16_t x = Ahead(fighter, 1000);
+                const int16_t y = Above(fighter, 960);
+                SpawnEffect(21, fighter->facing, x, y);
+                for (int i = 0; i < 10; ++i) SpawnEffect(29, fighter->facing, x, y);
+                PlayBattleSound(43);
+                SetAttackFlags(fighter, HITS_THROWN);
+            }
+            EndOrClose(fighter, THROW_SCRIPT, subStep, action->tick);
+            AdvanceScript(THROW_SCRIPT, &subStep, &action->tick);
+            break;
+        }
+        default:
+            FatalCheck(1);
+            DeclareStop(fighter);
+            ThrowerFrame(fighter, HOLD_PICTURE);
+            WindowCleared(fighter);
+            break;
+    }
+}

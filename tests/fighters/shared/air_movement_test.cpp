@@ -1,0 +1,148 @@
+// The jump and air design, a row per fighter: the stocks a jump leaves, the launch rows, the
+// airborne pictures by vertical speed, and the air dash.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/dispatch.h"
+#include "fighters/shared/family_test.h"
+
+namespace familytest {
+namespace {
+
+constexpr int32_t DOV = 1;
+
+struct JumpCase {
+    const char* name;
+    int32_t character;
+    uint8_t airJumpsLeft;  // after the launch
+    int16_t dy;            // the launch's first move up (dy + accel)
+};
+
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}};
+
+class JumpTest : public ::testing::TestWithParam<JumpCase> {};
+
+TEST_P(JumpTest, LeavesOneAirJumpAfterTheLaunch) {
+    const JumpCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP);
+    FramesIn(ACT_JUMP_START_UP, 10);
+    EXPECT_EQ(f->action.current, ACT_JUMP_LAUNCH);
+    EXPECT_EQ(f->y, STAGE_FLOOR + c.dy);
+    RunActionFrame();
+    EXPECT_EQ(f->action.current, ACT_AIRBORNE);
+    EXPECT_EQ(f->stocks[0], c.airJumpsLeft);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, JumpTest, ::testing::ValuesIn(JUMPS), CaseName());
+
+struct LaunchRowCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int16_t dx;  // the first frame's move, facing right
+    int16_t dy;
+};
+
+// The first move is dy + accel: the engine adds the accel before it moves.
+const LaunchRowCase LAUNCH_ROWS[] = {
+    {"dov_forward", DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
+    {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
+    {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
+};
+
+class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
+
+TEST_P(LaunchRowTest, FliesByItsRow) {
+    const LaunchRowCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    const int16_t x = f->x;
+    RunActionFrame();
+    EXPECT_EQ(f->x - x, c.dx);
+    EXPECT_EQ(f->y - STAGE_FLOOR, c.dy);
+    EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, LaunchRowTest, ::testing::ValuesIn(LAUNCH_ROWS), CaseName());
+
+struct BandCase {
+    const char* name;
+    int32_t character;
+    int32_t variant;
+    int16_t dy;
+    int32_t frame;  // the frame of the airborne action (from 1)
+    uint16_t sprite;
+    uint16_t box;
+};
+
+const BandCase BANDS[] = {
+    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},        {"dov_rising", DOV, 0, -119, 1, 34, 31},
+    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},          {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
+    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},  {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
+    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35}, {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+};
+
+class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(AirborneBandTest, ShowsThePictureOfItsSpeedBand) {
+    const BandCase& c = GetParam();
+    ResetFighters(c.character, c.character);
+    Fighter* f = &g_battle.fighters[0];
+    f->y = 4000;
+    f->action.current = ACT_AIRBORNE;
+    f->action.variant = c.variant;
+    f->action.tick = c.frame - 1;
+    ResetDeclarations();
+    SetMotion(f, 0, c.dy, 0, 1, MOTION_BALLISTIC);
+    CallActionRunHook(&g_battle, f);
+    EXPECT_EQ(f->sprite, c.sprite);
+    EXPECT_EQ(f->frameBox, c.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, AirborneBandTest, ::testing::ValuesIn(BANDS), CaseName());
+
+struct AirDashCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int levelFrames;  // frames of level flight, window closed, before the fall
+    int16_t speed;    // a frame, facing right
+    int16_t fallDx;
+};
+
+const AirDashCase AIR_DASHES[] = {
+    {"dov_forward", DOV, ACT_AIR_DASH_FORWARD, 10, 165, 38},
+    {"dov_back", DOV, ACT_AIR_DASH_BACK, 10, -155, -38},
+};
+
+class AirDashTest : public ::testing::TestWithParam<AirDashCase> {};
+
+TEST_P(AirDashTest, FliesLevelWithItsWindowClosedThenFalls) {
+    const AirDashCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP);
+    while (f->y > 6000 && !Failed()) RunActionFrame();
+    ASSERT_EQ(f->action.current, ACT_AIRBORNE);
+    f->x = 7000;
+    f->action.requestA = c.action;
+    const int16_t y = f->y;
+    for (int frame = 1; frame <= c.levelFrames; ++frame) {
+        const int16_t x = f->x;
+        RunActionFrame();
+        EXPECT_EQ(f->x - x, c.speed) << "frame " << frame;
+        EXPECT_EQ(f->y, y) << "frame " << frame;
+        for (int slot = 0; slot < CANCEL_SLOT_COUNT; ++slot) EXPECT_EQ(f->cancelWindow.slots[slot], 0);
+    }
+    const int16_t x = f->x;
+    RunActionFrame();
+    EXPECT_EQ(f->action.variant, 3);
+    EXPECT_EQ(f->x - x, c.fallDx);
+    EXPECT_GT(f->y, y);
+    EXPECT_EQ(f->cancelWindow.slots[CMD_JUMP], 1);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, AirDashTest, ::testing::ValuesIn(AIR_DASHES), CaseName());
+
+}  // namespace
+}  // namespace familytest

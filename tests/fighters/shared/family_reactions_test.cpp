@@ -1,0 +1,135 @@
+// The reaction design, a row per fighter: the knock-back each event declares, who pushes at a
+// stage edge, the voice's own draw before RequestVoice's, and the throw's placement.
+#include <gtest/gtest.h>
+
+#include "app/random.h"
+#include "fighters/shared/family_test.h"
+
+namespace familytest {
+namespace {
+
+constexpr int32_t DOV = 1;
+
+struct PushCase {
+    const char* name;
+    int32_t character;
+    int32_t event;
+    uint8_t flag;  // 1: the blow came from an object
+    int32_t kind;
+    int16_t dx;    // declared, for knock-backs of +400
+    int16_t push;  // the wall-push switch (accel of the decays, param of the ballistic kinds)
+};
+
+const PushCase PUSHES[] = {
+    {"dov_guard_blow", DOV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 1},
+    {"dov_guard_object", DOV, EVT_GUARD_CROUCH, 1, MOTION_DECAY_PUSH, 100, 0},
+    {"dov_hit_blow", DOV, EVT_HIT_0, 0, MOTION_DECAY_PUSH, 100, 1},
+    {"dov_hit_object", DOV, EVT_HIT_0 + 1, 1, MOTION_DECAY_PUSH, 100, 0},
+    {"dov_hit_stays", DOV, EVT_HIT_0 + 3, 0, MOTION_DECAY_PUSH, 8, 1},
+    {"dov_hit_pulled", DOV, EVT_HIT_0 + 4, 0, MOTION_DECAY_PUSH, -60, 0},
+    {"dov_launch_blow", DOV, EVT_LAUNCH_0, 0, MOTION_BALLISTIC_PUSH, 40, 1},
+    {"dov_launch_object", DOV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, 0},
+    {"dov_launch_28_never_pushes", DOV, EVT_LAUNCH_0 + 6, 0, MOTION_BALLISTIC_PUSH, -40, 0},
+    {"dov_launch_30_hangs", DOV, EVT_LAUNCH_0 + 8, 0, MOTION_STOP, 0, 0},
+};
+
+class ReactionPushTest : public ::testing::TestWithParam<PushCase> {};
+
+TEST_P(ReactionPushTest, DeclaresItsKnockBackAndWallPush) {
+    const PushCase& c = GetParam();
+    Fighter* f = React(c.character, c.event, 400, 400, c.flag);
+    EXPECT_EQ(f->motion.kind, c.kind);
+    EXPECT_EQ(f->motion.dx, c.dx);
+    if (c.kind == MOTION_DECAY_PUSH) {
+        EXPECT_EQ(f->motion.accel, c.push);
+    } else if (c.kind == MOTION_BALLISTIC_PUSH) {
+        EXPECT_EQ(f->motion.param, c.push);
+    }
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, ReactionPushTest, ::testing::ValuesIn(PUSHES), CaseName());
+
+struct VoiceCase {
+    const char* name;
+    int32_t character;
+    int32_t event;
+    int32_t knockX;
+    int32_t koState;
+    int32_t first;    // the voice index before the fighter's own draw
+    int32_t choices;  // 1: no draw of its own
+    int32_t percent;
+};
+
+const VoiceCase VOICES[] = {
+    {"dov_hit_light", DOV, EVT_HIT_0, 300, -1, 23, 3, 50},
+    {"dov_hit_heavy", DOV, EVT_HIT_0, 501, -1, 29, 3, 50},
+    {"dov_launch_middle", DOV, EVT_LAUNCH_0, 500, -1, 26, 3, 50},
+    {"dov_knocked_out", DOV, EVT_LAUNCH_0, 600, 1, 32, 1, 100},
+};
+
+class ReactionVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
+
+// The index is drawn first, then RequestVoice draws for the chance; over many seeds the request
+// holds exactly the index the first draw chose, and only when the second allows it.
+TEST_P(ReactionVoiceTest, DrawsTheIndexBeforeTheChance) {
+    const VoiceCase& c = GetParam();
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        GameSeedRandom(seed);
+        const int32_t index = c.first + (c.choices > 1 ? GameRandom() % c.choices : 0);
+        const bool heard = GameRandom() % (100 / c.percent) == 0;
+        ResetFighters(c.character, c.character);
+        Fighter* f = &g_battle.fighters[0];
+        f->koState = static_cast<int8_t>(c.koState);
+        f->voiceRequest = -1;
+        f->knockbackX = f->knockbackY = c.knockX;
+        GameSeedRandom(seed);
+        DeliverEvent(f, c.event, 0);
+        EXPECT_EQ(f->voiceRequest, heard ? index : -1) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, ReactionVoiceTest, ::testing::ValuesIn(VOICES), CaseName());
+
+struct ThrowCase {
+    const char* name;
+    int32_t character;
+    int16_t x;
+    int8_t facing;
+    int16_t throwerX;  // after the placement
+    int16_t victimX;
+};
+
+const ThrowCase THROWS[] = {
+    {"dov_facing_the_near_wall", DOV, 15200, 1, 15050, 15499},
+    {"dov_back_to_the_wall", DOV, 15200, -1, 15200, 14750},
+    {"dov_left_wall", DOV, 800, -1, 950, 500},
+    {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
+};
+
+class ThrowPlacementTest : public ::testing::TestWithParam<ThrowCase> {};
+
+TEST_P(ThrowPlacementTest, MovesTheThrowerOffTheWallItFaces) {
+    const ThrowCase& c = GetParam();
+    ResetFighters(c.character, c.character);
+    Fighter* f = &g_battle.fighters[0];
+    Fighter* victim = &g_battle.fighters[1];
+    f->x = c.x;
+    f->facing = f->opponentDir = c.facing;
+    victim->x = static_cast<int16_t>(c.x + c.facing * 300);
+    victim->facing = victim->opponentDir = static_cast<int8_t>(-c.facing);
+    DeliverEvent(f, EVT_THROW, 0);
+    EXPECT_EQ(f->action.current, ACT_THROW);
+    EXPECT_EQ(victim->action.current, ACT_THROWN);
+    EXPECT_EQ(victim->cancelWindow.slots[CMD_FOLLOW_UP], 1);
+    ApplyOwnMotion(f);
+    ApplyOwnMotion(victim);
+    EXPECT_EQ(f->x, c.throwerX);
+    EXPECT_EQ(victim->x, c.victimX);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, ThrowPlacementTest, ::testing::ValuesIn(THROWS), CaseName());
+
+}  // namespace
+}  // namespace familytest

@@ -1,0 +1,180 @@
+// The ground movement design, a row per fighter: how long each timed action lasts and what it
+// hands over to, when its window opens, how the walks and runs move and where the dust flies.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "fighters/shared/family_test.h"
+
+namespace familytest {
+namespace {
+
+constexpr int32_t DOV = 1;
+
+struct TimedCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int frames;      // frames the action runs
+    int32_t next;    // the action that follows
+    int windowFrom;  // the first frame whose window opens slot 0 (0: never)
+};
+
+const TimedCase TIMED[] = {
+    {"dov_intro", DOV, ACT_INTRO, 180, ACT_STAND, 180},
+    {"dov_turn", DOV, ACT_TURN, 5, ACT_STAND, 1},
+    {"dov_crouch_turn", DOV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 9, ACT_CROUCH, 1},
+    {"dov_stand_up", DOV, ACT_STAND_UP, 9, ACT_STAND, 1},
+    {"dov_dash_stop", DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"dov_land", DOV, ACT_LAND, 5, ACT_STAND, 1},
+    {"dov_jump_start", DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+};
+
+class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
+
+TEST_P(TimedGroundTest, LastsItsFramesThenHandsOver) {
+    const TimedCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    int windowFrom = 0;
+    const int frames = FramesIn(c.action, 400, [&](int frame) {
+        if (windowFrom == 0 && f->cancelWindow.slots[CMD_MOVE] != 0) windowFrom = frame;
+    });
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(f->action.current, c.next);
+    EXPECT_EQ(windowFrom, c.windowFrom);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, TimedGroundTest, ::testing::ValuesIn(TIMED), CaseName());
+
+struct MoveCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    std::vector<int> movedEachFrame;  // x after the frame minus x before, facing right
+};
+
+const MoveCase MOVES[] = {
+    {"dov_walk_forward", DOV, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"dov_walk_back", DOV, ACT_WALK_BACK, {-23, -23, -23}},
+    // a slide at 90 % declared anew every frame
+    {"dov_dash", DOV, ACT_DASH, {139, 139, 139}},
+    {"dov_run_back", DOV, ACT_BACKDASH, {-110, -110, -110}},
+};
+
+class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(GroundMoveTest, MovesAsFarEachFrame) {
+    const MoveCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    for (int expected : c.movedEachFrame) {
+        const int16_t before = f->x;
+        RunActionFrame();
+        EXPECT_EQ(f->x - before, expected);
+    }
+    EXPECT_EQ(f->action.current, c.action);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, GroundMoveTest, ::testing::ValuesIn(MOVES), CaseName());
+
+struct DustCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    std::vector<int> dustFrames;  // frames 1 to 20 that raise a cloud
+    int dustX;                    // the cloud's x from the fighter's, facing right
+    int8_t dustDir;
+};
+
+const DustCase DUST[] = {
+    {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
+    {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
+};
+
+class RunDustTest : public ::testing::TestWithParam<DustCase> {};
+
+TEST_P(RunDustTest, RaisesDustOnItsFrames) {
+    const DustCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    std::vector<int> dustFrames;
+    for (int frame = 1; frame <= 20; ++frame) {
+        const uint8_t before = effectRingIndex;
+        const int16_t x = f->x;
+        RunActionFrame();
+        for (int32_t kind : EffectsSince(before)) {
+            if (kind != 1) continue;
+            dustFrames.push_back(frame);
+            const EffectSlot& dust = g_battle.effects[before];
+            EXPECT_EQ(dust.x - x, c.dustX);
+            EXPECT_EQ(dust.dir, c.dustDir);
+        }
+    }
+    EXPECT_EQ(dustFrames, c.dustFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, RunDustTest, ::testing::ValuesIn(DUST), CaseName());
+
+struct PostureCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    uint8_t crouching;
+};
+
+const PostureCase POSTURES[] = {
+    {"dov_stand_up_stays_crouched", DOV, ACT_STAND_UP, 1},
+    {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
+    {"dov_turn", DOV, ACT_TURN, 0},
+};
+
+class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
+
+TEST_P(GroundPostureTest, KeepsItsPostureThroughout) {
+    const PostureCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    const int frames = FramesIn(c.action, 100, [&](int) { EXPECT_EQ(f->crouching, c.crouching); });
+    EXPECT_GT(frames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, GroundPostureTest, ::testing::ValuesIn(POSTURES), CaseName());
+
+struct WinCase {
+    const char* name;
+    int32_t character;
+    uint16_t life;
+    std::vector<int32_t> sprites;  // the pictures of the first frames
+    int32_t held;                  // the last picture, held to the round's end
+};
+
+const WinCase WINS[] = {
+    {"dov_full_life", DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
+    {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
+    {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
+};
+
+class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(WinPoseTest, PicksItsScriptByLifeAndHoldsTheLastPicture) {
+    const WinCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_WIN_POSE);
+    f->life = c.life;
+    std::vector<int32_t> sprites;
+    for (size_t frame = 0; frame < c.sprites.size(); ++frame) {
+        RunActionFrame();
+        sprites.push_back(f->sprite);
+        EXPECT_EQ(f->cameraFocus, 1);
+    }
+    EXPECT_EQ(sprites, c.sprites);
+    for (int frame = 0; frame < 300; ++frame) RunActionFrame();
+    EXPECT_EQ(f->action.current, ACT_WIN_POSE);
+    EXPECT_EQ(f->sprite, c.held);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, WinPoseTest, ::testing::ValuesIn(WINS), CaseName());
+
+}  // namespace
+}  // namespace familytest

@@ -1,0 +1,143 @@
+// The guard and hit stun design, a row per fighter: stun lengths from the knock-back, the poses
+// by the count, the follow-up window, the swap that keeps the count, and the hit stun's phases.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/fighter_api.h"
+#include "fighters/shared/family_test.h"
+
+namespace familytest {
+namespace {
+
+constexpr int32_t DOV = 1;
+
+struct GuardStunCase {
+    const char* name;
+    int32_t character;
+    int32_t knockX;
+    int swapAt;                    // the frame before which down swaps the stun (0: never)
+    std::vector<int32_t> sprites;  // the pose of each frame of the stun
+    int32_t next;
+};
+
+// D = 400 x 4 / 100 + 2 = 18; dov's pose offsets 4c/D: 0 on 1-4, 1 on 5-8, 2 on 9-13, 3 on 14-17,
+// 4 on 18.
+const GuardStunCase GUARD_STUNS[] = {
+    {"dov_standing",
+     DOV,
+     400,
+     0,
+     {69, 69, 69, 69, 70, 70, 70, 70, 71, 71, 71, 71, 71, 72, 72, 72, 72, 73},
+     ACT_STAND},
+    {"dov_swapped_down",
+     DOV,
+     400,
+     10,
+     {69, 69, 69, 69, 70, 70, 70, 70, 71, 77, 77, 77, 77, 78, 78, 78, 78, 79},
+     ACT_CROUCH},
+    {"dov_short", DOV, -100, 0, {69, 70, 71, 71, 72, 73}, ACT_STAND},
+};
+
+class GuardStunTest : public ::testing::TestWithParam<GuardStunCase> {};
+
+TEST_P(GuardStunTest, LastsDFramesWithTheFollowUpOpenUntilTheLast) {
+    const GuardStunCase& c = GetParam();
+    Fighter* f = React(c.character, EVT_GUARD_STAND, c.knockX, c.knockX);
+    EXPECT_EQ(f->action.current, ACT_GUARD_STAND_STUN);
+    EXPECT_EQ(f->cancelWindow.slots[CMD_FOLLOW_UP], 1);
+    std::vector<int32_t> sprites;
+    const int frames = static_cast<int>(c.sprites.size());
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (frame == c.swapAt) f->action.requestB = ACT_GUARD_CROUCH_STUN;
+        RunActionFrame();
+        sprites.push_back(f->sprite);
+        const bool last = frame == frames;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_FOLLOW_UP], last ? 0 : 1) << "frame " << frame;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_MOVE], last ? 1 : 0) << "frame " << frame;
+        EXPECT_EQ(f->throwInvuln, 20) << "frame " << frame;
+    }
+    EXPECT_EQ(sprites, c.sprites);
+    RunActionFrame();
+    EXPECT_EQ(f->action.current, c.next);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, GuardStunTest, ::testing::ValuesIn(GUARD_STUNS), CaseName());
+
+struct HitStunCase {
+    const char* name;
+    int32_t character;
+    int32_t event;
+    int32_t knockX;
+    int frames;                    // H
+    std::vector<int> phaseStarts;  // the frames that start phases 1 and 2 (or 1 to 4)
+    int32_t next;
+};
+
+// H = 400 x L / 100 + 3: 19 with L 4, 67 for event 19 (L 16).
+const HitStunCase HIT_STUNS[] = {
+    {"dov_standing", DOV, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
+    {"dov_crouching", DOV, EVT_HIT_0 + 2, 400, 19, {7, 12}, ACT_CROUCH},
+    {"dov_crush", DOV, EVT_HIT_0 + 3, 400, 67, {23, 44}, ACT_STAND},
+    {"dov_pulled", DOV, EVT_HIT_0 + 4, -100, 7, {3, 4}, ACT_STAND},
+};
+
+class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
+
+TEST_P(HitStunTest, LastsHFramesThroughItsPhases) {
+    const HitStunCase& c = GetParam();
+    Fighter* f = React(c.character, c.event, c.knockX, c.knockX);
+    EXPECT_EQ(f->action.current, ACT_HIT_STUN);
+    std::vector<int> phaseStarts;
+    int32_t sprite = f->sprite;
+    uint16_t box = f->frameBox;
+    const int frames = FramesIn(ACT_HIT_STUN, 200, [&](int frame) {
+        if (frame > 1 && (f->sprite != sprite || f->frameBox != box)) phaseStarts.push_back(frame);
+        sprite = f->sprite;
+        box = f->frameBox;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_MOVE], frame == c.frames ? 1 : 0);
+    });
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(phaseStarts, c.phaseStarts);
+    EXPECT_EQ(f->action.current, c.next);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, HitStunTest, ::testing::ValuesIn(HIT_STUNS), CaseName());
+
+struct AirGuardCase {
+    const char* name;
+    int32_t character;
+    uint8_t stocks[4];
+    int16_t rise;  // the first move up: rise + accel 5
+};
+
+const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83}};
+
+class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
+
+TEST_P(AirGuardTest, RefillsTheStocksRisesAndLandsIntoTheLanding) {
+    const AirGuardCase& c = GetParam();
+    ResetFighters(c.character, c.character);
+    Fighter* f = &g_battle.fighters[0];
+    f->y = 5000;
+    SetStocks(f, 0, 0, 0, 0);
+    f->knockbackX = f->knockbackY = 400;
+    DeliverEvent(f, EVT_GUARD_AIR, 0);
+    EXPECT_EQ(f->action.current, ACT_GUARD_AIR_STUN);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(f->stocks[s], c.stocks[s]);
+    RunActionFrame();
+    EXPECT_EQ(f->y, 5000 + c.rise);
+    // D = 18 frames in the air, then the air state with variant 2 while still falling.
+    const int frames = FramesIn(ACT_GUARD_AIR_STUN, 100) + 1;
+    EXPECT_EQ(frames, 18);
+    EXPECT_EQ(f->action.current, ACT_AIRBORNE);
+    EXPECT_EQ(f->action.variant, 2);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, AirGuardTest, ::testing::ValuesIn(AIR_GUARDS), CaseName());
+
+}  // namespace
+}  // namespace familytest

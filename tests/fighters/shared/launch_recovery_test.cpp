@@ -1,0 +1,233 @@
+// The launch and recovery design, a row per fighter: the recovery lock and classes, the ground
+// bounce, the launch kinds with rules of their own, the knocked-out flight, the knockdown and the
+// techs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "fighters/shared/family_test.h"
+
+namespace familytest {
+namespace {
+
+constexpr int32_t DOV = 1;
+
+struct RecoveryCase {
+    const char* name;
+    int32_t character;
+    int32_t recoveryClass;
+    int32_t asked;     // the request the follow-up check makes on frame 5
+    int32_t outcome;   // what the flight turns into
+    int outcomeFrame;  // the frame that starts it
+};
+
+// A kind-0 launch of knock-back 400: lock 19; the flight lands on its 36th frame.
+const RecoveryCase RECOVERIES[] = {
+    {"dov_recovers_when_the_lock_runs_out", DOV, 2, ACT_LAUNCHED_RECOVER_FORWARD, ACT_AIR_RECOVER_FORWARD,
+     20},
+    {"dov_class_2_techs", DOV, 2, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
+    {"dov_class_3_techs", DOV, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
+    {"dov_class_3_cannot_recover", DOV, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
+    {"dov_class_4_cannot_tech", DOV, 4, ACT_LAUNCHED_TECH_A, ACT_KNOCKDOWN, 0},
+};
+
+class RecoveryTest : public ::testing::TestWithParam<RecoveryCase> {};
+
+TEST_P(RecoveryTest, TheLockAndTheClassDecide) {
+    const RecoveryCase& c = GetParam();
+    Fighter* f = React(c.character, EVT_LAUNCH_0, 400, 400, 0, c.recoveryClass);
+    EXPECT_EQ(f->reactionWork[0], 19);
+    int frame = 1;
+    for (; frame < 200; ++frame) {
+        if (frame == 5) f->action.requestB = c.asked;
+        RunActionFrame();
+        if (f->action.current == c.outcome) break;
+    }
+    EXPECT_EQ(f->action.current, c.outcome);
+    if (c.outcomeFrame != 0) {
+        EXPECT_EQ(frame, c.outcomeFrame);
+    }
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, RecoveryTest, ::testing::ValuesIn(RECOVERIES), CaseName());
+
+struct BounceCase {
+    const char* name;
+    int32_t character;
+    int32_t event;
+    int16_t bounceDx;  // the ground bounce's dx and dy, for knock-backs of 400
+    int16_t bounceDy;
+    int landings;  // landings before the bounce
+};
+
+const BounceCase BOUNCES[] = {
+    {"dov_kind_0", DOV, EVT_LAUNCH_0, 12, -28, 1},
+    {"dov_kind_10_bounces_again", DOV, EVT_LAUNCH_0 + 10, 12, -28, 2},
+    {"dov_kind_11_rises_steeply_again", DOV, EVT_LAUNCH_0 + 11, 12, -28, 2},
+};
+
+class GroundBounceTest : public ::testing::TestWithParam<BounceCase> {};
+
+TEST_P(GroundBounceTest, BouncesByItsFactorsThenLiesDown) {
+    const BounceCase& c = GetParam();
+    Fighter* f = React(c.character, c.event, 400, 400, 0, 4);
+    int landings = 0;
+    int frame = 0;
+    while (++frame < 300 && f->action.step == 0 && !Failed()) {
+        const bool flying = f->motion.kind != MOTION_UNSET;
+        RunActionFrame();
+        if (flying && f->motion.kind == MOTION_NONE) ++landings;
+    }
+    ASSERT_EQ(f->action.step, 1);
+    EXPECT_EQ(landings, c.landings);
+    EXPECT_EQ(f->bounced, 1);
+    EXPECT_EQ(f->motion.dx, c.bounceDx);
+    EXPECT_EQ(f->motion.dy, c.bounceDy + 5);
+    FramesIn(ACT_LAUNCHED, 100);
+    EXPECT_EQ(f->action.current, ACT_KNOCKDOWN);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, GroundBounceTest, ::testing::ValuesIn(BOUNCES), CaseName());
+
+// Kind 5 at a stage edge flies back once as kind 2.
+TEST(LaunchKindsTest, WallBounceFliesBackOnce) {
+    for (int32_t character : {DOV}) {
+        ResetFighters(character, character);
+        Fighter* f = &g_battle.fighters[0];
+        Fighter* other = &g_battle.fighters[1];
+        f->x = 900;
+        other->x = 2000;
+        f->knockbackX = f->knockbackY = -400;
+        f->reactionFrames = 4;
+        DeliverEvent(f, EVT_LAUNCH_0 + 5, 0);
+        int frame = 0;
+        while (++frame < 100 && f->action.variant == 5) RunActionFrame();
+        // The bounce's first move already carries the fighter back off the wall.
+        EXPECT_EQ(f->action.variant, 2);
+        EXPECT_EQ(f->motion.dx, 40);
+        EXPECT_EQ(f->x, STAGE_LEFT + 40);
+        EXPECT_FALSE(Failed());
+    }
+}
+
+// Kind 7 lands into a stagger for what is left of the lock; kind 8 hangs until its lock runs out.
+TEST(LaunchKindsTest, StaggerAndHold) {
+    for (int32_t character : {DOV}) {
+        Fighter* f = React(character, EVT_LAUNCH_0 + 7, 400, 400, 0, 4);
+        EXPECT_EQ(f->reactionWork[0], 400 * 12 / 100 + 3);
+        int frame = 0;
+        while (++frame < 100 && f->action.step != 2) RunActionFrame();
+        EXPECT_EQ(f->action.step, 2);
+        const int lockLeft = f->reactionWork[0];
+        const int stagger = FramesIn(ACT_LAUNCHED, 100, [&](int) { EXPECT_EQ(f->airborne, 0); });
+        EXPECT_EQ(stagger, lockLeft);
+        EXPECT_EQ(f->action.current, ACT_STAND);
+
+        f = React(character, EVT_LAUNCH_0 + 8, 400, 400, 0, 4);
+        const int16_t y = f->y;
+        const int lock = f->reactionWork[0];
+        for (int held = 1; held < lock; ++held) {
+            RunActionFrame();
+            EXPECT_EQ(f->y, y);
+            EXPECT_EQ(f->jitter, 1);
+        }
+        RunActionFrame();
+        EXPECT_EQ(f->action.variant, 0);
+        EXPECT_EQ(f->reactionWork[0], 400 * 4 / 100 + 3);
+        EXPECT_LT(f->y, y);
+        EXPECT_FALSE(Failed());
+    }
+}
+
+// Knocked out, the flight runs in every other frame and lands into a knockdown for good.
+TEST(LaunchKindsTest, KnockedOutFlightIsSlowAndStaysDown) {
+    for (int32_t character : {DOV}) {
+        ResetFighters(character, character);
+        Fighter* f = &g_battle.fighters[0];
+        f->koState = 1;
+        f->knockbackX = f->knockbackY = 400;
+        f->reactionFrames = 2;
+        DeliverEvent(f, EVT_LAUNCH_0, 0);
+        EXPECT_EQ(f->cancelWindow.slots[CMD_FOLLOW_UP], 0);
+        int moves = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            const int16_t x = f->x;
+            RunActionFrame();
+            if (f->x != x) ++moves;
+        }
+        EXPECT_EQ(moves, 10);
+        int frame = 0;
+        while (++frame < 400 && f->action.current != ACT_KNOCKDOWN) RunActionFrame();
+        for (frame = 0; frame < 100; ++frame) RunActionFrame();
+        EXPECT_EQ(f->action.current, ACT_KNOCKDOWN);
+        EXPECT_EQ(f->action.step, 0);
+        EXPECT_FALSE(Failed());
+    }
+}
+
+struct KnockdownCase {
+    const char* name;
+    int32_t character;
+    int hittableFrames;
+    int lyingFrames;
+    int getUpFrames;
+};
+
+const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24}};
+
+class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
+
+TEST_P(KnockdownTest, HittableThenInvulnerableThenGetsUp) {
+    const KnockdownCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_KNOCKDOWN);
+    std::vector<int> strikeable;
+    const int frames = FramesIn(ACT_KNOCKDOWN, 200, [&](int frame) {
+        if (f->strikeInvuln == 0) strikeable.push_back(frame);
+    });
+    EXPECT_EQ(frames, c.lyingFrames + c.getUpFrames);
+    ASSERT_FALSE(strikeable.empty());
+    EXPECT_EQ(strikeable.back(), c.hittableFrames);
+    EXPECT_EQ(static_cast<int>(strikeable.size()), c.hittableFrames);
+    EXPECT_EQ(f->action.current, ACT_STAND);
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, KnockdownTest, ::testing::ValuesIn(KNOCKDOWNS), CaseName());
+
+struct TechCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int frames;       // with the one that asks for the stand
+    int distance;     // x moved, facing right
+    int strikeProof;  // frames strike-invulnerable from the first
+};
+
+const TechCase TECHS[] = {
+    {"dov_tech_a", DOV, ACT_TECH_A, 21, 2500, 15},
+};
+
+class TechTest : public ::testing::TestWithParam<TechCase> {};
+
+TEST_P(TechTest, RollsItsDistanceAndStands) {
+    const TechCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action);
+    f->x = 3000;
+    const int16_t x = f->x;
+    int strikeProof = 0;
+    const int frames = FramesIn(c.action, 100, [&](int) {
+        if (f->strikeInvuln > 0) ++strikeProof;
+    });
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(f->x - x, c.distance);
+    EXPECT_EQ(strikeProof, c.strikeProof);
+    EXPECT_EQ(f->action.current, ACT_STAND);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, TechTest, ::testing::ValuesIn(TECHS), CaseName());
+
+}  // namespace
+}  // namespace familytest
