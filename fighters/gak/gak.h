@@ -4,8 +4,13 @@
 #pragma once
 
 #include "battle/fighter_hooks.h"
+#include "fighters/shared/air_movement.h"
+#include "fighters/shared/family_reactions.h"
 #include "fighters/shared/frame_script.h"
 #include "fighters/shared/gauge_guard.h"
+#include "fighters/shared/ground_movement.h"
+#include "fighters/shared/guard_hit_stun.h"
+#include "fighters/shared/launch_recovery.h"
 
 struct NormalMove;
 
@@ -13,8 +18,11 @@ constexpr int32_t GAK = 7;
 // The cut-in of gak's gauge moves and super.
 constexpr int32_t GAK_CUT_IN = 9;
 
-// The movement, reaction, stun and recovery routines of the designs gak shares with dov, nav and
-// fid, each over gak's tables.
+// Gak's tables of the designs it shares with dov, nav and fid; it advances its scripts first and
+// has one form.
+extern const FamilyFighter GAK_FAMILY;
+
+// The movement, reaction, stun and recovery routines of those designs, each over gak's tables.
 void GakIntroAction(Fighter* fighter, ActionBlock* action);
 void GakStandAction(Fighter* fighter, ActionBlock* action);
 void GakTurnAction(Fighter* fighter, ActionBlock* action);

@@ -1,5 +1,382 @@
-// Gak's values in the designs it shares: the gauge guard with fid.
+// Gak's values in the designs it shares: ground and air movement, guard and hit stun, launch and
+// recovery and reactions with dov, nav and fid, and the gauge guard with fid. Sprite/box pairs
+// are gak's images and box sets.
 #include "fighters/gak/gak.h"
+
+namespace {
+
+// ---- ground movement ------------------------------------------------------------------------------
+
+constexpr ScriptStep INTRO[] = {{130, 0, 145}, {5, 1, 146}, {20, 2, 147}, {5, 0, 148},
+                                {5, 3, 149},   {5, 4, 150}, {5, 5, 151},  {5, 6, 152}};
+constexpr ScriptStep STAND[] = {{10, 7, 0}, {10, 8, 1}, {10, 9, 2}, {10, 10, 3}, {10, 11, 4}, {180, 8, 5}};
+constexpr auto WALK_FORWARD = CountingSteps<6>(8, 13, 1, 6, 1);
+constexpr auto WALK_BACK = CountingSteps<6>(8, 19, 1, 12, 1);
+constexpr ScriptStep CROUCH_DOWN[] = {{2, 25, 18}, {3, 26, 19}};
+constexpr ScriptStep CROUCH[] = {{HOLD_STEP, 27, 20}};
+constexpr ScriptStep STAND_UP[] = {{2, 26, 19}, {3, 25, 18}};
+// A counter from the dash's first frame: four pictures of 6 frames, then the last three again.
+constexpr auto DASH = CountingSteps<4>(6, 46, 1, 52, 1);
+constexpr auto WIN = [] {
+    std::array<ScriptStep, 6> steps = CountingSteps<6>(10, 247, 1, 153, 1);
+    steps[4].frames = 20;
+    steps[5].frames = HOLD_STEP;
+    return steps;
+}();
+
+constexpr GroundTable GROUND = {
+    .intro = {.scripts = {{MakeScript(INTRO),
+                           {.step = 3, .first = 0, .choices = 2, .againstCharacter = 0, .againstVoice = 2}},
+                          {MakeScript(INTRO),
+                           {.step = 3, .first = 0, .choices = 2, .againstCharacter = 0, .againstVoice = 2}}},
+              .secondAgainst = 0,
+              .soundSteps = {-1, -1},
+              .sound = 0},
+    // The last picture stays 61 to 180 frames, by a new draw each pass; then the loop goes on
+    // from the third.
+    .stand = {.script = MakeScript(STAND),
+              .loopStep = 2,
+              .flourishEvery = 0,
+              .flourishStep = 0,
+              .flourishSprite = 0,
+              .lastStepRandomOf = 120},
+    .turn = {12, 72},
+    .crouchTurn = {28, 73},
+    .turnFrames = 5,
+    .walkForward = {.speed = 41, .script = MakeScript(WALK_FORWARD), .loopStep = 0},
+    .walkBack = {.speed = -33, .script = MakeScript(WALK_BACK), .loopStep = 0},
+    .crouchDown = MakeScript(CROUCH_DOWN),
+    .crouchDownFrames = 5,
+    .crouch = {.script = MakeScript(CROUCH), .loopStep = 0, .counted = false},
+    .standUp = MakeScript(STAND_UP),
+    .standUpFrames = 5,
+    .standUpCrouching = false,
+    .dash = {.speed = 123,
+             .images = {.script = MakeScript(DASH), .loopStep = 1, .counted = true},
+             .dust = {.first = 1, .every = 0, .sound = 6, .inFront = false},
+             .startSound = -1},
+    .dashStop = {46, 56},
+    .backdash = {.kind = BACKDASH_HOP,
+                 .run = {},
+                 .hop = {.dx = -93, .dy = -40, .accel = 5, .flight = {51, 58, 3, 3}, .landing = {50, 61}}},
+    .winPose = {.choice = WIN_ONE,
+                .life = 0,
+                .scripts = {{MakeScript(WIN), Voice(1, 3, 1, 100), -1}, {}, {}},
+                .defence = DEFENCE_GROUND},
+};
+
+// ---- jumps and air movement -------------------------------------------------------------------------
+
+constexpr AirTable AIR = {
+    .jumpStart = {.image = {25, 21}, .frames = 3, .stocks = {2, 1, 1, 1}},
+    .launch = {{0, -158, 5, {29, 22}},
+               {41, -158, 5, {29, 31}},
+               {-41, -158, 5, {29, 42}},
+               {0, 0, 5, {29, 22}},
+               {0, 0, 5, {29, 22}}},
+    .airborne =
+        {.images = AIR_BY_SPEED,
+         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}, .count = 7},
+         .rows = {{{29, 22}, {30, 23}, {31, 24}, {31, 24}, {32, 25}, {33, 26}, {33, 26}, {34, 27}, {35, 28}},
+                  {{29, 31}, {30, 32}, {36, 33}, {37, 34}, {38, 35}, {39, 36}, {40, 37}, {34, 38}, {35, 39}},
+                  {{29, 42}, {30, 43}, {41, 44}, {42, 45}, {43, 46}, {44, 47}, {45, 48}, {34, 49}, {35, 50}}},
+         .rowOfVariant = {0, 1, 2, 0, 0},
+         .cycle = {},
+         .counterFromZero = false},
+    .landing = {25, 29},
+    .landingSound = 4,
+    .land = {25, 29},
+    .landFrames = 5,
+    // Sinking at once under accel 3, the dash's pictures held until the landing.
+    .airDash = {.kind = AIR_DASH_BALLISTIC,
+                .forwardDx = 123,
+                .backDx = -98,
+                .param = 0,
+                .accel = 3,
+                .forward = {46, 52},
+                .back = {50, 41},
+                .flyingForward = {47, 63, 6, 3},
+                .flyingBack = {51, 68, 6, 3},
+                .fallDx = 0,
+                .fallAccel = 0},
+};
+
+// ---- guard and hit stun ------------------------------------------------------------------------------
+
+constexpr Picture HIT_STANDING[3] = {{84, 95}, {85, 96}, {84, 97}};
+constexpr Picture HIT_TURNED[3] = {{86, 98}, {87, 99}, {86, 100}};
+constexpr Picture HIT_CROUCHING[3] = {{88, 101}, {89, 102}, {88, 103}};
+
+constexpr StunTable STUN = {
+    .guardStandFirst = {63, 74},
+    .guardStandLater = {64, 75},
+    .guardCrouchFirst = {70, 81},
+    .guardCrouchLater = {71, 82},
+    .guardFirstFrames = 5,
+    .guardLaterAlternates = true,
+    .stunPose = STUN_POSE_BY_COUNT_BEFORE,
+    .guardStandStun = {66, 77},
+    .guardCrouchStun = {73, 84},
+    .airFirst = {77, 88},
+    .airLater = {78, 89},
+    .airFirstFrames = 5,
+    .airLaterAlternates = true,
+    .airLanding = {25, 25},
+    .airLandingSound = 4,
+    .airStunPose = AIR_STUN_POSE_BY_COUNT_SLOW,
+    .airStun = {80, 91},
+    .airStunOpensFollowUp = true,
+    .hitPhases = 3,
+    .hitPoses = {{HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
+                 {HIT_TURNED[0], HIT_TURNED[1], HIT_TURNED[2]},
+                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]},
+                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
+                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
+                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]}},
+    .hitCountsFirst = false,
+    .hitCountInLocal = true,
+};
+
+// ---- launch and recovery -------------------------------------------------------------------------------
+
+// Rising, middle, falling A and B, landing: the middle pose serves rising slow and falling slow.
+constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
+                          Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
+    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
+}
+constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
+    return Kind(dx, dy, {90, 106}, {91, 107}, {92, 108}, {93, 109}, {94, 110}, cameraFocus);
+}
+constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
+    return Kind(dx, dy, pose, pose, pose, pose, pose);
+}
+
+constexpr LaunchTable LAUNCH = {
+    .kinds = {Usual(3, -7), Usual(2, -4), Kind(0, -4, {98, 104}, {99, 105}, {92, 108}, {93, 109}, {94, 110}),
+              Kind(3, -7, {86, 98}, {86, 98}, {86, 98}, {86, 98}, {90, 106}),
+              Kind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}),
+              Kind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}), Usual(-3, -7),
+              Throughout(3, -7, {84, 95}), Throughout(3, -7, {86, 98}), Usual(0, -4), Usual(3, -7),
+              Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
+    .relaunchDy = -22,
+    .secondBounceDy = -33,
+    .highBounceDy = -110,
+    .bouncePose = {91, 111},
+    .lyingPose = {95, 113},
+    .lyingFrames = 25,
+    .hittableFrames = 20,
+    .getUpPhases = 2,
+    .getUpFrames = 5,
+    .getUpPoses = {{96, 114}, {97, 115}, {97, 115}},
+    .getUpCountsFirst = false,
+    .airRecovery = {{0, -158, 5, {29, 21}},
+                    {41, -158, 5, {29, 21}},
+                    {-41, -158, 5, {29, 21}},
+                    {0, -79, 5, {29, 21}}},
+    .airRecoveryDashes = 1,
+    .recoveryVoice = Voice(6, 39, 2, 50),
+    .techASpeed = 100,
+    .techAPose = {100, 117, 3, 8},
+    .techAPoseCountsFirst = true,
+    .techB = TECH_B_HOP,
+    .techBSpeed = 90,
+    .techBRise = -40,
+    .techBPose = {51, 126, 3, 3},
+    .techBLanding = {50, 128},
+    .techBRollPosture = {},
+    // Three pictures of three frames, then two alternating.
+    .escapeAirPose = {.first = {43, 46, 3, 0}, .until = 9, .then = {34, 49, 3, 2}},
+    .escapeLanding = {25, 18},
+    .landingCountInLocal = true,
+};
+
+// ---- reactions ------------------------------------------------------------------------------------------
+
+constexpr ReactionTable REACTIONS = {
+    .guardStand = {66, 77},
+    .guardCrouch = {73, 84},
+    .guardAir = {80, 91},
+    .airGuardStocks = {1, 1, 1, 1},
+    .airGuardRise = -88,
+    .airGuardOpensFollowUp = true,
+    .hitPoses = {{84, 95}, {86, 98}, {88, 101}},
+    .launchPoses = {{90, 106}, {98, 104}, {86, 98}, {91, 107}, {84, 95}, {94, 110}},
+    .launchDy = nullptr,
+    .thrower = {175, 241},
+    .victimAirborne = true,
+    .throwClash = {43, 46},
+    .guardVoice = NO_VOICE,
+    .airGuardVoice = NO_VOICE,
+    .hitVoices = {Voice(9, 27, 1, 50), Voice(9, 28, 2, 50), Voice(9, 30, 2, 50)},
+    .launchVoices = {Voice(9, 32, 1, 50), Voice(9, 33, 2, 50), Voice(9, 35, 2, 50)},
+    .knockOutVoice = Voice(10, 37, 2, 100),
+    .throwVoice = Voice(2, 25, 2, 100),
+};
+
+}  // namespace
+
+const FamilyFighter GAK_FAMILY = {
+    .timing = ADVANCE_FIRST,
+    .hasForms = false,
+    .ground = {&GROUND, &GROUND},
+    .air = {&AIR, &AIR},
+    .stun = {&STUN, &STUN},
+    .launch = {&LAUNCH, &LAUNCH},
+    .reactions = {&REACTIONS, &REACTIONS},
+};
+
+// The named routines: each runs its shared design with gak's tables.
+void GakIntroAction(Fighter* fighter, ActionBlock* action) {
+    IntroAction(fighter, action, GAK_FAMILY);
+}
+
+void GakStandAction(Fighter* fighter, ActionBlock* action) {
+    StandAction(fighter, action, GAK_FAMILY);
+}
+
+void GakTurnAction(Fighter* fighter, ActionBlock* action) {
+    TurnAction(fighter, action, GAK_FAMILY);
+}
+
+void GakWalkForwardAction(Fighter* fighter, ActionBlock* action) {
+    WalkForwardAction(fighter, action, GAK_FAMILY);
+}
+
+void GakWalkBackAction(Fighter* fighter, ActionBlock* action) {
+    WalkBackAction(fighter, action, GAK_FAMILY);
+}
+
+void GakCrouchDownAction(Fighter* fighter, ActionBlock* action) {
+    CrouchDownAction(fighter, action, GAK_FAMILY);
+}
+
+void GakCrouchAction(Fighter* fighter, ActionBlock* action) {
+    CrouchAction(fighter, action, GAK_FAMILY);
+}
+
+void GakStandUpAction(Fighter* fighter, ActionBlock* action) {
+    StandUpAction(fighter, action, GAK_FAMILY);
+}
+
+void GakCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
+    CrouchTurnAction(fighter, action, GAK_FAMILY);
+}
+
+void GakDashAction(Fighter* fighter, ActionBlock* action) {
+    DashAction(fighter, action, GAK_FAMILY);
+}
+
+void GakDashStopAction(Fighter* fighter, ActionBlock* action) {
+    DashStopAction(fighter, action, GAK_FAMILY);
+}
+
+void GakBackdashAction(Fighter* fighter, ActionBlock* action) {
+    BackdashAction(fighter, action, GAK_FAMILY);
+}
+
+void GakWinPoseAction(Fighter* fighter, ActionBlock* action) {
+    WinPoseAction(fighter, action, GAK_FAMILY);
+}
+
+void GakJumpStartAction(Fighter* fighter, ActionBlock* action) {
+    JumpStartAction(fighter, action, GAK_FAMILY);
+}
+
+void GakJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
+    JumpLaunchAction(fighter, action, GAK_FAMILY);
+}
+
+void GakAirborneAction(Fighter* fighter, ActionBlock* action) {
+    AirborneAction(fighter, action, GAK_FAMILY);
+}
+
+void GakLandAction(Fighter* fighter, ActionBlock* action) {
+    LandAction(fighter, action, GAK_FAMILY);
+}
+
+void GakAirDashAction(Fighter* fighter, ActionBlock* action) {
+    AirDashAction(fighter, action, GAK_FAMILY);
+}
+
+void GakGuardStandAction(Fighter* fighter, ActionBlock* action) {
+    GuardStandAction(fighter, action, GAK_FAMILY);
+}
+
+void GakGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardStandStunAction(fighter, action, GAK_FAMILY);
+}
+
+void GakGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
+    GuardCrouchAction(fighter, action, GAK_FAMILY);
+}
+
+void GakGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardCrouchStunAction(fighter, action, GAK_FAMILY);
+}
+
+void GakGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
+    GuardAirStunAction(fighter, action, GAK_FAMILY);
+}
+
+void GakHitStunAction(Fighter* fighter, ActionBlock* action) {
+    HitStunAction(fighter, action, GAK_FAMILY);
+}
+
+void GakKnockdownAction(Fighter* fighter, ActionBlock* action) {
+    KnockdownAction(fighter, action, GAK_FAMILY);
+}
+
+void GakTechAAction(Fighter* fighter, ActionBlock* action) {
+    TechAAction(fighter, action, GAK_FAMILY);
+}
+
+void GakTechBAction(Fighter* fighter, ActionBlock* action) {
+    TechBAction(fighter, action, GAK_FAMILY);
+}
+
+void GakGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    GuardAirAction(fighter, action, GAK_FAMILY);
+}
+
+void GakLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    LaunchedAction(fighter, action, GAK_FAMILY);
+}
+
+void GakAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    AirRecoverAction(fighter, action, GAK_FAMILY);
+}
+
+void GakThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    ThrowEscapeAction(fighter, action, GAK_FAMILY);
+}
+
+void GakGuardStandReaction(Fighter* fighter, uint8_t flag) {
+    GuardStandReaction(fighter, flag, GAK_FAMILY);
+}
+
+void GakGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
+    GuardCrouchReaction(fighter, flag, GAK_FAMILY);
+}
+
+void GakGuardAirReaction(Fighter* fighter, uint8_t flag) {
+    GuardAirReaction(fighter, flag, GAK_FAMILY);
+}
+
+void GakHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
+    HitReaction(fighter, event, flag, GAK_FAMILY);
+}
+
+void GakLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
+    LaunchReaction(fighter, event, flag, GAK_FAMILY);
+}
+
+void GakThrowReaction(Fighter* fighter) {
+    ThrowReaction(fighter, GAK_FAMILY);
+}
+
+void GakThrowClashReaction(Fighter* fighter) {
+    ThrowClashReaction(fighter, GAK_FAMILY);
+}
 
 // Three pictures a posture, changing every five frames.
 const GaugeGuardTable GAK_GAUGE_GUARD = {.stand = {54, 129},

@@ -7,18 +7,9 @@
 #include "fighters/gak/gak.h"
 #include "fighters/shared/normal_move.h"
 
-// The landing of an air normal whose jump has come down: dust, the landing picture, every slot
-// for a frame and the landing action.
+// The landing of an air normal whose jump has come down, as the air state lands.
 void GakLandFromAir(Fighter* fighter) {
-    SpawnEffect(3, fighter->facing, fighter->x, fighter->y);
-    PlayBattleSound(4);
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowPicture(fighter, {25, 29}, 3);
-    WindowAll(fighter);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, 0, 0, 1, 0, 0, 0);
-    RequestAction(ACT_LAND, fighter);
+    LandFromAir(fighter, *GAK_FAMILY.air[0]);
 }
 
 namespace {

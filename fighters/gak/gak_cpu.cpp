@@ -1,0 +1,3 @@
+#include "fighters/gak/gak.h"
+
+void GakCpuRoutine(BattleRecord* battle, Fighter* fighter) {}
