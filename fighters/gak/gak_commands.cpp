@@ -16,17 +16,10 @@ struct SpecialRow {
     int32_t action;
 };
 
-// The ground specials in the order they are tried: 623, 236, 214, each with A, B, then C.
-constexpr SpecialRow GROUND_SPECIALS[] = {
-    {13, ACT_SPECIAL2_LIGHT}, {14, ACT_SPECIAL2_HEAVY}, {15, ACT_SPECIAL2_HEAVY},
-    {6, ACT_SPECIAL1_LIGHT},  {7, ACT_SPECIAL1_HEAVY},  {8, ACT_SPECIAL1_HEAVY},
-    {9, ACT_SPECIAL3_LIGHT},  {10, ACT_SPECIAL3_HEAVY}, {11, ACT_SPECIAL3_HEAVY}};
 // Only the 623 family is done in the air.
 constexpr SpecialRow AIR_SPECIALS[] = {
     {13, ACT_SPECIAL2_LIGHT}, {14, ACT_SPECIAL2_HEAVY}, {15, ACT_SPECIAL2_HEAVY}};
-// The C versions with a gauge level, each skipped while its own action runs.
-constexpr SpecialRow GAUGE_SPECIALS[] = {
-    {15, ACT_SPECIAL2_GAUGE}, {8, ACT_SPECIAL1_GAUGE}, {11, ACT_SPECIAL3_GAUGE}};
+constexpr int32_t ROW_623C = 15;
 
 bool AirSpecialAllowed(Fighter* fighter) {
     return fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
@@ -40,9 +33,7 @@ void GakJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 
 void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {
-        for (const SpecialRow& s : GROUND_SPECIALS) {
-            if (ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) return;
-        }
+        ProposeGroundSpecial(fighter, proposal);
     } else if (fighter->airborne == 1 && AirSpecialAllowed(fighter)) {
         for (const SpecialRow& s : AIR_SPECIALS) {
             if (ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_SPECIAL)) return;
@@ -51,17 +42,12 @@ void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void GakGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
     if (fighter->airborne == 0) {
-        for (const SpecialRow& s : GAUGE_SPECIALS) {
-            if (!InAction(fighter, s.action) &&
-                ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) {
-                return;
-            }
-        }
-    } else if (fighter->airborne == 1 && AirSpecialAllowed(fighter)) {
+        ProposeGroundGaugeSpecial(fighter, proposal);
+    } else if (fighter->airborne == 1 && fighter->superGauge >= GAUGE_SPECIAL_COST &&
+               AirSpecialAllowed(fighter)) {
         // In the air the gauge 623 is taken even while it runs.
-        ProposeByRow(fighter, proposal, GAUGE_SPECIALS[0].row, GAUGE_SPECIALS[0].action, PROPOSE_SPECIAL);
+        ProposeByRow(fighter, proposal, ROW_623C, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
     }
 }
 

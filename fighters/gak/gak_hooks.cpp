@@ -114,14 +114,7 @@ void GakEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 
 // 85 and 118 start only as B requests, and 94 only by the air throw's reaction.
 void GakActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    const int32_t id = action->current;
-    const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
-        id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
-        return;
-    }
-    SetCommonStartVariant(action);
+    GaugeGuardActionStart(action);
 }
 
 void GakActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

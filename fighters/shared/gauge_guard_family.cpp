@@ -13,6 +13,21 @@ constexpr uint16_t WIN_POSE_CLOCK = 300;
 constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
 constexpr int16_t AIR_ACTION_LINE = 6600;  // air jumps and air dashes only above it
 constexpr uint16_t BURST_COST = 1000;
+constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
+
+struct SpecialRow {
+    int32_t row;
+    int32_t action;
+};
+
+// The ground specials in the order they are tried: 623, 236, 214, each with A, B, then C.
+constexpr SpecialRow GROUND_SPECIALS[] = {
+    {13, ACT_SPECIAL2_LIGHT}, {14, ACT_SPECIAL2_HEAVY}, {15, ACT_SPECIAL2_HEAVY},
+    {6, ACT_SPECIAL1_LIGHT},  {7, ACT_SPECIAL1_HEAVY},  {8, ACT_SPECIAL1_HEAVY},
+    {9, ACT_SPECIAL3_LIGHT},  {10, ACT_SPECIAL3_HEAVY}, {11, ACT_SPECIAL3_HEAVY}};
+// The C versions with a gauge level.
+constexpr SpecialRow GAUGE_SPECIALS[] = {
+    {15, ACT_SPECIAL2_GAUGE}, {8, ACT_SPECIAL1_GAUGE}, {11, ACT_SPECIAL3_GAUGE}};
 
 bool Doing(const Fighter* fighter, int32_t action) {
     return fighter->action.current == action;
@@ -65,6 +80,34 @@ bool AirDash(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t a
 }
 
 }  // namespace
+
+void GaugeGuardActionStart(ActionBlock* action) {
+    const int32_t id = action->current;
+    const bool airSpecial = id >= 96 && id <= 114 && id % 2 == 0;
+    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
+        id == ACT_AIR_THROW || airSpecial || id == ACT_D_SPECIAL_FOLLOW) {
+        FatalCheck(1);
+        return;
+    }
+    SetCommonStartVariant(action);
+}
+
+bool ProposeGroundSpecial(Fighter* fighter, CommandProposal* proposal) {
+    for (const SpecialRow& s : GROUND_SPECIALS) {
+        if (ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) return true;
+    }
+    return false;
+}
+
+bool ProposeGroundGaugeSpecial(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->superGauge < GAUGE_SPECIAL_COST) return false;
+    for (const SpecialRow& s : GAUGE_SPECIALS) {
+        if (!Doing(fighter, s.action) && ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
