@@ -6,7 +6,7 @@ constexpr int32_t VOICE_PRIORITY = 2;
 
 bool HasOneShotMotion(const NormalMove& move) {
     for (const NormalMotion& m : move.motion) {
-        if (m.kind != MOVE_STEP) return true;
+        if (m.kind == MOVE_SLIDE || m.kind == MOVE_HOP) return true;
     }
     return false;
 }
@@ -38,11 +38,12 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
     const int32_t step = action->step;
     for (const NormalMotion& m : move.motion) {
         const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
-        if (m.kind == MOVE_STEP && step >= m.first && step <= m.last) {
+        const bool inSteps = step >= m.first && step <= m.last;
+        if ((m.kind == MOVE_STEP && inSteps) || (m.kind == MOVE_STEP_ONCE && inSteps && action->tick == 0)) {
             SetMotion(fighter, dx, m.dy, 1, 0, MOTION_STEP);
             return;
         }
-        if (m.kind != MOVE_STEP && step == m.first && action->tick == 0) {
+        if ((m.kind == MOVE_SLIDE || m.kind == MOVE_HOP) && step == m.first && action->tick == 0) {
             if (m.kind == MOVE_SLIDE) {
                 SetMotion(fighter, dx, m.dy, m.percent, 0, MOTION_SLIDE);
             } else {

@@ -47,9 +47,10 @@ struct StepSound {
 };
 
 enum NormalMotionKind : uint8_t {
-    MOVE_STEP,   // MOTION_STEP (param 1) on every frame of steps first..last
-    MOVE_SLIDE,  // MOTION_SLIDE on tick 0 of step `first`, keeping `percent` a frame
-    MOVE_HOP,    // MOTION_BALLISTIC on tick 0 of step `first`
+    MOVE_STEP,       // MOTION_STEP (param 1) on every frame of steps first..last
+    MOVE_SLIDE,      // MOTION_SLIDE on tick 0 of step `first`, keeping `percent` a frame
+    MOVE_HOP,        // MOTION_BALLISTIC on tick 0 of step `first`
+    MOVE_STEP_ONCE,  // MOTION_STEP (param 1) on tick 0 of each of steps first..last
 };
 // Outside its segments a move stops every frame; a move with a slide or a hop stops only once its
 // own motion has ended. Air normals (NORMAL_AIRBORNE) keep the jump's flight between segments.

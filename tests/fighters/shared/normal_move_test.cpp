@@ -1,5 +1,6 @@
 // The shared normal runner with what pim's rows do not use: a voice on a later tick, two stepping
-// segments, an air throw's reach, the stocks of the first frame and the defence by flight.
+// segments, a step taken once a step, an air throw's reach, the stocks of the first frame and the
+// defence by flight.
 #include "fighters/shared/normal_move.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,19 @@ TEST_F(NormalMoveTest, StepsInTwoSegmentsAndCuesOnTheirTicks) {
     EXPECT_EQ(f_->stocks[0], 0);
     EXPECT_EQ(f_->stocks[2], 1);
     EXPECT_EQ(f_->action.requestA, ACT_STAND);
+}
+
+// A step taken once at the start of each of its steps, a stop on every other frame.
+TEST_F(NormalMoveTest, AStepOnceMovesOnTheFirstTickOfItsStepsOnly) {
+    constexpr NormalMove LUNGING = {.action = ACT_DASH_A,
+                                    .script = &SCRIPT,
+                                    .motion = {{.kind = MOVE_STEP_ONCE, .first = 1, .last = 2, .dx = 350}}};
+    const int16_t dx[8] = {0, 0, 350, 0, 350, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Frame frame = Run(LUNGING);
+        EXPECT_EQ(frame.dx, dx[i]) << "frame " << i;
+        EXPECT_EQ(frame.motionKind, dx[i] != 0 ? MOTION_STEP : MOTION_STOP) << "frame " << i;
+    }
 }
 
 TEST_F(NormalMoveTest, TheThrowReachIsDeclaredWithBothRanges) {
