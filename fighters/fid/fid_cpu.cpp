@@ -1,0 +1,3 @@
+#include "fighters/fid/fid.h"
+
+void FidCpuRoutine(BattleRecord* battle, Fighter* fighter) {}
