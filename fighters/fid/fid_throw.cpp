@@ -29,6 +29,8 @@ constexpr ThrowHold HOLD_FRAME = {.attack = {.damage = 1440,
                                   .wallLimit = 7050,
                                   .picture = {166, 0},
                                   .priority = PRIORITY,
+                                  .frames = 15,
+                                  .escapeTicks = 4,
                                   .victim = {.ahead = 450, .airborne = true}};
 
 int32_t& PhaseOf(ActionBlock* action) {
@@ -56,8 +58,8 @@ void Lift(Fighter* fighter, int16_t ahead) {
 
 void HoldFrame(Fighter* fighter, ActionBlock* action) {
     action->tick = HoldThrow(fighter, action->tick, HOLD_FRAME);
-    EndOrClear(fighter, action->tick == THROW_HOLD_FRAMES && !VictimHeld(fighter));
-    if (action->tick == THROW_HOLD_FRAMES) NextPhase(action);
+    EndOrClear(fighter, action->tick == HOLD_FRAME.frames && !VictimHeld(fighter));
+    if (action->tick == HOLD_FRAME.frames) NextPhase(action);
 }
 
 // Two steps back: the victim rises ahead, then overhead.

@@ -15,6 +15,8 @@ constexpr ScriptStep AIR_THROW_STEPS[] = {{5, 182, 249}, {5, 183, 250}, {5, 182,
                                           {5, 182, 251}, {5, 183, 252}, {10, 181, 253}};
 // clang-format on
 
+constexpr int32_t HOLD_FRAMES = 15;
+constexpr int32_t ESCAPE_TICKS = 4;  // the victim's slot 20 opens while the hold's tick is below
 constexpr int16_t HOLD_LIMIT = 7050;
 constexpr int16_t THROW_LIMIT = 6500;
 constexpr Picture THROW_HOLD = {175, 241};
@@ -59,17 +61,21 @@ constexpr ThrowHold HOLD = {.attack = THROW_ATTACK,
                             .wallLimit = HOLD_LIMIT,
                             .picture = THROW_HOLD,
                             .priority = 5,
+                            .frames = HOLD_FRAMES,
+                            .escapeTicks = ESCAPE_TICKS,
                             .victim = {.ahead = 450, .airborne = true}};
 constexpr ThrowHold AIR_HOLD = {.attack = AIR_THROW_ATTACK,
                                 .wallLimit = HOLD_LIMIT,
                                 .picture = AIR_THROW_HOLD,
                                 .priority = 5,
+                                .frames = HOLD_FRAMES,
+                                .escapeTicks = ESCAPE_TICKS,
                                 .victim = {.ahead = 450, .airborne = true, .pose = 8},
                                 .airborne = true};
 
 // The throw proper starts at tick 0 once the hold's frames are over.
 void EndHold(ActionBlock* action) {
-    if (action->tick == THROW_HOLD_FRAMES) {
+    if (action->tick == HOLD_FRAMES) {
         Phase(action) = 1;
         action->tick = 0;
     }
@@ -77,7 +83,7 @@ void EndHold(ActionBlock* action) {
 
 void HoldFrame(Fighter* fighter, ActionBlock* action) {
     action->tick = HoldThrow(fighter, action->tick, HOLD);
-    EndOrClear(fighter, action->tick == THROW_HOLD_FRAMES && !VictimHeld(fighter));
+    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
     EndHold(action);
 }
 
@@ -113,7 +119,7 @@ void DeclareFall(Fighter* fighter) {
 void AirHoldFrame(Fighter* fighter, ActionBlock* action) {
     const bool escaped = !VictimHeld(fighter);
     action->tick = HoldThrow(fighter, action->tick, AIR_HOLD);
-    if (action->tick == THROW_HOLD_FRAMES && escaped) {
+    if (action->tick == HOLD_FRAMES && escaped) {
         DeclareFall(fighter);
         EndAirThrow(fighter, action);
     } else {

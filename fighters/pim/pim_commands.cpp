@@ -1,18 +1,12 @@
 // Pim's own command checks: the four command normals, the D special, the specials with the
 // charge and dive choices, the gauge specials and the super.
 #include "fighters/pim/pim.h"
-#include "fighters/shared/input_checks.h"
+#include "fighters/shared/command_rows.h"
 
 namespace {
 
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-
-// Rows of the command table.
-constexpr ButtonRows ROWS_236 = {6, 7, 8};
-constexpr ButtonRows ROWS_214 = {9, 10, 11};
-constexpr ButtonRows ROWS_41236 = {45, 46, 47};
-constexpr int32_t ROW_236236_C = 50;
 
 // The charge's release needs this many frames, its cancel this many.
 enum ChargeDecision : int32_t { CHARGE_RELEASE_FRAMES = 7, CHARGE_CANCEL_FRAMES = 19 };

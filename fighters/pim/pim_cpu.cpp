@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "fighters/pim/pim.h"
-#include "fighters/shared/input_checks.h"
+#include "fighters/shared/cpu_moves.h"
 
 namespace {
 
@@ -11,43 +11,13 @@ constexpr int32_t MIDDLE_RANGE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t GAUGE_LEVEL = 1000;
 
-bool Opp(const Fighter* fighter, int32_t action) {
-    return InAction(fighter->opponent, action);
-}
-
-void GuardResponse(Fighter* fighter) {
-    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
-    CpuHoldInput(fighter, CPU_BACK);
-}
-
-void WhileLaunched(Fighter* fighter) {
-    if (fighter->reactionFrames == 2) {
-        switch (GameRandom() % 4) {
-            case 0:
-                CpuHoldInput(fighter, CPU_UP);
-                break;
-            case 1:
-                CpuHoldInput(fighter, CPU_BACK);
-                break;
-            case 2:
-                CpuHoldInput(fighter, CPU_FORWARD);
-                break;
-            default:
-                break;
-        }
-    } else {
-        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? 19 : 20);
-    }
-    CpuTapInput(fighter, CPU_D);
-}
-
 void CloseRange(Fighter* fighter, int32_t distance) {
     const Fighter* opponent = fighter->opponent;
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
-        GuardResponse(fighter);
+        CpuGuard(fighter);
         return;
     }
-    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         // Chain into the next hit by what is running.
         const int32_t own = fighter->action.current;
         if (own == ACT_STAND_A || own == ACT_CROUCH_A) {
@@ -72,7 +42,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         if (CpuChance(2)) {
             CpuForceCommand(fighter, 1);
         } else {
@@ -114,11 +84,11 @@ void MiddleRange(Fighter* fighter) {
         if (CpuChance(50) && fighter->superGauge >= GAUGE_LEVEL) {
             CpuForceCommand(fighter, 8);
         } else {
-            GuardResponse(fighter);
+            CpuGuard(fighter);
         }
         return;
     }
-    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         const int32_t own = fighter->action.current;
         if (own == ACT_STAND_B || own == ACT_CROUCH_B) {
             CpuTapInput(fighter, CPU_C);
@@ -127,15 +97,15 @@ void MiddleRange(Fighter* fighter) {
         }
         return;
     }
-    if (Opp(fighter, ACT_STAND) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_STAND) && CpuChance(10)) {
         CpuForceCommand(fighter, 1);
         return;
     }
-    if (Opp(fighter, ACT_CROUCH) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         CpuForceCommand(fighter, CpuChance(2) ? 10 : 2);
         return;
     }
-    if (Opp(fighter, ACT_AIRBORNE) && CpuChance(20)) {
+    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(20)) {
         // Down-forward + C, the anti-air launcher.
         CpuHoldInput(fighter, CPU_DOWN);
         CpuHoldInput(fighter, CPU_FORWARD);
@@ -176,19 +146,19 @@ void FarRange(Fighter* fighter) {
         if (CpuChance(20) && fighter->superGauge >= GAUGE_LEVEL) {
             CpuForceCommand(fighter, 11);
         } else {
-            GuardResponse(fighter);
+            CpuGuard(fighter);
         }
         return;
     }
-    if (Opp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
         CpuForceCommand(fighter, 7);
         return;
     }
-    if (Opp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
         return;
     }
-    if (Opp(fighter, ACT_BACKDASH) && CpuChance(10)) {
+    if (CpuOpp(fighter, ACT_BACKDASH) && CpuChance(10)) {
         CpuForceCommand(fighter, 0);  // run in
         return;
     }
@@ -229,14 +199,11 @@ void FarRange(Fighter* fighter) {
 void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
     const int32_t own = fighter->action.current;
     if (InLaunch(own)) {
-        WhileLaunched(fighter);
+        CpuWhileLaunched(fighter);
         return;
     }
     if (own == ACT_THROWN) {
-        if (CpuChance(20)) {
-            CpuHoldInput(fighter, CPU_FORWARD);  // the throw escape
-            CpuTapInput(fighter, CPU_C);
-        }
+        CpuTryThrowEscape(fighter, 20);
         return;
     }
     const int32_t distance = std::abs(fighter->x - fighter->opponent->x);

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int32_t HOLD_FRAMES = 15;
+constexpr int32_t ESCAPE_SLOT_TICKS = 4;  // the victim's slot 20 opens while the hold's tick is below
 constexpr int32_t THROW_HIT_SUB_STEP = 11;
 
 constexpr Attack THROW_ATTACK = {.damage = 960,
@@ -24,23 +26,7 @@ void Grab(Fighter* thrower, int32_t action) {
                          .escapable = false});
 }
 
-constexpr ThrowHold HOLD = {.attack = THROW_ATTACK,
-                            .wallLimit = PIM_THROW_LIMIT,
-                            .picture = PIM_THROW_POSE,
-                            .priority = 3,
-                            .victim = {.ahead = 450, .airborne = true}};
-
-void HoldFrame(Fighter* fighter, ActionBlock* action) {
-    action->tick = HoldThrow(fighter, action->tick, HOLD);
-    // The victim that escaped has left the hold by its last frame.
-    EndOrClear(fighter, action->tick == THROW_HOLD_FRAMES && !VictimHeld(fighter));
-    if (action->tick == THROW_HOLD_FRAMES) {
-        action->step = 1;
-        action->tick = 0;
-    }
-}
-
-void ThrowFrame(Fighter* fighter, ActionBlock* action) {
+void ThrowThrow(Fighter* fighter, ActionBlock* action) {
     int32_t& subStep = action->locals[0];
     if (action->tick == 0) {
         KeepOffWall(fighter, PIM_THROW_LIMIT_LATER, false);
@@ -90,8 +76,15 @@ void PimGrab50Reaction(Fighter* fighter) {
 
 void PimThrow(Fighter* fighter, ActionBlock* action) {
     if (action->step == 0) {
-        HoldFrame(fighter, action);
+        ThrowHoldFrame(fighter, action,
+                       {.attack = THROW_ATTACK,
+                        .wallLimit = PIM_THROW_LIMIT,
+                        .picture = PIM_THROW_POSE,
+                        .priority = 3,
+                        .frames = HOLD_FRAMES,
+                        .escapeTicks = ESCAPE_SLOT_TICKS,
+                        .victim = {.ahead = 450, .airborne = true}});
     } else {
-        ThrowFrame(fighter, action);
+        ThrowThrow(fighter, action);
     }
 }

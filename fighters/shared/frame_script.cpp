@@ -154,3 +154,10 @@ void SetCommonStartVariant(ActionBlock* action) {
             break;
     }
 }
+
+void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted) {
+    for (int32_t id : accepted) {
+        if (id == action->current) return;
+    }
+    FatalCheck(1);
+}

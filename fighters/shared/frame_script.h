@@ -125,6 +125,9 @@ void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32
 // `next`; else the window is cleared (every count at 0 at once).
 void EndOrClear(Fighter* fighter, bool ends, int32_t next = ACT_STAND);
 
+// An action-B validity hook: the started request B must be one of `accepted`, else FatalCheck.
+void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted);
+
 // The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
 // recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
 void SetCommonStartVariant(ActionBlock* action);

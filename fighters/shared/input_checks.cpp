@@ -1,5 +1,6 @@
 #include "fighters/shared/input_checks.h"
 
+#include "fighters/shared/command_rows.h"
 #include "fighters/shared/frame_script.h"
 
 bool ProposeByRow(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action, int32_t flags) {

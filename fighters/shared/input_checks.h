@@ -10,6 +10,7 @@ constexpr int32_t PROPOSE_CLEARING = CMDF_TAKE | CMDF_CLEAR_CARRIED;            
 constexpr int32_t PROPOSE_FACING = CMDF_TAKE | CMDF_FACE_OPPONENT;                        // 9
 constexpr int32_t PROPOSE_SPECIAL = CMDF_TAKE | CMDF_CLEAR_CARRIED | CMDF_FACE_OPPONENT;  // 11
 constexpr int32_t PROPOSE_CARRYING = CMDF_TAKE | CMDF_CARRY_MOTION | CMDF_FACE_OPPONENT;  // 13
+constexpr int32_t PROPOSE_KEEPING = CMDF_TAKE | CMDF_KEEP_WINDOW;                         // 17
 
 inline bool InAction(const Fighter* fighter, int32_t action) {
     return fighter->action.current == action;
@@ -18,9 +19,6 @@ inline bool InAction(const Fighter* fighter, int32_t action) {
 // Proposes `action` (request A) when command `row` is recognised, and resets the row; true when
 // it did.
 bool ProposeByRow(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action, int32_t flags);
-
-constexpr int32_t ROW_TECH_B = 19;  // forward, down-forward, down + D
-constexpr int32_t ROW_TECH_A = 20;  // back, down-back, down + D
 
 // The follow-up slot's two common cases: D pressed in a launched flight asks for a tech (412 + D
 // for 60, 632 + D for 61, consuming the motion) or a recovery by the held direction (62-65); a

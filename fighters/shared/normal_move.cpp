@@ -30,6 +30,14 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     for (const StepSound& sound : move.sounds) {
         if (sound.step == step && sound.tick == action->tick) PlayBattleSound(sound.id);
     }
+    if (action->tick == 0) {
+        for (const StepEffect& effect : move.effects) {
+            if (effect.step == step) {
+                SpawnEffect(effect.kind, fighter->facing, Ahead(fighter, effect.ahead),
+                            Above(fighter, effect.height));
+            }
+        }
+    }
     if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
     if (move.stocks && step == move.stocksStep && action->tick == 0) DeclareStocks(fighter, *move.stocks);
 }

@@ -1,9 +1,9 @@
 // Normal attacks as data: one row per move says what it declares on which step, how it moves, how
 // it stands and how it ends, and one routine runs every row. The frame of a normal, in order:
-// the cues of tick 0 (gauge on the first frame, the hits, the voice, the sounds, a throw reach and
-// the stocks of the first frame), the motion, the posture, the step's picture, the attack flags of
-// the active steps, the defence with its counter-hit state, the window (the end on the last tick),
-// then the common advance.
+// the cues of tick 0 (gauge on the first frame, the hits, the voice, the sounds and effects, a throw reach
+// and the stocks of the first frame), the motion, the posture, the step's picture, the attack flags of the
+// active steps, the defence with its counter-hit state, the window (the end on the last tick), then the
+// common advance.
 #pragma once
 
 #include <optional>
@@ -44,6 +44,14 @@ struct StepSound {
     int8_t step;
     int32_t id;
     int8_t tick = 0;
+};
+
+// An effect on tick 0 of a step, `ahead` of the fighter (times its facing) and `height` above it.
+struct StepEffect {
+    int8_t step;
+    int32_t kind;
+    int16_t ahead = 0;
+    int16_t height = 0;
 };
 
 enum NormalMotionKind : uint8_t {
@@ -99,6 +107,7 @@ struct NormalMove {
     int8_t counterHitBelow = 0;  // counter-hit state while the step is below this
     NormalVoice voice{};
     FixedList<StepSound, 3> sounds{};
+    FixedList<StepEffect, 2> effects{};
     FixedList<NormalMotion, 3> motion{};
     NormalPosture posture = NORMAL_STANDING;
     int8_t crouchStep = -1;                // NORMAL_HOPPING: the step shown crouching once landed

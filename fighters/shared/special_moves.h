@@ -21,8 +21,8 @@ struct FreezeTimes {
 };
 
 // The flash of a gauge move or a super: spends the gauge (none when the cost is 0), starts the
-// fighter's cut-in, freezes both fighters, shows the flash effect `height` above the fighter,
-// plays its sound and pushes the notice (none when it is -1).
+// fighter's cut-in, freezes both fighters, shows the flash effect above the fighter, plays its
+// sound and pushes the notice (none when it is -1).
 struct GaugeFlash {
     uint16_t cost;
     FreezeTimes freeze;
@@ -30,7 +30,7 @@ struct GaugeFlash {
     int32_t sound;
     int32_t notice = -1;
     int32_t cutIn;
-    int16_t height = 1280;
+    int16_t height = 1280;  // of the flash effect above the fighter
 };
 void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash);
 

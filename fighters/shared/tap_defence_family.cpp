@@ -163,34 +163,28 @@ void PimTapDefenseCheck(Fighter* fighter) {
 }
 
 void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    switch (action->current) {
-        case ACT_JUMP_LAUNCH:
-        case ACT_AIRBORNE:
-        case ACT_AIR_DASH_FALL:
-        case ACT_TAP_DEFEND_AIR:
-        case ACT_EVADE_AIR:
-        case ACT_GUARD_STAND_STUN:
-        case ACT_GUARD_CROUCH_STUN:
-        case ACT_GUARD_AIR:
-        case ACT_GUARD_AIR_STUN:
-        case ACT_HIT_STUN:
-        case ACT_LAUNCHED:
-        case ACT_LAUNCHED_TECH_A:
-        case ACT_LAUNCHED_TECH_B:
-        case ACT_LAUNCHED_RECOVER_FORWARD:
-        case ACT_LAUNCHED_RECOVER_BACK:
-        case ACT_LAUNCHED_RECOVER_UP:
-        case ACT_LAUNCHED_RECOVER_NEUTRAL:
-        case ACT_KNOCKDOWN:
-        case ACT_AIR_A:
-        case ACT_AIR_B:
-        case ACT_AIR_C:
-        case ACT_D_SPECIAL_FOLLOW:
-            break;
-        default:
-            FatalCheck(1);
-            break;
-    }
+    AcceptRequestB(action, {ACT_JUMP_LAUNCH,
+                            ACT_AIRBORNE,
+                            ACT_AIR_DASH_FALL,
+                            ACT_TAP_DEFEND_AIR,
+                            ACT_EVADE_AIR,
+                            ACT_GUARD_STAND_STUN,
+                            ACT_GUARD_CROUCH_STUN,
+                            ACT_GUARD_AIR,
+                            ACT_GUARD_AIR_STUN,
+                            ACT_HIT_STUN,
+                            ACT_LAUNCHED,
+                            ACT_LAUNCHED_TECH_A,
+                            ACT_LAUNCHED_TECH_B,
+                            ACT_LAUNCHED_RECOVER_FORWARD,
+                            ACT_LAUNCHED_RECOVER_BACK,
+                            ACT_LAUNCHED_RECOVER_UP,
+                            ACT_LAUNCHED_RECOVER_NEUTRAL,
+                            ACT_KNOCKDOWN,
+                            ACT_AIR_A,
+                            ACT_AIR_B,
+                            ACT_AIR_C,
+                            ACT_D_SPECIAL_FOLLOW});
 }
 
 void ReversalNotice(Fighter* fighter, const ActionBlock* action) {

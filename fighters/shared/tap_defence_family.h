@@ -4,12 +4,7 @@
 #pragma once
 
 #include "battle/fighter_api.h"
-
-// The command-table rows these checks read.
-constexpr int32_t ROW_DASH = 0;          // forward, neutral, forward
-constexpr int32_t ROW_BACKDASH = 4;      // back, neutral, back
-constexpr int32_t ROW_TAP_FORWARD = 52;  // neutral, then forward
-constexpr int32_t ROW_TAP_DOWN = 53;     // neutral, then down
+#include "fighters/shared/command_rows.h"
 
 // A round decided this many frames ago lets the move check offer the win pose.
 constexpr uint16_t WIN_POSE_CLOCK = 300;

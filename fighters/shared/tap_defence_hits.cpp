@@ -110,11 +110,15 @@ void HitStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& t
     const int32_t k = std::abs(fighter->knockbackX) * v.stunFactor;
     int32_t sprite = hit.lastSprite;
     int32_t box = hit.lastBox;
-    for (const HitStunStage& stage : hit.stages) {
-        if (frames < k / stage.divisor + 2) {
-            sprite = stage.sprite;
-            box = stage.box;
-            break;
+    if (hit.inThirds) {
+        sprite = box = std::min((frames - 1) * 3 / (k / 100 + 3), 2);
+    } else {
+        for (const HitStunStage& stage : hit.stages) {
+            if (frames < k / stage.divisor + 2) {
+                sprite = stage.sprite;
+                box = stage.box;
+                break;
+            }
         }
     }
     const PictureRow& pictures = hit.rows[variant];
@@ -150,7 +154,9 @@ void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions&
     PostureStanding(fighter);
     ShowStep(fighter, getUp, std::clamp<int32_t>(subStep, 0, getUp.count - 1), REACTION_PRIORITY);
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
-    EndOrClear(fighter, OnLastTick(getUp, subStep, action->tick));
+    const bool up = OnLastTick(getUp, subStep, action->tick);
+    if (up && down.neutralWhenUp) SetNeutral(fighter, 1);
+    EndOrClear(fighter, up);
     AdvanceScript(getUp, &subStep, &action->tick);
 }
 

@@ -75,8 +75,9 @@ void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     const int32_t current = action->current;
     bool openFollowUp = true;
     bool reboundAllowed = true;
-    if (current != ACT_LAUNCHED && fighter->reactionWork[0] == 0 &&
-        fighter->reactionFrames == AIR_RECOVERY_CLASS) {
+    const bool freeing =
+        current >= ACT_LAUNCHED_RECOVER_FORWARD || (launch.techFreesInAir && current != ACT_LAUNCHED);
+    if (freeing && fighter->reactionWork[0] == 0 && fighter->reactionFrames == AIR_RECOVERY_CLASS) {
         // Free in the air: the attacker's combo ends while a tech waits for the ground.
         SetNeutral(fighter, 1);
         reboundAllowed = false;
@@ -100,9 +101,9 @@ void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     DeclareDefence(fighter);
     const int16_t dy = fighter->motion.dy;
     LaunchPicture picture = APEX;
-    if (dy < -39) {
+    if (dy < launch.risingBelow) {
         picture = RISING;
-    } else if (dy >= 40) {
+    } else if (dy >= launch.fallingFrom) {
         picture = fighter->reactionWork[0] / launch.fallingEvery % 2 == 0 ? FALLING_A : FALLING_B;
     }
     ShowRow(fighter, RowOf(launch, action->variant), picture);
@@ -177,7 +178,10 @@ void LaunchReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t 
     }
     const LaunchTable& launch = table.launch;
     if (IsKnockedOut(fighter)) {
-        RequestVoiceRoll(fighter, launch.knockedOut);
+        const bool deciding = launch.decidingKnockOut && KnockOutDecidesMatch(fighter);
+        RequestVoiceRoll(fighter, deciding ? *launch.decidingKnockOut : launch.knockedOut);
+    } else if (event == EVT_LAUNCH_0 + 2 && launch.swept) {
+        RequestVoiceRoll(fighter, *launch.swept);
     } else {
         const HitTable& hit = table.hit;
         const int32_t kx = std::abs(fighter->knockbackX);
@@ -226,4 +230,8 @@ void Launched(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& 
     } else {
         Landed(fighter, action, launch);
     }
+}
+
+bool KnockOutDecidesMatch(const Fighter* fighter) {
+    return fighter->opponent->roundsWon == g_game.settings.roundsToWinMinusOne;
 }

@@ -4,6 +4,8 @@
 // these routines with it.
 #pragma once
 
+#include <optional>
+
 #include "fighters/shared/fixed_list.h"
 #include "fighters/shared/frame_script.h"
 
@@ -59,6 +61,9 @@ struct HitTable {
     FixedList<HitStunStage, 5> stages;
     int8_t lastSprite;
     int8_t lastBox;
+    // Instead of the stages: the row's first three pictures, each for a third of the stun (the
+    // entry is the frames already shown x 3 / the stun's length).
+    bool inThirds = false;
 };
 
 // Events 22-38 and actions 59-65, one row per variant (event - 22): the launch flight of the
@@ -89,6 +94,17 @@ struct LaunchTable {
     Rebounce second;       // variant 10
     Rebounce high;         // variant 11
     Picture afterBounce;
+    // A knock-out that decides the match cries its own voice (percent 0: none); event 24 (the
+    // sweep of variant 2) may have one of its own instead of the pains.
+    std::optional<VoiceRoll> decidingKnockOut{};
+    std::optional<VoiceRoll> swept{};
+    // The flight shows the rising picture while dy is below `risingBelow`, the falling ones from
+    // `fallingFrom` on, the apex in between.
+    int16_t risingBelow = -39;
+    int16_t fallingFrom = 40;
+    // A tech input (60, 61) made once the air recovery is allowed frees the fighter at once
+    // (neutral, no wall rebound); otherwise only the recoveries 62-65 do.
+    bool techFreesInAir = true;
 };
 
 // Action 66: lying, then the get-up script.
@@ -97,6 +113,7 @@ struct KnockdownTable {
     int32_t invulnerableAfter;  // strike-invulnerable once the tick is above this
     Picture lying;
     const FrameScript* getUp;
+    bool neutralWhenUp = false;  // the get-up's last frame counts as neutral too
 };
 
 // Actions 67-70: a one-frame jump into the air state, by variant (up, forward, back, neutral).
@@ -173,3 +190,6 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
 
 // value x percent / 100, worked out in 32 bits and kept within a 16-bit motion field.
 int16_t PercentOf(int32_t value, int32_t percent);
+
+// A knock-out that gives the opponent the round it needed to win the match.
+bool KnockOutDecidesMatch(const Fighter* fighter);

@@ -5,7 +5,6 @@ namespace {
 constexpr int32_t HIT_BURST = 32;
 constexpr int32_t HIT_SPARKS = 38;
 constexpr int32_t HIT_SPARK_COUNT = 10;
-constexpr int32_t ESCAPE_TICKS = 4;  // the victim's slot 20 opens while the hold's tick is below
 
 }  // namespace
 
@@ -52,6 +51,13 @@ void StartThrow(Fighter* thrower, const ThrowStart& start) {
     SetAction(start.action, thrower);
 }
 
+void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {
+    const int16_t x = Ahead(fighter, ahead);
+    const int16_t y = Above(fighter, height);
+    SpawnEffect(HIT_BURST, fighter->facing, x, y);
+    for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(HIT_SPARKS, fighter->facing, x, y);
+}
+
 int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold) {
     if (tick == 0) {
         DeclareAttack(thrower, hold.attack);
@@ -67,14 +73,17 @@ int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold) {
     if (VictimHeld(thrower)) {
         HoldVictim(thrower, hold.victim);
         SetCancelWindow(&thrower->opponent->cancelWindow,
-                        tick < ESCAPE_TICKS ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
+                        tick < hold.escapeTicks ? WINDOW_FOLLOW_UP : WINDOW_CLOSED);
     }
     return tick;
 }
 
-void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {
-    const int16_t x = Ahead(fighter, ahead);
-    const int16_t y = Above(fighter, height);
-    SpawnEffect(HIT_BURST, fighter->facing, x, y);
-    for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(HIT_SPARKS, fighter->facing, x, y);
+void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold) {
+    action->tick = HoldThrow(thrower, action->tick, hold);
+    // The victim that escaped has left the hold by its last frame.
+    EndOrClear(thrower, action->tick == hold.frames && !VictimHeld(thrower));
+    if (action->tick == hold.frames) {
+        action->step = 1;
+        action->tick = 0;
+    }
 }

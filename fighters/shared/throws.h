@@ -52,20 +52,25 @@ struct ThrowStart {
 };
 void StartThrow(Fighter* thrower, const ThrowStart& start);
 
-// A throw's hold, its first THROW_HOLD_FRAMES frames: the throw's attack and the wall rule on
-// the first, the hold picture with the thrower invulnerable (and not pushable), and the victim
-// held, its slot 20 (its throw escape) open in the first three frames.
-constexpr int32_t THROW_HOLD_FRAMES = 15;
+// The hold that opens a throw (step 0 of the throw action, counted in its tick): the throw's
+// attack and the wall check on its first frame, a stop after; the thrower not pushable and
+// invulnerable; the victim held, its escape slot open while the tick is below `escapeTicks`.
+// After `frames` frames the throw goes on in step 1, or hands back to standing when the victim
+// escaped. An air throw's thrower stays airborne.
 struct ThrowHold {
     Attack attack;
     int16_t wallLimit;
     Picture picture;
     int32_t priority;
+    int32_t frames;
+    int32_t escapeTicks;
     HeldAt victim;
     bool airborne = false;
 };
-// One frame of the hold at `tick`; returns the tick counted on. The thrower's window is the
-// caller's, and a caller may replace the stop of the later frames.
+void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold);
+// The hold's frame alone at `tick`, for a throw that keeps its phases elsewhere: returns the tick
+// counted on; the thrower's window and the end are the caller's, and a caller may replace the
+// stop of the later frames.
 int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold);
 
 // Strike and throw invulnerability for the frame: the hold of every throw.

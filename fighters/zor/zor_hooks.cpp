@@ -7,9 +7,6 @@ void ZorCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
     StandInCommand(slot, proposal);
 }
 
-// The back-defend family (wox, zor, wep) checks its defence input here once its code is written.
-void ZorPostCommandHook(BattleRecord* battle, Fighter* fighter) {}
-
 void ZorEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
     StandInEvent(&OPEN_STAND_IN, event);
 }

@@ -31,26 +31,26 @@ void SetPadBits(int device, int bits);
 void SetFrameHook(std::function<void(int frame)> hook);
 
 // Failures on demand.
-void FailInit(bool fail);            // DxLib_Init returns -1
-void FailDateTime(bool fail);        // GetDateTime returns -1
+void FailInit(bool fail);                // DxLib_Init returns -1
+void FailDateTime(bool fail);            // GetDateTime returns -1
 void SetDateTime(const DATEDATA& date);  // the date GetDateTime reports
-void RequestClose();                 // the next ProcessMessage returns -1
+void RequestClose();                     // the next ProcessMessage returns -1
 void SetAudioAvailable(bool available);  // false: no sound device at all (AddSoundData fails)
 
 // The picture: the back buffer being drawn, and the last frame presented by ScreenFlip.
-const uint16_t* DrawBuffer();     // 640 x 480 RGB565
+const uint16_t* DrawBuffer();      // 640 x 480 RGB565
 const uint16_t* PresentedFrame();  // 640 x 480 RGB565
-uint16_t PixelAt(int x, int y);   // from the draw buffer
+uint16_t PixelAt(int x, int y);    // from the draw buffer
 int PresentCount();
 bool SaveScreenshot(const std::string& path, bool presented = true);  // BMP or PNG by extension
 
 // The sound log: every play, stop and music call.
 struct AudioEvent {
     enum Kind { SOUND_PLAY, SOUND_STOP, MUSIC_PLAY, MUSIC_STOP } kind;
-    int handle;         // sound handle, -1 for music
-    std::string name;   // sound's name or music file
+    int handle;        // sound handle, -1 for music
+    std::string name;  // sound's name or music file
     int playType;
-    uint32_t time;      // virtual clock at the call
+    uint32_t time;  // virtual clock at the call
 };
 // The log keeps the latest events only: at AUDIO_LOG_LIMIT events its older half is dropped.
 constexpr size_t AUDIO_LOG_LIMIT = size_t{1} << 16;

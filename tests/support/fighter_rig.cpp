@@ -119,6 +119,17 @@ void FighterMatch::Place(int side, int16_t x) {
     other.facing = other.opponentDir = static_cast<int8_t>(-f.facing);
 }
 
+void FighterMatch::Airborne(int side, int16_t y, int16_t dy, int16_t accel, int32_t next) {
+    Fighter& f = harness::Side(side);
+    f.y = y;
+    f.airborne = 1;
+    f.motion = MotionRecord{0, dy, 0, accel, 0, MOTION_BALLISTIC};
+    f.action.current = ACT_AIRBORNE;
+    f.action.requestB = next;
+    // The window the fighter had on the floor would let its ground checks run in the air.
+    ClearCancelWindow(&f.cancelWindow);
+}
+
 int FighterMatch::FramesIn(int side, int32_t action, int maxFrames) {
     int frames = 0;
     while (frames < maxFrames) {

@@ -62,6 +62,9 @@ class FighterMatch : public ::testing::Test {
     void Start(int side, int32_t action);
     // Side `side` stands at x (on the floor), facing the other side.
     void Place(int side, int16_t x);
+    // Side `side` flies at height y in the air state, its flight a ballistic motion of vertical
+    // speed dy and gravity accel; with `next` it starts that air action (a B request) next frame.
+    void Airborne(int side, int16_t y, int16_t dy, int16_t accel, int32_t next = 0);
     // Runs frames until side `side` leaves `action`; the frames it spent in it, or -1.
     int FramesIn(int side, int32_t action, int maxFrames);
     // Runs frames and calls `each` after every one, while `more` holds (at most maxFrames).

@@ -39,7 +39,7 @@ bool StartReplayHeadless(const std::string& dataDir) {
     SetDefaultSettings(&g_game);
     g_game.settings.pads[0].device = PAD_DEVICE_1;
     g_game.settings.pads[1].device = PAD_DEVICE_2;
-    // As the boot screen does: each side knows its index, which its objects carry as their owner.
+    // As the boot scene leaves them: objects and hits find their side by these.
     g_game.players[0].playerIndex = 0;
     g_game.players[1].playerIndex = 1;
     // Sounds decide nothing in a battle: they are loaded but not played.

@@ -43,7 +43,8 @@ bool OpenTrace(const TraceOptions& options, BattleTrace* trace) {
         return true;
     }
     if (options.from > options.to) {
-        std::fprintf(stderr, "quelvar-sim: --trace-from %d is after --trace-to %d\n", options.from, options.to);
+        std::fprintf(stderr, "quelvar-sim: --trace-from %d is after --trace-to %d\n", options.from,
+                     options.to);
         return false;
     }
     if (!OpenBattleTrace(trace, options.path.c_str(), options.from, options.to)) {
@@ -84,8 +85,8 @@ bool ReadPadScript(const std::string& path, std::vector<int>* bits) {
                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                      : -1;
             if (digit < 0) {
-                std::fprintf(stderr, "quelvar-sim: %s line %d: '%s' is not hexadecimal\n", path.c_str(), number,
-                             line.c_str());
+                std::fprintf(stderr, "quelvar-sim: %s line %d: '%s' is not hexadecimal\n", path.c_str(),
+                             number, line.c_str());
                 return false;
             }
             value = value * 16 + digit;

@@ -67,11 +67,7 @@ TEST_F(GakGaugeGuardMatch, ACrouchingGaugeGuardTakesALowBlow) {
 TEST_F(GakGaugeGuardMatch, AnAirGaugeGuardedProjectileHopsAndPushesNobody) {
     Fighter& f = P1();
     f.superGauge = 1000;
-    f.y = 6000;
-    f.airborne = 1;
-    f.motion = MotionRecord{0, -10, 0, 1, 0, MOTION_BALLISTIC};
-    f.action.current = ACT_AIRBORNE;
-    ClearCancelWindow(&f.cancelWindow);
+    Airborne(0, 6000, -10, 1);
     f.stocks[2] = 1;
     harness::SetKeys(0, {KEY_LEFT, KEY_D});
     // Pim's side owns the shot; it runs gak's script, which arms it from its third run.

@@ -151,10 +151,7 @@ TEST_F(GakSpecialMatch, TheAir623HangsThenFallsWithNoStockLeft) {
     Place(0, 2000);
     Place(1, 12000);
     Fighter& f = P1();
-    f.y = 5000;
-    f.airborne = 1;
-    f.motion = MotionRecord{0, -20, 0, 5, 0, MOTION_BALLISTIC};
-    f.action.current = ACT_AIRBORNE;
+    Airborne(0, 5000, -20, 5);
     Start(0, ACT_SPECIAL2_LIGHT);
     std::vector<int16_t> heights;
     int spawnFrame = 0;

@@ -22,11 +22,7 @@ TEST_F(GakThrowMatch, TheDirectedCsReachForAThrowOnTheirFirstFrameOnly) {
         Place(1, 8000);
         Fighter& f = P1();
         if (c.air) {
-            f.y = 2000;
-            f.motion = MotionRecord{0, -50, 0, 1, 0, MOTION_BALLISTIC};
-            f.action.current = ACT_AIRBORNE;
-            f.action.requestB = c.action;
-            ClearCancelWindow(&f.cancelWindow);
+            Airborne(0, 2000, -50, 1, c.action);
         } else {
             Start(0, c.action);
         }
@@ -76,14 +72,8 @@ TEST_F(GakThrowMatch, TheStandingCThrowsItsShotAndLetsTheSpecialsFollow) {
 TEST_F(GakThrowMatch, TheAirThrowSwitchesBothAtOnceAndHitsAtItsFifthStep) {
     Place(0, 4000);
     Place(1, 4600);
-    for (int side : {0, 1}) {
-        Fighter& f = harness::Side(side);
-        f.y = 5000;
-        f.motion = MotionRecord{0, -10, 0, 1, 0, MOTION_BALLISTIC};
-        f.action.current = ACT_AIRBORNE;
-        ClearCancelWindow(&f.cancelWindow);
-    }
-    P1().action.requestB = ACT_AIR_C_DIR;
+    Airborne(0, 5000, -10, 1, ACT_AIR_C_DIR);
+    Airborne(1, 5000, -10, 1);
     harness::RunFrames(1);
     EXPECT_EQ(P1().action.current, ACT_AIR_THROW);
     EXPECT_EQ(P2().action.current, ACT_THROWN);
@@ -103,14 +93,8 @@ TEST_F(GakThrowMatch, TheAirThrowSwitchesBothAtOnceAndHitsAtItsFifthStep) {
 TEST_F(GakThrowMatch, AnEscapedAirThrowFallsWithItsStocksRefilled) {
     Place(0, 4000);
     Place(1, 4600);
-    for (int side : {0, 1}) {
-        Fighter& f = harness::Side(side);
-        f.y = 5000;
-        f.motion = MotionRecord{0, -10, 0, 1, 0, MOTION_BALLISTIC};
-        f.action.current = ACT_AIRBORNE;
-        ClearCancelWindow(&f.cancelWindow);
-    }
-    P1().action.requestB = ACT_AIR_C_DIR;
+    Airborne(0, 5000, -10, 1, ACT_AIR_C_DIR);
+    Airborne(1, 5000, -10, 1);
     harness::RunFrames(1);
     ASSERT_EQ(P1().action.current, ACT_AIR_THROW);
     harness::SetKeys(1, {KEY_LEFT, KEY_C});  // pim faces left: forward and C

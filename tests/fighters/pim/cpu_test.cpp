@@ -3,28 +3,14 @@
 
 #include "app/random.h"
 #include "fighters/pim/pim_test.h"
+#include "support/cpu_rig.h"
 
 namespace pimtest {
 namespace {
 
-class PimCpuTest : public ::testing::Test {
+class PimCpuTest : public CpuRoutineTest {
   protected:
-    void SetUp() override {
-        ResetPims();
-        for (CommandRecognizer& r : Me()->commands) r.ready = 0;
-    }
-    Fighter* Me() { return &g_battle.fighters[0]; }
-    Fighter* Them() { return &g_battle.fighters[1]; }
-    void Distance(int16_t d) { Them()->x = static_cast<int16_t>(Me()->x + d); }
-    // One run of the routine on fresh keys.
-    void Think() {
-        Me()->input = InputState{};
-        for (CommandRecognizer& r : Me()->commands) r.ready = 0;
-        PimCpuRoutine(&g_battle, Me());
-    }
-    bool Held(int key) { return Me()->input.held[key] != 0; }
-    bool Pressed(int key) { return Me()->input.pressed[key] != 0; }
-    bool Forced(int row) { return Me()->commands[row].ready != 0; }
+    PimCpuTest() : CpuRoutineTest(PIM, PimCpuRoutine) {}
 };
 
 TEST_F(PimCpuTest, AtLevelTwoACloseAttackIsAlwaysGuarded) {

@@ -19,6 +19,8 @@ TEST_F(PimMovementTest, TheIntroIsLongerAgainstKubJemWoxAndYol) {
         Place(0, 7000);
         Place(1, 9000);
         harness::Battle().fighters[1].slot->character = opponent;
+        // The opponent stands on, from the first step of its own stand.
+        Start(1, ACT_STAND);
         Start(0, ACT_INTRO);
         harness::RunFrames(1);
         EXPECT_EQ(FramesIn(0, ACT_INTRO, 400) + 1, frames) << "against " << opponent;

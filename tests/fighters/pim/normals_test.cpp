@@ -67,13 +67,8 @@ class PimNormalTest : public PimMatch, public ::testing::WithParamInterface<Norm
     void Prepare(const NormalTiming& t) {
         Place(0, 2000);
         Place(1, 8000);
-        Fighter& f = P1();
         if (t.air) {
-            f.y = 2000;
-            f.motion = MotionRecord{0, -50, 0, 1, 0, MOTION_BALLISTIC};
-            f.action.current = ACT_AIRBORNE;
-            f.action.requestB = t.action;
-            ClearCancelWindow(&f.cancelWindow);
+            Airborne(0, 2000, -50, 1, t.action);
         } else {
             Start(0, t.action);
         }

@@ -1,0 +1,36 @@
+#include "fighters/shared/cpu_moves.h"
+
+#include "fighters/shared/command_rows.h"
+
+void CpuGuard(Fighter* fighter) {
+    if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
+    CpuHoldInput(fighter, CPU_BACK);
+}
+
+void CpuWhileLaunched(Fighter* fighter) {
+    if (fighter->reactionFrames == 2) {
+        switch (GameRandom() % 4) {
+            case 0:
+                CpuHoldInput(fighter, CPU_UP);
+                break;
+            case 1:
+                CpuHoldInput(fighter, CPU_BACK);
+                break;
+            case 2:
+                CpuHoldInput(fighter, CPU_FORWARD);
+                break;
+            default:
+                break;
+        }
+    } else {
+        CpuForceCommand(fighter, GameRandom() % 2 == 0 ? ROW_TECH_B : ROW_TECH_A);
+    }
+    CpuTapInput(fighter, CPU_D);
+}
+
+void CpuTryThrowEscape(Fighter* fighter, int32_t chance) {
+    if (CpuChance(chance)) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_C);
+    }
+}

@@ -1,0 +1,361 @@
+// Wox's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
+// air state and landing, the run and its stop, the back hop, the bursts, the D special and the
+// win pose.
+#include "fighters/wox/wox.h"
+
+namespace {
+
+constexpr int32_t PRIORITY = 3;
+constexpr int16_t WALK_FORWARD_SPEED = 43;
+constexpr int16_t WALK_BACK_SPEED = -40;
+constexpr int32_t TURN_FRAMES = 5;
+constexpr int32_t JUMP_START_LAST_TICK = 2;
+constexpr int16_t DUST_BEHIND_JUMP = 140;
+constexpr int16_t DUST_BEHIND_RUN = 640;
+constexpr int32_t DASH_DUST_EVERY = 11;
+constexpr int16_t DASH_SPEED = 129;
+constexpr int16_t DASH_SLIDE_PERCENT = 90;
+constexpr int32_t DASH_STOP_FRAMES = 12;
+constexpr int32_t DASH_STOP_CLOSED_FRAMES = 4;
+constexpr uint16_t BURST_COST = 1000;
+constexpr uint16_t BURST_GAUGE_LOCK = 240;
+constexpr uint16_t HEAL_PER_FRAME = 75;
+constexpr int32_t HEAL_FIRST_STEP = 6;
+constexpr int32_t HEAL_LAST_STEP = 11;
+constexpr int32_t D_SPECIAL_VOICE_STEP = 2;
+constexpr int32_t FOLLOW_UP_WINDOW_STEP = 1;
+constexpr uint16_t FULL_LIFE = 10000;
+constexpr int32_t WIN_VOICE_STEP = 3;
+
+constexpr SlotValues DASH_WINDOW = OpenSlots({0, 1, 12, 13, 14, 16, 17, 18});
+constexpr SlotValues DASH_STOP_WINDOW = JoinSlots(OpenSlotRange(2, 10), OpenSlotRange(16, 18));
+constexpr SlotValues BACKDASH_END_WINDOW = JoinSlots(OpenSlotRange(0, 9), OpenSlotRange(12, 18));
+constexpr SlotValues JUMP_START_WINDOW = OpenSlots({CMD_SPECIAL, CMD_GAUGE_SPECIAL, CMD_SUPER});
+
+struct Defence {
+    uint16_t strike;
+    uint16_t throwInvuln;
+    uint16_t airThrow;
+};
+constexpr Defence PLAIN = {0, 0, 1};
+constexpr Defence LEAVING_GROUND = {0, 1, 0};
+constexpr Defence INVULNERABLE = {1, 1, 1};
+
+void DeclareDefence(Fighter* fighter, Defence d) {
+    SetDefense(fighter, d.strike, d.throwInvuln, d.airThrow, 0, 0, 0);
+}
+
+void Show(Fighter* fighter, Picture picture) {
+    ShowPicture(fighter, picture, PRIORITY);
+}
+
+// The frame of a standing or crouching action that stays in place.
+void DeclareGroundFrame(Fighter* fighter, bool crouching, Picture picture, Defence defence) {
+    DeclareStop(fighter);
+    SetPosture(fighter, 0, crouching ? 1 : 0, 1);
+    Show(fighter, picture);
+    SetAttackFlags(fighter, 0);
+    DeclareDefence(fighter, defence);
+}
+
+// The walks move every frame and loop their six steps until the move check changes them.
+void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed) {
+    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), PLAIN);
+    SetMotion(fighter, static_cast<int16_t>(fighter->facing * speed), 0, 1, 0, MOTION_STEP);
+    WindowAll(fighter);
+    AdvanceLoop(script, &action->step, &action->tick, 0);
+}
+
+// A single picture held for five frames, then the resting action.
+void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, int32_t next) {
+    DeclareGroundFrame(fighter, crouching, picture, PLAIN);
+    WindowAll(fighter);
+    action->tick += 1;
+    if (action->tick == TURN_FRAMES) RequestAction(next, fighter);
+}
+
+// A short script that hands over to `next` on its last tick.
+void Transition(Fighter* fighter, ActionBlock* action, bool crouching, const FrameScript& script,
+                int32_t next) {
+    DeclareGroundFrame(fighter, crouching, StepPicture(script, action->step), PLAIN);
+    WindowAll(fighter);
+    if (OnLastTick(script, action->step, action->tick)) RequestAction(next, fighter);
+    AdvanceScript(script, &action->step, &action->tick);
+}
+
+struct LaunchRow {
+    int16_t dx;
+    int16_t dy;
+    int16_t gravity;
+};
+constexpr LaunchRow LAUNCH_ROWS[] = {{0, -158, 7}, {41, -158, 7}, {-41, -158, 7}, {0, 0, 7}, {0, 0, 7}};
+
+// Seven bands of vertical speed, fastest rise first; the outer two alternate two pictures.
+int AirPictureIndex(int16_t dy, int32_t tick) {
+    const int alternate = (tick / 3) % 2;
+    if (dy < -74) return alternate;
+    if (dy <= -45) return 2;
+    if (dy <= -15) return 3;
+    if (dy <= 14) return 4;
+    if (dy <= 44) return 5;
+    if (dy <= 74) return 6;
+    return 7 + alternate;
+}
+
+int AirRow(int32_t variant) {
+    if (variant < 0 || variant > 4) {
+        FatalCheck(1);
+        return 0;
+    }
+    return variant == 1 || variant == 2 ? 1 : 0;
+}
+
+void BurstCommon(Fighter* fighter) {
+    SpendSuperGauge(fighter, BURST_COST);
+    LockGaugeGain(fighter, BURST_GAUGE_LOCK);
+    SetAfterimage(fighter, 2, 60);
+    SpawnEffect(79, fighter->facing, fighter->x, Above(fighter, 640));
+    PlayBattleSound(59);
+    PushNotice(fighter, 7);
+    WindowCleared(fighter);
+    DeclareDefence(fighter, INVULNERABLE);
+    SetAttackFlags(fighter, 0);
+}
+
+}  // namespace
+
+void WoxIntro(Fighter* fighter, ActionBlock* action) {
+    const int32_t opponent = fighter->opponent->slot != nullptr ? fighter->opponent->slot->character : -1;
+    const FrameScript* script = &WOX_INTRO_OTHER;
+    int32_t voice = 2;
+    if (opponent == 0 || opponent == 2 || opponent == 3 || opponent == 11) {
+        script = &WOX_INTRO_LONG;
+        voice = 1;
+    } else if (opponent == 8) {
+        script = &WOX_INTRO_ZOR;
+        voice = 0;
+    }
+    if (action->step == 0 && action->tick == 0) RequestVoice(fighter, 1, voice, 100);
+    DeclareGroundFrame(fighter, false, StepPicture(*script, action->step), INVULNERABLE);
+    if (OnLastTick(*script, action->step, action->tick)) {
+        WindowAll(fighter);
+        RequestAction(ACT_STAND, fighter);
+    } else {
+        WindowCleared(fighter);
+    }
+    AdvanceScript(*script, &action->step, &action->tick);
+}
+
+void WoxStand(Fighter* fighter, ActionBlock* action) {
+    DeclareGroundFrame(fighter, false, StepPicture(WOX_STAND, action->step), PLAIN);
+    WindowAll(fighter);
+    AdvanceLoop(WOX_STAND, &action->step, &action->tick, 0);
+}
+
+void WoxTurn(Fighter* fighter, ActionBlock* action) {
+    Turn(fighter, action, false, WOX_TURN, ACT_STAND);
+}
+
+void WoxCrouchTurn(Fighter* fighter, ActionBlock* action) {
+    Turn(fighter, action, true, WOX_CROUCH_TURN, ACT_CROUCH);
+}
+
+void WoxWalkForward(Fighter* fighter, ActionBlock* action) {
+    Walk(fighter, action, WOX_WALK_FORWARD, WALK_FORWARD_SPEED);
+}
+
+void WoxWalkBack(Fighter* fighter, ActionBlock* action) {
+    Walk(fighter, action, WOX_WALK_BACK, WALK_BACK_SPEED);
+}
+
+void WoxCrouchDown(Fighter* fighter, ActionBlock* action) {
+    Transition(fighter, action, true, WOX_CROUCH_DOWN, ACT_CROUCH);
+}
+
+void WoxCrouch(Fighter* fighter, ActionBlock* action) {
+    DeclareGroundFrame(fighter, true, WOX_CROUCH, PLAIN);
+    WindowAll(fighter);
+}
+
+void WoxStandUp(Fighter* fighter, ActionBlock* action) {
+    Transition(fighter, action, true, WOX_STAND_UP, ACT_STAND);
+}
+
+void WoxLand(Fighter* fighter, ActionBlock* action) {
+    Transition(fighter, action, false, WOX_LAND, ACT_STAND);
+}
+
+void WoxJumpStart(Fighter* fighter, ActionBlock* action) {
+    DeclareGroundFrame(fighter, false, WOX_JUMP_START, LEAVING_GROUND);
+    SetCancelWindow(&fighter->cancelWindow, JUMP_START_WINDOW);
+    if (action->tick == JUMP_START_LAST_TICK) {
+        // Two jump stocks; air attacks, the air guard and air specials allowed; no air dash.
+        SetStocks(fighter, 2, 0, 1, 1);
+        SpawnEffect(2, fighter->facing, Ahead(fighter, -DUST_BEHIND_JUMP), fighter->y);
+        PlayBattleSound(3);
+        RequestActionB(ACT_JUMP_LAUNCH, fighter);  // keeps the direction in the variant
+    }
+    action->tick += 1;
+}
+
+void WoxJumpLaunch(Fighter* fighter, ActionBlock* action) {
+    const int32_t variant = action->variant;
+    if (variant < 0 || variant > 4) {
+        FatalCheck(1);
+        return;
+    }
+    const LaunchRow& row = LAUNCH_ROWS[variant];
+    UseStocks(fighter, 1, 0, 0, 0);
+    SetMotion(fighter, static_cast<int16_t>(fighter->facing * row.dx), row.dy, 0, row.gravity,
+              MOTION_BALLISTIC);
+    PostureAirborne(fighter);
+    Show(fighter, WOX_JUMP_LAUNCH);
+    SetAttackFlags(fighter, 0);
+    DeclareDefence(fighter, LEAVING_GROUND);
+    WindowCleared(fighter);
+    RequestActionB(ACT_AIRBORNE, fighter);
+}
+
+void WoxLandFromAir(Fighter* fighter) {
+    LandFromFlight(fighter, WOX_LANDING, WINDOW_ALL);
+}
+
+void WoxAirborne(Fighter* fighter, ActionBlock* action) {
+    if (!MotionRuns(fighter)) {
+        WoxLandFromAir(fighter);
+        return;
+    }
+    // The jump's flight runs on: no motion of its own.
+    WindowAir(fighter);
+    Show(fighter, WOX_AIR_BANDS[AirRow(action->variant)][AirPictureIndex(fighter->motion.dy, action->tick)]);
+    PostureAirborne(fighter);
+    SetAttackFlags(fighter, 0);
+    DeclareDefence(fighter, LEAVING_GROUND);
+    action->tick += 1;
+}
+
+void WoxDash(Fighter* fighter, ActionBlock* action) {
+    int32_t& frames = action->locals[0];
+    if (frames % DASH_DUST_EVERY == 0) {
+        SpawnEffect(1, fighter->facing, Ahead(fighter, -DUST_BEHIND_RUN), fighter->y);
+        PlayBattleSound(1);
+    }
+    DeclareGroundFrame(fighter, false, StepPicture(WOX_DASH, action->step), PLAIN);
+    SetMotion(fighter, static_cast<int16_t>(fighter->facing * DASH_SPEED), 0, DASH_SLIDE_PERCENT, 0,
+              MOTION_SLIDE);
+    SetCancelWindow(&fighter->cancelWindow, DASH_WINDOW);
+    frames += 1;
+    AdvanceLoop(WOX_DASH, &action->step, &action->tick, 0);
+}
+
+void WoxDashStop(Fighter* fighter, ActionBlock* action) {
+    action->tick += 1;
+    DeclareGroundFrame(fighter, false, WOX_DASH_STOP, PLAIN);
+    if (action->tick == DASH_STOP_FRAMES) {
+        WindowAll(fighter);
+        RequestAction(ACT_STAND, fighter);
+    } else if (action->tick > DASH_STOP_CLOSED_FRAMES) {
+        SetCancelWindow(&fighter->cancelWindow, DASH_STOP_WINDOW);
+    } else {
+        WindowCleared(fighter);
+    }
+}
+
+void WoxBackdash(Fighter* fighter, ActionBlock* action) {
+    const int32_t step = action->step;
+    if (step == 1 && action->tick == 0) {
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * -69), -48, 0, 5, MOTION_BALLISTIC);
+    } else if (step == 0 || step == 5) {
+        DeclareStop(fighter);  // in between the hop runs; it lands on the last frame of step 4
+    }
+    if (step == 5 && action->tick == 0) {
+        SpawnEffect(3, fighter->facing, fighter->x, fighter->y);
+        PlayBattleSound(4);
+    }
+    SetPosture(fighter, step <= 4 ? 1 : 0, 0, 1);
+    Show(fighter, StepPicture(WOX_BACKDASH, step));
+    SetAttackFlags(fighter, 0);
+    SetDefense(fighter, step <= 2 ? 1 : 0, step <= 4 ? 1 : 0, step == 5 ? 1 : 0, 0, 0, 0);
+    if (OnLastTick(WOX_BACKDASH, step, action->tick)) {
+        SetCancelWindow(&fighter->cancelWindow, BACKDASH_END_WINDOW);
+        RequestAction(ACT_STAND, fighter);
+    } else {
+        WindowCleared(fighter);
+    }
+    AdvanceScript(WOX_BACKDASH, &action->step, &action->tick);
+}
+
+void WoxBurst(Fighter* fighter, ActionBlock* action) {
+    BurstCommon(fighter);
+    if (!MotionRuns(fighter)) DeclareStop(fighter);
+    PostureStanding(fighter);
+    Show(fighter, WOX_BURST);
+    RequestAction(ACT_STAND, fighter);
+}
+
+void WoxBurstAir(Fighter* fighter, ActionBlock* action) {
+    const int32_t kind = fighter->motion.kind;
+    FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
+    BurstCommon(fighter);
+    SetStocks(fighter, 1, 0, 1, 1);
+    PostureAirborne(fighter);
+    Show(fighter, WOX_BURST_AIR);
+    action->variant = 4;
+    RequestActionB(ACT_AIRBORNE, fighter);  // the fall goes on in the running motion
+}
+
+void WoxDSpecial(Fighter* fighter, ActionBlock* action) {
+    // The clock lives in the reaction block, which a B start keeps for the follow-up.
+    int32_t& step = fighter->knockbackY;
+    int32_t& tick = fighter->knockbackX;
+    if (tick == 0 && step == D_SPECIAL_VOICE_STEP) RequestVoice(fighter, 1, 45, 100);
+    if (tick == 0 && step == HEAL_FIRST_STEP) {
+        SpawnEffect(83, fighter->facing, fighter->x, Above(fighter, 960));
+        PlayBattleSound(60);
+    }
+    if (step >= HEAL_FIRST_STEP && step <= HEAL_LAST_STEP) RecoverLife(fighter, HEAL_PER_FRAME);
+    DeclareGroundFrame(fighter, false, StepPicture(WOX_D_SPECIAL, step), PLAIN);
+    if (OnLastTick(WOX_D_SPECIAL, step, tick)) {
+        WindowAll(fighter);
+        RequestAction(ACT_STAND, fighter);
+    } else if (step == FOLLOW_UP_WINDOW_STEP) {
+        // D pressed in the frame after this one cuts the heal short.
+        SetCancelWindow(&fighter->cancelWindow, OpenSlots({CMD_D_SPECIAL}));
+    } else {
+        WindowCleared(fighter);
+    }
+    AdvanceScript(WOX_D_SPECIAL, &step, &tick);
+}
+
+void WoxDSpecialFollow(Fighter* fighter, ActionBlock* action) {
+    if (action->tick == 0) {
+        SpawnEffect(84, fighter->facing, fighter->x, Above(fighter, 960));
+        action->tick = 1;
+    }
+    // It goes on from the step and tick the D special reached (step 1 or 2).
+    int32_t& step = fighter->knockbackY;
+    int32_t& tick = fighter->knockbackX;
+    DeclareGroundFrame(fighter, false, StepPicture(WOX_D_SPECIAL_FOLLOW, step), PLAIN);
+    if (OnLastTick(WOX_D_SPECIAL_FOLLOW, step, tick)) {
+        WindowAll(fighter);
+        RequestAction(ACT_STAND, fighter);
+    } else {
+        WindowCleared(fighter);
+    }
+    AdvanceScript(WOX_D_SPECIAL_FOLLOW, &step, &tick);
+}
+
+void WoxWinPose(Fighter* fighter, ActionBlock* action) {
+    const bool perfect = fighter->life == FULL_LIFE;
+    const FrameScript& script = perfect ? WOX_WIN_PERFECT : WOX_WIN;
+    if (action->tick == 0 && action->step == (perfect ? 0 : WIN_VOICE_STEP)) {
+        RequestVoice(fighter, 1, perfect ? 47 : 46, 100);
+    }
+    DeclareStop(fighter);
+    PostureStanding(fighter);
+    SetSprite(fighter, 1, ScriptStepAt(script, action->step).sprite, PRIORITY, WOX_WIN_BOX);
+    SetAttackFlags(fighter, 0);
+    DeclareDefence(fighter, INVULNERABLE);
+    WindowCleared(fighter);
+    AdvanceScript(script, &action->step, &action->tick);
+}
