@@ -30,9 +30,13 @@ void FidCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
             CmdCrouchC(fighter, proposal);
             break;
         case CMD_EXTRA_1:
+            FidStandBChainCommand(fighter, proposal);
+            break;
         case CMD_EXTRA_2:
+            FidAirForwardACommand(fighter, proposal);
+            break;
         case CMD_EXTRA_3:
-            NoOp();  // gak has no command normals
+            FidAirBChainCommand(fighter, proposal);
             break;
         case CMD_EXTRA_4:
             break;
