@@ -28,7 +28,17 @@ const CommandCase CASES[] = {
     {"air forward A dives", CMD_EXTRA_2, ACT_AIRBORNE, {KEY_RIGHT}, {KEY_A}, {}, 0, 90, 1, 0, 6000},
     {"no dive without stock", CMD_EXTRA_2, ACT_AIRBORNE, {KEY_RIGHT}, {KEY_A}, {}, 0, 0, 0, 0, 6000, 0},
     {"no dive with down", CMD_EXTRA_2, ACT_AIRBORNE, {KEY_RIGHT, KEY_DOWN}, {KEY_A}, {}, 0, 0, 0, 0, 6000},
-    {"another dive from the dive", CMD_EXTRA_2, ACT_COMMAND_NORMAL_2, {KEY_RIGHT}, {KEY_A}, {}, 0, 90, 1, 0, 6000},
+    {"another dive from the dive",
+     CMD_EXTRA_2,
+     ACT_COMMAND_NORMAL_2,
+     {KEY_RIGHT},
+     {KEY_A},
+     {},
+     0,
+     90,
+     1,
+     0,
+     6000},
     {"B during standing B", CMD_EXTRA_1, ACT_STAND_B, {}, {KEY_B}, {}, 89, 0, 13},
     {"B during standing A", CMD_EXTRA_1, ACT_STAND_A, {}, {KEY_B}, {}, 0, 0, 0},
     {"B during air B", CMD_EXTRA_3, ACT_AIR_B, {}, {KEY_B}, {}, 0, 91, 1, 0, 6000},
@@ -78,7 +88,8 @@ TEST(FidSuperCommandTest, ABOrCChoosesTheEndingAndClosesTheWindow) {
         std::initializer_list<int> pressed;
         int32_t ending;
     };
-    for (const Case& c : {Case{{KEY_A, KEY_B, KEY_C}, 1}, Case{{KEY_B, KEY_C}, 2}, Case{{KEY_C}, 3}, Case{{}, 0}}) {
+    for (const Case& c :
+         {Case{{KEY_A, KEY_B, KEY_C}, 1}, Case{{KEY_B, KEY_C}, 2}, Case{{KEY_C}, 3}, Case{{}, 0}}) {
         ResetFids();
         Fighter* f = &g_battle.fighters[0];
         f->superGauge = 3000;
