@@ -164,10 +164,8 @@ void DrawFighter(const GameState* game, const BattleRecord* battle, Fighter* fig
         x += 4 * (game->frameCount & 1) - 2;  // two pixels left and right on alternate frames
     }
     DrawPlaced(place, x, handle);
+    // The plain kind's copy would paint the same pixels again: it is left out.
     if (SetTintLook(fighter)) {
-        DrawPlaced(place, x, handle);
-    } else {
-        ResetDrawState();
         DrawPlaced(place, x, handle);
     }
     DrawOverlay(battle, fighter, character);

@@ -127,20 +127,18 @@ void SetObjectSprite(BattleObject* object, int32_t sprite, uint8_t layer, uint8_
 void CompactObjects(BattleRecord* battle) {
     BattleObject* pool = battle->objects;
     // Each free slot takes the first used slot after it, whole records exchanged, so live
-    // objects keep their order and free slots keep what their last occupant left.
-    for (int i = 0; i < OBJECT_POOL_SIZE - 1; ++i) {
-        if (pool[i].action != 0) {
+    // objects keep their order and free slots keep what their last occupant left. In one pass:
+    // the slot a used one moves to is always the first free slot, and the slot it leaves is
+    // the next free slot's first choice after it.
+    int free = 0;
+    for (int i = 0; i < OBJECT_POOL_SIZE; ++i) {
+        if (pool[i].action == 0) {
             continue;
         }
-        for (int j = i + 1; j < OBJECT_POOL_SIZE; ++j) {
-            if (pool[j].action != 0) {
-                std::swap(pool[i], pool[j]);
-                break;
-            }
+        if (i != free) {
+            std::swap(pool[free], pool[i]);
         }
-    }
-    for (int i = 0; i < OBJECT_POOL_SIZE - 1; ++i) {
-        FatalCheck(pool[i].action == 0 && pool[i + 1].action != 0);
+        ++free;
     }
 }
 

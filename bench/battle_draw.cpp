@@ -1,6 +1,8 @@
 // One battle frame's drawing on the software renderer: the camera and effect updates, the
 // stage, two fighters with shadows, a tint, jitter and afterimages, 50 projectiles, 100 live
-// effects and the whole HUD. Pictures have the sizes the asset table gives the stand-in set.
+// effects and the whole HUD. Pictures have the sizes the asset table gives the stand-in set;
+// fighter pictures are half the size they are drawn at, as in the game, so they take the
+// renderer's stretching path.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "battle/fighter_data.h"
+#include "effect_mix.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 
@@ -23,10 +26,6 @@ constexpr int LIVE_EFFECTS = 100;
 constexpr int LIVE_OBJECTS = 50;
 // Kub's objects: flying projectiles (additive, in front) and runners (behind, with shadows).
 constexpr int32_t OBJECT_SPRITES[2] = {264, 243};
-// What a run of hits leaves: each hit one large spark with a spray of particles, needles and
-// streaks (and heavy ones debris), so about one effect in ten is a large picture.
-constexpr int32_t EFFECT_MIX[] = {7, 11, 13, 15, 24, 26, 28, 45, 47, 49,
-                                  9, 12, 14, 16, 25, 27, 29, 57, 58, 69};
 
 // A picture with a transparent margin, so the renderer's transparency test runs as it would.
 int MakePicture(int width, int height, int shade) {
@@ -57,7 +56,7 @@ void MakeArchivePictures(int archive, int32_t* handles, int count) {
 }
 
 void SpawnMixedEffect(int i) {
-    const int32_t kind = EFFECT_MIX[i % (sizeof EFFECT_MIX / sizeof EFFECT_MIX[0])];
+    const int32_t kind = EFFECT_MIX[i % EFFECT_MIX_SIZE];
     SpawnEffect(kind, static_cast<int8_t>(i % 2 == 0 ? 1 : -1), static_cast<int16_t>(6500 + (i * 137) % 3500),
                 static_cast<int16_t>(5200 + (i * 71) % 2300));
 }
@@ -98,7 +97,7 @@ void SetUpFighter(int side, int32_t character, int32_t sprite) {
         const SpriteGeometry* g = FighterSpriteGeometry(character, s);
         if (s == sprite || s == FighterImageCounts[character] - 1 || s == OBJECT_SPRITES[0] ||
             s == OBJECT_SPRITES[1]) {
-            f.images[s] = MakePicture(2 * g->width, 2 * g->height, 60 + 30 * side);
+            f.images[s] = MakePicture(g->width, g->height, 60 + 30 * side);
         }
     }
     f.afterimageKind = 1 + side;

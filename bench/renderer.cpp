@@ -1,5 +1,6 @@
 // The renderer's hot primitives side by side with SDL2's own software blitter doing the same
-// work on RGB565 surfaces. After the runs, prints ours / SDL's per primitive (goal: <= 1.0).
+// work on RGB565 surfaces. After the runs, prints ours / SDL's per primitive (goals: stretches
+// at most 0.7, the others at most 1.0).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -79,9 +80,13 @@ Fixture& F() {
     return fixture;
 }
 
+// A clear is carried out when the screen is next drawn on: one pixel makes it happen.
 void Clear_Ours(benchmark::State& state) {
     F();
-    for (auto _ : state) ClearDrawScreen();
+    for (auto _ : state) {
+        ClearDrawScreen();
+        DrawBox(0, 0, 1, 1, 0x1234, 1);
+    }
 }
 void Clear_Sdl(benchmark::State& state) {
     for (auto _ : state) SDL_FillRect(F().screen, nullptr, 0);
@@ -99,6 +104,15 @@ void Stretch2xKeyed_Ours(benchmark::State& state) {
 }
 void Stretch2xKeyed_Sdl(benchmark::State& state) {
     SDL_Rect to{100, 50, SPRITE_W * 2, SPRITE_H * 2};
+    for (auto _ : state) SDL_BlitScaled(F().spritePicture, nullptr, F().screen, &to);
+}
+
+// The game's own sprite quads are a pixel wider and taller than twice the picture.
+void StretchSpriteQuad_Ours(benchmark::State& state) {
+    for (auto _ : state) DrawModiGraph(100, 50, 293, 50, 293, 371, 100, 371, F().sprite, 1);
+}
+void StretchSpriteQuad_Sdl(benchmark::State& state) {
+    SDL_Rect to{100, 50, SPRITE_W * 2 + 1, SPRITE_H * 2 + 1};
     for (auto _ : state) SDL_BlitScaled(F().spritePicture, nullptr, F().screen, &to);
 }
 
@@ -127,6 +141,8 @@ BENCHMARK(KeyedBlit640_Ours);
 BENCHMARK(KeyedBlit640_Sdl);
 BENCHMARK(Stretch2xKeyed_Ours);
 BENCHMARK(Stretch2xKeyed_Sdl);
+BENCHMARK(StretchSpriteQuad_Ours);
+BENCHMARK(StretchSpriteQuad_Sdl);
 BENCHMARK(Stretch2xOpaque_Ours);
 BENCHMARK(Stretch2xOpaque_Sdl);
 BENCHMARK(AlphaBox_Ours);
@@ -144,7 +160,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
-        std::printf("\nours / SDL (goal <= 1.0)\n");
+        std::printf("\nours / SDL (goals: Stretch* <= 0.7, others <= 1.0)\n");
         for (const auto& [name, time] : times_) {
             const size_t cut = name.rfind("_Ours");
             if (cut == std::string::npos) continue;

@@ -139,24 +139,18 @@ constexpr StunTable STUN = {
 
 // ---- launch and recovery -------------------------------------------------------------------------------
 
-// Rising, middle, falling A and B, landing: the middle pose serves rising slow and falling slow.
-constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
-                          Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
-    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
-}
+// The usual poses: rising, middle, falling A and B, landing.
 constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return Kind(dx, dy, {90, 106}, {91, 107}, {92, 108}, {93, 109}, {94, 110}, cameraFocus);
-}
-constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
-    return Kind(dx, dy, pose, pose, pose, pose, pose);
+    return FivePoseKind(dx, dy, {90, 106}, {91, 107}, {92, 108}, {93, 109}, {94, 110}, cameraFocus);
 }
 
 constexpr LaunchTable LAUNCH = {
-    .kinds = {Usual(3, -7), Usual(2, -4), Kind(0, -4, {98, 104}, {99, 105}, {92, 108}, {93, 109}, {94, 110}),
-              Kind(3, -7, {86, 98}, {86, 98}, {86, 98}, {86, 98}, {90, 106}),
-              Kind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}),
-              Kind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}), Usual(-3, -7),
-              Throughout(3, -7, {84, 95}), Throughout(3, -7, {86, 98}), Usual(0, -4), Usual(3, -7),
+    .kinds = {Usual(3, -7), Usual(2, -4),
+              FivePoseKind(0, -4, {98, 104}, {99, 105}, {92, 108}, {93, 109}, {94, 110}),
+              FivePoseKind(3, -7, {86, 98}, {86, 98}, {86, 98}, {86, 98}, {90, 106}),
+              FivePoseKind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}),
+              FivePoseKind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}), Usual(-3, -7),
+              OnePoseKind(3, -7, {84, 95}), OnePoseKind(3, -7, {86, 98}), Usual(0, -4), Usual(3, -7),
               Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
     .relaunchDy = -22,
     .secondBounceDy = -33,

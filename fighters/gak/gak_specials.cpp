@@ -227,19 +227,21 @@ constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
 constexpr SpecialDefence SUPER_DEFENCE = {13, 13, ALWAYS, 31};
 constexpr VoiceRoll SUPER_VOICE = {5, 56, 3, 100};
 
-// The bursts: one frame each.
-constexpr int16_t BURST_HEIGHT = 640;
-constexpr uint16_t BURST_COST = 1000;
-constexpr uint16_t BURST_GAIN_LOCK = 240;
-
-void DeclareBurstFlash(Fighter* fighter) {
-    SpendSuperGauge(fighter, BURST_COST);
-    LockGaugeGain(fighter, BURST_GAIN_LOCK);
-    SpawnEffect(79, fighter->facing, fighter->x, Above(fighter, BURST_HEIGHT));
-    PlayBattleSound(59);
-    PushNotice(fighter, 7);
-    SetAfterimage(fighter, 2, 60);
-}
+// The bursts: one frame each, the motion carried in going on; the air burst refills the stocks
+// and falls on with the launch row 4 pictures.
+constexpr BurstFrame GROUND_BURST = {.effect = 79,
+                                     .stocks = std::nullopt,
+                                     .airborne = false,
+                                     .image = {7, 0},
+                                     .next = ACT_STAND,
+                                     .keepsMotion = true};
+constexpr BurstFrame AIR_BURST = {.effect = 79,
+                                  .stocks = Stocks{1, 1, 1, 1},
+                                  .airborne = true,
+                                  .image = {29, 21},
+                                  .next = ACT_AIRBORNE,
+                                  .keepsMotion = true,
+                                  .variantB = 4};
 
 // The D special and its follow-up keep their step and tick in the reaction block, so that the
 // follow-up (a B start keeps it) goes on where the D special was left.
@@ -328,29 +330,14 @@ void GakSuperAction(Fighter* fighter, ActionBlock* action) {
 }
 
 void GakBurstAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurstFlash(fighter);
-    if (!MotionRuns(fighter)) DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowPicture(fighter, {7, 0}, 3);
-    WindowCleared(fighter);
-    SetAttackFlags(fighter, 0);
-    DeclareInvulnerable(fighter);
-    RequestAction(ACT_STAND, fighter);
+    DeclareBurst(fighter, GROUND_BURST);
 }
 
-// The jump's fall goes on; the air burst refills the stocks.
+// The jump's fall goes on.
 void GakBurstAirAction(Fighter* fighter, ActionBlock* action) {
     const int32_t kind = fighter->motion.kind;
     FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
-    DeclareBurstFlash(fighter);
-    SetStocks(fighter, 1, 1, 1, 1);
-    PostureAirborne(fighter);
-    ShowPicture(fighter, {29, 21}, 3);
-    WindowCleared(fighter);
-    SetAttackFlags(fighter, 0);
-    DeclareInvulnerable(fighter);
-    action->variant = 4;
-    RequestActionB(ACT_AIRBORNE, fighter);
+    DeclareBurst(fighter, AIR_BURST);
 }
 
 void GakDSpecialAction(Fighter* fighter, ActionBlock* action) {

@@ -52,11 +52,16 @@ void DeclareBurst(Fighter* fighter, const BurstFrame& burst) {
     PlayBattleSound(59);
     PushNotice(fighter, 7);
     SetAfterimage(fighter, 2, 60);
-    DeclareStop(fighter);
+    if (!burst.keepsMotion || !MotionRuns(fighter)) DeclareStop(fighter);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 1, 1, 1, 0, 0, 0);
     WindowCleared(fighter);
     SetPosture(fighter, burst.airborne ? 1 : 0, 0, 1);
     ShowPicture(fighter, burst.image, PRIORITY);
-    RequestAction(burst.next, fighter);
+    if (burst.variantB >= 0) {
+        fighter->action.variant = burst.variantB;
+        RequestActionB(burst.next, fighter);
+    } else {
+        RequestAction(burst.next, fighter);
+    }
 }

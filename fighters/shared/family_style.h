@@ -71,6 +71,8 @@ struct BurstFrame {
     bool airborne;
     Picture image;
     int32_t next;
+    bool keepsMotion = false;  // a motion still running goes on; else the fighter stops
+    int32_t variantB = -1;     // 0 or more: `next` starts by a B request with this variant
 };
 void DeclareBurst(Fighter* fighter, const BurstFrame& burst);
 

@@ -26,6 +26,15 @@ struct LaunchKind {
     uint8_t cameraFocus;
     Picture poses[LAUNCH_POSES];
 };
+// A kind of five poses: rising, middle (rising slow and falling slow), falling A and B, landing.
+constexpr LaunchKind FivePoseKind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
+                                  Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
+    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
+}
+// A kind that shows one pose throughout.
+constexpr LaunchKind OnePoseKind(int8_t dx, int8_t dy, Picture pose) {
+    return FivePoseKind(dx, dy, pose, pose, pose, pose, pose);
+}
 
 // An image that is `first` while the counter is below `until`, then `then` (until 0: `then`).
 struct StagedImage {

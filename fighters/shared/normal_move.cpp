@@ -98,7 +98,8 @@ void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMov
 
 void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
-    bool air = move.posture == NORMAL_AIRBORNE || move.posture == NORMAL_LEAPING || move.defence == DEFENCE_AIRBORNE;
+    bool air =
+        move.posture == NORMAL_AIRBORNE || move.posture == NORMAL_LEAPING || move.defence == DEFENCE_AIRBORNE;
     if (move.defence == DEFENCE_BY_FLIGHT) {
         const int32_t kind = fighter->motion.kind;
         air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;

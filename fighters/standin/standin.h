@@ -29,7 +29,7 @@ struct StandInContract {
     IdSet objectKinds;  // object kinds its script runs; any other fails FatalCheck
 };
 
-// The contract of a fighter whose code takes any id, event and request: its Parts list them.
+// The contract of a fighter whose code takes any id, event and request: its own routines check them.
 extern const StandInContract OPEN_STAND_IN;
 
 void StandInCommand(int32_t slot, CommandProposal* proposal);

@@ -67,7 +67,8 @@ class Backend {
     virtual ~Backend() = default;
     virtual bool Init(const StartupFlags& flags) = 0;
     virtual void Shutdown() = 0;
-    // Shows a finished SCREEN_WIDTH x SCREEN_HEIGHT RGB565 frame.
+    // Shows a finished SCREEN_WIDTH x SCREEN_HEIGHT RGB565 frame. The pixels stay as they are
+    // until the next Present or the platform's reset.
     virtual void Present(const uint16_t* pixels) = 0;
     // Handles the window's events; false once the window has been closed.
     virtual bool PumpEvents() = 0;

@@ -59,6 +59,21 @@ const Image* FindImage(int handle) {
     return &g_images[handle];
 }
 
+const RowSpan* NonZeroSpans(const Image& image) {
+    if (image.nonZero.empty()) {
+        image.nonZero.resize(static_cast<size_t>(image.height));
+        const uint16_t* row = image.pixels.data();
+        for (int y = 0; y < image.height; ++y, row += image.width) {
+            int first = 0, end = image.width;
+            while (first < end && row[first] == 0) ++first;
+            while (end > first && row[end - 1] == 0) --end;
+            image.nonZero[y] = first < end ? RowSpan{static_cast<uint16_t>(first), static_cast<uint16_t>(end)}
+                                           : RowSpan{0, 0};
+        }
+    }
+    return image.nonZero.data();
+}
+
 void ResetImages() {
     for (Image& image : g_images) image = Image{};
     g_lowestFree = 0;
@@ -131,13 +146,29 @@ void IndexedRowToRgb565(const uint8_t* in, int bits, const uint16_t* colours, ui
         case 8: {
             int x = 0;
             if constexpr (std::endian::native == std::endian::little) {
-                // Four indices in one load, four pixels in one store.
+                // Four indices in one load, four pixels in one store; eight alike (the runs of
+                // transparent ground and flat colour the pictures are made of) in one look-up.
+                const auto four = [colours](uint32_t indices) {
+                    return colours[indices & 0xFF] | uint64_t{colours[(indices >> 8) & 0xFF]} << 16 |
+                           uint64_t{colours[(indices >> 16) & 0xFF]} << 32 |
+                           uint64_t{colours[indices >> 24]} << 48;
+                };
+                for (; x + 8 <= width; x += 8) {
+                    uint64_t eight;
+                    std::memcpy(&eight, in + x, 8);
+                    uint64_t pixels[2];
+                    if (eight == (eight & 0xFF) * 0x0101010101010101u) {
+                        pixels[0] = pixels[1] = colours[eight & 0xFF] * 0x0001000100010001u;
+                    } else {
+                        pixels[0] = four(static_cast<uint32_t>(eight));
+                        pixels[1] = four(static_cast<uint32_t>(eight >> 32));
+                    }
+                    std::memcpy(out + x, pixels, 16);
+                }
                 for (; x + 4 <= width; x += 4) {
-                    uint32_t four;
-                    std::memcpy(&four, in + x, 4);
-                    const uint64_t pixels =
-                        colours[four & 0xFF] | uint64_t{colours[(four >> 8) & 0xFF]} << 16 |
-                        uint64_t{colours[(four >> 16) & 0xFF]} << 32 | uint64_t{colours[four >> 24]} << 48;
+                    uint32_t indices;
+                    std::memcpy(&indices, in + x, 4);
+                    const uint64_t pixels = four(indices);
                     std::memcpy(out + x, &pixels, 8);
                 }
             }

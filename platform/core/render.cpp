@@ -18,7 +18,25 @@ namespace {
 constexpr int W = SCREEN_WIDTH;
 constexpr int H = SCREEN_HEIGHT;
 
-uint16_t g_back[W * H];
+// Two buffers: one being drawn, the other holding the picture last presented, which stays
+// unchanged for the backend to read until the next flip. The draw buffer's pixels are brought
+// up to date only when they are first drawn on or read: after a flip it takes the presented
+// picture, after a clear it is blacked out, unless its first drawing covers it anyway.
+uint16_t g_buffers[2][W * H];
+int g_drawBuffer = 0;
+enum class Pending { NOTHING, PRESENTED, BLACK };
+Pending g_pending = Pending::NOTHING;
+
+uint16_t* DrawPixels() {
+    uint16_t* pixels = g_buffers[g_drawBuffer];
+    if (g_pending == Pending::PRESENTED) {
+        std::memcpy(pixels, g_buffers[1 - g_drawBuffer], sizeof g_buffers[0]);
+    } else if (g_pending == Pending::BLACK) {
+        std::memset(pixels, 0, sizeof g_buffers[0]);
+    }
+    g_pending = Pending::NOTHING;
+    return pixels;
+}
 
 struct DrawState {
     int clipX1 = 0, clipY1 = 0, clipX2 = W, clipY2 = H;  // right and bottom left out
@@ -50,7 +68,7 @@ bool CurrentPipe(SpanPipe* pipe) {
 }
 
 uint16_t* Target(int x, int y) {
-    return g_back + static_cast<ptrdiff_t>(y) * W + x;
+    return DrawPixels() + static_cast<ptrdiff_t>(y) * W + x;
 }
 
 // Fills [l, r) x [t, b), clipped.
@@ -72,17 +90,120 @@ int64_t FloorDiv(__int128 num, __int128 den) {
     return static_cast<int64_t>(q);
 }
 
-// Texel index of screen pixel p when texel 0 starts at edge a and texel `size` at edge b
-// (b < a mirrors): the texel under the pixel's centre.
-int TexelAt(int64_t p, int64_t a, int64_t b, int size) {
-    int64_t num = (2 * (p - a) + 1) * size;
-    int64_t den = 2 * (b - a);
-    if (den < 0) {
-        num = -num;
-        den = -den;
+// Texel indices of the screen pixels p, p + 1, p + 2 ... when texel 0 starts at edge a and
+// texel `size` at edge b (b < a mirrors): the texel under each pixel's centre. Steps by whole
+// numbers from one pixel to the next, so a stretched row costs no division per pixel.
+class TexelWalk {
+  public:
+    TexelWalk(int64_t p, int64_t a, int64_t b, int size) : last_(size - 1) {
+        int64_t num = (2 * (p - a) + 1) * size;
+        int64_t step = 2 * int64_t{size};
+        den_ = 2 * (b - a);
+        if (den_ < 0) {
+            num = -num;
+            step = -step;
+            den_ = -den_;
+        }
+        // Floor quotients with remainders in [0, den): a quotient below 0 is clamped to
+        // texel 0 whichever way it is rounded.
+        quotient_ = FloorDiv(num, den_);
+        remainder_ = num - quotient_ * den_;
+        stepQuotient_ = FloorDiv(step, den_);
+        stepRemainder_ = step - stepQuotient_ * den_;
     }
-    const int64_t t = num / den;
-    return static_cast<int>(std::clamp<int64_t>(t, 0, size - 1));
+    int Texel() const { return static_cast<int>(std::clamp<int64_t>(quotient_, 0, last_)); }
+    void Next() {
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= den_) {
+            remainder_ -= den_;
+            ++quotient_;
+        }
+    }
+
+  private:
+    int64_t last_;
+    int64_t den_;
+    int64_t quotient_, remainder_;
+    int64_t stepQuotient_, stepRemainder_;
+};
+
+// The first drawing of a frame, a plain picture 1:1 over the cleared screen (the stage): its
+// pixels are copied, transparent ones being as black as what they would leave, and only the
+// rest of the screen is blacked out.
+void CopyOverBlack(const uint16_t* first, int w, TexelWalk rows, int64_t l, int64_t t, int64_t r, int64_t b) {
+    uint16_t* pixels = g_buffers[g_drawBuffer];
+    g_pending = Pending::NOTHING;
+    const size_t left = static_cast<size_t>(l), width = static_cast<size_t>(r - l),
+                 right = W - static_cast<size_t>(r);
+    std::memset(pixels, 0, static_cast<size_t>(t) * W * sizeof *pixels);
+    for (int64_t y = t; y < b; ++y, rows.Next()) {
+        uint16_t* row = pixels + y * W;
+        std::memset(row, 0, left * sizeof *row);
+        std::memcpy(row + left, first + static_cast<size_t>(rows.Texel()) * w, width * sizeof *row);
+        std::memset(row + r, 0, right * sizeof *row);
+    }
+    std::memset(pixels + b * W, 0, static_cast<size_t>(H - b) * W * sizeof *pixels);
+}
+
+// Where the texels of a row begin on the screen: columns are monotonic, so with key k the
+// column (or w - column, mirrored), g_firstPixel[k] is the first of the n pixels whose key is k
+// or more (k from 0 to w + 1).
+int g_firstPixel[MAX_IMAGE_SIDE + 2];
+
+void FirstPixels(const int* columns, int n, int w, bool mirrored) {
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        const int key = mirrored ? w - columns[i] : columns[i];
+        for (; k <= key; ++k) g_firstPixel[k] = i;
+    }
+    for (; k <= w + 1; ++k) g_firstPixel[k] = n;
+}
+
+// The screen pixels (from, to) whose texels lie in columns first to end - 1.
+void PixelsOfColumns(int first, int end, int w, bool mirrored, int* from, int* to) {
+    // Mirrored, a texel below c has a key above w - c.
+    *from = mirrored ? g_firstPixel[w - end + 1] : g_firstPixel[first];
+    *to = mirrored ? g_firstPixel[w - first + 1] : g_firstPixel[end];
+}
+
+// A stretched row cut into pieces: stretches of whole runs of k pixels per texel, texels one
+// after the other, that ExpandTexels repeats, and the rest, looked up pixel by pixel. The game
+// draws its pictures a pixel wider than a whole factor, so most runs are k long and a few k + 1.
+struct RowPiece {
+    int start, end;
+    bool expand;
+};
+RowPiece g_pieces[W];
+
+int SplitRow(const int* columns, int n, int k, bool mirrored, RowPiece* pieces) {
+    constexpr int SHORTEST_STRETCH = 16;  // below this the lookups are as quick
+    const int step = mirrored ? -1 : 1;
+    int count = 0;
+    int lookupFrom = 0;    // the pixels from here to the open stretch are looked up
+    int stretchFrom = -1;  // the open stretch, -1 none
+    const auto close = [&](int end) {
+        if (stretchFrom >= 0 && end - stretchFrom >= SHORTEST_STRETCH) {
+            if (lookupFrom < stretchFrom) pieces[count++] = {lookupFrom, stretchFrom, false};
+            pieces[count++] = {stretchFrom, end, true};
+            lookupFrom = end;
+        }
+        stretchFrom = -1;
+    };
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && columns[j] == columns[i]) ++j;
+        if (j - i != k) {
+            close(i);
+        } else if (stretchFrom < 0 || columns[i] != columns[i - 1] + step) {
+            close(i);
+            stretchFrom = i;
+        }
+        i = j;
+    }
+    close(n);
+    if (lookupFrom < n) pieces[count++] = {lookupFrom, n, false};
+    return count;
 }
 
 // An image stretched onto the axis-aligned rectangle between x edges xa (texel column 0) and
@@ -96,24 +217,77 @@ void DrawImageRect(const Image& image, int64_t xa, int64_t ya, int64_t xb, int64
     if (l >= r || t >= b) return;
     const int n = static_cast<int>(r - l);
     const int w = image.width;
+    const uint16_t* pixels = image.pixels.data();
+    const bool additive = pipe.blendMode == DX_BLENDMODE_ADD;
+    // A pixel of value 0 changes nothing when it is transparent, or added: only the span of a
+    // row between its first and last other pixel is drawn.
+    const RowSpan* spans = trans || additive ? NonZeroSpans(image) : nullptr;
+    TexelWalk rows(t, ya, yb, image.height);
 
-    // A straight 1:1 span reads the image row in place; anything else goes through g_row.
-    const bool direct = xb - xa == w;
-    const int firstColumn = direct ? static_cast<int>(l - xa) : 0;
-    if (!direct) {
-        for (int i = 0; i < n; ++i) g_texelColumn[i] = TexelAt(l + i, xa, xb, w);
-    }
-    const bool sameRows = yb - ya == image.height;
-    for (int64_t y = t; y < b; ++y) {
-        const int row = sameRows ? static_cast<int>(y - ya) : TexelAt(y, ya, yb, image.height);
-        const uint16_t* src = image.pixels.data() + static_cast<size_t>(row) * w;
-        if (direct) {
-            src += firstColumn;
-        } else {
-            for (int i = 0; i < n; ++i) g_row[i] = src[g_texelColumn[i]];
-            src = g_row;
+    // A straight 1:1 span reads the image row in place.
+    if (xb - xa == w) {
+        if (g_pending == Pending::BLACK && pipe.blendMode == DX_BLENDMODE_NOBLEND && !pipe.bright) {
+            CopyOverBlack(pixels + (l - xa), w, rows, l, t, r, b);
+            return;
         }
-        ImageSpan(Target(static_cast<int>(l), static_cast<int>(y)), src, n, trans, pipe);
+        for (int64_t y = t; y < b; ++y, rows.Next()) {
+            const int row = rows.Texel();
+            int64_t from = l, to = r;
+            if (spans != nullptr) {
+                from = std::max(from, xa + spans[row].first);
+                to = std::min(to, xa + spans[row].end);
+                if (from >= to) continue;
+            }
+            const uint16_t* src = pixels + static_cast<size_t>(row) * w + (from - xa);
+            ImageSpan(Target(static_cast<int>(from), static_cast<int>(y)), src, static_cast<int>(to - from),
+                      trans, pipe);
+        }
+        return;
+    }
+    // Anything else is gathered into g_row, once for each texel row: a picture stretched to
+    // k times its height repeats each gathered row k times. An additive draw turns the row
+    // into what each pixel adds just as often.
+    TexelWalk columns(l, xa, xb, w);
+    for (int i = 0; i < n; ++i, columns.Next()) g_texelColumn[i] = columns.Texel();
+    const bool mirrored = xb < xa;
+    if (spans != nullptr) FirstPixels(g_texelColumn, n, w, mirrored);
+    // Stretches of k pixels per texel are repeated without a lookup per pixel.
+    const int64_t across = mirrored ? xa - xb : xb - xa;
+    const int k = across / w <= 4 ? static_cast<int>(across / w) : 0;
+    const int pieceCount = ExpandsWhole(k) ? SplitRow(g_texelColumn, n, k, mirrored, g_pieces) : 0;
+    int gathered = -1;
+    int from = 0, to = n;
+    for (int64_t y = t; y < b; ++y, rows.Next()) {
+        const int row = rows.Texel();
+        if (row != gathered) {
+            gathered = row;
+            if (spans != nullptr) {
+                PixelsOfColumns(spans[row].first, spans[row].end, w, mirrored, &from, &to);
+            }
+            const uint16_t* src = pixels + static_cast<size_t>(row) * w;
+            if (pieceCount == 0) {
+                for (int i = from; i < to; ++i) g_row[i] = src[g_texelColumn[i]];
+            }
+            for (int p = 0; p < pieceCount; ++p) {
+                const RowPiece& piece = g_pieces[p];
+                const int start = std::max(piece.start, from), end = std::min(piece.end, to);
+                if (start >= end) continue;
+                if (piece.expand) {
+                    ExpandTexels(g_row + start, src, g_texelColumn[start], (start - piece.start) % k,
+                                 end - start, k, mirrored);
+                } else {
+                    for (int i = start; i < end; ++i) g_row[i] = src[g_texelColumn[i]];
+                }
+            }
+            if (additive) AdditiveSources(g_row + from, to - from, pipe);
+        }
+        if (from >= to) continue;
+        uint16_t* dst = Target(static_cast<int>(l) + from, static_cast<int>(y));
+        if (additive) {
+            AddSpan(dst, g_row + from, to - from);
+        } else {
+            ImageSpan(dst, g_row + from, to - from, trans, pipe);
+        }
     }
 }
 
@@ -241,11 +415,23 @@ void ResetDrawState() {
 }
 
 void ClearBackBuffer() {
-    std::memset(g_back, 0, sizeof g_back);
+    g_pending = Pending::BLACK;
+}
+
+void ClearBothBuffers() {
+    std::memset(g_buffers, 0, sizeof g_buffers);
+    g_pending = Pending::NOTHING;
 }
 
 const uint16_t* BackBuffer() {
-    return g_back;
+    return DrawPixels();
+}
+
+const uint16_t* FlipBackBuffer() {
+    const uint16_t* finished = DrawPixels();
+    g_drawBuffer = 1 - g_drawBuffer;
+    g_pending = Pending::PRESENTED;
+    return finished;
 }
 
 void DrawColourRun(int x, int y, int n, uint16_t colour) {

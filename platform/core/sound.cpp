@@ -52,23 +52,35 @@ inline void ReadFrame(const uint8_t* frame, int32_t* left, int32_t* right) {
 
 // The device rate is a whole multiple of the sound's (44,100, 22,050, 11,025 Hz ...): every
 // source frame gives `steps` output frames at the fixed fractions m / steps. STEPS fixes the
-// common ones at compile time; 0 takes `steps`.
+// common ones at compile time; 0 takes `steps`. The last frame has no next one and repeats.
 template <int BITS, int CHANNELS, uint32_t STEPS>
 void ResampleWhole(const uint8_t* in, uint64_t frames, uint32_t steps, int16_t* out) {
     constexpr size_t frameBytes = CHANNELS * BITS / 8;
     if constexpr (STEPS != 0) steps = STEPS;
     int64_t fracs[AUDIO_RATE / 1000];  // rates start at 1000 Hz
     for (uint32_t m = 0; m < steps; ++m) fracs[m] = (m << 16) / steps;
+    // With 1, 2 or 4 steps the fraction m / steps is exactly (m << 16) / steps / 65536: the
+    // product stays in 32 bits and the division is a shift.
+    constexpr int SHIFT = STEPS == 1 ? 0 : STEPS == 2 ? 1 : STEPS == 4 ? 2 : -1;
+    const auto between = [&](int32_t a, int32_t b, uint32_t m) {
+        if constexpr (SHIFT >= 0) {
+            return static_cast<int16_t>(a + (((b - a) * static_cast<int32_t>(m)) >> SHIFT));
+        } else {
+            return static_cast<int16_t>(a + (((int64_t{b} - a) * fracs[m]) >> 16));
+        }
+    };
     for (uint64_t i = 0; i < frames; ++i, out += 2 * steps) {
         int32_t al, ar, bl, br;
         ReadFrame<BITS, CHANNELS>(in + i * frameBytes, &al, &ar);
-        out[0] = static_cast<int16_t>(al);
-        out[1] = static_cast<int16_t>(ar);
-        if (steps == 1) continue;
-        ReadFrame<BITS, CHANNELS>(in + (i + 1 < frames ? i + 1 : i) * frameBytes, &bl, &br);
-        for (uint32_t m = 1; m < steps; ++m) {
-            out[2 * m] = static_cast<int16_t>(al + (((int64_t{bl} - al) * fracs[m]) >> 16));
-            out[2 * m + 1] = static_cast<int16_t>(ar + (((int64_t{br} - ar) * fracs[m]) >> 16));
+        if (i + 1 < frames) {
+            ReadFrame<BITS, CHANNELS>(in + (i + 1) * frameBytes, &bl, &br);
+        } else {
+            bl = al;
+            br = ar;
+        }
+        for (uint32_t m = 0; m < steps; ++m) {
+            out[2 * m] = between(al, bl, m);
+            out[2 * m + 1] = CHANNELS == 1 ? out[2 * m] : between(ar, br, m);
         }
     }
 }

@@ -27,4 +27,18 @@ void ImageSpan(uint16_t* dst, const uint16_t* src, int n, bool transparent, cons
 // Draws n pixels of one colour onto dst.
 void ColourSpan(uint16_t* dst, uint16_t colour, int n, const SpanPipe& pipe);
 
+// A picture row stretched a whole k times, or mirrored: ExpandsWhole says which factors
+// ExpandTexels takes (1, 2 and 4). Pixel j of out (0 to n - 1) takes texel
+// c + (j + skip) / k of src, or c - (j + skip) / k when mirrored; skip (0 to k - 1) is how far
+// into its texel's run the first pixel lies.
+bool ExpandsWhole(int k);
+void ExpandTexels(uint16_t* out, const uint16_t* src, int c, int skip, int n, int k, bool mirrored);
+
+// An additive draw in two halves, for source rows used more than once: AdditiveSources turns
+// n source pixels in place into what each adds (brightness and blend value applied, every
+// channel within its range), AddSpan adds them onto dst. A transparent pixel adds 0, so the
+// result is ImageSpan's, with or without transparency.
+void AdditiveSources(uint16_t* pixels, int n, const SpanPipe& pipe);
+void AddSpan(uint16_t* dst, const uint16_t* add, int n);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // the installed backend.
 #include <malloc.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/core/backend.h"
@@ -43,6 +44,27 @@ void KeepReleasedMemory() {
 #endif
 }
 
+// A battle's first load takes some 25 megabytes the process has never used, and the system
+// zeroing each fresh page as it is first touched was most of that load's time. The pages are
+// touched once here, at start, and handed back to the allocator, which keeps them for the loads.
+void FaultInLoadMemory() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    static bool done = false;
+    if (done) return;
+    done = true;
+    constexpr size_t PIECE = size_t{1} << 20;  // below the allocator's own mapping threshold
+    constexpr int PIECES = 48;
+    constexpr size_t PAGE = 4096;
+    void* pieces[PIECES];
+    for (void*& piece : pieces) {
+        piece = std::malloc(PIECE);
+        if (piece == nullptr) continue;
+        for (size_t at = 0; at < PIECE; at += PAGE) static_cast<volatile char*>(piece)[at] = 0;
+    }
+    for (void* piece : pieces) std::free(piece);
+#endif
+}
+
 }  // namespace
 
 void InstallBackend(Backend* backend) {
@@ -72,7 +94,7 @@ void ResetPlatformState() {
     ResetImages();
     ResetSounds();
     ResetDrawState();
-    ClearBackBuffer();
+    ClearBothBuffers();
     g_input = InputSnapshot{};
     g_flags = StartupFlags{};
 }
@@ -119,6 +141,7 @@ int SetDrawMode(int mode) {
 int DxLib_Init() {
     if (g_backend == nullptr) return -1;
     platform::KeepReleasedMemory();
+    platform::FaultInLoadMemory();
     platform::EnsureGlyphCache();
     if (!g_backend->Init(g_flags)) return -1;
     platform::ResetDrawState();
@@ -143,7 +166,7 @@ int ProcessMessage() {
 
 int ScreenFlip() {
     if (g_backend == nullptr) return -1;
-    g_backend->Present(platform::BackBuffer());
+    g_backend->Present(platform::FlipBackBuffer());
     return 0;
 }
 

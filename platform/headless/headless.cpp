@@ -75,8 +75,9 @@ class HeadlessBackend : public platform::Backend {
 
     bool Init(const platform::StartupFlags&) override { return !failInit_; }
     void Shutdown() override {}
+    // The core keeps a presented frame unchanged until the next one: no copy is needed.
     void Present(const uint16_t* pixels) override {
-        std::memcpy(presented_, pixels, sizeof presented_);
+        presented_ = pixels;
         ++presentCount_;
     }
     bool PumpEvents() override {
@@ -111,7 +112,7 @@ class HeadlessBackend : public platform::Backend {
         date_ = DEFAULT_DATE;
         closed_ = false;
         audioAvailable_ = true;
-        std::memset(presented_, 0, sizeof presented_);
+        presented_ = nullptr;
         presentCount_ = 0;
         audio_.ResetAll();
     }
@@ -126,7 +127,7 @@ class HeadlessBackend : public platform::Backend {
     DATEDATA date_ = DEFAULT_DATE;
     bool closed_ = false;
     bool audioAvailable_ = true;
-    uint16_t presented_[platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT] = {};
+    const uint16_t* presented_ = nullptr;  // nullptr: nothing presented yet
     int presentCount_ = 0;
     RecordingAudio audio_;
 };
@@ -191,7 +192,8 @@ const uint16_t* DrawBuffer() {
     return platform::BackBuffer();
 }
 const uint16_t* PresentedFrame() {
-    return Backend().presented_;
+    static const uint16_t black[platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT] = {};
+    return Backend().presented_ != nullptr ? Backend().presented_ : black;
 }
 
 uint16_t PixelAt(int x, int y) {

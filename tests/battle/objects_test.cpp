@@ -1,4 +1,8 @@
 // The projectile pool: spawning, compaction order, freezing and freeing.
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "contact_rig.h"
@@ -20,6 +24,39 @@ TEST_F(PoolTest, CompactionKeepsTheOrderOfLiveObjects) {
     CompactObjects(&g_battle);
     const int32_t expected[] = {10, 11, 13, 14, 16, 0, 0};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(g_battle.objects[i].action, expected[i]) << i;
+    EXPECT_FALSE(Failed());
+}
+
+// Compaction by its rule: each free slot, in order, exchanges with the first used slot after it.
+void CompactByExchanges(BattleObject* pool) {
+    for (int i = 0; i < OBJECT_POOL_SIZE - 1; ++i) {
+        for (int j = i + 1; j < OBJECT_POOL_SIZE && pool[i].action == 0; ++j) {
+            if (pool[j].action != 0) std::swap(pool[i], pool[j]);
+        }
+    }
+}
+
+TEST_F(PoolTest, FreeSlotsKeepWhatTheExchangesLeftThem) {
+    // Spawns keep a slot's hit level, layer, shadow and scale: after compaction each free slot
+    // must hold what the rule's exchanges leave there. Pools of every density, marked slots.
+    uint32_t seed = 5;
+    for (int pattern = 0; pattern < 300; ++pattern) {
+        BattleObject pool[OBJECT_POOL_SIZE] = {};
+        for (int i = 0; i < OBJECT_POOL_SIZE; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            pool[i].action = (seed >> 16) % 100 < static_cast<uint32_t>(pattern % 100) ? 10 + i : 0;
+            pool[i].locals[0] = i;
+        }
+        BattleObject expected[OBJECT_POOL_SIZE];
+        std::copy(std::begin(pool), std::end(pool), expected);
+        CompactByExchanges(expected);
+        std::copy(std::begin(pool), std::end(pool), g_battle.objects);
+        CompactObjects(&g_battle);
+        for (int i = 0; i < OBJECT_POOL_SIZE; ++i) {
+            ASSERT_EQ(g_battle.objects[i].action, expected[i].action) << pattern << " slot " << i;
+            ASSERT_EQ(g_battle.objects[i].locals[0], expected[i].locals[0]) << pattern << " slot " << i;
+        }
+    }
     EXPECT_FALSE(Failed());
 }
 

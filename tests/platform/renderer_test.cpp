@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -153,6 +154,119 @@ TEST_F(PlatformRendererTest, FourCornerRectanglesMapTexelsExactly) {
     EXPECT_EQ(PixelAt(639, 10), 1 + 10);
 }
 
+// The texel under the centre of pixel p when texel 0 starts at edge a and texel `size` at b.
+// (p + 1/2 - a) / (b - a) * size, rounded down, in whole numbers.
+int CentreTexel(int64_t p, int64_t a, int64_t b, int size) {
+    int64_t num = (2 * (p - a) + 1) * size, den = 2 * (b - a);
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const int64_t t = num >= 0 ? num / den : -((-num + den - 1) / den);
+    return static_cast<int>(std::clamp<int64_t>(t, 0, size - 1));
+}
+
+TEST_F(PlatformRendererTest, StretchedRectanglesSampleTheTexelUnderEachPixelCentre) {
+    struct Case {
+        int w, h;
+        int xa, ya, xb, yb;  // texel column 0 at xa, row 0 at ya
+    };
+    const Case cases[] = {
+        {7, 5, 100, 100, 114, 110},      // twice the size
+        {7, 5, 114, 110, 100, 100},      // twice, mirrored and flipped
+        {6, 4, 50, 60, 74, 76},          // four times
+        {5, 3, 10, 10, 23, 17},          // by fractions
+        {9, 7, 300, 200, 296, 203},      // shrunk, mirrored
+        {8, 8, -1000005, -7, 40, 9},     // reaching far off the screen
+        {8, 6, 630, 470, 647, 484},      // cut by the screen's edges
+        {64, 64, 600, -3000, 200, 480},  // mirrored, most rows off the top
+        {20, 6, 300, 10, 260, 22},       // twice, mirrored, rows longer than a vector
+        {16, 4, 0, 30, 64, 34},          // four times, longer rows
+        {33, 3, 500, 40, 467, 43},       // mirrored at its own size
+        {20, 5, -7, 50, 33, 55},         // twice, the screen's edge halfway through a texel
+        {10, 5, 645, 60, 605, 65},       // four times, mirrored, cut by the right edge
+        {40, 9, 100, 300, 181, 319},     // twice and a pixel, as the game draws its sprites
+        {40, 9, 181, 340, 100, 359},     // the same, mirrored
+        {30, 4, 10, 400, 131, 417},      // four times and a pixel
+        {50, 3, 300, 420, 249, 424},     // a pixel wider than itself, mirrored
+    };
+    for (const Case& c : cases) {
+        ClearDrawScreen();
+        const int image = MakeImage(c.w, c.h, TexelId);
+        DrawModiGraph(c.xa, c.ya, c.xb, c.ya, c.xb, c.yb, c.xa, c.yb, image, 0);
+        const int left = std::max(std::min(c.xa, c.xb), 0), right = std::min(std::max(c.xa, c.xb), 640);
+        const int top = std::max(std::min(c.ya, c.yb), 0), bottom = std::min(std::max(c.ya, c.yb), 480);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const uint16_t expected =
+                    TexelId(CentreTexel(x, c.xa, c.xb, c.w), CentreTexel(y, c.ya, c.yb, c.h));
+                ASSERT_EQ(PixelAt(x, y), expected) << c.w << "x" << c.h << " at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(CountPixels(0), 640 * 480 - (right - left) * (bottom - top));
+        DeleteGraph(image);
+    }
+}
+
+TEST_F(PlatformRendererTest, TransparentMarginsLeaveWhatIsUnder) {
+    // A diamond on a transparent ground, with one transparent row.
+    const int w = 11, h = 9;
+    const auto texel = [](int x, int y) {
+        return std::abs(2 * x - 10) + std::abs(2 * y - 8) > 9 || y == 6 ? uint16_t{0} : TexelId(x, y);
+    };
+    const int image = MakeImage(w, h, texel);
+    const uint16_t under = Rgb565(3, 9, 3);
+    struct Case {
+        int xa, ya, xb, yb;
+    };
+    const Case cases[] = {{5, 5, 16, 14}, {16, 5, 5, 14}, {5, 5, 27, 23},
+                          {38, 5, 5, 32}, {-3, 5, 8, 14}, {30, 5, 19, 14}};
+    for (const Case& c : cases) {
+        DrawBox(0, 0, 60, 40, under, 1);
+        DrawModiGraph(c.xa, c.ya, c.xb, c.ya, c.xb, c.yb, c.xa, c.yb, image, 1);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const bool inside =
+                    x >= std::min(c.xa, c.xb) && x < std::max(c.xa, c.xb) && y >= c.ya && y < c.yb;
+                const uint16_t s =
+                    inside ? texel(CentreTexel(x, c.xa, c.xb, w), CentreTexel(y, c.ya, c.yb, h)) : 0;
+                ASSERT_EQ(PixelAt(x, y), s != 0 ? s : under)
+                    << c.xa << "," << c.xb << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(PlatformRendererTest, StretchedAdditivePicturesAddWhatEachTexelAdds) {
+    // Every texel a different colour, some transparent; drawn twice the size, with brightness.
+    const auto texel = [](int x, int y) {
+        return (x + y) % 4 == 0 ? uint16_t{0} : Rgb565((3 * x + y) % 32, (5 * y + x) % 64, (x * y) % 32);
+    };
+    const int image = MakeImage(9, 6, texel);
+    const auto background = [](int x, int y) { return Rgb565((x + 2 * y) % 32, (x * 3) % 64, y % 32); };
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 18; ++x) DrawBox(x, y, x + 1, y + 1, background(x, y), 1);
+    }
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 150);
+    SetDrawBright(200, 255, 90);
+    DrawModiGraph(18, 0, 0, 0, 0, 12, 18, 12, image, 1);  // mirrored
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+    SetDrawBright(255, 255, 255);
+    const auto add = [](int d, int s, int bright, int top) {
+        const int lit = (s * bright + 127) / 255;
+        return std::min(top, d + (lit * 150 + 127) / 255);
+    };
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 18; ++x) {
+            const uint16_t d = background(x, y), s = texel(8 - x / 2, y / 2);
+            const uint16_t expected =
+                Rgb565(add(d >> 11, s >> 11, 200, 31), add((d >> 5) & 63, (s >> 5) & 63, 255, 63),
+                       add(d & 31, s & 31, 90, 31));
+            ASSERT_EQ(PixelAt(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(PlatformRendererTest, SlantedStripKeepsTexelColumnsAlongItsSlant) {
     const int image = MakeImage(4, 4, TexelId);
     DrawModiGraph(100, 0, 104, 0, 108, 4, 104, 4, image, 0);  // shifts one pixel right per row
@@ -250,6 +364,14 @@ TEST_F(PlatformRendererTest, BlendAndBrightnessGiveExactValues) {
         {"bright black silhouette", WHITE, Rgb565(20, 40, 20), DX_BLENDMODE_NOBLEND, 255, {0, 0, 0}, 0},
         // bright first: (31*128+127)/255 = 16, then alpha 128: (16*128 + 0 + 127)/255 = 8
         {"bright then alpha", 0, WHITE, DX_BLENDMODE_ALPHA, 128, {128, 128, 128}, Rgb565(8, 16, 8)},
+        // a shadow: black by brightness, (20*155 + 127) / 255 = 12, (40*155 + 127) / 255 = 24
+        {"black at alpha",
+         Rgb565(20, 40, 20),
+         Rgb565(7, 9, 11),
+         DX_BLENDMODE_ALPHA,
+         100,
+         {0, 0, 0},
+         Rgb565(12, 24, 12)},
     };
     for (const Case& c : cases) {
         // The same rules hold for boxes and images, and for spans long and short.
@@ -318,6 +440,52 @@ TEST_F(PlatformRendererTest, FlipPresentsTheBackBuffer) {
     EXPECT_EQ(shot.pixels[3], 0);
     DeleteBitmap24(&shot);
     std::remove(path.c_str());
+}
+
+TEST_F(PlatformRendererTest, FirstPictureOverAClearedScreenLeavesTheRestBlack) {
+    // A picture with transparent pixels, reaching off the screen, in a smaller drawing area.
+    const auto texel = [](int x, int y) { return (x + y) % 3 == 0 ? uint16_t{0} : TexelId(x % 64, y % 64); };
+    const int image = MakeImage(300, 200, texel);
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawBox(0, 0, 640, 480, WHITE, 1);
+        ScreenFlip();
+        DrawBox(0, 0, 640, 480, WHITE, 1);
+        ClearDrawScreen();
+        SetDrawArea(0, 20, pass == 0 ? 640 : 400, 480);
+        DrawGraph(-50, 10, image, 1);
+        SetDrawScreen(DX_SCREEN_BACK);
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const bool drawn = x < 250 && y >= 20 && y < 210 && (pass == 0 || x < 400);
+                ASSERT_EQ(PixelAt(x, y), drawn ? texel(x + 50, y - 10) : 0) << pass << ": " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(PlatformRendererTest, FlippedPictureStaysWhileTheNextIsDrawn) {
+    const uint16_t red = Rgb565(31, 0, 0), blue = Rgb565(0, 0, 31);
+    DrawBox(0, 0, 2, 1, WHITE, 1);
+    ScreenFlip();
+    // The back buffer keeps the picture it showed; drawing on goes on over it.
+    EXPECT_EQ(PixelAt(0, 0), WHITE);
+    DrawBox(1, 0, 2, 1, red, 1);
+    EXPECT_EQ(PixelAt(0, 0), WHITE);
+    EXPECT_EQ(PixelAt(1, 0), red);
+    EXPECT_EQ(headless::PresentedFrame()[1], WHITE);
+    ScreenFlip();
+    EXPECT_EQ(headless::PresentedFrame()[1], red);
+    // A flip with nothing drawn shows the same picture again; a cleared frame starts black.
+    ScreenFlip();
+    EXPECT_EQ(headless::PresentedFrame()[0], WHITE);
+    EXPECT_EQ(headless::PresentedFrame()[1], red);
+    ClearDrawScreen();
+    DrawBox(2, 0, 3, 1, blue, 1);
+    EXPECT_EQ(headless::PresentedFrame()[1], red);
+    ScreenFlip();
+    EXPECT_EQ(headless::PresentedFrame()[0], 0);
+    EXPECT_EQ(headless::PresentedFrame()[2], blue);
+    EXPECT_EQ(headless::PresentCount(), 4);
 }
 
 }  // namespace

@@ -49,4 +49,9 @@ cmp -s "$work/hash1" "$work/hash2" || fail "per-frame hashes differ between two 
 cmp -s "$work/out1" "$work/out2" || fail "result lines differ between two runs"
 [ "$(wc -l < "$work/out1")" -eq 2 ] || fail "expected one line per match"
 grep -q '^winner=[a-z0-9]* rounds=[0-9]* frames=[0-9]* exit=0 hash=[0-9a-f]*$' "$work/out1" || fail "bad result line"
+"$sim" match --p1 "$fighter" --p2 "$fighter" --max-frames 60 --data "$data" --timings > "$work/timed" ||
+    fail "timed run: status $?"
+grep -q '^load-ms=[0-9.]* frame-us=[0-9.]*$' "$work/timed" || fail "no timings line after the match"
+cmp -s <(head -1 "$work/timed") <("$sim" match --p1 "$fighter" --p2 "$fighter" --max-frames 60 --data "$data") ||
+    fail "--timings changed the match"
 echo "ok: $fighter against $fighter, $(wc -l < "$work/hash1") frames hashed alike"

@@ -1,5 +1,7 @@
 #include "support/hook_contract.h"
 
+#include <gtest/gtest.h>
+
 #include "app/game_state.h"
 #include "battle/dispatch.h"
 #include "battle/engine.h"
@@ -43,6 +45,25 @@ Outcome Call(int32_t character, Hook hook, int32_t id, int32_t current) {
         }
     }
     return Outcome{g_game.exitStatus == EXIT_FATAL_CHECK, 0};
+}
+
+void Expect(int32_t character, const Case& c) {
+    const Outcome outcome = Call(character, c.hook, c.id, c.current);
+    EXPECT_EQ(outcome.fatal, c.fails) << "hook " << c.hook << " id " << c.id;
+    EXPECT_EQ(outcome.proposalFlags, 0) << "hook " << c.hook << " id " << c.id;
+}
+
+void ExpectSharedStartVariants(int32_t character) {
+    const int32_t variants[][2] = {{10, 0}, {13, 0}, {24, 0}, {67, 0}, {11, 1}, {14, 1}, {25, 1},
+                                   {68, 1}, {12, 2}, {15, 2}, {69, 2}, {16, 3}, {70, 3}, {17, 4}};
+    for (const auto& [id, variant] : variants) {
+        harness::ResetRecords(character, 0);
+        Fighter* f = &g_battle.fighters[0];
+        f->action.variant = 9;
+        f->action.current = id;
+        CallActionStartHook(&g_battle, f);
+        EXPECT_EQ(f->action.variant, variant) << "action " << id;
+    }
 }
 
 }  // namespace hookcontract

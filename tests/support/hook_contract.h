@@ -19,4 +19,19 @@ struct Outcome {
 // knock-back of 400 written).
 Outcome Call(int32_t character, Hook hook, int32_t id, int32_t current = ACT_STAND);
 
+// One row of a fighter's contract table.
+struct Case {
+    Hook hook;
+    int32_t id;
+    bool fails;
+    int32_t current = ACT_STAND;  // the action running when the hook is called
+};
+
+// Expects the row's outcome: FatalCheck exactly when it fails, and no proposal.
+void Expect(int32_t character, const Case& c);
+
+// Expects the start hook to set the variants every hook group shares (jumps, air dashes, air
+// recoveries and the launch rows).
+void ExpectSharedStartVariants(int32_t character);
+
 }  // namespace hookcontract

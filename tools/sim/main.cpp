@@ -26,9 +26,10 @@ constexpr Mode MODES[] = {
      "    every scene shortly after it starts (and every 700 frames while it lasts)"},
     {"match", sim::RunMatchMode,
      "match --p1 CODE --p2 CODE [--cpu-level L] [--stage S] [--seed N] [--matches M] [--max-frames F]\n"
-     "       [--hash FILE] [--data DIR] [--visits 1]\n"
+     "       [--hash FILE] [--data DIR] [--visits 1] [--timings]\n"
      "    computer-against-computer matches; one line per match, and with --hash the state hash of\n"
-     "    every battle frame to FILE; --visits 1 lists the action ids each side never ran"},
+     "    every battle frame to FILE; --visits 1 lists the action ids each side never ran;\n"
+     "    --timings adds a line per match with its battle load in ms and its mean frame in us"},
     {"record", sim::RunRecordMode,
      "record --p1 CODE --p2 CODE --seed N --inputs random --out FILE [--stage S] [--data DIR]\n"
      "    records a replay-mode match of seeded random keys (never START) into FILE,\n"

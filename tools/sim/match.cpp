@@ -2,6 +2,7 @@
 // line per match and optionally a state hash per battle frame.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct MatchOptions {
     TraceOptions trace;
     std::string inputScript[2];
     bool visits = false;
+    bool timings = false;
 };
 
 bool Fail(const char* what, const std::string& value) {
@@ -60,6 +62,10 @@ bool ParseMatchOptions(const std::vector<std::string>& args, MatchOptions* optio
             continue;
         }
         const std::string& flag = args[i];
+        if (flag == "--timings") {
+            options->timings = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             return Fail("option (missing its value)", flag);
         }
@@ -142,6 +148,26 @@ void PrintUnvisited(const bool visited[2][ACTION_ID_LIMIT], const std::string co
     }
 }
 
+// Wall time of a match's frames, by the tool's own clock: the battle never reads it.
+struct FrameTimings {
+    double loadMs = 0;
+    double frameUsTotal = 0;
+    int frames = 0;
+};
+
+void RunTimedFrame(FrameTimings* timings) {
+    const bool loading = g_game.subState == BATTLE_LOAD;
+    const auto start = std::chrono::steady_clock::now();
+    RunOneFrame(&g_game);
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    if (loading) {
+        timings->loadMs += took.count() / 1000;
+    } else {
+        timings->frameUsTotal += took.count();
+        ++timings->frames;
+    }
+}
+
 }  // namespace
 
 int RunMatchMode(const std::vector<std::string>& args) {
@@ -213,11 +239,12 @@ int RunMatchMode(const std::vector<std::string>& args) {
         int frames = 0;
         int rounds = 0;
         scriptFrame = 0;
+        FrameTimings timings;
         BeginTracedMatch(&trace, match);
         while (g_game.sceneId == SCENE_BATTLE && g_game.exitStatus == EXIT_RUNNING &&
                frames < options.maxFrames) {
             rounds += g_game.subState == BATTLE_ROUND_INIT ? 1 : 0;
-            RunOneFrame(&g_game);
+            RunTimedFrame(&timings);
             TraceBattleFrame(&trace, &g_game, &g_battle);
             for (int side = 0; side < 2; ++side) {
                 const int32_t action = g_battle.fighters[side].action.current;
@@ -238,6 +265,10 @@ int RunMatchMode(const std::vector<std::string>& args) {
         std::printf("winner=%s rounds=%d frames=%d exit=%d hash=%016llx\n",
                     WinnerName(decided, g_game.winnerSide), rounds, frames, g_game.exitStatus,
                     static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
+        if (options.timings) {
+            std::printf("load-ms=%.1f frame-us=%.1f\n", timings.loadMs,
+                        timings.frames > 0 ? timings.frameUsTotal / timings.frames : 0.0);
+        }
         std::fflush(stdout);
         anyFatal = anyFatal || g_game.exitStatus == EXIT_FATAL_CHECK;
     }

@@ -1,4 +1,4 @@
-// Dov's art against its Parts: the given box sets, the portrait, the common poses, and the box
+// Dov's art against its tables: the given box sets, the portrait, the common poses, and the box
 // sets of the moves' steps (postures, and reach on the active steps only).
 #include <gtest/gtest.h>
 

@@ -146,6 +146,25 @@ TEST_F(GakObjectMatch, TheSuperObjectFlashesAfterEachConnectedStep) {
     EXPECT_EQ(flashSteps, (std::vector<int32_t>{19, 20, 21, 22, 23}));
 }
 
+// With the pool full, the 236 launcher and the super object are never put down and the moves run
+// to their end all the same; what they would have done with their objects is left undone.
+TEST_F(GakObjectMatch, AFullPoolSkipsTheObjectsAndTheMovesGoOn) {
+    int filled = 0;
+    while (Spawn(P1(), 77, 1000, 1, 15) != nullptr) ++filled;  // fields of 720 runs, far from pim
+    ASSERT_GT(filled, 0);
+    P1().superGauge = 3000;
+    for (const int32_t move : {ACT_SPECIAL1_LIGHT, ACT_SUPER}) {
+        Start(0, move);
+        const int frames = harness::RunUntil(
+            [&] {
+                EXPECT_EQ(Count(64, 65) + Count(78, 80), 0) << "move " << move;
+                return P1().action.current != move;
+            },
+            300);
+        EXPECT_GT(frames, 0) << "move " << move;
+    }
+}
+
 // A reflected shot changes owner and direction, and keeps running gak's script as a shot.
 TEST_F(GakObjectMatch, AReflectedShotKeepsItsOwnScript) {
     BattleObject* wall = Spawn(P1(), 75, 5000, 1, 15);

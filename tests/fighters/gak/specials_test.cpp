@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fighters/gak/gak_test.h"
+#include "fighters/shared/family_test.h"
 
 namespace gaktest {
 namespace {
@@ -210,6 +211,60 @@ TEST_F(GakSpecialMatch, TheDSpecialHealsAtFrame80UnlessDComesAgainInItsSecondSte
         harness::RunFrames(10);
     }
 }
+
+// The bursts: gauge spent and locked, invulnerable, the flash 79, and the motion carried in going
+// on through the burst's frame.
+struct BurstCase {
+    const char* name;
+    int32_t action;
+    int16_t height;  // above the floor
+    bool moving;     // a motion of 60 along and 10 down, gathering 5, runs into the burst
+    int16_t dx;      // the burst frame's move
+    int16_t dy;
+    int32_t requestA;
+    int32_t requestB;
+    int32_t variant;
+    uint8_t stocks[4];  // after the frame, from 2, 1, 1, 1
+};
+
+const BurstCase BURSTS[] = {
+    {"ground_still", ACT_BURST, 0, false, 0, 0, ACT_STAND, 0, 0, {2, 1, 1, 1}},
+    {"ground_carrying", ACT_BURST, 0, true, 60, 0, ACT_STAND, 0, 0, {2, 1, 1, 1}},
+    {"air", ACT_BURST_AIR, 2000, true, 60, 15, 0, ACT_AIRBORNE, 4, {1, 1, 1, 1}},
+};
+
+class GakBurstTest : public ::testing::TestWithParam<BurstCase> {};
+
+TEST_P(GakBurstTest, SpendsLocksFlashesAndCarriesTheMotionOn) {
+    const BurstCase& c = GetParam();
+    ResetGaks();
+    Fighter* f = &g_battle.fighters[0];
+    f->superGauge = 3000;
+    f->y = static_cast<int16_t>(STAGE_FLOOR - c.height);
+    f->airborne = c.height > 0 ? 1 : 0;
+    SetStocks(f, 2, 1, 1, 1);
+    f->action.requestA = c.action;
+    if (c.moving) {
+        SetMotion(f, 60, 10, c.height > 0 ? 0 : 3, 5, c.height > 0 ? MOTION_BALLISTIC : MOTION_STEPS);
+    }
+    const int16_t x = f->x;
+    const int16_t y = f->y;
+    const uint8_t before = effectRingIndex;
+    RunActionFrame();
+    EXPECT_EQ(f->superGauge, 2000);
+    EXPECT_EQ(f->gaugeLock, 240);
+    EXPECT_EQ(f->strikeInvuln, 1);
+    EXPECT_EQ(familytest::EffectsSince(before), std::vector<int32_t>{79});
+    EXPECT_EQ(f->x - x, c.dx);
+    EXPECT_EQ(f->y - y, c.dy);
+    EXPECT_EQ(f->action.requestA, c.requestA);
+    EXPECT_EQ(f->action.requestB, c.requestB);
+    EXPECT_EQ(f->action.variant, c.variant);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(f->stocks[s], c.stocks[s]);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gak, GakBurstTest, ::testing::ValuesIn(BURSTS), CaseName());
 
 }  // namespace
 }  // namespace gaktest

@@ -11,6 +11,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 
 struct JumpCase {
     const char* name;
@@ -19,7 +20,7 @@ struct JumpCase {
     int16_t dy;            // the launch's first move up (dy + accel)
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -43,6 +44,7 @@ struct LaunchRowCase {
     int32_t action;
     int16_t dx;  // the first frame's move, facing right
     int16_t dy;
+    int16_t height = 0;  // above the floor at the start
 };
 
 // The first move is dy + accel: the engine adds the accel before it moves.
@@ -50,6 +52,9 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"dov_forward", DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
     {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
     {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
+    {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
+    {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
+    {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -57,10 +62,12 @@ class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
 TEST_P(LaunchRowTest, FliesByItsRow) {
     const LaunchRowCase& c = GetParam();
     Fighter* f = StartOn(c.character, c.action);
+    f->y = static_cast<int16_t>(STAGE_FLOOR - c.height);
     const int16_t x = f->x;
+    const int16_t y = f->y;
     RunActionFrame();
     EXPECT_EQ(f->x - x, c.dx);
-    EXPECT_EQ(f->y - STAGE_FLOOR, c.dy);
+    EXPECT_EQ(f->y - y, c.dy);
     EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
 }
 
@@ -81,6 +88,9 @@ const BandCase BANDS[] = {
     {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},          {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
     {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},  {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
     {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35}, {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},         {"gak_rising", GAK, 0, -69, 1, 30, 23},
+    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},          {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
+    {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};
@@ -143,6 +153,44 @@ TEST_P(AirDashTest, FliesLevelWithItsWindowClosedThenFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, AirDashTest, ::testing::ValuesIn(AIR_DASHES), CaseName());
+
+struct FallingDashCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    int16_t speed;  // a frame, facing right
+    int16_t accel;  // the fall gathers this much a frame from the first
+};
+
+const FallingDashCase FALLING_DASHES[] = {
+    {"gak_forward", GAK, ACT_AIR_DASH_FORWARD, 123, 3},
+    {"gak_back", GAK, ACT_AIR_DASH_BACK, -98, 3},
+};
+
+class FallingDashTest : public ::testing::TestWithParam<FallingDashCase> {};
+
+TEST_P(FallingDashTest, SinksFromItsFirstFrameThenFliesWithTheAirWindowOpen) {
+    const FallingDashCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP);
+    while (f->y > 6000 && !Failed()) RunActionFrame();
+    ASSERT_EQ(f->action.current, ACT_AIRBORNE);
+    f->x = 7000;
+    f->action.requestA = c.action;
+    for (int frame = 1; frame <= 8; ++frame) {
+        const int16_t x = f->x;
+        const int16_t y = f->y;
+        RunActionFrame();
+        EXPECT_EQ(f->x - x, c.speed) << "frame " << frame;
+        EXPECT_EQ(f->y - y, c.accel * frame) << "frame " << frame;
+        if (frame == 1) continue;  // the dash's own frame; the flight opens the air window
+        EXPECT_EQ(f->cancelWindow.slots[CMD_JUMP], 1) << "frame " << frame;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_SPECIAL], 1) << "frame " << frame;
+    }
+    EXPECT_EQ(f->action.current, ACT_AIRBORNE);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, FallingDashTest, ::testing::ValuesIn(FALLING_DASHES), CaseName());
 
 }  // namespace
 }  // namespace familytest

@@ -9,6 +9,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 
 struct PushCase {
     const char* name;
@@ -66,6 +67,10 @@ const VoiceCase VOICES[] = {
     {"dov_hit_heavy", DOV, EVT_HIT_0, 501, -1, 29, 3, 50},
     {"dov_launch_middle", DOV, EVT_LAUNCH_0, 500, -1, 26, 3, 50},
     {"dov_knocked_out", DOV, EVT_LAUNCH_0, 600, 1, 32, 1, 100},
+    {"gak_hit_light", GAK, EVT_HIT_0, 300, -1, 27, 1, 50},
+    {"gak_hit_middle", GAK, EVT_HIT_0, 500, -1, 28, 2, 50},
+    {"gak_launch_heavy", GAK, EVT_LAUNCH_0, 501, -1, 35, 2, 50},
+    {"gak_knocked_out", GAK, EVT_LAUNCH_0, 600, 1, 37, 2, 100},
 };
 
 class ReactionVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
@@ -105,6 +110,7 @@ const ThrowCase THROWS[] = {
     {"dov_back_to_the_wall", DOV, 15200, -1, 15200, 14750},
     {"dov_left_wall", DOV, 800, -1, 950, 500},
     {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
+    {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
 };
 
 class ThrowPlacementTest : public ::testing::TestWithParam<ThrowCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "fighters/shared/family_test.h"
@@ -11,6 +12,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 
 struct TimedCase {
     const char* name;
@@ -30,6 +32,15 @@ const TimedCase TIMED[] = {
     {"dov_dash_stop", DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"dov_land", DOV, ACT_LAND, 5, ACT_STAND, 1},
     {"dov_jump_start", DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    // gak advances first: its intro's first step shows one frame less
+    {"gak_intro", GAK, ACT_INTRO, 179, ACT_STAND, 179},
+    {"gak_turn", GAK, ACT_TURN, 5, ACT_STAND, 1},
+    {"gak_crouch_turn", GAK, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"gak_crouch_down", GAK, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"gak_stand_up", GAK, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"gak_dash_stop", GAK, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"gak_land", GAK, ACT_LAND, 5, ACT_STAND, 1},
+    {"gak_jump_start", GAK, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -62,6 +73,9 @@ const MoveCase MOVES[] = {
     // a slide at 90 % declared anew every frame
     {"dov_dash", DOV, ACT_DASH, {139, 139, 139}},
     {"dov_run_back", DOV, ACT_BACKDASH, {-110, -110, -110}},
+    {"gak_walk_forward", GAK, ACT_WALK_FORWARD, {41, 41, 41}},
+    {"gak_walk_back", GAK, ACT_WALK_BACK, {-33, -33, -33}},
+    {"gak_dash", GAK, ACT_DASH, {110, 110, 110}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -92,6 +106,8 @@ struct DustCase {
 const DustCase DUST[] = {
     {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
     {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
+    // gak raises one cloud a dash
+    {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -128,6 +144,7 @@ const PostureCase POSTURES[] = {
     {"dov_stand_up_stays_crouched", DOV, ACT_STAND_UP, 1},
     {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
     {"dov_turn", DOV, ACT_TURN, 0},
+    {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -153,6 +170,7 @@ const WinCase WINS[] = {
     {"dov_full_life", DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
     {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
     {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
+    {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
@@ -175,6 +193,81 @@ TEST_P(WinPoseTest, PicksItsScriptByLifeAndHoldsTheLastPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, WinPoseTest, ::testing::ValuesIn(WINS), CaseName());
+
+struct DrawnStandCase {
+    const char* name;
+    int32_t character;
+    int32_t lastStep;
+    int32_t loopStep;  // where the loop goes on after the last step
+    int shortest;      // frames the last step may last
+    int longest;
+};
+
+const DrawnStandCase DRAWN_STANDS[] = {{"gak", GAK, 5, 2, 61, 180}};
+
+class DrawnStandTest : public ::testing::TestWithParam<DrawnStandCase> {};
+
+TEST_P(DrawnStandTest, HoldsItsLastStepByAFreshDrawEachPass) {
+    const DrawnStandCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_STAND);
+    std::set<int> spans;
+    for (int pass = 0; pass < 8 && !Failed(); ++pass) {
+        for (int frame = 0; frame < 400 && f->action.step != c.lastStep; ++frame) RunActionFrame();
+        int span = 0;
+        while (f->action.step == c.lastStep && span <= c.longest) {
+            RunActionFrame();
+            ++span;
+        }
+        EXPECT_GE(span, c.shortest) << "pass " << pass;
+        EXPECT_LE(span, c.longest) << "pass " << pass;
+        EXPECT_EQ(f->action.step, c.loopStep) << "pass " << pass;
+        spans.insert(span);
+    }
+    EXPECT_EQ(f->action.current, ACT_STAND);
+    EXPECT_GT(spans.size(), 1u);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, DrawnStandTest, ::testing::ValuesIn(DRAWN_STANDS), CaseName());
+
+struct IntroVoiceCase {
+    const char* name;
+    int32_t character;
+    int32_t opponent;
+    int frame;  // the intro's frame that asks for the voice
+    int32_t lowest;
+    int32_t highest;
+};
+
+constexpr int32_t KUB = 0;
+
+// A voice at step k fires in the frame that starts at step k, tick 0: advancing first, gak shows
+// its step 3 from frame 155 and starts a frame there at 156.
+const IntroVoiceCase INTRO_VOICES[] = {
+    {"gak_against_kub", GAK, KUB, 156, 2, 2},
+    {"gak_against_dov", GAK, DOV, 156, 0, 1},
+};
+
+class IntroVoiceTest : public ::testing::TestWithParam<IntroVoiceCase> {};
+
+TEST_P(IntroVoiceTest, AsksForItsVoiceByTheOpponent) {
+    const IntroVoiceCase& c = GetParam();
+    ResetFighters(c.character, c.opponent);
+    Fighter* f = &g_battle.fighters[0];
+    f->action.requestA = ACT_INTRO;
+    f->voiceRequestPriority = 0;
+    int frame = 0;
+    while (f->voiceRequestPriority == 0 && frame < 400) {
+        RunActionFrame();
+        ++frame;
+    }
+    EXPECT_EQ(frame, c.frame);
+    EXPECT_GE(f->voiceRequest, c.lowest);
+    EXPECT_LE(f->voiceRequest, c.highest);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, IntroVoiceTest, ::testing::ValuesIn(INTRO_VOICES), CaseName());
 
 }  // namespace
 }  // namespace familytest

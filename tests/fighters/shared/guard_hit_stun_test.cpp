@@ -11,6 +11,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 
 struct GuardStunCase {
     const char* name;
@@ -37,6 +38,20 @@ const GuardStunCase GUARD_STUNS[] = {
      {69, 69, 69, 69, 70, 70, 70, 70, 71, 77, 77, 77, 77, 78, 78, 78, 78, 79},
      ACT_CROUCH},
     {"dov_short", DOV, -100, 0, {69, 70, 71, 71, 72, 73}, ACT_STAND},
+    // gak's offsets 4(c - 1)/D: 0 to 3
+    {"gak_standing",
+     GAK,
+     400,
+     0,
+     {66, 66, 66, 66, 66, 67, 67, 67, 67, 68, 68, 68, 68, 68, 69, 69, 69, 69},
+     ACT_STAND},
+    {"gak_swapped_down",
+     GAK,
+     400,
+     10,
+     {66, 66, 66, 66, 66, 67, 67, 67, 67, 75, 75, 75, 75, 75, 76, 76, 76, 76},
+     ACT_CROUCH},
+    {"gak_short", GAK, -100, 0, {66, 66, 67, 68, 68, 69}, ACT_STAND},
 };
 
 class GuardStunTest : public ::testing::TestWithParam<GuardStunCase> {};
@@ -81,6 +96,10 @@ const HitStunCase HIT_STUNS[] = {
     {"dov_crouching", DOV, EVT_HIT_0 + 2, 400, 19, {7, 12}, ACT_CROUCH},
     {"dov_crush", DOV, EVT_HIT_0 + 3, 400, 67, {23, 44}, ACT_STAND},
     {"dov_pulled", DOV, EVT_HIT_0 + 4, -100, 7, {3, 4}, ACT_STAND},
+    // gak tests its phases before it counts the frame: each starts a frame later
+    {"gak_standing", GAK, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
+    {"gak_crush", GAK, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
+    {"gak_pulled", GAK, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
 };
 
 class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
@@ -113,7 +132,7 @@ struct AirGuardCase {
     int16_t rise;  // the first move up: rise + accel 5
 };
 
-const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83}};
+const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83}, {"gak", GAK, {1, 1, 1, 1}, -83}};
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
 

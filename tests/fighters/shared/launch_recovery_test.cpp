@@ -12,6 +12,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 
 struct RecoveryCase {
     const char* name;
@@ -30,6 +31,7 @@ const RecoveryCase RECOVERIES[] = {
     {"dov_class_3_techs", DOV, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
     {"dov_class_3_cannot_recover", DOV, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
     {"dov_class_4_cannot_tech", DOV, 4, ACT_LAUNCHED_TECH_A, ACT_KNOCKDOWN, 0},
+    {"gak_recovers_when_the_lock_runs_out", GAK, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20},
 };
 
 class RecoveryTest : public ::testing::TestWithParam<RecoveryCase> {};
@@ -176,7 +178,7 @@ struct KnockdownCase {
     int getUpFrames;
 };
 
-const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24}};
+const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24}, {"gak", GAK, 20, 25, 10}};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
@@ -207,6 +209,7 @@ struct TechCase {
 
 const TechCase TECHS[] = {
     {"dov_tech_a", DOV, ACT_TECH_A, 21, 2500, 15},
+    {"gak_tech_a", GAK, ACT_TECH_A, 21, 2000, 15},
 };
 
 class TechTest : public ::testing::TestWithParam<TechCase> {};
