@@ -20,7 +20,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> MakeRoster() {
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = MakeRoster();
 
 // Which slots have fighter code. Slot 12 (slot 0's data) never has any.
-constexpr bool HAS_CODE[ROSTER_SIZE] = {false, true,  false, true,  false, true,  false,
+constexpr bool HAS_CODE[ROSTER_SIZE] = {true,  true,  true,  true,  false, true,  false,
                                         true,  false, false, true,  false, false, false};
 
 }  // namespace

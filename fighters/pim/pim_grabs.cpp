@@ -111,7 +111,7 @@ void GrabHold(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     const int32_t tick = action->tick;
     if (subStep == 0 && tick == 0) {
         RequestVoiceRoll(fighter, move.voice);
-        KeepOffWall(fighter, PIM_GRAB_LIMIT, true, false);
+        KeepOffWall(fighter, PIM_GRAB_LIMIT, true, EITHER_WAY);
     } else {
         DeclareStop(fighter);
     }

@@ -3,75 +3,21 @@
 #include "fighters/pim/pim.h"
 #include "fighters/shared/tap_defence_family.h"
 
+namespace {
+
+constexpr FamilyCommandChecks PIM_CHECKS = {
+    .buttonC = CmdButtonC,
+    .commandNormals = {PimForwardACommand, PimDownForwardCCommand, PimForwardBCommand, PimAirDownBCommand},
+    .dSpecial = PimDSpecialCommand,
+    .special = PimSpecialCommand,
+    .gaugeSpecial = PimGaugeSpecialCommand,
+    .super = PimSuperCommand,
+};
+
+}  // namespace
+
 void PimCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
-    switch (slot) {
-        case CMD_MOVE:
-            KubMoveCommand(battle, fighter, proposal);
-            break;
-        case CMD_JUMP:
-            KubJumpCommand(battle, fighter, proposal);
-            break;
-        case CMD_A:
-            CmdButtonA(fighter, proposal);
-            break;
-        case CMD_B:
-            CmdButtonB(fighter, proposal);
-            break;
-        case CMD_C:
-            CmdButtonC(fighter, proposal);
-            break;
-        case CMD_CROUCH_A:
-            CmdCrouchA(fighter, proposal);
-            break;
-        case CMD_CROUCH_B:
-            CmdCrouchB(fighter, proposal);
-            break;
-        case CMD_CROUCH_C:
-            CmdCrouchC(fighter, proposal);
-            break;
-        case CMD_EXTRA_1:
-            PimForwardACommand(fighter, proposal);
-            break;
-        case CMD_EXTRA_2:
-            PimDownForwardCCommand(fighter, proposal);
-            break;
-        case CMD_EXTRA_3:
-            PimForwardBCommand(fighter, proposal);
-            break;
-        case CMD_EXTRA_4:
-            PimAirDownBCommand(fighter, proposal);
-            break;
-        case CMD_DASH_A:
-            CmdDashA(fighter, proposal);
-            break;
-        case CMD_DASH_B:
-            CmdDashB(fighter, proposal);
-            break;
-        case CMD_DASH_C:
-            CmdDashC(fighter, proposal);
-            break;
-        case CMD_D_SPECIAL:
-            PimDSpecialCommand(fighter, proposal);
-            break;
-        case CMD_SPECIAL:
-            PimSpecialCommand(fighter, proposal);
-            break;
-        case CMD_GAUGE_SPECIAL:
-            PimGaugeSpecialCommand(fighter, proposal);
-            break;
-        case CMD_SUPER:
-            PimSuperCommand(fighter, proposal);
-            break;
-        case CMD_BURST:
-            CmdGaugeMove(battle, fighter, proposal);
-            break;
-        case CMD_FOLLOW_UP:
-            KubFollowUpCommand(fighter, proposal);
-            break;
-        default:
-            FatalCheck(1);
-            break;
-    }
+    FamilyCommandHook(battle, fighter, slot, proposal, PIM_CHECKS);
 }
 
 void PimEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {

@@ -42,7 +42,7 @@ const TapDefenceReactions PIM_REACTIONS = {
         .airHopDy = -88,
         .stand = {{0, {72, 78}}, {6, {73, 79}}},
         .crouch = {{0, {75, 81}}, {6, {76, 82}}},
-        .air = {78, 84},
+        .air = {{0, {78, 84}}},
         .standStun = {74, 80},
         .crouchStun = {77, 83},
         .airStun = {78, 84},
@@ -111,7 +111,7 @@ const TapDefenceReactions PIM_REACTIONS = {
                        {.dx = 0, .dy = -114, .accel = 9, .picture = {45, 34}}},
         .techA = {.speed = 125, .firstSprite = 103, .spriteStep = 1, .firstBox = 114},
         .techB = {.speed = -70, .firstSprite = 110, .spriteStep = -1, .firstBox = 124},
-        .escape = {.clash = {63, 73}, .flight = {63, 134}, .landed = {40, 135}, .landedFrames = 5},
+        .escape = {.clash = {63, 73}, .flight = {.rising = {{63, 134}}, .falling = {{63, 134}}}, .landed = {40, 135}, .landedFrames = 5},
     },
     .landFromAir = PimLandFromAir,
 };

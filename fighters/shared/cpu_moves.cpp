@@ -2,6 +2,24 @@
 
 #include "fighters/shared/command_rows.h"
 
+bool TapWhenIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key) {
+    if (!InAction(fighter, action) || !CpuChance(chance)) return false;
+    CpuTapInput(fighter, key);
+    return true;
+}
+
+bool TapWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key) {
+    if (!CpuOpp(fighter, action) || !CpuChance(chance)) return false;
+    CpuTapInput(fighter, key);
+    return true;
+}
+
+bool ForceWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t row) {
+    if (!CpuOpp(fighter, action) || !CpuChance(chance)) return false;
+    CpuForceCommand(fighter, row);
+    return true;
+}
+
 void CpuGuard(Fighter* fighter) {
     if (fighter->opponent->airborne != 1) CpuHoldInput(fighter, CPU_DOWN);
     CpuHoldInput(fighter, CPU_BACK);

@@ -8,6 +8,18 @@ inline bool CpuOpp(const Fighter* fighter, int32_t action) {
     return InAction(fighter->opponent, action);
 }
 
+// Holds a direction and taps a button.
+inline void CpuPress(Fighter* fighter, int32_t direction, int32_t button) {
+    CpuHoldInput(fighter, direction);
+    CpuTapInput(fighter, button);
+}
+
+// The rules that tap a key or force a command row when the fighter (or its opponent) is in
+// `action` and CpuChance(chance) comes up, tested in that order; true when the rule applied.
+bool TapWhenIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key);
+bool TapWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t key);
+bool ForceWhenOpponentIn(Fighter* fighter, int32_t action, int32_t chance, int32_t row);
+
 // Down-back, or back alone under an airborne opponent.
 void CpuGuard(Fighter* fighter);
 // Launched: where the launch allows an air recovery (length 2) a random direction or none, else

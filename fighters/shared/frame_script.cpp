@@ -114,6 +114,11 @@ void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
     }
 }
 
+Picture HopPicture(const HopPictures& pictures, const Fighter* fighter, int32_t frames) {
+    const FixedList<Picture, 3>& shown = fighter->motion.dy < 0 ? pictures.rising : pictures.falling;
+    return shown[frames / pictures.every % shown.size()];
+}
+
 void RequestVoiceRoll(Fighter* fighter, const VoiceRoll& voice) {
     if (voice.percent == 0) return;
     const int32_t choice = voice.choices > 1 ? GameRandom() % voice.choices : 0;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "battle/fighter_api.h"
+#include "fighters/shared/fixed_list.h"
 
 // A step's duration of 65535 (16-bit tables) or 0 (8-bit tables, where it waits for a landing)
 // holds the step until something else ends the action. Every table is stored 16 bits wide.
@@ -50,6 +51,17 @@ constexpr std::array<ScriptStep, N> CountingSteps(uint16_t frames, uint16_t spri
     }
     return steps;
 }
+
+// N steps of `frames` frames each whose sprites and box sets count up together from the first.
+template <int N>
+struct ScriptRun {
+    ScriptStep steps[N];
+    constexpr ScriptRun(uint16_t frames, uint16_t sprite, uint16_t box) : steps{} {
+        for (int i = 0; i < N; ++i) {
+            steps[i] = ScriptStep{frames, static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
+        }
+    }
+};
 
 // A single picture: a sprite and its box set.
 struct Picture {
@@ -114,6 +126,14 @@ Picture PictureAt(const List& pictures, int32_t tick) {
     }
     return shown;
 }
+// The pictures of a hop: those shown while it rises, then those while it falls, each list taking
+// turns every `every` frames.
+struct HopPictures {
+    FixedList<Picture, 3> rising;
+    FixedList<Picture, 3> falling;
+    int32_t every = 1;
+};
+Picture HopPicture(const HopPictures& pictures, const Fighter* fighter, int32_t frames);
 // The window of a frame that may end a move: when it `ends`, slots 0-18 and a request of `next`;
 // else the window is closed (hit-cancel counts keep running).
 void EndOrClose(Fighter* fighter, bool ends, int32_t next = ACT_STAND);

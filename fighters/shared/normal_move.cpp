@@ -119,8 +119,11 @@ int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
     return 0;
 }
 
-void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move) {
-    if (!OnLastTick(*move.script, action->step, action->tick)) {
+// `stopped`: the move's own motion had ended before this frame's declarations.
+void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, bool stopped) {
+    const bool ends = move.endsWhenStopped ? stopped && action->step == move.script->count - 1
+                                           : OnLastTick(*move.script, action->step, action->tick);
+    if (!ends) {
         WindowClosed(fighter);
         return;
     }
@@ -148,12 +151,13 @@ void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move
         style.landFromAir(fighter);
         return;
     }
+    const bool stopped = !MotionRuns(fighter);
     DeclareCues(fighter, action, move);
     DeclareMotion(fighter, action, move);
     DeclarePosture(fighter, action, move);
     ShowStep(fighter, *move.script, action->step, style.priority);
     SetAttackFlags(fighter, ActiveFlags(action, move));
     DeclareDefence(fighter, action, move);
-    DeclareEnd(fighter, action, move);
+    DeclareEnd(fighter, action, move, stopped);
     AdvanceScript(*move.script, &action->step, &action->tick);
 }

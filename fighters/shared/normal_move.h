@@ -119,6 +119,8 @@ struct NormalMove {
     // ACT_STAND or ACT_CROUCH (slots 0-18, request A), ACT_AIRBORNE (the air slots, request B), or
     // ACT_LAND for a move whose last step holds until it lands.
     int32_t end = ACT_STAND;
+    // The last step holds, and the move ends on the frame its own slide or hop has stopped.
+    bool endsWhenStopped = false;
     int8_t endVariant = -1;  // the variant handed to the next action (-1: the move's own)
 };
 

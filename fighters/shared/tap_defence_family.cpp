@@ -33,6 +33,72 @@ int32_t JumpAction(const Fighter* fighter, int32_t up, int32_t forward, int32_t 
 
 }  // namespace
 
+void FamilyCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
+                       const FamilyCommandChecks& checks) {
+    switch (slot) {
+        case CMD_MOVE:
+            KubMoveCommand(battle, fighter, proposal);
+            break;
+        case CMD_JUMP:
+            KubJumpCommand(battle, fighter, proposal);
+            break;
+        case CMD_A:
+            CmdButtonA(fighter, proposal);
+            break;
+        case CMD_B:
+            CmdButtonB(fighter, proposal);
+            break;
+        case CMD_C:
+            checks.buttonC(fighter, proposal);
+            break;
+        case CMD_CROUCH_A:
+            CmdCrouchA(fighter, proposal);
+            break;
+        case CMD_CROUCH_B:
+            CmdCrouchB(fighter, proposal);
+            break;
+        case CMD_CROUCH_C:
+            CmdCrouchC(fighter, proposal);
+            break;
+        case CMD_EXTRA_1:
+        case CMD_EXTRA_2:
+        case CMD_EXTRA_3:
+        case CMD_EXTRA_4:
+            if (CommandCheck check = checks.commandNormals[slot - CMD_EXTRA_1]) check(fighter, proposal);
+            break;
+        case CMD_DASH_A:
+            CmdDashA(fighter, proposal);
+            break;
+        case CMD_DASH_B:
+            CmdDashB(fighter, proposal);
+            break;
+        case CMD_DASH_C:
+            CmdDashC(fighter, proposal);
+            break;
+        case CMD_D_SPECIAL:
+            checks.dSpecial(fighter, proposal);
+            break;
+        case CMD_SPECIAL:
+            checks.special(fighter, proposal);
+            break;
+        case CMD_GAUGE_SPECIAL:
+            checks.gaugeSpecial(fighter, proposal);
+            break;
+        case CMD_SUPER:
+            checks.super(fighter, proposal);
+            break;
+        case CMD_BURST:
+            CmdGaugeMove(battle, fighter, proposal);
+            break;
+        case CMD_FOLLOW_UP:
+            KubFollowUpCommand(fighter, proposal);
+            break;
+        default:
+            FatalCheck(1);
+            break;
+    }
+}
+
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
         FatalCheck(1);

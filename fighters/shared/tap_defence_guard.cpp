@@ -72,13 +72,16 @@ void GuardAirReaction(Fighter* fighter, const GuardTable& guard, uint8_t flag) {
     SetAction(ACT_GUARD_AIR_STUN, fighter);
 }
 
-void GuardAir(Fighter* fighter, const TapDefenceReactions& table) {
+void GuardAir(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
     if (!MotionRuns(fighter)) {
         table.landFromAir(fighter);
         return;
     }
     PostureAirborne(fighter);
-    ShowPicture(fighter, table.guard.air, GUARD_PRIORITY);
+    const FixedList<TimedPicture, 3>& pictures = table.guard.air;
+    ShowPicture(fighter, PictureAt(pictures, action->tick), GUARD_PRIORITY);
+    // Only a guard that changes its picture counts its frames.
+    if (pictures.size() > 1) action->tick += 1;
     WindowAir(fighter);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 0, 1, 0, 0, GUARD_BOTH, 0);
@@ -169,7 +172,7 @@ void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPos
 void GuardAction(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
                  FamilyPosture posture) {
     if (posture == FAMILY_AIRBORNE) {
-        GuardAir(fighter, table);
+        GuardAir(fighter, action, table);
         return;
     }
     const bool crouching = posture == FAMILY_CROUCHING;

@@ -74,6 +74,32 @@ void Tech(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, 
     EndOrClear(fighter, rolled);
 }
 
+void TechHopBack(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, const BackHop& hop) {
+    if (action->tick == 0) {
+        for (int i = 0; i < 10; ++i) SpawnEffect(19, fighter->facing, fighter->x, fighter->y);
+        RecoveryCues(fighter, recovery);
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * hop.dx), hop.dy, 0, hop.accel,
+                  MOTION_BALLISTIC);
+        SetDefense(fighter, 15, 1, 0, 0, 0, 0);
+    }
+    const bool hopping = MotionRuns(fighter);
+    if (hopping) {
+        if (action->tick > 0) SetDefense(fighter, 1, 1, 0, 0, 0, 0);
+        ShowPicture(fighter, HopPicture(hop.flight, fighter, action->tick), 1);
+        WindowCleared(fighter);
+    } else {
+        int32_t& groundFrames = action->locals[0];
+        groundFrames += 1;
+        DeclareStop(fighter);
+        ShowPicture(fighter, hop.landed, 3);
+        SetDefense(fighter, 0, 0, 1, 0, 0, 0);
+        EndOrClear(fighter, groundFrames == hop.landedFrames);
+    }
+    action->tick += 1;
+    SetPosture(fighter, hopping ? 1 : 0, 0, 1);
+    SetAttackFlags(fighter, 0);
+}
+
 }  // namespace
 
 void HitReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t event, uint8_t flag) {
@@ -114,7 +140,7 @@ void HitStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& t
         sprite = box = std::min((frames - 1) * 3 / (k / 100 + 3), 2);
     } else {
         for (const HitStunStage& stage : hit.stages) {
-            if (frames < k / stage.divisor + 2) {
+            if (frames < k / stage.divisor + stage.plus) {
                 sprite = stage.sprite;
                 box = stage.box;
                 break;
@@ -151,6 +177,9 @@ void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions&
     }
     const FrameScript& getUp = *down.getUp;
     int32_t& subStep = action->locals[0];
+    if (subStep == down.stepsForwardIn) {
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * down.stepForward), 0, 1, 0, MOTION_STEP);
+    }
     PostureStanding(fighter);
     ShowStep(fighter, getUp, std::clamp<int32_t>(subStep, 0, getUp.count - 1), REACTION_PRIORITY);
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
@@ -185,7 +214,12 @@ void TechA(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& tab
 }
 
 void TechB(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
-    Tech(fighter, action, table.recovery, table.recovery.techB);
+    const RecoveryTable& recovery = table.recovery;
+    if (recovery.techBHop) {
+        TechHopBack(fighter, action, recovery, *recovery.techBHop);
+    } else {
+        Tech(fighter, action, recovery, recovery.techB);
+    }
 }
 
 void ThrowClashReaction(Fighter* fighter, const TapDefenceReactions& table) {
@@ -207,7 +241,7 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
     }
     const bool hopping = MotionRuns(fighter);
     if (hopping) {
-        ShowPicture(fighter, recovery.escape.flight, 1);
+        ShowPicture(fighter, HopPicture(recovery.escape.flight, fighter, action->tick), 1);
         WindowCleared(fighter);
     } else {
         int32_t& groundFrames = action->locals[0];

@@ -75,13 +75,14 @@ void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     const int32_t current = action->current;
     bool openFollowUp = true;
     bool reboundAllowed = true;
-    const bool freeing =
-        current >= ACT_LAUNCHED_RECOVER_FORWARD || (launch.techFreesInAir && current != ACT_LAUNCHED);
-    if (freeing && fighter->reactionWork[0] == 0 && fighter->reactionFrames == AIR_RECOVERY_CLASS) {
+    const bool recovery = current >= ACT_LAUNCHED_RECOVER_FORWARD;
+    if (current != ACT_LAUNCHED && (recovery || launch.techWait != TECH_WAITS_LAUNCHED) &&
+        fighter->reactionWork[0] == 0 && fighter->reactionFrames == AIR_RECOVERY_CLASS) {
         // Free in the air: the attacker's combo ends while a tech waits for the ground.
         SetNeutral(fighter, 1);
-        reboundAllowed = false;
-        if (current >= ACT_LAUNCHED_RECOVER_FORWARD) {
+        if (recovery || launch.techWait == TECH_WAITS_FREE) reboundAllowed = false;
+        if (!recovery && launch.techWait == TECH_WAITS_NEUTRAL) WindowCleared(fighter);
+        if (recovery) {
             openFollowUp = false;
             WindowCleared(fighter);
             static constexpr int32_t RECOVERY[4] = {ACT_AIR_RECOVER_FORWARD, ACT_AIR_RECOVER_BACK,
@@ -159,7 +160,7 @@ void AfterBounce(Fighter* fighter, ActionBlock* action, const LaunchTable& launc
 void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     DeclareStop(fighter);
     PostureStanding(fighter);
-    ShowRow(fighter, RowOf(launch, action->variant), RISING);
+    ShowRow(fighter, RowOf(launch, action->variant), launch.liesAfterLanding ? GROUND_BOUNCE : RISING);
     SetAttackFlags(fighter, 0);
     DeclareDefence(fighter);
     int32_t& counter = fighter->reactionWork[0];

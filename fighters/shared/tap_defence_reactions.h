@@ -8,6 +8,7 @@
 
 #include "fighters/shared/fixed_list.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/tap_defence_movement.h"
 
 enum FamilyPosture { FAMILY_STANDING, FAMILY_CROUCHING, FAMILY_AIRBORNE };
 
@@ -39,19 +40,20 @@ struct GuardTable {
     int16_t airHopDy;                  // the air guard's knock-back flight
     FixedList<TimedPicture, 3> stand;  // the guard actions, by tick
     FixedList<TimedPicture, 3> crouch;
-    Picture air;
+    FixedList<TimedPicture, 3> air;
     Picture standStun;
     Picture crouchStun;
     Picture airStun;
 };
 
 // Events 16-21 and action 58. Each variant's row has five sprites and five box sets; the stun shows
-// them in stages by its frame count c and K = |kx| x stun factor: the stage whose c is below
-// K / divisor + 2 first, else the last pair.
+// them in stages by its frame count c and K = |kx| x stun factor: the first stage whose c is below
+// K / divisor + plus, else the last pair.
 struct HitStunStage {
     int32_t divisor;
     int8_t sprite;
     int8_t box;
+    int8_t plus = 2;
 };
 struct HitTable {
     VoiceRoll heavyPain;   // |kx| above 500
@@ -81,6 +83,10 @@ struct LaunchRow {
     uint8_t cameraFocus = 0;
     PictureRow pictures;
 };
+// A tech chosen in the air, once the attack allows an air recovery and the down time is out:
+// neutral every frame and no wall rebound while it waits for the floor; neutral (the window
+// cleared to the follow-up slot) with the rebound kept; or nothing until the floor.
+enum TechWait : uint8_t { TECH_WAITS_FREE, TECH_WAITS_NEUTRAL, TECH_WAITS_LAUNCHED };
 // A bounce that launches again on landing (variants 10 and 11).
 struct Rebounce {
     int16_t xPercent;
@@ -102,9 +108,12 @@ struct LaunchTable {
     // `fallingFrom` on, the apex in between.
     int16_t risingBelow = -39;
     int16_t fallingFrom = 40;
-    // A tech input (60, 61) made once the air recovery is allowed frees the fighter at once
-    // (neutral, no wall rebound); otherwise only the recoveries 62-65 do.
-    bool techFreesInAir = true;
+    // What a tech chosen in the air (60, 61) does, against an attack that allows an air recovery,
+    // once the down time is out.
+    TechWait techWait = TECH_WAITS_FREE;
+    // Variant 7, landed alive, lies on the row's last picture until it stands (else it stands on
+    // its first).
+    bool liesAfterLanding = false;
 };
 
 // Action 66: lying, then the get-up script.
@@ -113,6 +122,8 @@ struct KnockdownTable {
     int32_t invulnerableAfter;  // strike-invulnerable once the tick is above this
     Picture lying;
     const FrameScript* getUp;
+    int8_t stepsForwardIn = -1;  // the get-up's step that moves forward `stepForward` a frame
+    int16_t stepForward = 0;
     bool neutralWhenUp = false;  // the get-up's last frame counts as neutral too
 };
 
@@ -134,7 +145,7 @@ struct TechRoll {
 // Event 41 and action 74: the back hop out of a throw.
 struct EscapeTable {
     Picture clash;
-    Picture flight;
+    HopPictures flight;
     Picture landed;
     int32_t landedFrames;
 };
@@ -144,6 +155,7 @@ struct RecoveryTable {
     AirRecoverRow airRecover[4];
     TechRoll techA;
     TechRoll techB;
+    std::optional<BackHop> techBHop{};  // tech B hops back instead of rolling
     EscapeTable escape;
 };
 

@@ -5,14 +5,43 @@ namespace {
 constexpr int32_t HIT_BURST = 32;
 constexpr int32_t HIT_SPARKS = 38;
 constexpr int32_t HIT_SPARK_COUNT = 10;
+constexpr int32_t THROW_SOUND = 46;
+// The throw's sub-steps after the hold.
+void ThrowThrow(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
+    const FrameScript& script = *to.script;
+    int32_t& subStep = action->locals[0];
+    if (action->tick == 0) {
+        KeepOffWall(fighter, to.wallLimit, false);
+    } else {
+        DeclareStop(fighter);
+    }
+    SetPosture(fighter, 0, 0, 0);
+    ShowStep(fighter, script, subStep, to.priority);
+    DeclareInvulnerable(fighter);
+    const bool hitFrame = subStep == to.hitSubStep && action->tick == 0;
+    if (hitFrame) {
+        SetAttackFlags(fighter, HITS_THROWN);
+        SpawnHitBurst(fighter, to.burstAhead, to.burstHeight);
+        PlayBattleSound(THROW_SOUND);
+    } else {
+        SetAttackFlags(fighter, 0);
+    }
+    EndOrClear(fighter, OnLastTick(script, subStep, action->tick));
+    if ((subStep < to.hitSubStep || hitFrame) && VictimHeld(fighter)) {
+        HoldVictim(fighter, to.held);
+        WindowCleared(fighter->opponent);
+    }
+    AdvanceScript(script, &subStep, &action->tick);
+}
 
 }  // namespace
 
-void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd) {
+void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, WallSide side) {
     const int32_t offset = fighter->x - STAGE_CENTRE;
-    const int32_t side = Sign(offset);
-    if ((offset > limit || offset < -limit) && (fighter->facing == side || !onlyFacingTheEnd)) {
-        const int16_t x = static_cast<int16_t>(STAGE_CENTRE + limit * side);
+    const int32_t end = Sign(offset);
+    const bool sideMatches = side == EITHER_WAY || (side == FACING_THE_WALL) == (fighter->facing == end);
+    if ((offset > limit || offset < -limit) && sideMatches) {
+        const int16_t x = static_cast<int16_t>(STAGE_CENTRE + limit * end);
         SetMotion(fighter, x, toFloor ? STAGE_FLOOR : fighter->y, 0, 0, MOTION_PLACE);
     } else {
         DeclareStop(fighter);
@@ -25,7 +54,10 @@ bool VictimHeld(const Fighter* thrower) {
 
 void HoldVictim(Fighter* thrower, const HeldAt& at) {
     Fighter* victim = thrower->opponent;
-    SetMotion(victim, static_cast<int16_t>(thrower->facing * at.ahead), at.dy, 0, 0, MOTION_PLACE_OPPONENT);
+    if (at.placed) {
+        SetMotion(victim, static_cast<int16_t>(thrower->facing * at.ahead), at.dy, 0, 0,
+                  MOTION_PLACE_OPPONENT);
+    }
     SetPosture(victim, at.airborne ? 1 : 0, 0, 1);
     SetSprite(victim, 0, static_cast<uint32_t>(PoseSprite(victim, at.pose)), 2,
               static_cast<uint16_t>(PoseFrameBox(victim, at.pose)));
@@ -85,5 +117,13 @@ void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold
     if (action->tick == hold.frames) {
         action->step = 1;
         action->tick = 0;
+    }
+}
+
+void GroundThrowAction(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
+    if (action->step == 0) {
+        ThrowHoldFrame(fighter, action, to.hold);
+    } else {
+        ThrowThrow(fighter, action, to);
     }
 }

@@ -18,10 +18,12 @@ inline void DeclareThrowReach(Fighter* fighter, const ThrowReach& reach) {
     SetThrow(fighter, reach.rangeX, reach.rangeY, reach.event);
 }
 
-// A thrower standing farther than `limit` from the stage centre is moved back to that limit (onto
-// the floor when `toFloor`); otherwise it declares a stop. With `onlyFacingTheEnd` only a thrower
-// facing the nearer end is moved.
-void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, bool onlyFacingTheEnd = true);
+// Which throwers the wall rule moves: those facing the nearer end of the stage, those with their
+// back to it, or any.
+enum WallSide { FACING_THE_WALL, BACK_TO_THE_WALL, EITHER_WAY };
+// A thrower standing farther than `limit` from the stage centre, on the side `side` names, is moved
+// back to that limit (onto the floor when `toFloor`); otherwise it declares a stop.
+void KeepOffWall(Fighter* fighter, int16_t limit, bool toFloor, WallSide side = FACING_THE_WALL);
 
 // True while the opponent is still held (in ACT_THROWN): a victim that escaped has left it.
 bool VictimHeld(const Fighter* thrower);
@@ -33,6 +35,7 @@ struct HeldAt {
     int16_t dy = 0;
     bool airborne = false;
     int32_t pose = 2;
+    bool placed = true;  // false: the victim's own flight runs on, and the thrower only shows it
 };
 // The held victim's frame, declared by the thrower: the victim's own action (ACT_THROWN) declares
 // nothing. Its window is left to the caller.
@@ -42,7 +45,8 @@ void HoldVictim(Fighter* thrower, const HeldAt& at);
 // the victim is placed in front of it and switches to ACT_THROWN.
 struct ThrowStart {
     int16_t wallLimit;
-    bool toFloor = false;  // a thrower moved off the wall lands on the floor
+    bool toFloor = false;   // a thrower moved off the wall lands on the floor
+    bool airborne = false;  // the thrower's posture (never pushable while it throws)
     Picture picture;
     int32_t priority;
     int32_t action;
@@ -81,3 +85,18 @@ inline void DeclareInvulnerable(Fighter* fighter) {
 // The burst of a held victim's hit: one effect 32 and ten of 38, `ahead` and `height` from the
 // thrower.
 void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height);
+
+// A ground throw of the tap-defence family (93): the hold in front of the thrower that the victim
+// may escape on its first frames, then the throw's sub-steps, whose hit sub-step lands the attack
+// on the held victim. The wall rule runs on the hold's first frame and on every sub-step's.
+struct GroundThrow {
+    ThrowHold hold;
+    const FrameScript* script;
+    int32_t priority;
+    int16_t wallLimit;
+    int32_t hitSubStep;
+    HeldAt held;  // up to the hit
+    int16_t burstAhead;
+    int16_t burstHeight;
+};
+void GroundThrowAction(Fighter* fighter, ActionBlock* action, const GroundThrow& to);

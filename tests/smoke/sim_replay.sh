@@ -44,4 +44,13 @@ if "$sim" replay "$work/short.rep" --data "$work/game" >/dev/null 2>&1; then
     echo "sim_replay: a short file was played" >&2
     exit 1
 fi
+# Each side's objects run as its own: recordings of two different fighters end, side 2's
+# objects included (a side-2 object counted as side 1's ran the other fighter's object script).
+if [ "${pair[0]}" != "${pair[1]}" ]; then
+    for seed in 1 2; do
+        "$sim" record --p1 "${pair[1]}" --p2 "${pair[0]}" --seed "$seed" --inputs random --out "$work/swap.rep" \
+            --data "$work/game" >/dev/null 2>"$work/swap.err" ||
+            { echo "sim_replay: ${pair[1]} against ${pair[0]}, seed $seed: $(tail -n 1 "$work/swap.err")" >&2; exit 1; }
+    done
+fi
 echo "sim_replay: ok (${pair[0]} against ${pair[1]}, $(wc -l <"$work/recorded.txt") frames)"

@@ -79,6 +79,54 @@ bool Failed() {
     return g_game.exitStatus == EXIT_FATAL_CHECK;
 }
 
+Fighter* PrepareForCheck(int32_t character, bool airborne, uint16_t gauge, int32_t current,
+                         std::initializer_list<int> held, std::initializer_list<int> pressed,
+                         std::initializer_list<int> rows) {
+    ResetFighters(character, character);
+    Fighter* f = &g_battle.fighters[0];
+    f->airborne = airborne ? 1 : 0;
+    f->y = airborne ? 6000 : STAGE_FLOOR;
+    f->superGauge = gauge;
+    f->action.current = current;
+    SetInput(f, held, pressed);
+    for (int row : rows) f->commands[row].ready = 1;
+    return f;
+}
+
+std::vector<int32_t> ExpectedFlags(const std::vector<int>& durations,
+                                   const std::vector<ActiveRange>& active) {
+    std::vector<int32_t> flags;
+    for (int step = 0; step < static_cast<int>(durations.size()); ++step) {
+        int32_t stepFlags = 0;
+        for (const ActiveRange& a : active) {
+            if (step >= a.first && step <= a.last) stepFlags = a.flags;
+        }
+        flags.insert(flags.end(), static_cast<size_t>(durations[step]), stepFlags);
+    }
+    return flags;
+}
+
+std::vector<int16_t> ExpectedCounterHit(const std::vector<int>& durations, int counterHitBelow) {
+    std::vector<int16_t> counterHit;
+    for (int step = 0; step < static_cast<int>(durations.size()); ++step) {
+        counterHit.insert(counterHit.end(), static_cast<size_t>(durations[step]),
+                          step < counterHitBelow ? 1 : 0);
+    }
+    return counterHit;
+}
+
+std::vector<int> StepStarts(const std::vector<int>& durations, const std::vector<int>& steps) {
+    std::vector<int> starts;
+    int start = 0;
+    for (int step = 0; step < static_cast<int>(durations.size()); ++step) {
+        for (int wanted : steps) {
+            if (wanted == step) starts.push_back(start);
+        }
+        start += durations[step];
+    }
+    return starts;
+}
+
 void FighterMatch::SetUp() {
     harness::Match match;
     match.character[0] = character_;
@@ -140,12 +188,82 @@ int FighterMatch::FramesIn(int side, int32_t action, int maxFrames) {
     return -1;
 }
 
+int FighterMatch::FramesInRange(int32_t first, int32_t last, int maxFrames) {
+    for (int frames = 0; frames < maxFrames; ++frames) {
+        harness::RunFrames(1);
+        const int32_t current = P1().action.current;
+        if (current < first || current > last) return frames;
+    }
+    return -1;
+}
+
 void FighterMatch::RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
                             int maxFrames) {
     for (int frame = 0; frame < maxFrames && more(); ++frame) {
         harness::RunFrames(1);
         each(frame);
     }
+}
+
+void FighterMatch::Deliver(int32_t event, int32_t knockX, int32_t knockY, int32_t length) {
+    Fighter& f = P1();
+    f.knockbackX = -knockX;
+    f.knockbackY = -knockY;
+    f.reactionFrames = length;
+    f.reactionWork[0] = 0;
+    f.reactionWork[1] = 0;
+    DeliverEvent(&f, event, 0);
+}
+
+FighterMatch::NormalTrace FighterMatch::TraceNormal(int32_t action, bool air, size_t maxFrames) {
+    Place(0, 2000);
+    Place(1, 8000);
+    Fighter& f = P1();
+    if (air) {
+        f.y = 2000;
+        f.motion = MotionRecord{0, -50, 0, 1, 0, MOTION_BALLISTIC};
+        f.action.current = ACT_AIRBORNE;
+        f.action.requestB = action;
+        ClearCancelWindow(&f.cancelWindow);
+    } else {
+        Start(0, action);
+    }
+    NormalTrace trace;
+    while (trace.flags.size() < maxFrames) {
+        harness::RunFrames(1);
+        if (f.action.current != action) break;
+        if (f.attack.flags != 0 && trace.damage == 0) {
+            trace.attackClass = f.attack.attackClass;
+            trace.damage = f.attack.damage;
+            trace.level = f.attack.hitLevel;
+        }
+        // A declaration gives the attack a new hit; spend it so the next declaration shows.
+        if (f.attack.hits == 1) trace.hitFrames.push_back(static_cast<int>(trace.flags.size()));
+        f.attack.hits = 0;
+        trace.flags.push_back(f.attack.flags);
+        trace.counterHit.push_back(f.counterHitState);
+        trace.endRequest = air ? f.action.requestB : f.action.requestA;
+    }
+    return trace;
+}
+
+bool FighterMatch::EscapesOnHoldFrame(int32_t throwAction, int holdFrame) {
+    Place(0, 7000);
+    Place(1, 7400);
+    Start(0, throwAction);
+    harness::RunFrames(1);
+    EXPECT_EQ(P2().action.current, ACT_THROWN);
+    harness::RunFrames(holdFrame - 1);
+    harness::SetKeys(1, {KEY_RIGHT, KEY_C});
+    harness::RunFrames(1);
+    harness::SetKeys(1, {});
+    return P2().action.current == ACT_THROW_ESCAPE;
+}
+
+void CpuRig::Think() {
+    Me()->input = InputState{};
+    for (CommandRecognizer& r : Me()->commands) r.ready = 0;
+    routine_(&g_battle, Me());
 }
 
 }  // namespace rig

@@ -9,9 +9,11 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/game_state.h"
 #include "battle/battle_record.h"
+#include "battle/fighter_api.h"
 #include "support/battle_harness.h"
 
 namespace rig {
@@ -46,6 +48,23 @@ void RunActionFrame();
 // The hit tests that end a fight frame: attacks against bodies and limbs, clashes, objects.
 void RunHitTests();
 bool Failed();
+// Both sides `character` on bare records, side 1 set up for a command check: on the floor or in
+// the air (at y 6000), with its gauge, current action, keys and recognised command rows.
+Fighter* PrepareForCheck(int32_t character, bool airborne, uint16_t gauge, int32_t current,
+                         std::initializer_list<int> held, std::initializer_list<int> pressed,
+                         std::initializer_list<int> rows);
+
+// A normal's expected frames from its table: the flags of its active steps (first, last, flags)
+// and its counter-hit state before step `counterHitBelow`, per frame of its step durations.
+struct ActiveRange {
+    int first;
+    int last;
+    int32_t flags;
+};
+std::vector<int32_t> ExpectedFlags(const std::vector<int>& durations, const std::vector<ActiveRange>& active);
+std::vector<int16_t> ExpectedCounterHit(const std::vector<int>& durations, int counterHitBelow);
+// The first frame of each of the given steps.
+std::vector<int> StepStarts(const std::vector<int>& durations, const std::vector<int>& steps);
 
 // A match of one fighter on the real pipeline, in its fight sub-state, both sides on empty pads
 // and standing: a mirror match, or against `opponent` on side 2.
@@ -71,10 +90,59 @@ class FighterMatch : public ::testing::Test {
     void RunWhile(const std::function<bool()>& more, const std::function<void(int frame)>& each,
                   int maxFrames);
     bool Fatal() const { return harness::ExitStatus() == EXIT_FATAL_CHECK; }
+    // Frames side 1 spends in any of the actions first to last, or -1.
+    int FramesInRange(int32_t first, int32_t last, int maxFrames);
+    // Side 1 in the air at y.
+    void InTheAir(int16_t y) {
+        P1().y = y;
+        P1().airborne = 1;
+    }
+
+    // Side 1 reacts to `event` of an attack from its right, with the knock-back and reaction
+    // length the hit outcome would have written.
+    void Deliver(int32_t event, int32_t knockX, int32_t knockY, int32_t length);
+
+    // A normal of side 1 run far from side 2 (on a long, high flight when `air`), frame by frame:
+    // its attack flags and counter-hit state, the frames that declared a new hit, the attack
+    // declared first, and the request it ended with (request B for an air normal).
+    struct NormalTrace {
+        std::vector<int32_t> flags;
+        std::vector<int16_t> counterHit;
+        std::vector<int> hitFrames;
+        int32_t attackClass = 0;
+        uint16_t damage = 0;
+        uint8_t level = 0;
+        int32_t endRequest = 0;
+    };
+    NormalTrace TraceNormal(int32_t action, bool air, size_t maxFrames);
+
+    // Side 1 throws side 2 from close by with `throwAction`; side 2 presses its escape (back + C)
+    // on the hold's frame `holdFrame`. True when it escaped.
+    bool EscapesOnHoldFrame(int32_t throwAction, int holdFrame);
 
   private:
     int32_t character_;
     int32_t opponent_;
+};
+
+// A CPU routine on bare records: side 1 thinks, side 2 is its opponent.
+class CpuRig : public ::testing::Test {
+  protected:
+    CpuRig(int32_t character, CpuRoutineFn routine) : character_(character), routine_(routine) {}
+    void SetUp() override { ResetFighters(character_, character_); }
+
+    Fighter* Me() { return &g_battle.fighters[0]; }
+    Fighter* Them() { return &g_battle.fighters[1]; }
+    void Distance(int16_t d) { Them()->x = static_cast<int16_t>(Me()->x + d); }
+    // One run of the routine on fresh keys and commands.
+    void Think();
+    bool Held(int key) { return Me()->input.held[key] != 0; }
+    bool Pressed(int key) { return Me()->input.pressed[key] != 0; }
+    bool Forced(int row) { return Me()->commands[row].ready != 0; }
+
+  private:
+    int32_t character_;
+    CpuRoutineFn routine_;
 };
 
 }  // namespace rig

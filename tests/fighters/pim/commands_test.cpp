@@ -57,14 +57,7 @@ class PimCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(PimCommandTest, ProposesAsItsRowsAndKeysSay) {
     const CommandCase& c = GetParam();
-    ResetPims();
-    Fighter* f = &g_battle.fighters[0];
-    f->airborne = c.airborne ? 1 : 0;
-    f->y = c.airborne ? 6000 : STAGE_FLOOR;
-    f->superGauge = c.gauge;
-    f->action.current = c.current;
-    SetInput(f, c.held, c.pressed);
-    for (int row : c.rows) f->commands[row].ready = 1;
+    Fighter* f = PrepareForCheck(PIM, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
     CommandProposal proposal{};
     PimCommandHook(&g_battle, f, c.slot, &proposal);
     EXPECT_EQ(proposal.actionA, c.actionA);

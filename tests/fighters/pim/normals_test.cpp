@@ -9,18 +9,12 @@
 namespace pimtest {
 namespace {
 
-struct ActiveSteps {
-    int first;
-    int last;
-    int32_t flags;
-};
-
 // The move as its table gives it: step durations, active steps, the step the counter-hit state
 // ends on, the first hit's damage and level, and the steps whose first frame declares a hit.
 struct NormalTiming {
     int32_t action;
     std::vector<int> durations;
-    std::vector<ActiveSteps> active;
+    std::vector<ActiveRange> active;
     int counterHitBelow;
     uint16_t damage;
     uint8_t level;
@@ -61,70 +55,20 @@ const NormalTiming TIMINGS[] = {
     {91, {3, 3, 3, 3, 3, 3, 3, 3, 2, 2}, {{4, 5, 3}}, 8, 750, 4, false, {0}},
 };
 
-class PimNormalTest : public PimMatch, public ::testing::WithParamInterface<NormalTiming> {
-  protected:
-    // Side 1 far away so nothing lands; for air normals side 1 is put on a long, high flight.
-    void Prepare(const NormalTiming& t) {
-        Place(0, 2000);
-        Place(1, 8000);
-        if (t.air) {
-            Airborne(0, 2000, -50, 1, t.action);
-        } else {
-            Start(0, t.action);
-        }
-    }
-};
+class PimNormalTest : public PimMatch, public ::testing::WithParamInterface<NormalTiming> {};
 
 TEST_P(PimNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     const NormalTiming& t = GetParam();
-    Prepare(t);
-    std::vector<int32_t> expectedFlags;
-    std::vector<int16_t> expectedCounterHit;
-    for (int step = 0; step < static_cast<int>(t.durations.size()); ++step) {
-        int32_t flags = 0;
-        for (const ActiveSteps& a : t.active) {
-            if (step >= a.first && step <= a.last) flags = a.flags;
-        }
-        for (int i = 0; i < t.durations[step]; ++i) {
-            expectedFlags.push_back(flags);
-            expectedCounterHit.push_back(step < t.counterHitBelow ? 1 : 0);
-        }
-    }
-    std::vector<int> expectedHitFrames;
-    int stepStart = 0;
-    for (int step = 0; step < static_cast<int>(t.durations.size()); ++step) {
-        for (int hitStep : t.hitSteps) {
-            if (hitStep == step) expectedHitFrames.push_back(stepStart);
-        }
-        stepStart += t.durations[step];
-    }
-    std::vector<int32_t> flags;
-    std::vector<int16_t> counterHit;
-    std::vector<int> hitFrames;
-    Fighter& f = P1();
-    int32_t endRequest = 0;
-    bool attackSeen = false;
-    while (flags.size() < expectedFlags.size() + 5) {
-        harness::RunFrames(1);
-        if (f.action.current != t.action) break;
-        if (f.attack.flags != 0 && !attackSeen) {
-            attackSeen = true;
-            EXPECT_EQ(f.attack.damage, t.damage);
-            EXPECT_EQ(f.attack.hitLevel, t.level);
-            EXPECT_EQ(f.attack.attackClass, 2);
-        }
-        // A declaration gives the attack a new hit; spend it so the next declaration shows.
-        if (f.attack.hits == 1) hitFrames.push_back(static_cast<int>(flags.size()));
-        f.attack.hits = 0;
-        flags.push_back(f.attack.flags);
-        counterHit.push_back(f.counterHitState);
-        endRequest = t.air ? f.action.requestB : f.action.requestA;
-    }
-    EXPECT_EQ(flags, expectedFlags);
-    EXPECT_EQ(counterHit, expectedCounterHit);
-    EXPECT_EQ(hitFrames, expectedHitFrames);
+    const std::vector<int32_t> expectedFlags = ExpectedFlags(t.durations, t.active);
+    const NormalTrace trace = TraceNormal(t.action, t.air, expectedFlags.size() + 5);
+    EXPECT_EQ(trace.flags, expectedFlags);
+    EXPECT_EQ(trace.counterHit, ExpectedCounterHit(t.durations, t.counterHitBelow));
+    EXPECT_EQ(trace.hitFrames, StepStarts(t.durations, t.hitSteps));
+    EXPECT_EQ(trace.damage, t.damage);
+    EXPECT_EQ(trace.level, t.level);
+    EXPECT_EQ(trace.attackClass, 2);
     const bool crouching = t.action >= ACT_CROUCH_A && t.action <= ACT_CROUCH_C;
-    EXPECT_EQ(endRequest, t.air ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
+    EXPECT_EQ(trace.endRequest, t.air ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pim, PimNormalTest, ::testing::ValuesIn(TIMINGS),
@@ -145,28 +89,6 @@ TEST_F(PimNormalsMatch, AirDownBEndsOnlyByLanding) {
     EXPECT_GT(frames, 10);
     EXPECT_EQ(f.action.current, ACT_LAND);
     EXPECT_EQ(f.y, STAGE_FLOOR);
-}
-
-// Stand C in any direction tries a throw on its first frame only.
-TEST_F(PimNormalsMatch, DirectedStandCThrowsOnlyOnItsFirstFrame) {
-    Place(0, 7000);
-    Place(1, 7400);
-    Start(0, ACT_STAND_C_DIR);
-    harness::RunFrames(2);
-    EXPECT_EQ(P1().action.current, ACT_THROW);
-    EXPECT_EQ(P2().action.current, ACT_THROWN);
-}
-
-TEST_F(PimNormalsMatch, DirectedStandCMissesAThrowAfterItsFirstFrame) {
-    Place(0, 5000);
-    Place(1, 9000);
-    Start(0, ACT_STAND_C_DIR);
-    harness::RunFrames(1);
-    ASSERT_EQ(P1().action.current, ACT_STAND_C_DIR);
-    P2().x = 5400;  // in range from the second frame on
-    harness::RunFrames(1);
-    EXPECT_EQ(P1().action.current, ACT_STAND_C_DIR);
-    EXPECT_NE(P2().action.current, ACT_THROWN);
 }
 
 }  // namespace

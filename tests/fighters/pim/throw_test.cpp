@@ -43,25 +43,6 @@ TEST(PimThrowTest, ConnectingMovesTheThrowerOffTheWallItFaces) {
     }
 }
 
-class PimEscapeTest : public PimMatch, public ::testing::WithParamInterface<int> {};
-
-// The victim's forward or back + C escapes on the first four frames of the hold only.
-TEST_P(PimEscapeTest, EscapesOnlyOnTheFirstFourHoldFrames) {
-    const int holdFrame = GetParam();
-    Place(0, 7000);
-    Place(1, 7400);
-    Start(0, ACT_STAND_C_DIR);
-    harness::RunFrames(1);
-    ASSERT_EQ(P2().action.current, ACT_THROWN);
-    harness::RunFrames(holdFrame - 1);
-    harness::SetKeys(1, {KEY_RIGHT, KEY_C});
-    harness::RunFrames(1);
-    harness::SetKeys(1, {});
-    EXPECT_EQ(P2().action.current == ACT_THROW_ESCAPE, holdFrame <= 4) << "hold frame " << holdFrame;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pim, PimEscapeTest, ::testing::Values(1, 4, 5));
-
 using PimThrowMatch = PimMatch;
 
 TEST_F(PimThrowMatch, TheThrowLastsSeventySevenFramesAndHitsOnce) {

@@ -1,0 +1,186 @@
+// jem's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
+// air state and landing, the run and its stop, the back hop, the bursts, the healing D special
+// and the win pose. jem has no air dash.
+#include "fighters/jem/jem.h"
+#include "fighters/shared/tap_defence_movement.h"
+
+namespace {
+
+constexpr int16_t WALK_FORWARD_SPEED = 30;
+constexpr int16_t WALK_BACK_SPEED = -26;
+// Frames of the turns, the landing and the run's stop.
+enum HeldFrames : int32_t { TURN_FRAMES = 5, LAND_FRAMES = 9, DASH_STOP_FRAMES = 8 };
+constexpr uint16_t WIN_LOW_LIFE = 2500;
+constexpr int32_t WIN_LOOP_STEP = 11;  // the high-life pose loops over its last two steps
+
+constexpr PoseSequence CROUCH_DOWN = {
+    .script = &JEM_CROUCH_DOWN, .crouching = true, .step = 1, .tick = 2, .next = ACT_CROUCH};
+constexpr PoseSequence STAND_UP = {
+    .script = &JEM_STAND_UP, .crouching = true, .step = 1, .tick = 2, .next = ACT_STAND};
+
+constexpr JumpStart JUMP_START = {.picture = JEM_JUMP_START, .frames = 4, .stocks = {2, 0, 1, 1}};
+constexpr Picture AirPicture(int row, int offset) {
+    const auto id = static_cast<uint16_t>(JEM_AIR_ROW_FIRST[row] + offset);
+    return {id, id};
+}
+// By variant: up, forward, back, the straight fall of 16, the air burst's drop.
+constexpr JumpLaunchRow JUMP_ROWS[5] = {
+    {0, -138, 5, AirPicture(0, 0)}, {39, -138, 5, AirPicture(1, 0)}, {-39, -138, 5, AirPicture(2, 0)},
+    {0, 0, 5, AirPicture(0, 4)},    {0, 69, 5, AirPicture(0, 6)},
+};
+
+// The air state's six bands of vertical speed, fastest rise first, by row (up, forward, back); the
+// first and the last show two pictures by turns.
+constexpr FixedList<AirBand, 8> AirRow(int row) {
+    constexpr int16_t BELOW[6] = {-39, -19, 0, 20, 40, INT16_MAX};
+    constexpr int FIRST[6] = {0, 2, 3, 4, 5, 6};
+    constexpr int SECOND[6] = {1, 2, 3, 4, 5, 7};
+    FixedList<AirBand, 8> bands;
+    for (int i = 0; i < 6; ++i)
+        bands.items[i] = {BELOW[i], AirPicture(row, FIRST[i]), AirPicture(row, SECOND[i])};
+    bands.count = 6;
+    return bands;
+}
+constexpr AirBands AIR_BANDS = {.rows = {AirRow(0), AirRow(1), AirRow(2)}, .rowOfVariant = {0, 1, 2, 0, 0}};
+
+constexpr DashRun DASH = {.script = &JEM_DASH,
+                          .speed = 111,
+                          .percent = 90,
+                          .dustEvery = 16,
+                          .voice = {.priority = 1, .first = 32, .choices = 2, .percent = 50}};
+
+constexpr HopPictures HOP = {.rising = {JEM_HOP[0], JEM_HOP[1], JEM_HOP[2]},
+                             .falling = {JEM_HOP[0], JEM_HOP[1], JEM_HOP[2]},
+                             .every = 3};
+constexpr BackHop BACK_HOP = {
+    .dx = -59, .dy = -40, .accel = 5, .flight = HOP, .landed = JEM_LAND, .landedFrames = 5};
+
+// The ground burst runs on; the air burst drops at dy 69 (launch 17).
+constexpr BurstMove BURST = {
+    .ground = {.stocks = std::nullopt, .effect = 80, .picture = JEM_BURST, .next = ACT_DASH},
+    .air = {.stocks = Stocks{2, 0, 1, 1}, .effect = 81, .picture = JEM_BURST_AIR, .next = ACT_LAUNCH_BURST},
+};
+
+// The heal: the voice on step 2, the effect on step 3, 24 a frame over steps 3 to 17; D again
+// during step 1 cuts it short.
+constexpr HealingCall HEALING = {.script = &JEM_D_SPECIAL,
+                                 .follow = &JEM_D_SPECIAL_FOLLOW,
+                                 .voiceStep = 2,
+                                 .voice = {.priority = 1, .first = 70, .choices = 2, .percent = 100},
+                                 .effectStep = 3,
+                                 .healFirstStep = 3,
+                                 .healLastStep = 17,
+                                 .healPerFrame = 24,
+                                 .followStep = 1,
+                                 .followFirstTick = 0,
+                                 .followLastTick = 4};
+
+}  // namespace
+
+void JemIntro(Fighter* fighter, ActionBlock* action) {
+    if (action->step == 0 && action->tick == 0) {
+        RequestVoiceRoll(fighter, {.priority = 1, .first = 48, .choices = 2, .percent = 100});
+    }
+    DeclareStill(fighter, false, StepPicture(JEM_INTRO, action->step), UNTOUCHABLE);
+    EndOrClose(fighter, OnLastTick(JEM_INTRO, action->step, action->tick));
+    AdvanceScript(JEM_INTRO, &action->step, &action->tick);
+}
+
+void JemStand(Fighter* fighter, ActionBlock* action) {
+    StandAction(fighter, action, JEM_STAND, 0);
+}
+
+void JemTurn(Fighter* fighter, ActionBlock* action) {
+    HoldAction(fighter, action, false, JEM_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_STAND);
+}
+
+void JemWalkForward(Fighter* fighter, ActionBlock* action) {
+    WalkAction(fighter, action, JEM_WALK_FORWARD, WALK_FORWARD_SPEED);
+}
+
+void JemWalkBack(Fighter* fighter, ActionBlock* action) {
+    WalkAction(fighter, action, JEM_WALK_BACK, WALK_BACK_SPEED);
+}
+
+void JemCrouchDown(Fighter* fighter, ActionBlock* action) {
+    PoseSequenceAction(fighter, action, CROUCH_DOWN);
+}
+
+void JemCrouch(Fighter* fighter, ActionBlock* action) {
+    CrouchAction(fighter, JEM_CROUCH);
+}
+
+void JemStandUp(Fighter* fighter, ActionBlock* action) {
+    PoseSequenceAction(fighter, action, STAND_UP);
+}
+
+void JemCrouchTurn(Fighter* fighter, ActionBlock* action) {
+    HoldAction(fighter, action, true, JEM_CROUCH_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_CROUCH);
+}
+
+void JemJumpStart(Fighter* fighter, ActionBlock* action) {
+    JumpStartAction(fighter, action, JUMP_START);
+}
+
+void JemJumpLaunch(Fighter* fighter, ActionBlock* action) {
+    JumpLaunchAction(fighter, action, JUMP_ROWS);
+}
+
+void JemLandFromAir(Fighter* fighter) {
+    LandFromAirWith(fighter, JEM_LAND);
+}
+
+void JemAirborne(Fighter* fighter, ActionBlock* action) {
+    AirborneAction(fighter, action, AIR_BANDS, JemLandFromAir);
+}
+
+void JemLand(Fighter* fighter, ActionBlock* action) {
+    HoldAction(fighter, action, false, JEM_LAND, FREE, LAND_FRAMES, ACT_STAND);
+}
+
+void JemDash(Fighter* fighter, ActionBlock* action) {
+    DashAction(fighter, action, DASH);
+}
+
+void JemDashStop(Fighter* fighter, ActionBlock* action) {
+    DashStopAction(fighter, action, JEM_DASH_STOP, DASH_STOP_FRAMES);
+}
+
+void JemBackdash(Fighter* fighter, ActionBlock* action) {
+    BackHopAction(fighter, action, BACK_HOP);
+}
+
+void JemBurst(Fighter* fighter, ActionBlock* action) {
+    BurstAction(fighter, BURST, false);
+}
+
+void JemBurstAir(Fighter* fighter, ActionBlock* action) {
+    BurstAction(fighter, BURST, true);
+}
+
+void JemDSpecial(Fighter* fighter, ActionBlock* action) {
+    HealingCallAction(fighter, HEALING);
+}
+
+void JemDSpecialFollow(Fighter* fighter, ActionBlock* action) {
+    HealingFollowAction(fighter, action, HEALING);
+}
+
+void JemWinPose(Fighter* fighter, ActionBlock* action) {
+    if (action->step == 0 && action->tick == 0) {
+        RequestVoiceRoll(fighter, {.priority = 1, .first = 50, .choices = 2, .percent = 100});
+    }
+    const bool high = fighter->life > WIN_LOW_LIFE;
+    const FrameScript& script = high ? JEM_WIN_HIGH : JEM_WIN_LOW;
+    DeclareStop(fighter);
+    PostureStanding(fighter);
+    ShowPicture(fighter, StepPicture(script, action->step), MOVE_PRIORITY, 1);
+    SetAttackFlags(fighter, 0);
+    DeclareMoveDefence(fighter, UNTOUCHABLE);
+    WindowCleared(fighter);
+    if (high) {
+        AdvanceLoop(script, &action->step, &action->tick, WIN_LOOP_STEP);
+    } else {
+        AdvanceScript(script, &action->step, &action->tick);
+    }
+}

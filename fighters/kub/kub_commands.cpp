@@ -1,0 +1,91 @@
+// kub's own command checks: the three command normals, the D special, the specials, their gauge
+// versions and the super. An ally still out blocks the 236 family and the D special.
+#include "fighters/kub/kub.h"
+#include "fighters/shared/command_rows.h"
+#include "fighters/shared/input_checks.h"
+
+namespace {
+
+constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
+
+bool OnGround(const Fighter* fighter) {
+    return fighter->airborne == 0;
+}
+
+// kub's specials all carry the motion: the row's action when the row is recognised.
+bool Propose(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
+    return ProposeByRow(fighter, proposal, row, action, PROPOSE_CARRYING);
+}
+
+// The same, only while no ally is out.
+bool ProposeCall(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
+    return !KubObjectIsOut(fighter) && Propose(fighter, proposal, row, action);
+}
+
+// The same, unless `action` already runs.
+bool ProposeAnew(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
+    return !InAction(fighter, action) && Propose(fighter, proposal, row, action);
+}
+
+}  // namespace
+
+void KubForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && KeyHeld(fighter, KEY_FORWARD) &&
+        !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, PROPOSE_CARRYING);
+    }
+}
+
+void KubDownForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && KeyHeld(fighter, KEY_FORWARD) &&
+        KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, PROPOSE_CARRYING);
+    }
+}
+
+void KubAirDownCCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (KeyPressed(fighter, KEY_C) && fighter->airborne == 1 && HasStocks(fighter, 0, 0, 1, 0) &&
+        !KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_BACK) && KeyHeld(fighter, KEY_DOWN)) {
+        SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, PROPOSE_TAKE);
+    }
+}
+
+void KubDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    // D during the D special proposes nothing, though its second step opens this slot.
+    if (!KeyHeld(fighter, KEY_NEUTRAL) || !KeyPressed(fighter, KEY_D) || InAction(fighter, ACT_D_SPECIAL) ||
+        !OnGround(fighter) || KubObjectIsOut(fighter)) {
+        return;
+    }
+    if (fighter->y != STAGE_FLOOR) {
+        FatalCheck(1);  // a fighter on the ground stands on the floor
+        return;
+    }
+    SetCommandProposal(proposal, ACT_D_SPECIAL, 0, PROPOSE_SPECIAL);
+}
+
+void KubSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!OnGround(fighter)) return;
+    Propose(fighter, proposal, ROWS_623.a, ACT_SPECIAL2_LIGHT) ||
+        Propose(fighter, proposal, ROWS_623.b, ACT_SPECIAL2_HEAVY) ||
+        Propose(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_HEAVY) ||
+        ProposeCall(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT) ||
+        ProposeCall(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY) ||
+        ProposeCall(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY) ||
+        Propose(fighter, proposal, ROWS_214.a, ACT_SPECIAL3_LIGHT) ||
+        Propose(fighter, proposal, ROWS_214.b, ACT_SPECIAL3_HEAVY) ||
+        Propose(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_HEAVY);
+}
+
+void KubGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!OnGround(fighter) || fighter->superGauge < GAUGE_SPECIAL_COST) return;
+    ProposeAnew(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE) ||
+        (!KubObjectIsOut(fighter) && ProposeAnew(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE)) ||
+        ProposeAnew(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_GAUGE);
+}
+
+void KubSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (OnGround(fighter) && fighter->superGauge >= SUPER_COST) {
+        ProposeAnew(fighter, proposal, ROW_63214_C, ACT_SUPER);
+    }
+}

@@ -1,0 +1,162 @@
+// kub's hook tables: what each switch rejects, roster slot 12 sharing kub's data but no code,
+// and the art those tables name.
+#include <gtest/gtest.h>
+
+#include "battle/dispatch.h"
+#include "battle/engine.h"
+#include "battle/fighter_data.h"
+#include "fighters/kub/kub_test.h"
+#include "fighters/shared/art_generator.h"
+#include "fighters/shared/normal_move.h"
+
+namespace kubtest {
+namespace {
+
+bool EvenSpecial(int32_t id) {
+    return id >= 96 && id <= 114 && id % 2 == 0;
+}
+
+// kub has no air throw and no grabs: only 5-7, 13-39 and 41.
+TEST(KubHookTest, TheEventHookRejectsTheEventsKubNeverGets) {
+    for (int32_t event = 0; event <= 55; ++event) {
+        ResetKubs();
+        Fighter* f = &g_battle.fighters[0];
+        f->knockbackX = 300;
+        f->knockbackY = 300;
+        f->reactionFrames = 2;
+        KubEventHook(&g_battle, f, event, 0);
+        const bool reacts = (event >= 5 && event <= 7) || (event >= 13 && event <= 39) || event == 41;
+        EXPECT_EQ(Failed(), !reacts) << "event " << event;
+    }
+}
+
+TEST(KubHookTest, TheStartHookRejectsWhatKubNeverStartsAsARequestA) {
+    for (int32_t id = 0; id <= ACTION_ID_LIMIT; ++id) {
+        ResetKubs();
+        Fighter* f = &g_battle.fighters[0];
+        f->action.current = id;
+        KubActionStartHook(&g_battle, f, &f->action);
+        const bool rejected =
+            id < 1 || id > 119 || (id >= 27 && id <= 32) || id == 85 || id == 94 || EvenSpecial(id);
+        EXPECT_EQ(Failed(), rejected) << "action " << id;
+    }
+}
+
+TEST(KubHookTest, TheRunHookRejectsTheActionsKubHasNot) {
+    for (int32_t id : {0, 27, 32, 36, 51, 85, 92, 94, 96, 114, 120}) {
+        ResetKubs();
+        Fighter* f = &g_battle.fighters[0];
+        f->action.current = id;
+        ResetDeclarations();
+        KubActionRunHook(&g_battle, f);
+        EXPECT_TRUE(Failed()) << "action " << id;
+    }
+}
+
+TEST(KubHookTest, TheCommandHookRejectsSlotsPastTwenty) {
+    ResetKubs();
+    CommandProposal proposal{};
+    KubCommandHook(&g_battle, &g_battle.fighters[0], 21, &proposal);
+    EXPECT_TRUE(Failed());
+}
+
+// Slot 12 is kub's pictures and voices without kub's code: every hook of it is an error.
+TEST(KubHookTest, SlotTwelveHasNoCode) {
+    for (int hook = 0; hook < 3; ++hook) {
+        harness::ResetRecords(12, KUB);
+        Fighter* f = &g_battle.fighters[0];
+        f->action.current = ACT_STAND;
+        if (hook == 0) CallActionRunHook(&g_battle, f);
+        if (hook == 1) CallActionStartHook(&g_battle, f);
+        if (hook == 2) DeliverEvent(f, EVT_GUARD_STAND, 0);
+        EXPECT_TRUE(Failed()) << "hook " << hook;
+    }
+    EXPECT_EQ(FighterFrameBoxes(12, 303), FighterFrameBoxes(KUB, 303));
+    EXPECT_EQ(FighterSpriteGeometry(12, 311), FighterSpriteGeometry(KUB, 311));
+}
+
+// ---- the art the Parts name ---------------------------------------------------------------------
+
+bool Present(const HitBox& box) {
+    return box.halfWidth > 0 && box.halfHeight > 0;
+}
+
+TEST(KubArtTest, TheCountsAreTheRosters) {
+    EXPECT_EQ(FighterImageCounts[KUB], 312);
+    EXPECT_EQ(FighterFrameBoxCounts[KUB], 400);
+    EXPECT_EQ(FighterSpriteGeometry(KUB, 311)->width, 256);  // the cut-in portrait
+}
+
+const FrameScript* const SCRIPTS[] = {
+    &KUB_INTRO_LONG, &KUB_INTRO_SHORT, &KUB_STAND,     &KUB_WALK_FORWARD,   &KUB_WALK_BACK,
+    &KUB_DASH,       &KUB_WIN_OPENING, &KUB_WIN_LOOP,  &KUB_D_SPECIAL,      &KUB_D_SPECIAL_FOLLOW,
+    &KUB_STAND_A,    &KUB_STAND_B,     &KUB_STAND_C,   &KUB_CROUCH_A,       &KUB_CROUCH_B,
+    &KUB_CROUCH_C,   &KUB_AIR_A,       &KUB_AIR_B,     &KUB_AIR_C,          &KUB_DASH_A,
+    &KUB_HOP_KICK,   &KUB_DASH_C,      &KUB_FORWARD_B, &KUB_DOWN_FORWARD_B, &KUB_THROW,
+};
+
+TEST(KubArtTest, EveryScriptedPictureAndBoxSetExists) {
+    const int32_t portrait = FighterImageCounts[KUB] - 1;
+    for (const FrameScript* script : SCRIPTS) {
+        for (int32_t i = 0; i < script->count; ++i) {
+            const ScriptStep& step = script->steps[i];
+            EXPECT_LT(step.sprite, portrait);
+            const FrameBoxes* set = FighterFrameBoxes(KUB, step.box);
+            ASSERT_NE(set, nullptr) << "box set " << step.box;
+            EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
+            EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
+            EXPECT_TRUE(Present(set->boxes[BOX_ATTACK_FIRST])) << "box set " << step.box;
+        }
+    }
+    for (const FrameScript& script : KUB_RUNNER_SCRIPTS) {
+        for (int32_t i = 0; i < script.count; ++i) {
+            EXPECT_EQ(SpriteArtRange(KUB, script.steps[i].sprite).posture, POSTURE_OBJECT);
+        }
+    }
+}
+
+// The engine's common poses of kub: its hit, launched and lying pictures.
+TEST(KubArtTest, ThePosePicturesAreThoseOfTheReactions) {
+    ResetKubs();
+    Fighter* f = &g_battle.fighters[0];
+    const int32_t sprites[13] = {87, 88, 89, 90, 91, 92, 102, 103, 93, 94, 95, 92, 97};
+    const int32_t boxes[13] = {83, 84, 85, 86, 87, 88, 98, 99, 89, 90, 91, 92, 93};
+    for (int pose = 0; pose < 13; ++pose) {
+        EXPECT_EQ(PoseSprite(f, pose), sprites[pose]);
+        EXPECT_EQ(PoseFrameBox(f, pose), boxes[pose]);
+        EXPECT_NE(BoxSetArtRange(KUB, boxes[pose]).posture, POSTURE_OBJECT);
+    }
+}
+
+// Each normal's active steps show box sets with the move's reach; its other steps only a fist.
+TEST(KubArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
+    for (int32_t action : {75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 86, 87, 88, 89, 90, 91}) {
+        const NormalMove* n = KubNormalFor(action);
+        ASSERT_NE(n, nullptr);
+        for (int32_t step = 0; step < n->script->count; ++step) {
+            bool active = false;
+            for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
+            const ArtReach reach = BoxSetArtRange(KUB, n->script->steps[step].box).reach;
+            EXPECT_EQ(reach != REACH_NONE, active) << "action " << action << " step " << step;
+        }
+    }
+}
+
+// The ids the Parts fix: the throw's, the runners', the projectiles' (box = sprite - 7) and the
+// shock wave's, each with its posture and reach.
+TEST(KubArtTest, TheObjectsAndTheThrowStandWhereTheyAreNamed) {
+    for (int32_t phase = 0; phase < KUB_THROW.count; ++phase) {
+        EXPECT_EQ(KUB_THROW.steps[phase].sprite, 191 + phase);
+        EXPECT_EQ(KUB_THROW.steps[phase].box, 184 + phase);
+    }
+    for (int32_t sprite : {270, 273, 280, 283, 293, 296}) {
+        EXPECT_EQ(BoxSetArtRange(KUB, sprite - 7).reach, REACH_PROJECTILE) << "sprite " << sprite;
+        EXPECT_EQ(SpriteArtRange(KUB, sprite).reach, REACH_PROJECTILE) << "sprite " << sprite;
+    }
+    for (int32_t box = 292; box <= 303; ++box) EXPECT_EQ(BoxSetArtRange(KUB, box).reach, REACH_SHOCKWAVE);
+    EXPECT_EQ(BoxSetArtRange(KUB, KUB_RUNNER_BOX).posture, POSTURE_OBJECT);
+    EXPECT_EQ(BoxSetArtRange(KUB, KUB_HEALER_BOX).posture, POSTURE_OBJECT);
+}
+
+}  // namespace
+}  // namespace kubtest
