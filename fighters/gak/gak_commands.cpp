@@ -1,15 +1,15 @@
 // Gak's own command checks: the jump slot with its air dashes, the specials (the 623 family also
 // in the air), the gauge specials and the super.
 #include "fighters/gak/gak.h"
+#include "fighters/shared/command_checks.h"
+#include "fighters/shared/command_rows.h"
 #include "fighters/shared/gauge_guard_family.h"
-#include "fighters/shared/input_checks.h"
 
 namespace {
 
 constexpr int16_t AIR_SPECIAL_LINE = 7280;  // air specials only above it
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-constexpr int32_t ROW_SUPER = 50;  // 236 236 + C
 
 struct SpecialRow {
     int32_t row;
@@ -18,8 +18,7 @@ struct SpecialRow {
 
 // Only the 623 family is done in the air.
 constexpr SpecialRow AIR_SPECIALS[] = {
-    {13, ACT_SPECIAL2_LIGHT}, {14, ACT_SPECIAL2_HEAVY}, {15, ACT_SPECIAL2_HEAVY}};
-constexpr int32_t ROW_623C = 15;
+    {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY}};
 
 bool AirSpecialAllowed(Fighter* fighter) {
     return fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
@@ -47,12 +46,12 @@ void GakGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     } else if (fighter->airborne == 1 && fighter->superGauge >= GAUGE_SPECIAL_COST &&
                AirSpecialAllowed(fighter)) {
         // In the air the gauge 623 is taken even while it runs.
-        ProposeByRow(fighter, proposal, ROW_623C, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
+        ProposeByRow(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
     }
 }
 
 void GakSuperCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0 && fighter->superGauge >= SUPER_COST && !InAction(fighter, ACT_SUPER)) {
-        ProposeByRow(fighter, proposal, ROW_SUPER, ACT_SUPER, PROPOSE_CARRYING);
+        ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_CARRYING);
     }
 }

@@ -1,17 +1,11 @@
 #include "fighters/shared/gauge_guard_family.h"
 
-#include "fighters/shared/frame_script.h"
+#include "fighters/shared/command_checks.h"
+#include "fighters/shared/command_rows.h"
 #include "fighters/shared/gauge_guard.h"
-#include "fighters/shared/input_checks.h"
 
 namespace {
 
-constexpr int32_t ROW_DASH = 0;      // 6 5 6
-constexpr int32_t ROW_BACKDASH = 4;  // 4 5 4
-constexpr int32_t ROW_BURST = 5;     // 2 5 2 + D
-constexpr uint16_t WIN_POSE_CLOCK = 300;
-constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
-constexpr int16_t AIR_ACTION_LINE = 6600;  // air jumps and air dashes only above it
 constexpr uint16_t BURST_COST = 1000;
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 
@@ -22,38 +16,20 @@ struct SpecialRow {
 
 // The ground specials in the order they are tried: 623, 236, 214, each with A, B, then C.
 constexpr SpecialRow GROUND_SPECIALS[] = {
-    {13, ACT_SPECIAL2_LIGHT}, {14, ACT_SPECIAL2_HEAVY}, {15, ACT_SPECIAL2_HEAVY},
-    {6, ACT_SPECIAL1_LIGHT},  {7, ACT_SPECIAL1_HEAVY},  {8, ACT_SPECIAL1_HEAVY},
-    {9, ACT_SPECIAL3_LIGHT},  {10, ACT_SPECIAL3_HEAVY}, {11, ACT_SPECIAL3_HEAVY}};
+    {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY},
+    {ROWS_236.a, ACT_SPECIAL1_LIGHT}, {ROWS_236.b, ACT_SPECIAL1_HEAVY}, {ROWS_236.c, ACT_SPECIAL1_HEAVY},
+    {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY}};
 // The C versions with a gauge level.
 constexpr SpecialRow GAUGE_SPECIALS[] = {
-    {15, ACT_SPECIAL2_GAUGE}, {8, ACT_SPECIAL1_GAUGE}, {11, ACT_SPECIAL3_GAUGE}};
-
-bool Doing(const Fighter* fighter, int32_t action) {
-    return fighter->action.current == action;
-}
-
-void ProposeA(CommandProposal* proposal, int32_t action, int32_t flags) {
-    SetCommandProposal(proposal, action, 0, flags);
-}
-
-void ProposeB(CommandProposal* proposal, int32_t action) {
-    SetCommandProposal(proposal, 0, action, PROPOSE_TAKE);
-}
-
-// Proposes `action` unless it runs already (so that it goes on with its count).
-void ProposeUnlessDoing(const Fighter* fighter, CommandProposal* proposal, int32_t action) {
-    if (!Doing(fighter, action)) ProposeA(proposal, action, PROPOSE_CARRYING);
-}
+    {ROWS_623.c, ACT_SPECIAL2_GAUGE}, {ROWS_236.c, ACT_SPECIAL1_GAUGE}, {ROWS_214.c, ACT_SPECIAL3_GAUGE}};
 
 bool GaugeGuardAsked(const Fighter* fighter) {
     return KeyHeld(fighter, KEY_D) && fighter->superGauge >= GAUGE_GUARD_COST;
 }
 
-int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32_t neither) {
-    if (KeyHeld(fighter, KEY_FORWARD)) return forward;
-    if (KeyHeld(fighter, KEY_BACK)) return back;
-    return neither;
+// Proposes `action` (carrying the motion) unless it runs already, so that it goes on with its count.
+void GoOnOrPropose(const Fighter* fighter, CommandProposal* proposal, int32_t action) {
+    ProposeUnlessDoing(fighter, proposal, action, PROPOSE_CARRYING);
 }
 
 // Back against a threat in the air: the air guard, or with D and the gauge the air gauge guard,
@@ -61,10 +37,10 @@ int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32
 void AirGuard(Fighter* fighter, CommandProposal* proposal) {
     if (!HasStocks(fighter, 0, 0, 1, 0) || fighter->action.variant >= 5) return;
     if (GaugeGuardAsked(fighter)) {
-        if (Doing(fighter, ACT_AIRBORNE) || Doing(fighter, ACT_GUARD_AIR))
-            ProposeB(proposal, ACT_GAUGE_GUARD_AIR);
-    } else if (Doing(fighter, ACT_AIRBORNE) || Doing(fighter, ACT_GAUGE_GUARD_AIR)) {
-        ProposeB(proposal, ACT_GUARD_AIR);
+        if (InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR))
+            ProposeB(proposal, ACT_GAUGE_GUARD_AIR, PROPOSE_TAKE);
+    } else if (InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GAUGE_GUARD_AIR)) {
+        ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
     }
 }
 
@@ -72,7 +48,8 @@ void AirGuard(Fighter* fighter, CommandProposal* proposal) {
 // motion decided the check (whether or not it proposed).
 bool AirDash(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
     if (!CommandReady(fighter, row) || fighter->y >= AIR_ACTION_LINE) return false;
-    if ((Doing(fighter, ACT_AIRBORNE) || Doing(fighter, ACT_GUARD_AIR)) && HasStocks(fighter, 0, 1, 0, 0)) {
+    if ((InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR)) &&
+        HasStocks(fighter, 0, 1, 0, 0)) {
         ProposeA(proposal, action, PROPOSE_SPECIAL);
         ResetCommand(fighter, row);
     }
@@ -102,7 +79,8 @@ bool ProposeGroundSpecial(Fighter* fighter, CommandProposal* proposal) {
 bool ProposeGroundGaugeSpecial(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < GAUGE_SPECIAL_COST) return false;
     for (const SpecialRow& s : GAUGE_SPECIALS) {
-        if (!Doing(fighter, s.action) && ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) {
+        if (!InAction(fighter, s.action) &&
+            ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) {
             return true;
         }
     }
@@ -114,49 +92,48 @@ void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         FatalCheck(1);
         return;
     }
-    const uint16_t clock = battle->roundEndClock;
-    if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
+    if (WinPoseOffered(battle)) {
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
     if (CommandReady(fighter, ROW_DASH)) {
         // While running the command stays recognised until its ready count runs out.
-        if (!Doing(fighter, ACT_DASH)) {
+        if (!InAction(fighter, ACT_DASH)) {
             ProposeA(proposal, ACT_DASH, PROPOSE_SPECIAL);
             ResetCommand(fighter, ROW_DASH);
         }
         return;
     }
     if (CommandReady(fighter, ROW_BACKDASH)) {
-        if (!Doing(fighter, ACT_BACKDASH)) {
+        if (!InAction(fighter, ACT_BACKDASH)) {
             ProposeA(proposal, ACT_BACKDASH, PROPOSE_SPECIAL);
             ResetCommand(fighter, ROW_BACKDASH);
         }
         return;
     }
     if (KeyHeld(fighter, KEY_DOWN)) {
-        if (Doing(fighter, ACT_DASH)) {
+        if (InAction(fighter, ACT_DASH)) {
             ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
         } else if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
-            ProposeUnlessDoing(fighter, proposal,
-                               GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_CROUCH : ACT_GUARD_CROUCH);
-        } else if (!Doing(fighter, ACT_CROUCH_DOWN) && !Doing(fighter, ACT_CROUCH) &&
-                   !Doing(fighter, ACT_CROUCH_TURN)) {
+            GoOnOrPropose(fighter, proposal,
+                          GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_CROUCH : ACT_GUARD_CROUCH);
+        } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
+                   !InAction(fighter, ACT_CROUCH_TURN)) {
             ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
         }
         return;
     }
     if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!Doing(fighter, ACT_DASH)) ProposeUnlessDoing(fighter, proposal, ACT_WALK_FORWARD);
+        if (!InAction(fighter, ACT_DASH)) GoOnOrPropose(fighter, proposal, ACT_WALK_FORWARD);
         return;
     }
     if (KeyHeld(fighter, KEY_BACK)) {
-        if (Doing(fighter, ACT_DASH)) return;
+        if (InAction(fighter, ACT_DASH)) return;
         if (OpponentIsAttacking(fighter)) {
-            ProposeUnlessDoing(fighter, proposal,
-                               GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_STAND : ACT_GUARD_STAND);
+            GoOnOrPropose(fighter, proposal,
+                          GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_STAND : ACT_GUARD_STAND);
         } else {
-            ProposeUnlessDoing(fighter, proposal, ACT_WALK_BACK);
+            GoOnOrPropose(fighter, proposal, ACT_WALK_BACK);
         }
         return;
     }
@@ -202,21 +179,21 @@ void GaugeGuardJumpCommand(Fighter* fighter, CommandProposal* proposal, bool air
     }
     if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
         AirGuard(fighter, proposal);
-    } else if (Doing(fighter, ACT_GAUGE_GUARD_AIR) || Doing(fighter, ACT_GUARD_AIR)) {
+    } else if (InAction(fighter, ACT_GAUGE_GUARD_AIR) || InAction(fighter, ACT_GUARD_AIR)) {
         // Air guard and air gauge guard end as soon as back is released or the threat ends.
-        ProposeB(proposal, ACT_AIRBORNE);
+        ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
     }
 }
 
 void GakBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < BURST_COST ||
-        (!KeyPressed(fighter, KEY_BC) && !CommandReady(fighter, ROW_BURST))) {
+        (!KeyPressed(fighter, KEY_BC) && !CommandReady(fighter, ROW_DOWN_DOWN_D))) {
         return;
     }
     // On the floor line the ground burst is taken, whatever the airborne byte says.
     const bool air = fighter->airborne == 1 && fighter->y < STAGE_FLOOR;
     ProposeA(proposal, air ? ACT_BURST_AIR : ACT_BURST, PROPOSE_FACING);
-    ResetCommand(fighter, ROW_BURST);
+    ResetCommand(fighter, ROW_DOWN_DOWN_D);
 }
 
 void GakFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
@@ -260,5 +237,5 @@ void GakFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
             }
             return;
     }
-    if (next != 0) ProposeB(proposal, next);
+    if (next != 0) ProposeB(proposal, next, PROPOSE_TAKE);
 }
