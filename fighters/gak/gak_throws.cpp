@@ -176,10 +176,10 @@ void GakAirThrowAction(Fighter* fighter, ActionBlock* action) {
 // victim to being held, with its escape slot open for the next frame.
 void GakAirThrowReaction(Fighter* fighter) {
     StartThrow(fighter, {.wallLimit = HOLD_LIMIT,
+                         .airborne = true,
                          .picture = AIR_THROW_HOLD,
                          .priority = 3,
                          .action = ACT_AIR_THROW,
                          .escapable = true,
-                         .victim = {.ahead = 450, .airborne = true},
-                         .airborne = true});
+                         .victim = {.ahead = 450, .airborne = true}});
 }

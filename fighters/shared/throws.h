@@ -52,7 +52,6 @@ struct ThrowStart {
     int32_t action;
     bool escapable;  // the victim's slot 20 opens (its throw escape)
     HeldAt victim = {.ahead = 450};
-    bool airborne = false;  // an air throw: the thrower stays airborne
 };
 void StartThrow(Fighter* thrower, const ThrowStart& start);
 
