@@ -2,18 +2,15 @@
 // the command normals, the specials (the 236 family also in the air), the gauge specials and the
 // super, whose check also records the super's chosen ending while it runs.
 #include "fighters/fid/fid.h"
+#include "fighters/shared/command_checks.h"
+#include "fighters/shared/command_rows.h"
 #include "fighters/shared/gauge_guard_family.h"
-#include "fighters/shared/input_checks.h"
 
 namespace {
 
 constexpr int16_t AIR_SPECIAL_LINE = 7280;  // air specials only above it
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-constexpr int32_t ROW_236A = 6;
-constexpr int32_t ROW_236B = 7;
-constexpr int32_t ROW_236C = 8;
-constexpr int32_t ROW_SUPER = 48;  // 63214 + C
 
 bool AirSpecialAllowed(Fighter* fighter) {
     return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
@@ -56,9 +53,9 @@ void FidSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         ProposeGroundSpecial(fighter, proposal);
     } else if (AirSpecialAllowed(fighter)) {
         // Only the 236 family is done in the air.
-        ProposeAirProjectile(fighter, proposal, ROW_236A, ACT_SPECIAL1_LIGHT) ||
-            ProposeAirProjectile(fighter, proposal, ROW_236B, ACT_SPECIAL1_HEAVY) ||
-            ProposeAirProjectile(fighter, proposal, ROW_236C, ACT_SPECIAL1_HEAVY);
+        ProposeAirProjectile(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT) ||
+            ProposeAirProjectile(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY) ||
+            ProposeAirProjectile(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY);
     }
 }
 
@@ -66,7 +63,7 @@ void FidGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {
         ProposeGroundGaugeSpecial(fighter, proposal);
     } else if (AirSpecialAllowed(fighter) && fighter->superGauge >= GAUGE_SPECIAL_COST) {
-        ProposeAirProjectile(fighter, proposal, ROW_236C, ACT_SPECIAL1_GAUGE);
+        ProposeAirProjectile(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE);
     }
 }
 
@@ -89,6 +86,6 @@ void FidSuperCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (fighter->superGauge >= SUPER_COST && (fighter->airborne == 0 || HasStocks(fighter, 0, 0, 0, 1))) {
-        ProposeByRow(fighter, proposal, ROW_SUPER, ACT_SUPER, PROPOSE_SPECIAL);
+        ProposeByRow(fighter, proposal, ROW_63214_C, ACT_SUPER, PROPOSE_SPECIAL);
     }
 }

@@ -54,10 +54,10 @@ constexpr GroundTable GROUND = {
     .standUp = MakeScript(STAND_UP),
     .standUpFrames = 6,
     .standUpCrouching = false,
-    // A dust cloud every frame whose counter (0 first) is a multiple of 10.
+    // A dust cloud whenever the images' counter (0 first, winding back to 6) is a multiple of 10.
     .dash = {.speed = 147,
              .images = {.script = MakeScript(DASH), .loopStep = 1, .counted = true},
-             .dust = {.first = 1, .every = 10, .sound = 1, .inFront = false},
+             .dust = {.first = 1, .every = 10, .sound = 1, .inFront = false, .onImageTime = true},
              .startSound = -1},
     .dashStop = {21, 12},
     .backdash = {.kind = BACKDASH_HOP,

@@ -88,6 +88,8 @@ void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
 // The step shown `time` frames into a script run without a loop (the last one past its end).
 const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time);
+// The other way round: the frames a run has spent before reaching `step` at `tick`.
+int32_t ScriptTimeAt(const FrameScript& script, int32_t step, int32_t tick);
 
 // When a fighter's scripted routines advance their place: after the frame's declarations, so
 // each step shows for its whole duration ("advance last"), or before them, so the first step of
