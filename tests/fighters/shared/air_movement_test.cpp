@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t FID = 10;
 
 struct JumpCase {
     const char* name;
@@ -20,7 +21,7 @@ struct JumpCase {
     int16_t dy;            // the launch's first move up (dy + accel)
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}, {"fid", FID, 1, -171}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -55,6 +56,9 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
     {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
     {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
+    {"fid_forward", FID, ACT_AIR_JUMP_FORWARD, 49, -171},
+    {"fid_back", FID, ACT_AIR_JUMP_BACK, -49, -171},
+    {"fid_burst_row_drops", FID, ACT_LAUNCH_BURST, 0, 95, 1000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -84,13 +88,24 @@ struct BandCase {
 };
 
 const BandCase BANDS[] = {
-    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},        {"dov_rising", DOV, 0, -119, 1, 34, 31},
-    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},          {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
-    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},  {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
-    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35}, {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
-    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},         {"gak_rising", GAK, 0, -69, 1, 30, 23},
-    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},          {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
+    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},
+    {"dov_rising", DOV, 0, -119, 1, 34, 31},
+    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},
+    {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
+    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},
+    {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
+    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35},
+    {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},
+    {"gak_rising", GAK, 0, -69, 1, 30, 23},
+    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},
+    {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
     {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
+    {"fid_rising_fast", FID, 0, -70, 1, 25, 16},
+    {"fid_rising", FID, 0, -69, 1, 26, 17},
+    {"fid_forward_apex", FID, 1, 9, 1, 34, 29},
+    {"fid_back_falling", FID, 2, 50, 1, 30, 43},
+    {"fid_falling_fast_second", FID, 0, 50, 6, 31, 22},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t FID = 10;
 
 struct RecoveryCase {
     const char* name;
@@ -178,7 +179,8 @@ struct KnockdownCase {
     int getUpFrames;
 };
 
-const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24}, {"gak", GAK, 20, 25, 10}};
+const KnockdownCase KNOCKDOWNS[] = {
+    {"dov", DOV, 20, 25, 24}, {"gak", GAK, 20, 25, 10}, {"fid", FID, 20, 25, 15}};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
