@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/engine.h"
 #include "fighters/fid/fid_test.h"
 
 namespace fidtest {
@@ -136,6 +137,53 @@ TEST_F(FidNormalsMatch, TheDiveLastsUntilItLands) {
     EXPECT_GT(frames, 5);
     EXPECT_EQ(P1().action.current, ACT_LAND);
     EXPECT_EQ(P1().y, STAGE_FLOOR);
+}
+
+// Slot 9 is walked before slot 2: in the air forward and A dive while stock 2 lasts, and without
+// it neither the dive nor the air A comes.
+TEST_F(FidNormalsMatch, ForwardAInTheAirDivesOnlyWithItsStock) {
+    for (const auto& [stock, expected] :
+         {std::pair<uint8_t, int32_t>{1, ACT_COMMAND_NORMAL_2}, {0, ACT_AIRBORNE}}) {
+        Place(0, 2000);
+        Place(1, 8000);
+        Airborne(0, 3000, -20, 1);
+        harness::RunFrames(1);
+        P1().stocks[2] = stock;
+        harness::SetKeys(0, {KEY_RIGHT, KEY_A});
+        harness::RunFrames(2);
+        harness::SetKeys(0, {});
+        EXPECT_EQ(P1().action.current, expected) << "stock " << int{stock};
+        harness::RunFrames(200);
+    }
+}
+
+// A dive that made contact opens slot 9 again: forward and A dive anew before landing; one that
+// missed keeps diving.
+TEST_F(FidNormalsMatch, ADiveThatMadeContactDivesAgain) {
+    for (const auto& [opponentAt, again] : {std::pair<int16_t, bool>{7300, true}, {12000, false}}) {
+        Place(0, 6500);
+        Place(1, opponentAt);
+        Airborne(0, 6200, 0, 1, ACT_COMMAND_NORMAL_2);
+        int frames = 0;
+        while (frames < 40 && P2().action.current == ACT_STAND) {
+            harness::RunFrames(1);
+            ++frames;
+        }
+        harness::RunFrames(1);  // the contact's freeze starts
+        while (frames < 60 && FighterIsFrozen(&P1())) {
+            harness::RunFrames(1);
+            ++frames;
+        }
+        ASSERT_EQ(P1().action.current, ACT_COMMAND_NORMAL_2) << "opponent at " << opponentAt;
+        ASSERT_EQ(P1().action.step, 1);
+        P1().stocks[2] = 1;
+        harness::SetKeys(0, {KEY_RIGHT, KEY_A});
+        harness::RunFrames(2);
+        harness::SetKeys(0, {});
+        EXPECT_EQ(P1().action.current, ACT_COMMAND_NORMAL_2);
+        EXPECT_EQ(P1().action.step == 0, again) << "opponent at " << opponentAt;
+        harness::RunFrames(200);
+    }
 }
 
 }  // namespace
