@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t FID = 10;
 
 struct PushCase {
     const char* name;
@@ -71,6 +72,10 @@ const VoiceCase VOICES[] = {
     {"gak_hit_middle", GAK, EVT_HIT_0, 500, -1, 28, 2, 50},
     {"gak_launch_heavy", GAK, EVT_LAUNCH_0, 501, -1, 35, 2, 50},
     {"gak_knocked_out", GAK, EVT_LAUNCH_0, 600, 1, 37, 2, 100},
+    {"fid_hit_light", FID, EVT_HIT_0, 300, -1, 27, 3, 50},
+    {"fid_hit_middle", FID, EVT_HIT_0, 301, -1, 30, 4, 50},
+    {"fid_launch_heavy", FID, EVT_LAUNCH_0, 501, -1, 34, 3, 50},
+    {"fid_knocked_out", FID, EVT_LAUNCH_0, 600, 1, 37, 1, 100},
 };
 
 class ReactionVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
@@ -111,6 +116,7 @@ const ThrowCase THROWS[] = {
     {"dov_left_wall", DOV, 800, -1, 950, 500},
     {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
     {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
+    {"fid_left_wall", FID, 800, -1, 950, 500},
 };
 
 class ThrowPlacementTest : public ::testing::TestWithParam<ThrowCase> {};

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t FID = 10;
 
 struct GuardStunCase {
     const char* name;
@@ -52,6 +53,15 @@ const GuardStunCase GUARD_STUNS[] = {
      {66, 66, 66, 66, 66, 67, 67, 67, 67, 75, 75, 75, 75, 75, 76, 76, 76, 76},
      ACT_CROUCH},
     {"gak_short", GAK, -100, 0, {66, 66, 67, 68, 68, 69}, ACT_STAND},
+    // fid holds one pose
+    {"fid_standing", FID, 400, 0, std::vector<int32_t>(18, 53), ACT_STAND},
+    {"fid_swapped_down",
+     FID,
+     400,
+     10,
+     {53, 53, 53, 53, 53, 53, 53, 53, 53, 55, 55, 55, 55, 55, 55, 55, 55, 55},
+     ACT_CROUCH},
+    {"fid_short", FID, -100, 0, std::vector<int32_t>(6, 53), ACT_STAND},
 };
 
 class GuardStunTest : public ::testing::TestWithParam<GuardStunCase> {};
@@ -100,6 +110,11 @@ const HitStunCase HIT_STUNS[] = {
     {"gak_standing", GAK, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
     {"gak_crush", GAK, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
     {"gak_pulled", GAK, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
+    // fid counts as gak does
+    {"fid_standing", FID, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
+    {"fid_crouching", FID, EVT_HIT_0 + 2, 400, 19, {8, 13}, ACT_CROUCH},
+    {"fid_crush", FID, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
+    {"fid_pulled", FID, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
 };
 
 class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
@@ -132,7 +147,8 @@ struct AirGuardCase {
     int16_t rise;  // the first move up: rise + accel 5
 };
 
-const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83}, {"gak", GAK, {1, 1, 1, 1}, -83}};
+const AirGuardCase AIR_GUARDS[] = {
+    {"dov", DOV, {1, 1, 1, 1}, -83}, {"gak", GAK, {1, 1, 1, 1}, -83}, {"fid", FID, {1, 1, 1, 1}, -83}};
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
 
