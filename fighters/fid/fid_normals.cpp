@@ -12,16 +12,6 @@ void FidLandFromAir(Fighter* fighter) {
 
 namespace {
 
-// Steps whose sprite and box-set ids count up from the first ones, with their durations.
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> StepsFrom(uint16_t sprite, uint16_t box, const uint16_t (&frames)[N]) {
-    std::array<ScriptStep, N> steps{};
-    for (std::size_t i = 0; i < N; ++i) {
-        steps[i] = {frames[i], static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-    }
-    return steps;
-}
-
 // clang-format off
 constexpr auto STAND_A_STEPS = StepsFrom(81, 133, {5, 5, 4, 3});
 constexpr auto STAND_B_STEPS = StepsFrom(85, 137, {7, 3, 3, 3, 3, 20, 3, 3});

@@ -10,15 +10,6 @@
 
 namespace {
 
-// Steps whose sprite and box-set ids count up from the first ones, with their durations.
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> StepsFrom(uint16_t sprite, uint16_t box, const uint16_t (&frames)[N]) {
-    std::array<ScriptStep, N> steps{};
-    for (std::size_t i = 0; i < N; ++i) {
-        steps[i] = {frames[i], static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-    }
-    return steps;
-}
 // A script's sprites replaced one by one.
 template <std::size_t N>
 constexpr std::array<ScriptStep, N> WithSprites(std::array<ScriptStep, N> steps,

@@ -317,25 +317,21 @@ void FidSuperAction(Fighter* fighter, ActionBlock* action) {
         // Until the lunges, slot 18 lets the player choose the first lunge (FidSuperCommand).
         SetCancelWindow(&fighter->cancelWindow, phase <= FLASH ? ENDING_CHOICE : WINDOW_CLOSED);
     }
+    if (phase <= FLASH) {  // the leap strikes nothing and nothing strikes or throws it
+        SetAttackFlags(fighter, 0);
+        SetDefense(fighter, 1, 1, 1, 1, 0, 0);
+    }
     switch (phase) {
         case START:
-            SetAttackFlags(fighter, 0);
-            SetDefense(fighter, 1, 1, 1, 1, 0, 0);
             Start(fighter, action);
             break;
         case CROUCH:
-            SetAttackFlags(fighter, 0);
-            SetDefense(fighter, 1, 1, 1, 1, 0, 0);
             Crouch(fighter, action);
             break;
         case LEAP:
-            SetAttackFlags(fighter, 0);
-            SetDefense(fighter, 1, 1, 1, 1, 0, 0);
             Leap(fighter, action);
             break;
         case FLASH:
-            SetAttackFlags(fighter, 0);
-            SetDefense(fighter, 1, 1, 1, 1, 0, 0);
             Flash(fighter, action);
             break;
         case LUNGE:

@@ -53,6 +53,16 @@ constexpr std::array<ScriptStep, N> CountingSteps(uint16_t frames, uint16_t spri
 }
 
 // N steps of `frames` frames each whose sprites and box sets count up together from the first.
+// Steps whose sprite and box-set ids count up from the first ones, each with its own duration.
+template <std::size_t N>
+constexpr std::array<ScriptStep, N> StepsFrom(uint16_t sprite, uint16_t box, const uint16_t (&frames)[N]) {
+    std::array<ScriptStep, N> steps{};
+    for (std::size_t i = 0; i < N; ++i) {
+        steps[i] = {frames[i], static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
+    }
+    return steps;
+}
+
 template <int N>
 struct ScriptRun {
     ScriptStep steps[N];
