@@ -3,8 +3,13 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVAR_WERROR=ON
+# make soak: every ordered pair of fighters at each CPU level, seeds 1 to SOAK_SEEDS, SOAK_MATCHES
+# matches a seed, each cut off after SOAK_FRAMES battle frames (tools/soak.sh has more options).
+SOAK_SEEDS ?= 4
+SOAK_MATCHES ?= 1
+SOAK_FRAMES ?= 30000
 
-.PHONY: deps build play test test-release test-asan bench sim fuzz clean
+.PHONY: deps build play test test-release test-asan bench sim soak fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -32,6 +37,11 @@ bench: build
 
 sim: build
 	@ls $(BUILD)/quelvar-*
+
+soak: build
+	cmake --build $(BUILD) --target game_data -j $(JOBS)
+	bash tools/soak.sh --build $(BUILD) --seeds $(SOAK_SEEDS) --matches $(SOAK_MATCHES) \
+		--max-frames $(SOAK_FRAMES) --jobs $(JOBS)
 
 fuzz:
 	@bash tools/install-deps.sh --fuzz

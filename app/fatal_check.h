@@ -8,6 +8,15 @@ void FatalCheckFailed(const char* check, const char* function, const char* file,
 // A failed check whose cause the caller can name, printf-style: "%s cannot be read (%s)".
 void FatalCheckBecause(int condition, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Where the latest failed check stands (all empty before the first, and for FatalCheckBecause):
+// a tool tells a hook refusing an id from a check failing in a routine the hook ran.
+struct FailedCheckSite {
+    const char* function;
+    const char* file;
+    int line;
+};
+FailedCheckSite LastFailedCheckSite();
+
 // A condition that holds costs one test and no call.
 #define FatalCheck(condition) \
     ((condition) ? FatalCheckFailed(#condition, __func__, __FILE__, __LINE__) : static_cast<void>(0))

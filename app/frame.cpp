@@ -12,6 +12,7 @@
 GameState g_game;
 
 namespace {
+FailedCheckSite g_lastFailedCheck = {};
 constexpr uint32_t FRAME_MIN_MS = 17;     // a frame lasts more than 16 ms
 constexpr uint32_t FPS_SAMPLE_MS = 1020;  // the frame-rate window lasts more than 1019 ms
 constexpr int32_t FADE_LEVEL_BLACK = 25;
@@ -111,6 +112,7 @@ void ChangeScene(GameState* game, int32_t sceneId, int32_t stopMusic) {
 
 void FatalCheckFailed(const char* check, const char* function, const char* file, int line) {
     g_game.exitStatus = EXIT_FATAL_CHECK;
+    g_lastFailedCheck = {function, file, line};
     // A bare FatalCheck(1) says nothing by its text; where it stands does.
     if (std::strcmp(check, "1") == 0) {
         std::fprintf(stderr, "check failed in %s (%s:%d)\n", function, file, line);
@@ -122,12 +124,17 @@ void FatalCheckFailed(const char* check, const char* function, const char* file,
 void FatalCheckBecause(int condition, const char* format, ...) {
     if (condition == 0) return;
     g_game.exitStatus = EXIT_FATAL_CHECK;
+    g_lastFailedCheck = {};
     char what[512];
     va_list args;
     va_start(args, format);
     std::vsnprintf(what, sizeof what, format, args);
     va_end(args);
     std::fprintf(stderr, "check failed: %s\n", what);
+}
+
+FailedCheckSite LastFailedCheckSite() {
+    return g_lastFailedCheck;
 }
 
 void DrawFadeOverlay(GameState* game) {

@@ -13,6 +13,17 @@ constexpr uint16_t ROUND_POINT_CLOCK = 300;
 constexpr uint16_t NO_HIT_AFTER_DECISION = 2;
 }  // namespace
 
+void ResetFrameDeclarations(BattleRecord* battle) {
+    ResetMotionRecords(battle);  // 21
+    ResetPosture(battle);
+    ResetSpriteFields(battle);  // 22
+    TickCancelWindows(battle);  // 23
+    ResetAttackFlags(battle);   // 24
+    ResetThrow(battle);
+    TickInvulnerability(battle);
+    ResetJitter(battle);  // 25
+}
+
 void RunEndOfFrameChecks(BattleRecord* battle) {
     CheckMotionDeclared(battle);
     CheckPostureDeclared(battle);
@@ -84,23 +95,16 @@ void RunFrameHead(GameState* game, BattleRecord* battle, int selectCommands) {
     ApplyTurn(battle);             // 19
     StartRequestedAction(battle);  // 20
     StartRequestedActionB(battle);
-    ResetMotionRecords(battle);  // 21
-    ResetPosture(battle);
-    ResetSpriteFields(battle);  // 22
-    TickCancelWindows(battle);  // 23
-    ResetAttackFlags(battle);   // 24
-    ResetThrow(battle);
-    TickInvulnerability(battle);
-    ResetJitter(battle);          // 25
-    RunActions(battle);           // 26
-    RecordAfterimages(battle);    // 27
-    IntegrateMotion(battle);      // 28
-    PushApart(battle);            // 29
-    ResolveThrows(battle);        // 30
-    RunObjects(battle);           // 31
-    TickFreezeTimers(battle);     // 32
-    RunEndOfFrameChecks(battle);  // 33
-    UpdateCamera(battle);         // 34
+    ResetFrameDeclarations(battle);  // 21 to 25
+    RunActions(battle);              // 26
+    RecordAfterimages(battle);       // 27
+    IntegrateMotion(battle);         // 28
+    PushApart(battle);               // 29
+    ResolveThrows(battle);           // 30
+    RunObjects(battle);              // 31
+    TickFreezeTimers(battle);        // 32
+    RunEndOfFrameChecks(battle);     // 33
+    UpdateCamera(battle);            // 34
     TickCutIn(battle);
     UpdateEffects(battle);
 }

@@ -97,11 +97,14 @@ std::vector<int32_t> ExpectedFlags(const std::vector<int>& durations,
                                    const std::vector<ActiveRange>& active) {
     std::vector<int32_t> flags;
     for (int step = 0; step < static_cast<int>(durations.size()); ++step) {
-        int32_t stepFlags = 0;
-        for (const ActiveRange& a : active) {
-            if (step >= a.first && step <= a.last) stepFlags = a.flags;
+        for (int tick = 0; tick < durations[step]; ++tick) {
+            int32_t frameFlags = 0;
+            for (const ActiveRange& a : active) {
+                if (step >= a.first && step <= a.last && (tick == 0 || !a.firstTickOnly))
+                    frameFlags = a.flags;
+            }
+            flags.push_back(frameFlags);
         }
-        flags.insert(flags.end(), static_cast<size_t>(durations[step]), stepFlags);
     }
     return flags;
 }
@@ -238,6 +241,7 @@ FighterMatch::NormalTrace FighterMatch::TraceNormal(int32_t action, bool air, si
             trace.level = f.attack.hitLevel;
         }
         // A declaration gives the attack a new hit; spend it so the next declaration shows.
+        if (trace.flags.empty()) trace.firstHits = f.attack.hits;
         if (f.attack.hits == 1) trace.hitFrames.push_back(static_cast<int>(trace.flags.size()));
         f.attack.hits = 0;
         trace.flags.push_back(f.attack.flags);

@@ -54,12 +54,14 @@ Fighter* PrepareForCheck(int32_t character, bool airborne, uint16_t gauge, int32
                          std::initializer_list<int> held, std::initializer_list<int> pressed,
                          std::initializer_list<int> rows);
 
-// A normal's expected frames from its table: the flags of its active steps (first, last, flags)
-// and its counter-hit state before step `counterHitBelow`, per frame of its step durations.
+// A normal's expected frames from its table: the flags of its active steps (first, last, flags;
+// on their first frames only with `firstTickOnly`) and its counter-hit state before step
+// `counterHitBelow`, per frame of its step durations.
 struct ActiveRange {
     int first;
     int last;
     int32_t flags;
+    bool firstTickOnly = false;
 };
 std::vector<int32_t> ExpectedFlags(const std::vector<int>& durations, const std::vector<ActiveRange>& active);
 std::vector<int16_t> ExpectedCounterHit(const std::vector<int>& durations, int counterHitBelow);
@@ -113,6 +115,7 @@ class FighterMatch : public ::testing::Test {
         uint16_t damage = 0;
         uint8_t level = 0;
         int32_t endRequest = 0;
+        uint8_t firstHits = 0;  // the hits of the first frame's declaration (255: none)
     };
     NormalTrace TraceNormal(int32_t action, bool air, size_t maxFrames);
 

@@ -41,6 +41,18 @@ struct GameOptions {
     bool side1Cpu = false;           // the computer fights for side 1 too
     std::vector<int32_t> opponents;  // a run's opponents, in place of the select screen's order
     std::string sceneShotDir;        // a picture of every scene shortly after it starts
+    std::vector<int32_t> cursors;    // where the select screen's cursors start, side 1 first
+    bool walkovers = false;          // side 1 wins a run's fights against fighters without code
+    int fightFrames = 0;             // side 1 wins a run's fight still going after this many frames
+    bool oneRun = false;             // the run ends back at the title after a story or arcade run
+};
+
+// What the loop keeps of the scenes it has seen.
+struct RunState {
+    int32_t scene = -1;
+    int sceneFrames = 0;
+    bool runStarted = false;  // a story or arcade run has had its first pre-fight scene
+    bool runOver = false;     // ... and has come back to the title
 };
 
 constexpr int SCENE_SHOT_DELAY = 40;
@@ -76,16 +88,17 @@ const char* SceneName(int32_t scene) {
     }
 }
 
-// "pim,pim,jem": roster slots by file code, each one with code of its own.
-bool ParseOpponents(const std::string& text, std::vector<int32_t>* slots) {
+// "pim,pim,jem": roster slots by file code; with mustFight, each one with code of its own.
+bool ParseFighterList(const std::string& text, bool mustFight, std::vector<int32_t>* slots) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
         const std::string code =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const int32_t slot = RosterSlotByCode(code.c_str());
-        if (slot < 0 || !FighterHasCode(slot)) {
-            std::fprintf(stderr, "quelvar-sim game: '%s' is no fighter that can fight\n", code.c_str());
+        if (slot < 0 || (mustFight && !FighterHasCode(slot))) {
+            std::fprintf(stderr, "quelvar-sim game: '%s' is no fighter%s\n", code.c_str(),
+                         mustFight ? " that can fight" : "");
             return false;
         }
         slots->push_back(slot);
@@ -93,6 +106,68 @@ bool ParseOpponents(const std::string& text, std::vector<int32_t>* slots) {
         start = comma + 1;
     }
     return !slots->empty();
+}
+
+const char* FighterCode(int32_t slot) {
+    const RosterEntry* entry = RosterEntryFor(slot);
+    return entry != nullptr ? entry->code : "?";
+}
+
+bool RunMode(const GameState* game) {
+    return game->gameMode == MODE_STORY || game->gameMode == MODE_ARCADE;
+}
+
+const char* ModeName(int32_t mode) {
+    switch (mode) {
+        case MODE_STORY:
+            return "story";
+        case MODE_ARCADE:
+            return "arcade";
+        case MODE_VERSUS:
+            return "versus";
+        default:
+            return "other";
+    }
+}
+
+// "run mode=arcade side1=pim order=kub,jem,...": a run's opponents as its first fight starts.
+void PrintRun(const GameState* game) {
+    std::printf("run mode=%s side1=%s order=", ModeName(game->gameMode),
+                FighterCode(game->players[0].character));
+    for (int i = 0; i < ROSTER_SIZE && game->opponentOrder[i] != ROSTER_SIZE; ++i) {
+        std::printf(i == 0 ? "%s" : ",%s", FighterCode(game->opponentOrder[i]));
+    }
+    std::printf("\n");
+}
+
+// "fight mode=story number=3 p1=pim p2=kub stage=0 result=p1": one line per battle left. The
+// number counts a run's fights from 1; results p1, p2, draw, none (left undecided), walkover
+// and cut (won for side 1 by the runner).
+void PrintFight(const GameState* game, const char* result) {
+    std::printf("fight mode=%s number=%d p1=%s p2=%s stage=%d result=%s\n", ModeName(game->gameMode),
+                game->stageNumber + 1, FighterCode(game->players[0].character),
+                FighterCode(game->players[1].character), game->stageId, result);
+}
+
+const char* BattleResult(const GameState* game) {
+    if (game->sceneId != SCENE_AFTER_MATCH) return "none";
+    switch (game->winnerSide) {
+        case WINNER_P1:
+            return "p1";
+        case WINNER_P2:
+            return "p2";
+        case WINNER_DRAW:
+            return "draw";
+        default:
+            return "none";
+    }
+}
+
+// The runner ends a run's fight for side 1, as a battle won by side 1 ends.
+void GiveFightToSide1(GameState* game, const char* result) {
+    PrintFight(game, result);
+    game->winnerSide = WINNER_P1;
+    ChangeScene(game, SCENE_AFTER_MATCH, 1);
 }
 
 // Takes the place of the select screen's order: the run's opponents come from the list, in
@@ -106,6 +181,35 @@ void UseOpponents(const std::vector<int32_t>& opponents) {
     }
     g_game.players[1].character = g_game.opponentOrder[0];
     g_game.stageId = g_game.opponentOrder[0];
+}
+
+// Called before the first frame of every scene the run enters.
+void EnterScene(const GameOptions& options, RunState* run) {
+    const int32_t scene = g_game.sceneId;
+    run->scene = scene;
+    run->sceneFrames = 0;
+    if (scene == SCENE_TITLE && run->runStarted && options.oneRun) {
+        run->runOver = true;
+        return;
+    }
+    if (scene == SCENE_SELECT || scene == SCENE_TITLE) run->runStarted = false;
+    if (scene == SCENE_SELECT) {
+        for (size_t side = 0; side < options.cursors.size(); ++side) {
+            g_game.players[side].character = options.cursors[side];
+        }
+    }
+    // A story or arcade run's first pre-fight scene follows the select screen's set-up.
+    if (scene == SCENE_PRE_FIGHT && RunMode(&g_game) && !run->runStarted) {
+        if (!options.opponents.empty()) UseOpponents(options.opponents);
+        PrintRun(&g_game);
+        run->runStarted = true;
+    }
+    if (scene == SCENE_BATTLE && options.side1Cpu) g_game.players[0].cpuControlled = 1;
+    if (scene == SCENE_BATTLE && RunMode(&g_game) && options.walkovers &&
+        !FighterHasCode(g_game.players[1].character)) {
+        GiveFightToSide1(&g_game, "walkover");
+        run->scene = g_game.sceneId;
+    }
 }
 
 bool Fail(const char* what, const std::string& value) {
@@ -158,8 +262,21 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions* options
             }
             options->side1Cpu = value == "on";
         } else if (flag == "--opponents") {
-            if (!ParseOpponents(value, &options->opponents)) {
+            if (!ParseFighterList(value, true, &options->opponents)) {
                 return Fail("opponents", value);
+            }
+        } else if (flag == "--pick") {
+            if (!ParseFighterList(value, false, &options->cursors) || options->cursors.size() > 2) {
+                return Fail("pick", value);
+            }
+        } else if (flag == "--walkovers" || flag == "--one-run") {
+            if (value != "on" && value != "off") {
+                return Fail((flag + " value (on or off)").c_str(), value);
+            }
+            (flag == "--walkovers" ? options->walkovers : options->oneRun) = value == "on";
+        } else if (flag == "--fight-frames") {
+            if (!ParseInt(value, &options->fightFrames) || options->fightFrames < 0) {
+                return Fail("fight frame count", value);
             }
         } else if (flag == "--scene-shots") {
             options->sceneShotDir = std::filesystem::absolute(value).string();
@@ -222,25 +339,23 @@ int RunGameMode(const std::vector<std::string>& args) {
         GameSeedRandom(options.seed);
     }
     bool shotsSaved = true;
-    int32_t scene = -1;
-    int sceneFrames = 0;
+    RunState run;
     int sceneShots = 0;
-    bool runStarted = false;
-    while (frame < options.frames && g_game.exitStatus == EXIT_RUNNING) {
-        if (g_game.sceneId != scene) {
-            scene = g_game.sceneId;
-            sceneFrames = 0;
-            if (scene == SCENE_SELECT || scene == SCENE_TITLE) runStarted = false;
-            // A story or arcade run's first pre-fight scene follows the select screen's set-up.
-            const bool runMode = g_game.gameMode == MODE_STORY || g_game.gameMode == MODE_ARCADE;
-            if (scene == SCENE_PRE_FIGHT && runMode && !runStarted && !options.opponents.empty()) {
-                UseOpponents(options.opponents);
-            }
-            if (scene == SCENE_PRE_FIGHT) runStarted = true;
-            if (scene == SCENE_BATTLE && options.side1Cpu) g_game.players[0].cpuControlled = 1;
+    while (frame < options.frames && g_game.exitStatus == EXIT_RUNNING && !run.runOver) {
+        if (g_game.sceneId != run.scene) {
+            EnterScene(options, &run);
+            if (run.runOver) break;
+        } else if (run.scene == SCENE_BATTLE && RunMode(&g_game) && options.fightFrames > 0 &&
+                   run.sceneFrames >= options.fightFrames) {
+            GiveFightToSide1(&g_game, "cut");
+            continue;
         }
+        const int32_t scene = run.scene;
         RunOneFrame(&g_game);
-        ++sceneFrames;
+        const int sceneFrames = ++run.sceneFrames;
+        if (scene == SCENE_BATTLE && g_game.sceneId != SCENE_BATTLE) {
+            PrintFight(&g_game, BattleResult(&g_game));
+        }
         const int firstShot = scene == SCENE_BATTLE ? BATTLE_SHOT_DELAY : SCENE_SHOT_DELAY;
         if (!options.sceneShotDir.empty() && sceneFrames >= firstShot &&
             (sceneFrames - firstShot) % SCENE_SHOT_REPEAT == 0 && g_game.sceneId == scene) {

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# quelvar-sim roster: one line per fighter, and with --routines 1 what each fighter's action-run
+# hook does with every id, found by running it. Pim's hook is the reference: routines for the
+# actions it has, nothing for the thrown fighter (the thrower moves it), a refusal for the air
+# dash it lacks (not allowed), for the back defence and for the even special ids.
+# Usage: sim_roster.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+sim="$(cd "$1" && pwd)/quelvar-sim"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "sim_roster: $*" >&2; exit 1; }
+
+"$sim" roster >"$work/list"
+[ "$(wc -l <"$work/list")" -eq 13 ] || fail "expected 13 fighters: $(cat "$work/list")"
+grep -q '^fighter=kub slot=0 ' "$work/list" || fail "no line for kub in slot 0"
+grep -q '^fighter=wep slot=13 has-code=[01] pickable=0$' "$work/list" || fail "wep must never be pickable"
+! grep -q ' slot=12 ' "$work/list" || fail "slot 12 holds data only and is no fighter"
+
+"$(cd "$1" && pwd)/quelvar-standin" "$work/game" >/dev/null
+"$sim" roster --routines 1 --data "$work/game" >"$work/routines" 2>"$work/err" || fail "status $?: $(cat "$work/err")"
+[ ! -s "$work/err" ] || fail "the probe wrote to stderr: $(head -n 3 "$work/err")"
+pim=$(grep '^fighter=pim ' "$work/routines") || fail "no line for pim"
+ids() { sed -n "s/.* $1=\([0-9,]*\).*/,\1,/p" <<<"$pim"; }
+for id in 1 2 33 59 65 75 93 95 113 119; do
+    [[ "$(ids routines)" == *",$id,"* ]] || fail "pim has a routine for $id: $pim"
+done
+[ "$(ids nothing)" = ",73," ] || fail "pim runs only 73 as nothing: $pim"
+for id in 24 27 32 51 85 94 96 114; do
+    [[ "$(ids refused)" == *",$id,"* ]] || fail "pim refuses $id: $pim"
+done
+total=$(( $(ids routines | tr -cd , | wc -c) + $(ids nothing | tr -cd , | wc -c) + $(ids refused | tr -cd , | wc -c) - 3 ))
+[ "$total" -eq 119 ] || fail "ids 1 to 119 are each classed once, not $total times: $pim"
+while read -r line; do
+    [[ "$line" != *"has-code=0"* || "$line" != *"routines="* ]] || fail "a fighter without code has routines: $line"
+done <"$work/routines"
+echo "sim_roster: ok"
