@@ -67,6 +67,14 @@ void DovLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
 void DovThrowReaction(Fighter* fighter);
 void DovThrowClashReaction(Fighter* fighter);
 
+// Evades and guard cancels (ids 46-51), the evade family's design with dov's table.
+void DovEvadeForwardAction(Fighter* fighter, ActionBlock* action);
+void DovEvadeBackAction(Fighter* fighter, ActionBlock* action);
+void DovEvadeAirAction(Fighter* fighter, ActionBlock* action);
+void DovGuardCancelForwardAction(Fighter* fighter, ActionBlock* action);
+void DovGuardCancelBackAction(Fighter* fighter, ActionBlock* action);
+void DovGuardCancelAirAction(Fighter* fighter, ActionBlock* action);
+
 // Normals and the throw.
 void DovStandAAction(Fighter* fighter, ActionBlock* action);
 void DovStandBAction(Fighter* fighter, ActionBlock* action);
@@ -82,6 +90,23 @@ void DovDashBAction(Fighter* fighter, ActionBlock* action);
 void DovDashCAction(Fighter* fighter, ActionBlock* action);
 void DovCommandNormal1Action(Fighter* fighter, ActionBlock* action);
 void DovThrowAction(Fighter* fighter, ActionBlock* action);
+
+// Specials and super, with the reactions that continue a landed grab.
+void DovSpecial1LightAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial2LightAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial3LightAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+void DovSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+void DovSuperAction(Fighter* fighter, ActionBlock* action);
+void DovGrab45Reaction(Fighter* fighter);
+void DovGrab46Reaction(Fighter* fighter);
+void DovGrab47Reaction(Fighter* fighter);
+void DovGrab50Reaction(Fighter* fighter);
+void DovGrab51Reaction(Fighter* fighter);
 
 // Burst and D special.
 void DovBurstAction(Fighter* fighter, ActionBlock* action);

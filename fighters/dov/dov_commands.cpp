@@ -5,10 +5,21 @@
 
 namespace {
 
-// The evades and the specials wait for their actions (the next step of dov's work): until then
-// D with a direction and the special motions propose nothing.
-constexpr bool EVADES_READY = false;
-constexpr bool SPECIALS_READY = false;
+// The specials of slot 16, tried in this order: 236, 421, 214, each with A, B or C.
+struct SpecialRow {
+    int32_t row;
+    int32_t action;
+};
+constexpr SpecialRow SPECIALS[] = {
+    {ROWS_236.a, ACT_SPECIAL1_LIGHT}, {ROWS_236.b, ACT_SPECIAL1_HEAVY}, {ROWS_236.c, ACT_SPECIAL1_HEAVY},
+    {ROWS_421.a, ACT_SPECIAL2_LIGHT}, {ROWS_421.b, ACT_SPECIAL2_HEAVY}, {ROWS_421.c, ACT_SPECIAL2_HEAVY},
+    {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY},
+};
+// Slot 17: the C versions with 1000 gauge; a row whose move already runs is skipped.
+constexpr SpecialRow GAUGE_SPECIALS[] = {
+    {ROWS_236.c, ACT_SPECIAL1_GAUGE}, {ROWS_421.c, ACT_SPECIAL2_GAUGE}, {ROWS_214.c, ACT_SPECIAL3_GAUGE}};
+constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
 
 bool Running(const Fighter* fighter) {
     return InAction(fighter, ACT_DASH) || InAction(fighter, ACT_BACKDASH);
@@ -38,18 +49,18 @@ void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
         return;
     }
-    if (CommandReady(fighter, ROW_656)) {
-        RunCommand(fighter, proposal, ACT_DASH, ROW_656);
+    if (CommandReady(fighter, ROW_DASH)) {
+        RunCommand(fighter, proposal, ACT_DASH, ROW_DASH);
         return;
     }
-    if (CommandReady(fighter, ROW_454)) {
-        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_454);
+    if (CommandReady(fighter, ROW_BACKDASH)) {
+        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_BACKDASH);
         return;
     }
     if (KeyPressed(fighter, KEY_D)) {
         // Up and down are not tested: D with forward or back is an evade whatever they do.
         const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, 0);
-        if (EVADES_READY && evade != 0) ProposeA(proposal, evade, PROPOSE_CARRYING);
+        if (evade != 0) ProposeA(proposal, evade, PROPOSE_CARRYING);
         return;
     }
     if (KeyHeld(fighter, KEY_DOWN)) {
@@ -105,16 +116,16 @@ void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     }
     if (fighter->airborne != 1) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
-    if (CommandReady(fighter, ROW_656) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_656);
+    if (CommandReady(fighter, ROW_DASH) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_DASH);
         return;
     }
-    if (CommandReady(fighter, ROW_454) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_454);
+    if (CommandReady(fighter, ROW_BACKDASH) && high) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_BACKDASH);
         return;
     }
     if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
-        if (EVADES_READY && InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
             ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
         }
         return;
@@ -142,13 +153,22 @@ void DovAirBChainCommand(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void DovSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (!SPECIALS_READY) return;
+    if (fighter->airborne != 0) return;
+    for (const SpecialRow& special : SPECIALS) {
+        if (ProposeByRow(fighter, proposal, special.row, special.action, PROPOSE_CARRYING)) return;
+    }
 }
 
 void DovGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (!SPECIALS_READY) return;
+    if (fighter->airborne != 0 || fighter->superGauge < GAUGE_SPECIAL_COST) return;
+    for (const SpecialRow& special : GAUGE_SPECIALS) {
+        if (InAction(fighter, special.action)) continue;
+        if (ProposeByRow(fighter, proposal, special.row, special.action, PROPOSE_CARRYING)) return;
+    }
 }
 
 void DovSuperCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (!SPECIALS_READY) return;
+    if (fighter->airborne == 0 && fighter->superGauge >= SUPER_COST && !InAction(fighter, ACT_SUPER)) {
+        ProposeByRow(fighter, proposal, ROW_63214_C, ACT_SUPER, PROPOSE_CARRYING);
+    }
 }

@@ -1,6 +1,7 @@
 // Dov's tables of the shared designs: ground and air movement, guard and hit stun, launch and
 // recovery, and reactions. Sprite/box pairs are dov's images and box sets.
 #include "fighters/dov/dov.h"
+#include "fighters/shared/evade_family.h"
 
 namespace {
 
@@ -230,6 +231,19 @@ constexpr ReactionTable REACTIONS = {
     .throwVoice = NO_VOICE,
 };
 
+// ---- evades and guard cancels ------------------------------------------------------------------------
+
+constexpr ScriptStep EVADE_FORWARD[] = {{5, 63, 0}, {5, 64, 0}, {5, 65, 0}, {5, 64, 0}, {8, 63, 0}};
+constexpr ScriptStep EVADE_BACK[] = {{5, 63, 0}, {5, 66, 0}, {5, 67, 0}, {5, 66, 0}, {8, 63, 0}};
+
+constexpr EvadeTable EVADE = {
+    .voice = Voice(8, 22, 1, 100),
+    .forward = {.script = MakeScript(EVADE_FORWARD), .dx = 70, .movingSteps = 4},
+    .back = {.script = MakeScript(EVADE_BACK), .dx = -40, .movingSteps = 4},
+    .air = {102, 0, 3, 8},
+    .airLanded = {29, 37},
+};
+
 }  // namespace
 
 const FamilyFighter DOV_FAMILY = {
@@ -240,6 +254,7 @@ const FamilyFighter DOV_FAMILY = {
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
+    .evade = {&EVADE, &EVADE},
 };
 
 // The named routines: each runs its shared design with dov's tables.
@@ -387,4 +402,22 @@ void DovThrowReaction(Fighter* fighter) {
 }
 void DovThrowClashReaction(Fighter* fighter) {
     ThrowClashReaction(fighter, DOV_FAMILY);
+}
+void DovEvadeForwardAction(Fighter* fighter, ActionBlock* action) {
+    EvadeForwardAction(fighter, action, DOV_FAMILY);
+}
+void DovEvadeBackAction(Fighter* fighter, ActionBlock* action) {
+    EvadeBackAction(fighter, action, DOV_FAMILY);
+}
+void DovEvadeAirAction(Fighter* fighter, ActionBlock* action) {
+    EvadeAirAction(fighter, action, DOV_FAMILY);
+}
+void DovGuardCancelForwardAction(Fighter* fighter, ActionBlock* action) {
+    GuardCancelForwardAction(fighter, action, DOV_FAMILY);
+}
+void DovGuardCancelBackAction(Fighter* fighter, ActionBlock* action) {
+    GuardCancelBackAction(fighter, action, DOV_FAMILY);
+}
+void DovGuardCancelAirAction(Fighter* fighter, ActionBlock* action) {
+    GuardCancelAirAction(fighter, action, DOV_FAMILY);
 }

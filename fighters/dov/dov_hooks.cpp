@@ -114,6 +114,21 @@ void DovEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
         case EVT_THROW_CLASH:
             DovThrowClashReaction(fighter);
             break;
+        case EVT_GRAB_45:
+            DovGrab45Reaction(fighter);
+            break;
+        case EVT_GRAB_46:
+            DovGrab46Reaction(fighter);
+            break;
+        case EVT_GRAB_47:
+            DovGrab47Reaction(fighter);
+            break;
+        case EVT_GRAB_50:
+            DovGrab50Reaction(fighter);
+            break;
+        case EVT_GRAB_51:
+            DovGrab51Reaction(fighter);
+            break;
         default:
             FatalCheck(1);
             break;
@@ -197,6 +212,24 @@ void DovActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_AIR_DASH_FALL:
         case ACT_THROWN:
             NoOp();
+            break;
+        case ACT_EVADE_FORWARD:
+            DovEvadeForwardAction(fighter, a);
+            break;
+        case ACT_EVADE_BACK:
+            DovEvadeBackAction(fighter, a);
+            break;
+        case ACT_EVADE_AIR:
+            DovEvadeAirAction(fighter, a);
+            break;
+        case ACT_GUARD_CANCEL_FORWARD:
+            DovGuardCancelForwardAction(fighter, a);
+            break;
+        case ACT_GUARD_CANCEL_BACK:
+            DovGuardCancelBackAction(fighter, a);
+            break;
+        case ACT_GUARD_CANCEL_AIR:
+            DovGuardCancelAirAction(fighter, a);
             break;
         case ACT_GUARD_STAND:
             DovGuardStandAction(fighter, a);
@@ -289,6 +322,36 @@ void DovActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_THROW:
             DovThrowAction(fighter, a);
             break;
+        case ACT_SPECIAL1_LIGHT:
+            DovSpecial1LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_HEAVY:
+            DovSpecial1HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_GAUGE:
+            DovSpecial1GaugeAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_LIGHT:
+            DovSpecial2LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_HEAVY:
+            DovSpecial2HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_GAUGE:
+            DovSpecial2GaugeAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_LIGHT:
+            DovSpecial3LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_HEAVY:
+            DovSpecial3HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_GAUGE:
+            DovSpecial3GaugeAction(fighter, a);
+            break;
+        case ACT_SUPER:
+            DovSuperAction(fighter, a);
+            break;
         case ACT_BURST:
             DovBurstAction(fighter, a);
             break;
@@ -321,6 +384,3 @@ void DovObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
     }
     SuperStill(object);
 }
-
-// Until its routine is written the computer side stands: keys stay released.
-void DovCpuRoutine(BattleRecord* battle, Fighter* fighter) {}

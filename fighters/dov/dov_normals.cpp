@@ -394,10 +394,7 @@ void DovThrowAction(Fighter* fighter, ActionBlock* action) {
             ThrowerFrame(fighter, StepPicture(THROW_SCRIPT, subStep));
             if (subStep < THROW_HIT_STEP || hitFrame) DeclareTossedVictim(fighter);
             if (hitFrame) {
-                const int16_t x = Ahead(fighter, 1000);
-                const int16_t y = Above(fighter, 960);
-                SpawnEffect(21, fighter->facing, x, y);
-                for (int i = 0; i < 10; ++i) SpawnEffect(29, fighter->facing, x, y);
+                SpawnHitBurst(fighter, 1000, 960, 21, 29);
                 PlayBattleSound(43);
                 SetAttackFlags(fighter, HITS_THROWN);
             }

@@ -5,13 +5,73 @@
 
 namespace {
 
-// Guard cancels wait for their actions (the next step of dov's work): until then the follow-up
-// check offers none, though D with the gauge still holds the stun swap back.
-constexpr bool GUARD_CANCELS_READY = false;
+constexpr int32_t PRIORITY = 1;
+constexpr int32_t AIR_FRAMES = 25;        // the air ones end on landing, not before this frame
+constexpr int32_t AIR_EVADE_FRAMES = 15;  // strike-invulnerable frames of the air evade
+constexpr uint8_t CANCEL_FREEZE = 16;
+
+const EvadeTable& Table(const Fighter* fighter, const FamilyFighter& style) {
+    return *style.evade[FormOf(fighter, style)];
+}
+
+// The first frame of every evade and guard cancel: voice and afterimage; a guard cancel pays and
+// freezes both fighters; the air ones give up their stocks.
+void Open(Fighter* fighter, const EvadeTable& table, bool cancel, bool air) {
+    SetAfterimage(fighter, 1, 255);
+    RequestVoiceRoll(fighter, table.voice);
+    if (cancel) {
+        SpendSuperGauge(fighter, GUARD_CANCEL_COST);
+        SetFreezeTimers(fighter, CANCEL_FREEZE, CANCEL_FREEZE, CANCEL_FREEZE, CANCEL_FREEZE, CANCEL_FREEZE,
+                        CANCEL_FREEZE);
+    }
+    if (air) SetStocks(fighter, 0, 0, 0, 0);
+}
+
+void Close(Fighter* fighter, bool ends) {
+    if (ends) SetAfterimage(fighter, 0, 255);
+    EndOrClose(fighter, ends);
+}
+
+void GroundEvadeFrame(Fighter* fighter, ActionBlock* action, const EvadeTable& table,
+                      const GroundEvade& evade, bool cancel) {
+    if (action->step == 0 && action->tick == 0) Open(fighter, table, cancel, false);
+    const bool moving = action->step < evade.movingSteps;
+    if (moving) {
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * evade.dx), 0, 1, 0, MOTION_STEP);
+    } else {
+        DeclareStop(fighter);
+    }
+    SetPosture(fighter, 0, 0, moving ? 0 : 1);
+    ShowStep(fighter, evade.script, action->step, PRIORITY);
+    SetAttackFlags(fighter, 0);
+    SetDefense(fighter, cancel || moving ? 1 : 0, 0, 1, 0, 0, 0);
+    Close(fighter, OnLastTick(evade.script, action->step, action->tick));
+    AdvanceScript(evade.script, &action->step, &action->tick);
+}
+
+// The air evade and air guard cancel keep the jump's flight; landed, they crouch until frame 25.
+void AirEvadeFrame(Fighter* fighter, ActionBlock* action, const EvadeTable& table, bool cancel) {
+    const int32_t t = action->tick;
+    if (t == 0) Open(fighter, table, cancel, true);
+    const int32_t frame = ++action->tick;
+    SetAttackFlags(fighter, 0);
+    if (fighter->motion.kind != MOTION_UNSET) {
+        SetPosture(fighter, 1, 0, 0);
+        ShowPicture(fighter, CycleAt(table.air, t), PRIORITY);
+        SetDefense(fighter, cancel || t < AIR_EVADE_FRAMES ? 1 : 0, 1, 0, 0, 0, 0);
+        Close(fighter, false);
+        return;
+    }
+    DeclareStop(fighter);
+    SetPosture(fighter, 0, 1, 1);
+    ShowPicture(fighter, table.airLanded, PRIORITY);
+    SetDefense(fighter, cancel ? 1 : 0, 0, 1, 0, 0, 0);
+    Close(fighter, frame >= AIR_FRAMES);
+}
 
 // From a ground guard stun: forward or back with D, never with up held.
 void GuardCancel(const Fighter* fighter, CommandProposal* proposal) {
-    if (!GUARD_CANCELS_READY || KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN)) return;
+    if (KeyHeld(fighter, KEY_UP) || KeyHeld(fighter, KEY_DOWN)) return;
     if (KeyHeld(fighter, KEY_FORWARD)) {
         ProposeA(proposal, ACT_GUARD_CANCEL_FORWARD, PROPOSE_CLEARING);
     } else if (KeyHeld(fighter, KEY_BACK)) {
@@ -22,12 +82,12 @@ void GuardCancel(const Fighter* fighter, CommandProposal* proposal) {
 // D in a launched flight asks for a tech (by the two motions) or a recovery (by the direction).
 void Recovery(Fighter* fighter, CommandProposal* proposal) {
     if (!KeyPressed(fighter, KEY_D)) return;
-    if (CommandReady(fighter, ROW_412D)) {
+    if (CommandReady(fighter, ROW_TECH_A)) {
         ProposeB(proposal, ACT_LAUNCHED_TECH_A, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_412D);
-    } else if (CommandReady(fighter, ROW_632D)) {
+        ResetCommand(fighter, ROW_TECH_A);
+    } else if (CommandReady(fighter, ROW_TECH_B)) {
         ProposeB(proposal, ACT_LAUNCHED_TECH_B, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_632D);
+        ResetCommand(fighter, ROW_TECH_B);
     } else {
         const int32_t vertical =
             KeyHeld(fighter, KEY_UP) ? ACT_LAUNCHED_RECOVER_UP : ACT_LAUNCHED_RECOVER_NEUTRAL;
@@ -58,7 +118,7 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
             }
             break;
         case ACT_GUARD_AIR_STUN:
-            if (GUARD_CANCELS_READY && cancelAsked && down && NoSideHeld(fighter)) {
+            if (cancelAsked && down && NoSideHeld(fighter)) {
                 ProposeA(proposal, ACT_GUARD_CANCEL_AIR, PROPOSE_TAKE);
             }
             break;
@@ -112,4 +172,32 @@ void NavActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
             FatalCheck(1);
             break;
     }
+}
+
+void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
+    const EvadeTable& table = Table(fighter, style);
+    GroundEvadeFrame(fighter, action, table, table.forward, false);
+}
+
+void EvadeBackAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
+    const EvadeTable& table = Table(fighter, style);
+    GroundEvadeFrame(fighter, action, table, table.back, false);
+}
+
+void EvadeAirAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
+    AirEvadeFrame(fighter, action, Table(fighter, style), false);
+}
+
+void GuardCancelForwardAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
+    const EvadeTable& table = Table(fighter, style);
+    GroundEvadeFrame(fighter, action, table, table.forward, true);
+}
+
+void GuardCancelBackAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
+    const EvadeTable& table = Table(fighter, style);
+    GroundEvadeFrame(fighter, action, table, table.back, true);
+}
+
+void GuardCancelAirAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
+    AirEvadeFrame(fighter, action, Table(fighter, style), true);
 }

@@ -92,6 +92,7 @@ struct AirTable;
 struct StunTable;
 struct LaunchTable;
 struct ReactionTable;
+struct EvadeTable;
 struct FamilyFighter {
     ScriptTiming timing;
     bool hasForms;
@@ -100,6 +101,7 @@ struct FamilyFighter {
     const StunTable* stun[2];
     const LaunchTable* launch[2];
     const ReactionTable* reactions[2];
+    const EvadeTable* evade[2];  // dov and nav only
 };
 inline int FormOf(const Fighter* fighter, const FamilyFighter& style) {
     return FormOf(fighter, style.hasForms);

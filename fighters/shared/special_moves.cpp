@@ -13,7 +13,7 @@ void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash) {
     const FreezeTimes& f = flash.freeze;
     SetFreezeTimers(fighter, f.ownWindow, f.ownHitstop, f.ownObjects, f.oppWindow, f.oppHitstop,
                     f.oppObjects);
-    SpawnEffect(flash.effect, fighter->facing, fighter->x, Above(fighter, flash.height));
+    SpawnEffect(flash.effect, fighter->facing, Ahead(fighter, flash.ahead), Above(fighter, flash.height));
     PlayBattleSound(flash.sound);
     if (flash.notice >= 0) PushNotice(fighter, flash.notice);
 }

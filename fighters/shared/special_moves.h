@@ -30,7 +30,8 @@ struct GaugeFlash {
     int32_t sound;
     int32_t notice = -1;
     int32_t cutIn;
-    int16_t height = 1280;  // of the flash effect above the fighter
+    int16_t ahead = 0;  // where the flash shows: ahead of and above the fighter
+    int16_t height = 1280;
 };
 void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash);
 

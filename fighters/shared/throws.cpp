@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int32_t HIT_BURST = 32;
-constexpr int32_t HIT_SPARKS = 38;
 constexpr int32_t HIT_SPARK_COUNT = 10;
 constexpr int32_t THROW_SOUND = 46;
 // The throw's sub-steps after the hold.
@@ -83,11 +81,11 @@ void StartThrow(Fighter* thrower, const ThrowStart& start) {
     SetAction(start.action, thrower);
 }
 
-void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height) {
+void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height, int32_t burst, int32_t sparks) {
     const int16_t x = Ahead(fighter, ahead);
     const int16_t y = Above(fighter, height);
-    SpawnEffect(HIT_BURST, fighter->facing, x, y);
-    for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(HIT_SPARKS, fighter->facing, x, y);
+    SpawnEffect(burst, fighter->facing, x, y);
+    for (int i = 0; i < HIT_SPARK_COUNT; ++i) SpawnEffect(sparks, fighter->facing, x, y);
 }
 
 int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold) {

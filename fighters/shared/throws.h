@@ -81,9 +81,9 @@ inline void DeclareInvulnerable(Fighter* fighter) {
     SetDefense(fighter, 1, 1, 1, 0, 0, 0);
 }
 
-// The burst of a held victim's hit: one effect 32 and ten of 38, `ahead` and `height` from the
-// thrower.
-void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height);
+// The burst of a held victim's hit: one `burst` effect and ten `sparks`, `ahead` and `height` from
+// the thrower (pim's 32 and 38; dov and wox throw with 21 and 29).
+void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height, int32_t burst = 32, int32_t sparks = 38);
 
 // A ground throw of the tap-defence family (93): the hold in front of the thrower that the victim
 // may escape on its first frames, then the throw's sub-steps, whose hit sub-step lands the attack

@@ -1,0 +1,238 @@
+// The CPU template, a row per fighter: what the computer inputs in a situation and how many
+// numbers it draws (chances only when reached; CpuChance(0) draws nothing), under a seeded
+// generator at CPU level 2, where a chance of 1 always holds.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/random.h"
+#include "battle/dispatch.h"
+#include "fighters/shared/cpu_template.h"
+#include "fighters/shared/family_test.h"
+
+namespace familytest {
+namespace {
+
+constexpr int32_t DOV = 1;
+constexpr uint32_t SEED = 7;
+
+struct CpuCase {
+    const char* name;
+    int32_t character;
+    int16_t distance;
+    int32_t own;
+    int32_t opp;
+    bool attacking;
+    int draws;
+    std::vector<int> held;  // logical keys held (facing right: forward is right)
+    std::vector<int> pressed;
+    std::vector<int32_t> forced;
+};
+
+const CpuCase CASES[] = {
+    // far, dashing: forward on every frame, with no draw (the rule's chance is CpuChance(0))
+    {"dov_dash_goes_on", DOV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
+    // near, attacked: the guard rule's chance of 1, then the reversal's chance of 50 (no gauge)
+    {"dov_guards_low",
+     DOV,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // near, the opponent in hit stun after dov's stand A: down and C
+    {"dov_links_stand_a",
+     DOV,
+     1500,
+     ACT_STAND_A,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_C},
+     {KEY_DOWN, KEY_C},
+     {}},
+    // middle, the opponent launched: 421 + B
+    {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
+    // far, the opponent in hit stun: 421 + A
+    {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+};
+
+class CpuTemplateTest : public ::testing::TestWithParam<CpuCase> {};
+
+void Prepare(int32_t character, int16_t distance, int32_t own, int32_t opp, bool attacking) {
+    ResetFighters(character, character);
+    Fighter* f = &g_battle.fighters[0];
+    Fighter* opponent = &g_battle.fighters[1];
+    f->x = 3000;
+    opponent->x = static_cast<int16_t>(3000 + distance);
+    f->action.current = own;
+    opponent->action.current = opp;
+    opponent->attack.flags = attacking ? 3 : 0;
+    f->input = InputState{};
+    g_game.settings.cpuLevel = 2;
+}
+
+uint32_t StateAfterDraws(uint32_t seed, int draws) {
+    GameSeedRandom(seed);
+    for (int i = 0; i < draws; ++i) GameRandom();
+    return GameRandomState();
+}
+
+TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
+    const CpuCase& c = GetParam();
+    Prepare(c.character, c.distance, c.own, c.opp, c.attacking);
+    Fighter* f = &g_battle.fighters[0];
+    GameSeedRandom(SEED);
+    CallCpuRoutine(&g_battle, f);
+    EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws));
+    std::vector<int> held, pressed;
+    for (int key = 0; key < 8; ++key) {
+        if (f->input.held[key]) held.push_back(key);
+        if (f->input.pressed[key]) pressed.push_back(key);
+    }
+    std::vector<int32_t> forced;
+    for (int32_t row = 0; row < COMMAND_COUNT; ++row) {
+        if (f->commands[row].ready) forced.push_back(row);
+    }
+    EXPECT_EQ(held, c.held);
+    EXPECT_EQ(pressed, c.pressed);
+    EXPECT_EQ(forced, c.forced);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), CaseName());
+
+// Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
+// thrown: one chance for the escape.
+TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
+    for (int32_t character : {DOV}) {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            GameSeedRandom(seed);
+            const int r = GameRandom();
+            for (int32_t recoveryClass : {2, 3}) {
+                Prepare(character, 1500, ACT_LAUNCHED, ACT_STAND, false);
+                Fighter* f = &g_battle.fighters[0];
+                f->reactionFrames = recoveryClass;
+                GameSeedRandom(seed);
+                CallCpuRoutine(&g_battle, f);
+                EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
+                EXPECT_EQ(f->input.pressed[KEY_D], 1);
+                if (recoveryClass == 2) {
+                    EXPECT_EQ(f->input.held[KEY_UP], r % 4 == 0 ? 1 : 0);
+                    EXPECT_EQ(f->input.held[KEY_LEFT], r % 4 == 1 ? 1 : 0);
+                    EXPECT_EQ(f->input.held[KEY_RIGHT], r % 4 == 2 ? 1 : 0);
+                } else {
+                    EXPECT_EQ(f->commands[r % 2 == 0 ? 19 : 20].ready, 1);
+                }
+            }
+            Prepare(character, 1500, ACT_THROWN, ACT_THROW, false);
+            Fighter* f = &g_battle.fighters[0];
+            GameSeedRandom(seed);
+            CallCpuRoutine(&g_battle, f);
+            EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
+            EXPECT_EQ(f->input.pressed[KEY_C], r % 10 == 0 ? 1 : 0);
+        }
+    }
+}
+
+// With nothing else holding, a band's rules draw only their last chance: every test before it
+// fails without a draw.
+TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        GameSeedRandom(seed);
+        if (GameRandom() % 10 == 0) continue;  // the last rule would hold and draw on
+        Prepare(DOV, 1500, ACT_STAND, ACT_STAND, false);
+        GameSeedRandom(seed);
+        CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
+        EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1)) << "seed " << seed;
+    }
+}
+
+// Each kind of term: whether it holds, and how many numbers it draws (at level 2 a chance of 1
+// holds, and NotP(1) draws and fails).
+struct TermCase {
+    const char* name;
+    CpuTest test;
+    int16_t distance;
+    int16_t opponentAbove;  // how far above the floor the opponent is
+    uint16_t gauge;
+    bool holds;
+    int draws;
+};
+
+const TermCase TERMS[] = {
+    {"chance_of_one", P(1), 1500, 0, 0, true, 1},
+    {"chance_of_zero_draws_nothing", P(0), 1500, 0, 0, true, 0},
+    {"not_chance_of_one", NotP(1), 1500, 0, 0, false, 1},
+    {"gauge_enough", Gauge(1000), 1500, 0, 1000, true, 0},
+    {"gauge_short", Gauge(1000), 1500, 0, 999, false, 0},
+    {"near_throw", NearThrow(), 999, 0, 0, true, 0},
+    {"near_throw_too_far", NearThrow(), 1000, 0, 0, false, 0},
+    {"near_throw_off_the_floor", NearThrow(), 999, 1, 0, false, 0},
+    {"distance_below", DistanceBelow(1000), 999, 0, 0, true, 0},
+    {"distance_not_below", DistanceBelow(1000), 1000, 0, 0, false, 0},
+    {"height_below", HeightBelow(500), 999, 499, 0, true, 0},
+    {"height_not_below", HeightBelow(500), 999, 500, 0, false, 0},
+};
+
+class CpuTermTest : public ::testing::TestWithParam<TermCase> {};
+
+TEST_P(CpuTermTest, HoldsAndDrawsAsItSays) {
+    const TermCase& c = GetParam();
+    Prepare(DOV, c.distance, ACT_STAND, ACT_STAND, false);
+    Fighter* f = &g_battle.fighters[0];
+    Fighter* opponent = &g_battle.fighters[1];
+    opponent->y = static_cast<int16_t>(STAGE_FLOOR - c.opponentAbove);
+    f->superGauge = c.gauge;
+    const CpuView view = {f, opponent, f->action.current, opponent->action.current, c.distance};
+    GameSeedRandom(SEED);
+    EXPECT_EQ(TermHolds(view, c.test), c.holds);
+    EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws));
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, CpuTermTest, ::testing::ValuesIn(TERMS), CaseName());
+
+// A rule's terms are tested left to right and its second list only when the first fails: a
+// chance drawn before a failing test is drawn all the same, and the band goes on to the next rule.
+int g_ruleRun = 0;
+constexpr CpuTable ORDER_TABLE = {
+    .escapeChance = 1,
+    .near =
+        {
+            {{{P(1), Own(ACT_CROUCH)}}, [](const CpuView&) { g_ruleRun = 1; }},
+            {{{Own(ACT_AIR_A), P(1)}, {Own(ACT_AIR_B), P(1)}}, [](const CpuView&) { g_ruleRun = 2; }},
+            {{{P(0)}}, [](const CpuView&) { g_ruleRun = 3; }},
+        },
+    .middle = {},
+    .far = {},
+};
+
+TEST(CpuTemplateTest, TestsTermsInOrderAndTheSecondListOnlyWhenTheFirstFails) {
+    struct OrderCase {
+        int32_t own;
+        int ruleRun;
+        int draws;
+    };
+    const OrderCase cases[] = {
+        {ACT_CROUCH, 1, 1},  // the first rule's chance, then its action
+        {ACT_AIR_A, 2, 2},   // the first rule's chance drawn in vain, the second's first list
+        {ACT_AIR_B, 2, 2},   // the second's first list fails before its chance: one draw
+        {ACT_STAND, 3, 1},   // only the first rule draws; P(0) draws nothing
+    };
+    for (const OrderCase& c : cases) {
+        Prepare(DOV, 1500, c.own, ACT_STAND, false);
+        g_ruleRun = 0;
+        GameSeedRandom(SEED);
+        RunCpuTemplate(&g_battle.fighters[0], ORDER_TABLE);
+        EXPECT_EQ(g_ruleRun, c.ruleRun) << "own " << c.own;
+        EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws)) << "own " << c.own;
+    }
+    EXPECT_FALSE(Failed());
+}
+
+}  // namespace
+}  // namespace familytest
