@@ -1,19 +1,21 @@
 // The CPU template, a row per fighter: what the computer inputs in a situation and how many
 // numbers it draws (chances only when reached; CpuChance(0) draws nothing), under a seeded
 // generator at CPU level 2, where a chance of 1 always holds.
+#include "fighters/shared/cpu_template.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/random.h"
 #include "battle/dispatch.h"
-#include "fighters/shared/cpu_template.h"
 #include "fighters/shared/family_test.h"
 
 namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t FID = 10;
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {
@@ -58,6 +60,43 @@ const CpuCase CASES[] = {
     {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
     // far, the opponent in hit stun: 421 + A
     {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+    // fid, the opponent in hit stun: near after its stand A down and B, after its stand C 214 + A;
+    // in the middle band 236 + B, far 236 + B as well
+    {"fid_links_stand_a",
+     FID,
+     1500,
+     ACT_STAND_A,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_B},
+     {KEY_DOWN, KEY_B},
+     {}},
+    {"fid_links_stand_c", FID, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {9}},
+    {"fid_middle_hit_stun", FID, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    {"fid_far_hit_stun", FID, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    // fid attacked in the middle band guards low; far without gauge it guards too, with no draw for
+    // the super or the gauge 236 it cannot pay for
+    {"fid_middle_guards_low",
+     FID,
+     3000,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     1,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    {"fid_far_guards_without_gauge",
+     FID,
+     4500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     1,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
 };
 
 class CpuTemplateTest : public ::testing::TestWithParam<CpuCase> {};
@@ -108,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), Cas
 // Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
 // thrown: one chance for the escape.
 TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
-    for (int32_t character : {DOV}) {
+    for (const auto& [character, escapeChance] : {std::pair<int32_t, int>{DOV, 10}, {FID, 15}}) {
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
             const int r = GameRandom();
@@ -133,7 +172,7 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
             GameSeedRandom(seed);
             CallCpuRoutine(&g_battle, f);
             EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
-            EXPECT_EQ(f->input.pressed[KEY_C], r % 10 == 0 ? 1 : 0);
+            EXPECT_EQ(f->input.pressed[KEY_C], r % escapeChance == 0 ? 1 : 0) << "character " << character;
         }
     }
 }
