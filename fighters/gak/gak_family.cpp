@@ -217,7 +217,7 @@ const FamilyFighter GAK_FAMILY = {
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {},
+    .evade = {nullptr, nullptr},
 };
 
 // The named routines: each runs its shared design with gak's tables.

@@ -15,6 +15,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t GAK = 7;
 constexpr int32_t FID = 10;
 constexpr uint32_t SEED = 7;
 
@@ -29,6 +30,8 @@ struct CpuCase {
     std::vector<int> held;  // logical keys held (facing right: forward is right)
     std::vector<int> pressed;
     std::vector<int32_t> forced;
+    uint16_t gauge = 0;
+    uint32_t seed = SEED;
 };
 
 const CpuCase CASES[] = {
@@ -60,6 +63,43 @@ const CpuCase CASES[] = {
     {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
     // far, the opponent in hit stun: 421 + A
     {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+    // near, attacked: gak's guard rule holds D for the gauge guard, with no further draw
+    {"gak_gauge_guards_low",
+     GAK,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     1,
+     {KEY_DOWN, KEY_LEFT, KEY_D},
+     {KEY_DOWN, KEY_LEFT, KEY_D},
+     {}},
+    // near, the opponent in hit stun after gak's stand C: 236 + A
+    {"gak_links_stand_c", GAK, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    // near, the opponent launched: short of gauge 623 + C with no draw for the gauge's chance;
+    // with it, the chance of 2 (15854, even) gives 623 + A
+    {"gak_follows_a_launch", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {13}, 999, 16},
+    {"gak_follows_a_launch_with_gauge", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 2, {}, {}, {11}, 1000, 16},
+    // middle: the guard rule draws its chance though nobody attacks, then the link's chance
+    {"gak_middle_draws_its_guard_chance", GAK, 3000, ACT_CROUCH_B, ACT_HIT_STUN, false, 2, {}, {}, {2}},
+    // far: no draw for the guard rule when nobody attacks
+    {"gak_far_hit_stun", GAK, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    // middle, landed with 3000 gauge: the guard rule's chance, then the super's chance of 20
+    // (4060)
+    {"gak_middle_super_on_landing", GAK, 3000, ACT_LAND, ACT_STAND, false, 2, {}, {}, {50}, 3000, 21},
+    // far, the opponent in the air: its chance of 10 (90), then down and C
+    {"gak_far_meets_a_jump",
+     GAK,
+     4500,
+     ACT_STAND,
+     ACT_AIRBORNE,
+     false,
+     1,
+     {KEY_DOWN, KEY_C},
+     {KEY_DOWN, KEY_C},
+     {},
+     0,
+     16},
     // fid, the opponent in hit stun: near after its stand A down and B, after its stand C 214 + A;
     // in the middle band 236 + B, far 236 + B as well
     {"fid_links_stand_a",
@@ -124,9 +164,10 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
     const CpuCase& c = GetParam();
     Prepare(c.character, c.distance, c.own, c.opp, c.attacking);
     Fighter* f = &g_battle.fighters[0];
-    GameSeedRandom(SEED);
+    f->superGauge = c.gauge;
+    GameSeedRandom(c.seed);
     CallCpuRoutine(&g_battle, f);
-    EXPECT_EQ(GameRandomState(), StateAfterDraws(SEED, c.draws));
+    EXPECT_EQ(GameRandomState(), StateAfterDraws(c.seed, c.draws));
     std::vector<int> held, pressed;
     for (int key = 0; key < 8; ++key) {
         if (f->input.held[key]) held.push_back(key);
@@ -147,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), Cas
 // Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
 // thrown: one chance for the escape.
 TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
-    for (const auto& [character, escapeChance] : {std::pair<int32_t, int>{DOV, 10}, {FID, 15}}) {
+    const int32_t escapes[][2] = {{DOV, 10}, {GAK, 15}, {FID, 15}};
+    for (const auto& [character, escapeChance] : escapes) {
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
             const int r = GameRandom();
@@ -172,7 +214,7 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
             GameSeedRandom(seed);
             CallCpuRoutine(&g_battle, f);
             EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
-            EXPECT_EQ(f->input.pressed[KEY_C], r % escapeChance == 0 ? 1 : 0) << "character " << character;
+            EXPECT_EQ(f->input.pressed[KEY_C], r % escapeChance == 0 ? 1 : 0);
         }
     }
 }
@@ -180,13 +222,17 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
 // With nothing else holding, a band's rules draw only their last chance: every test before it
 // fails without a draw.
 TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
-        GameSeedRandom(seed);
-        if (GameRandom() % 10 == 0) continue;  // the last rule would hold and draw on
-        Prepare(DOV, 1500, ACT_STAND, ACT_STAND, false);
-        GameSeedRandom(seed);
-        CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
-        EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1)) << "seed " << seed;
+    const int32_t lastChances[][2] = {{DOV, 10}, {GAK, 15}, {FID, 5}};  // of the near band's last rule
+    for (const auto& [character, lastChance] : lastChances) {
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            GameSeedRandom(seed);
+            if (GameRandom() % lastChance == 0) continue;  // the last rule would hold and draw on
+            Prepare(character, 1500, ACT_STAND, ACT_STAND, false);
+            GameSeedRandom(seed);
+            CallCpuRoutine(&g_battle, &g_battle.fighters[0]);
+            EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1))
+                << "character " << character << " seed " << seed;
+        }
     }
 }
 

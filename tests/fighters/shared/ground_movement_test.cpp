@@ -105,6 +105,48 @@ TEST_P(GroundMoveTest, MovesAsFarEachFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Later, GroundMoveTest, ::testing::ValuesIn(MOVES), CaseName());
 
+struct HopCase {
+    const char* name;
+    int32_t character;
+    int dx;  // along the facing, each flying frame
+    int32_t flightSprite;
+    int flightSprites;  // shown in turn, three frames each
+    int32_t landingSprite;
+};
+
+const HopCase HOPS[] = {{"gak", GAK, -93, 51, 3, 50}};
+
+class BackHopTest : public ::testing::TestWithParam<HopCase> {};
+
+// The hop back flies with the window closed and its pictures in turn, then stands on its fourth
+// landing frame, whose window opens.
+TEST_P(BackHopTest, FliesThenStandsOnItsFourthLandingFrame) {
+    const HopCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_BACKDASH);
+    const int16_t startX = f->x;
+    int flying = 0;
+    int landed = 0;
+    int windowFrom = 0;
+    FramesIn(ACT_BACKDASH, 100, [&](int frame) {
+        if (f->cancelWindow.slots[CMD_MOVE] != 0 && windowFrom == 0) windowFrom = frame;
+        if (f->airborne == 1) {
+            EXPECT_EQ(f->sprite, c.flightSprite + (flying / 3) % c.flightSprites) << "frame " << frame;
+            ++flying;
+        } else {
+            EXPECT_EQ(f->sprite, c.landingSprite) << "frame " << frame;
+            ++landed;
+        }
+    });
+    EXPECT_GT(flying, 10);
+    EXPECT_EQ(landed, 4);
+    EXPECT_EQ(windowFrom, flying + 4);
+    EXPECT_EQ(f->action.current, ACT_STAND);
+    EXPECT_EQ(f->x - startX, c.dx * f->facing * flying);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, BackHopTest, ::testing::ValuesIn(HOPS), CaseName());
+
 struct DustCase {
     const char* name;
     int32_t character;
