@@ -22,3 +22,6 @@ int32_t RosterSlotByCode(const char* code);
 // True when the slot's fighter has its own code. Slots without it can be loaded but cannot
 // fight yet: the select screen locks them and quelvar-sim refuses them.
 bool FighterHasCode(int32_t character);
+// True when a person may play the slot's fighter: one with code among slots 0 to 11. Slot 12 is
+// slot 0's data, and wep (13) fights only under the computer's control, so neither is in a replay.
+bool FighterPlayable(int32_t character);

@@ -6,12 +6,12 @@
 namespace {
 constexpr IdRange EVENTS[] = {{11, 39}, {41, 41}};
 constexpr IdRange START_FATAL[] = {{27, 32}, {85, 85}, {94, 94}, {96, 114, 2}, {118, 118}};
-constexpr IdRange VALID_B[] = {{18, 19}, {53, 53}, {55, 56}, {60, 66}, {82, 84}, {118, 118}};
 constexpr IdRange RUN_ROUTINE[] = {{1, 23},  {42, 45}, {52, 72},     {74, 84},
                                    {86, 88}, {93, 93}, {95, 113, 2}, {115, 119}};
 constexpr IdRange RUN_NOTHING[] = {{24, 26}, {73, 73}};
 constexpr IdRange OBJECT_KINDS[] = {{122, 130}};
-constexpr StandInContract CONTRACT = {EVENTS, START_FATAL, VALID_B, RUN_ROUTINE, RUN_NOTHING, OBJECT_KINDS};
+// Its action-B requests are checked by the hook it shares with hox (fighters/shared/).
+constexpr StandInContract CONTRACT = {EVENTS, START_FATAL, {}, RUN_ROUTINE, RUN_NOTHING, OBJECT_KINDS};
 }  // namespace
 
 void BexCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
@@ -24,10 +24,6 @@ void BexEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 
 void BexActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     StandInActionStart(&CONTRACT, action);
-}
-
-void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    StandInActionValid(&CONTRACT, action);
 }
 
 void BexActionRunHook(BattleRecord* battle, Fighter* fighter) {

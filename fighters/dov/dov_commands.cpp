@@ -21,15 +21,6 @@ constexpr SpecialRow GAUGE_SPECIALS[] = {
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
-bool Running(const Fighter* fighter) {
-    return InAction(fighter, ACT_DASH) || InAction(fighter, ACT_BACKDASH);
-}
-
-// A dash or backdash command: proposed and consumed unless that run already runs.
-void RunCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t row) {
-    if (!InAction(fighter, action)) ProposeByRow(fighter, proposal, row, action, PROPOSE_SPECIAL);
-}
-
 // An air dash command: only from the air state or the air guard, with an air-dash stock.
 void AirDashCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t row) {
     if ((InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR)) &&
@@ -41,80 +32,18 @@ void AirDashCommand(Fighter* fighter, CommandProposal* proposal, int32_t action,
 }  // namespace
 
 void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
-        return;
-    }
-    if (WinPoseOffered(battle)) {
-        ProposeA(proposal, ACT_WIN_POSE, PROPOSE_SPECIAL);
-        return;
-    }
-    if (CommandReady(fighter, ROW_DASH)) {
-        RunCommand(fighter, proposal, ACT_DASH, ROW_DASH);
-        return;
-    }
-    if (CommandReady(fighter, ROW_BACKDASH)) {
-        RunCommand(fighter, proposal, ACT_BACKDASH, ROW_BACKDASH);
-        return;
-    }
+    if (ProposeWinPoseOrRun(battle, fighter, proposal)) return;
     if (KeyPressed(fighter, KEY_D)) {
         // Up and down are not tested: D with forward or back is an evade whatever they do.
         const int32_t evade = ByDirection(fighter, ACT_EVADE_FORWARD, ACT_EVADE_BACK, 0);
         if (evade != 0) ProposeA(proposal, evade, PROPOSE_CARRYING);
         return;
     }
-    if (KeyHeld(fighter, KEY_DOWN)) {
-        if (Running(fighter)) {
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
-        } else if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-            ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
-        } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
-                   !InAction(fighter, ACT_CROUCH_TURN)) {
-            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
-        }
-        return;
-    }
-    if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!InAction(fighter, ACT_WALK_FORWARD) && !Running(fighter)) {
-            ProposeA(proposal, ACT_WALK_FORWARD, PROPOSE_CARRYING);
-        }
-        return;
-    }
-    if (KeyHeld(fighter, KEY_BACK)) {
-        if (Running(fighter)) return;
-        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK,
-                           PROPOSE_CARRYING);
-        return;
-    }
-    if (!KeyHeld(fighter, KEY_NEUTRAL)) return;
-    switch (fighter->action.current) {
-        case ACT_STAND:
-        case ACT_TURN:
-        case ACT_STAND_UP:
-        case ACT_LAND:
-            break;
-        case ACT_DASH:
-        case ACT_BACKDASH:
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
-            break;
-        case ACT_CROUCH:
-            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
-            break;
-        default:
-            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
-            break;
-    }
+    ProposeGroundStance(fighter, proposal);
 }
 
 void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
-        FatalCheck(fighter->y != STAGE_FLOOR);
-        ProposeA(proposal,
-                 ByDirection(fighter, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK, ACT_JUMP_START_UP),
-                 PROPOSE_CARRYING);
-        return;
-    }
-    if (fighter->airborne != 1) return;
+    if (ProposeGroundJump(fighter, proposal) || fighter->airborne != 1) return;
     const bool high = fighter->y < AIR_ACTION_LINE;
     if (CommandReady(fighter, ROW_DASH) && high) {
         AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_DASH);
@@ -130,19 +59,7 @@ void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         }
         return;
     }
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && high) {
-        ProposeA(proposal, ByDirection(fighter, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK, ACT_AIR_JUMP_UP),
-                 PROPOSE_FACING);
-        return;
-    }
-    if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
-            ProposeB(proposal, ACT_GUARD_AIR, PROPOSE_TAKE);
-        }
-        return;
-    }
-    // The air guard ends as soon as back is let go or the threat is over.
-    if (InAction(fighter, ACT_GUARD_AIR)) ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
+    ProposeAirJumpOrGuard(fighter, proposal, high);
 }
 
 void DovAirBChainCommand(Fighter* fighter, CommandProposal* proposal) {

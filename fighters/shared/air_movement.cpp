@@ -19,11 +19,7 @@ void DeclareAirFrame(Fighter* fighter, Picture image, const SlotValues& window) 
 
 // A frame standing on the floor after a flight, with the ground window.
 void DeclareLandedFrame(Fighter* fighter, Picture image) {
-    DeclareStop(fighter);
-    SetAttackFlags(fighter, 0);
-    DeclareMovementDefence(fighter, DEFENCE_GROUND);
-    SetPosture(fighter, 0, 0, 1);
-    ShowPicture(fighter, image, PRIORITY);
+    DeclareStandingStill(fighter, image, PRIORITY);
     WindowAll(fighter);
 }
 

@@ -9,6 +9,7 @@
 #include "battle/fighter_api.h"
 #include "fighters/shared/frame_script.h"
 #include "fighters/shared/input_checks.h"
+#include "fighters/shared/tap_defence_movement.h"  // the movement frames in place both families declare
 
 // ---- checks --------------------------------------------------------------------------------
 // Slot 0 of wox, zor and wep (the two names of the one check).
@@ -98,9 +99,10 @@ void BackDefendGuardStun(Fighter* fighter, ActionBlock* action, const BackDefend
                          DefendPosture posture);
 
 // Tech A (71): a forward roll of `speed` every frame through its script, strike-invulnerable in its
-// first five steps; ten sparks, the recovery notice and `voice` on its first frame.
+// first five steps; ten sparks, the recovery notice and `voice` on its first frame; it hands back
+// with `freeWindow`.
 void RollTech(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed,
-              const VoiceRoll& voice);
+              const VoiceRoll& voice, const SlotValues& freeWindow);
 // A back hop out of a fall or a throw (wox's tech B 72, the family's throw escape 74): it flies
 // until it lands, then stands for `landedFrames` frames.
 struct HopRecovery {
@@ -116,7 +118,12 @@ struct HopRecovery {
     uint16_t flightDefence[3];
     uint16_t landedDefence[3];
 };
-void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery& hop, const VoiceRoll& voice);
+void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery& hop, const VoiceRoll& voice,
+                       const SlotValues& freeWindow);
+
+// The burst's frame (115, 116): 1000 gauge spent, gauge gain locked for 240 frames, the burst's
+// afterimage, effect, sound and notice; the window closed, invulnerable, no attack.
+void BurstFrame(Fighter* fighter);
 
 // What a special shows when it was entered out of a defence, on its first frame: notice 1 right
 // after a back defend (27, 29, 31), with the kind-1 trail when `trail`; notice 4 out of a stance,

@@ -211,7 +211,7 @@ void BackDefendGuardAction(Fighter* fighter, ActionBlock* action, const BackDefe
 }
 
 void RollTech(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed,
-              const VoiceRoll& voice) {
+              const VoiceRoll& voice, const SlotValues& freeWindow) {
     if (action->step == 0 && action->tick == 0) {
         for (int i = 0; i < 10; ++i) SpawnEffect(19, fighter->facing, fighter->x, fighter->y);
         PushNotice(fighter, 3);
@@ -222,17 +222,12 @@ void RollTech(Fighter* fighter, ActionBlock* action, const FrameScript& script, 
     ShowStep(fighter, script, action->step, 1);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, action->step <= 4 ? 1 : 0, 0, 1, 0, 0, 0);
-    if (OnLastTick(script, action->step, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, OnLastTick(script, action->step, action->tick), ACT_STAND, freeWindow);
     AdvanceScript(script, &action->step, &action->tick);
 }
 
-void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery& hop,
-                       const VoiceRoll& voice) {
+void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery& hop, const VoiceRoll& voice,
+                       const SlotValues& freeWindow) {
     const uint16_t* defence = hop.flightDefence;
     if (action->step == 0) {
         if (hop.sparks) {
@@ -263,15 +258,22 @@ void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery&
         PostureStanding(fighter);
         ShowPicture(fighter, hop.landed, 3);
         defence = hop.landedDefence;
-        if (landed >= hop.landedFrames) {
-            WindowAll(fighter);
-            RequestAction(ACT_STAND, fighter);
-        } else {
-            WindowCleared(fighter);
-        }
+        EndOrClear(fighter, landed >= hop.landedFrames, ACT_STAND, freeWindow);
     }
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, defence[0], defence[1], defence[2], 0, 0, 0);
+}
+
+void BurstFrame(Fighter* fighter) {
+    SpendSuperGauge(fighter, 1000);
+    LockGaugeGain(fighter, 240);
+    SetAfterimage(fighter, 2, 60);
+    SpawnEffect(79, fighter->facing, fighter->x, Above(fighter, 640));
+    PlayBattleSound(59);
+    PushNotice(fighter, 7);
+    WindowCleared(fighter);
+    SetDefense(fighter, 1, 1, 1, 0, 0, 0);
+    SetAttackFlags(fighter, 0);
 }
 
 void BackDefendMarks(Fighter* fighter, const ActionBlock* action, bool trail) {

@@ -38,3 +38,24 @@ inline int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back
     if (KeyHeld(fighter, KEY_BACK)) return back;
     return neither;
 }
+
+// The cases the move, jump and follow-up checks of the later fighters share.
+// The move checks' first cases: run off the floor, a check fails FatalCheck; a decided round
+// offers the win pose; a recognised dash (656) or backdash (454) proposes its run, consumed, unless
+// that run already runs. True when one of them decided the check.
+bool ProposeWinPoseOrRun(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+// The move checks' last cases, by the held direction: down crouches (stops a run, or guards low
+// when back is held under threat), forward walks, back walks or guards, and no direction stops a
+// run, stands up or stands.
+void ProposeGroundStance(Fighter* fighter, CommandProposal* proposal);
+// The jump checks' ground case: up held on the floor starts a jump by the held side; true when it
+// did.
+bool ProposeGroundJump(Fighter* fighter, CommandProposal* proposal);
+// The jump checks' last air cases: up pressed high enough with an air jump left jumps again, back
+// held under threat guards (from the air state, with the air guard's stock), and the air guard
+// ends once neither holds.
+void ProposeAirJumpOrGuard(Fighter* fighter, CommandProposal* proposal, bool high);
+// D in a launched flight asks for a tech (by the two motions) or a recovery (by the direction).
+void ProposeLaunchRecovery(Fighter* fighter, CommandProposal* proposal);
+// A held victim's throw escape: forward or back with C pressed, neither up nor down held.
+void ProposeThrowEscape(const Fighter* fighter, CommandProposal* proposal);

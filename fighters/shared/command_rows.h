@@ -12,6 +12,7 @@ constexpr int32_t ROW_BACKDASH = 4;          // back, neutral, back
 constexpr int32_t ROW_DOWN_DOWN_D = 5;       // down, neutral, down + D: the burst
 constexpr ButtonRows ROWS_236 = {6, 7, 8};
 constexpr ButtonRows ROWS_214 = {9, 10, 11};
+constexpr int32_t ROW_214_D = 12;             // down, down-back, back + D: the guard point
 constexpr ButtonRows ROWS_623 = {13, 14, 15};
 constexpr ButtonRows ROWS_421 = {16, 17, 18};    // back, down, down-back
 constexpr int32_t ROW_TECH_B = 19;               // forward, down-forward, down + D

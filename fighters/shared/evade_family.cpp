@@ -79,24 +79,6 @@ void GuardCancel(const Fighter* fighter, CommandProposal* proposal) {
     }
 }
 
-// D in a launched flight asks for a tech (by the two motions) or a recovery (by the direction).
-void Recovery(Fighter* fighter, CommandProposal* proposal) {
-    if (!KeyPressed(fighter, KEY_D)) return;
-    if (CommandReady(fighter, ROW_TECH_A)) {
-        ProposeB(proposal, ACT_LAUNCHED_TECH_A, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_TECH_A);
-    } else if (CommandReady(fighter, ROW_TECH_B)) {
-        ProposeB(proposal, ACT_LAUNCHED_TECH_B, PROPOSE_TAKE);
-        ResetCommand(fighter, ROW_TECH_B);
-    } else {
-        const int32_t vertical =
-            KeyHeld(fighter, KEY_UP) ? ACT_LAUNCHED_RECOVER_UP : ACT_LAUNCHED_RECOVER_NEUTRAL;
-        ProposeB(proposal,
-                 ByDirection(fighter, ACT_LAUNCHED_RECOVER_FORWARD, ACT_LAUNCHED_RECOVER_BACK, vertical),
-                 PROPOSE_TAKE);
-    }
-}
-
 }  // namespace
 
 void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
@@ -129,13 +111,10 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
         case ACT_LAUNCHED_RECOVER_BACK:
         case ACT_LAUNCHED_RECOVER_UP:
         case ACT_LAUNCHED_RECOVER_NEUTRAL:
-            Recovery(fighter, proposal);
+            ProposeLaunchRecovery(fighter, proposal);
             break;
         case ACT_THROWN:
-            if ((KeyHeld(fighter, KEY_FORWARD) || KeyHeld(fighter, KEY_BACK)) && !KeyHeld(fighter, KEY_UP) &&
-                !down && KeyPressed(fighter, KEY_C)) {
-                ProposeA(proposal, ACT_THROW_ESCAPE, PROPOSE_SPECIAL);
-            }
+            ProposeThrowEscape(fighter, proposal);
             break;
         default:
             FatalCheck(1);

@@ -35,6 +35,14 @@ void DeclareMovementDefence(Fighter* fighter, DefenceSet set) {
     }
 }
 
+void DeclareStandingStill(Fighter* fighter, Picture picture, int32_t priority) {
+    DeclareStop(fighter);
+    SetPosture(fighter, 0, 0, 1);
+    ShowPicture(fighter, picture, priority);
+    SetAttackFlags(fighter, 0);
+    DeclareMovementDefence(fighter, DEFENCE_GROUND);
+}
+
 void HopLandingFrame(Fighter* fighter, Picture landing, int32_t priority, bool lastFrame) {
     DeclareStop(fighter);
     ShowPicture(fighter, landing, priority);

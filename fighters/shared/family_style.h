@@ -52,6 +52,8 @@ enum DefenceSet : uint8_t {
     DEFENCE_FULL,    // 1, 1, 1: nothing hits or throws
 };
 void DeclareMovementDefence(Fighter* fighter, DefenceSet set);
+// A frame standing still on the floor, no attack, the ground set, showing `picture`.
+void DeclareStandingStill(Fighter* fighter, Picture picture, int32_t priority);
 
 // Cancel windows of the movement templates (the ground window is WINDOW_ALL, the air window
 // WINDOW_AIR of frame_script.h).

@@ -20,10 +20,11 @@ int32_t ScriptFrames(const FrameScript& script) {
 
 void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick) {
     const uint16_t frames = ScriptStepAt(script, *step).frames;
+    *tick += 1;
+    // A held step keeps counting its frames (a landing may read how long it was held).
     if (IsHeldStep(frames)) {
         return;
     }
-    *tick += 1;
     if (*tick >= frames) {
         *tick = 0;
         *step += 1;
@@ -38,7 +39,9 @@ void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_
 }
 
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick) {
-    return step == script.count - 1 && tick == ScriptStepAt(script, step).frames - 1;
+    if (step != script.count - 1) return false;
+    const uint16_t frames = ScriptStepAt(script, step).frames;
+    return !IsHeldStep(frames) && tick == frames - 1;
 }
 
 const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time) {
@@ -96,9 +99,9 @@ void ShowStep(Fighter* fighter, const FrameScript& script, int32_t step, int32_t
     ShowPicture(fighter, StepPicture(script, step), priority, cameraFocus);
 }
 
-void EndOrClose(Fighter* fighter, bool ends, int32_t next) {
+void EndOrClose(Fighter* fighter, bool ends, int32_t next, const SlotValues& free) {
     if (ends) {
-        WindowAll(fighter);
+        SetCancelWindow(&fighter->cancelWindow, free);
         RequestAction(next, fighter);
     } else {
         WindowClosed(fighter);
@@ -112,9 +115,9 @@ void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32
     EndOrClose(fighter, ends);
 }
 
-void EndOrClear(Fighter* fighter, bool ends, int32_t next) {
+void EndOrClear(Fighter* fighter, bool ends, int32_t next, const SlotValues& free) {
     if (ends) {
-        EndOrClose(fighter, true, next);
+        EndOrClose(fighter, true, next, free);
     } else {
         WindowCleared(fighter);
     }

@@ -90,11 +90,12 @@ const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step);
 int32_t ScriptFrames(const FrameScript& script);
 
 // The common advance: one more tick, and at the step's duration the next step. A held step
-// never advances. Works on any step/tick pair (an action's own, or a phase's sub-steps).
+// never advances, but its tick counts on. Works on any step/tick pair (an action's own, or a phase's
+// sub-steps).
 void AdvanceScript(const FrameScript& script, int32_t* step, int32_t* tick);
 // The same, but the step after the last wraps to `loopStep`.
 void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep);
-// True on the last tick of the last step, tested before the advance.
+// True on the last tick of the last step, tested before the advance (never in a held step).
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
 // The step shown `time` frames into a script run without a loop (the last one past its end).
 const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time);
@@ -146,23 +147,6 @@ struct HopPictures {
     int32_t every = 1;
 };
 Picture HopPicture(const HopPictures& pictures, const Fighter* fighter, int32_t frames);
-// The window of a frame that may end a move: when it `ends`, slots 0-18 and a request of `next`;
-// else the window is closed (hit-cancel counts keep running).
-void EndOrClose(Fighter* fighter, bool ends, int32_t next = ACT_STAND);
-// The same at the end of a move's script, its last tick; a move shown with an afterimage turns
-// it off there.
-void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
-                bool endsAfterimage = false);
-// The window of a frame that may end the action: when it `ends`, slots 0-18 and a request of
-// `next`; else the window is cleared (every count at 0 at once).
-void EndOrClear(Fighter* fighter, bool ends, int32_t next = ACT_STAND);
-
-// An action-B validity hook: the started request B must be one of `accepted`, else FatalCheck.
-void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted);
-
-// The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
-// recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
-void SetCommonStartVariant(ActionBlock* action);
 
 // Cancel-window values: slots listed open for one frame, every other slot 0.
 constexpr SlotValues OpenSlots(std::initializer_list<int> slots) {
@@ -189,6 +173,26 @@ constexpr SlotValues JoinSlots(SlotValues a, SlotValues b) {
 
 // Slots 0-18 for a frame: the end of an action hands every ordinary command back.
 inline constexpr SlotValues WINDOW_ALL = OpenSlotRange(0, 18);
+
+// The window of a frame that may end a move: when it `ends`, the `free` slots (0-18 unless the
+// fighter's own) and a request of `next`; else the window is closed (hit-cancel counts keep
+// running).
+void EndOrClose(Fighter* fighter, bool ends, int32_t next = ACT_STAND, const SlotValues& free = WINDOW_ALL);
+// The same at the end of a move's script, its last tick; a move shown with an afterimage turns
+// it off there.
+void EndOrClose(Fighter* fighter, const FrameScript& script, int32_t step, int32_t tick,
+                bool endsAfterimage = false);
+// The window of a frame that may end the action: when it `ends`, the `free` slots and a request
+// of `next`; else the window is cleared (every count at 0 at once).
+void EndOrClear(Fighter* fighter, bool ends, int32_t next = ACT_STAND, const SlotValues& free = WINDOW_ALL);
+
+// An action-B validity hook: the started request B must be one of `accepted`, else FatalCheck.
+void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted);
+
+// The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
+// recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
+void SetCommonStartVariant(ActionBlock* action);
+
 // All 21 counts 0: counts a landed hit opened keep running.
 inline constexpr SlotValues WINDOW_CLOSED = {};
 // Jump, the three buttons, the command normals, D special, specials, gauge specials, super.

@@ -20,12 +20,6 @@ inline bool InAction(const Fighter* fighter, int32_t action) {
 // it did.
 bool ProposeByRow(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action, int32_t flags);
 
-// The follow-up slot's two common cases: D pressed in a launched flight asks for a tech (412 + D
-// for 60, 632 + D for 61, consuming the motion) or a recovery by the held direction (62-65); a
-// held victim escapes with forward or back (not up or down) and C (74).
-void ProposeLaunchRecovery(Fighter* fighter, CommandProposal* proposal);
-void ProposeThrowEscape(const Fighter* fighter, CommandProposal* proposal);
-
 // The command-table rows of one motion with A, B or C.
 struct ButtonRows {
     int32_t a;

@@ -40,9 +40,17 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     }
     if (first && move.throwReach.event != 0) DeclareThrowReach(fighter, move.throwReach);
     if (move.stocks && step == move.stocksStep && action->tick == 0) DeclareStocks(fighter, *move.stocks);
+    if (action->tick == 0) {
+        for (const StepObject& o : move.objects) {
+            if (o.step != step) continue;
+            SpawnObject(fighter, o.kind, 0, 0, o.objectFlags, Ahead(fighter, o.ahead),
+                        static_cast<int16_t>(fighter->y + o.dy), fighter->facing, fighter->slot->playerIndex);
+        }
+    }
 }
 
-void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
+void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move,
+                   const NormalStyle& style) {
     const int32_t step = action->step;
     for (const NormalMotion& m : move.motion) {
         const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
@@ -63,7 +71,8 @@ void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove
     if (move.posture == NORMAL_AIRBORNE) {
         // The jump's flight goes on: no motion of the move's own.
         const int32_t kind = fighter->motion.kind;
-        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
+        const bool dashFall = style.airDashFalls && kind == MOTION_DASH_FALL;
+        FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH && !dashFall);
     } else if (!HasOneShotMotion(move) || !MotionRuns(fighter)) {
         DeclareStop(fighter);
     }
@@ -112,6 +121,7 @@ void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMov
 }
 
 int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
+    if (move.strikesOnFirstTick && action->tick != 0) return 0;
     for (const ActiveSteps& a : move.active) {
         if (a.firstTickOnly && action->tick != 0) continue;
         if (action->step >= a.first && action->step <= a.last) return a.flags;
@@ -120,19 +130,27 @@ int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
 }
 
 // `stopped`: the move's own motion had ended before this frame's declarations.
-void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, bool stopped) {
+void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style,
+                bool stopped) {
     const bool ends = move.endsWhenStopped ? stopped && action->step == move.script->count - 1
                                            : OnLastTick(*move.script, action->step, action->tick);
     if (!ends) {
+        for (const StepWindow& w : move.windows) {
+            if (w.step == action->step) {
+                SetCancelWindow(&fighter->cancelWindow, w.slots);
+                return;
+            }
+        }
         WindowClosed(fighter);
         return;
     }
     if (move.endVariant >= 0) action->variant = move.endVariant;
     if (move.end == ACT_AIRBORNE) {
-        WindowAir(fighter);
-        RequestActionB(ACT_AIRBORNE, fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.airWindow);
+        const bool dashFall = style.airDashFalls && fighter->motion.kind == MOTION_DASH_FALL;
+        RequestActionB(dashFall ? ACT_AIR_DASH_FALL : ACT_AIRBORNE, fighter);
     } else {
-        WindowAll(fighter);
+        SetCancelWindow(&fighter->cancelWindow, style.freeWindow);
         RequestAction(move.end, fighter);
     }
 }
@@ -153,11 +171,11 @@ void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move
     }
     const bool stopped = !MotionRuns(fighter);
     DeclareCues(fighter, action, move);
-    DeclareMotion(fighter, action, move);
+    DeclareMotion(fighter, action, move, style);
     DeclarePosture(fighter, action, move);
     ShowStep(fighter, *move.script, action->step, style.priority);
     SetAttackFlags(fighter, ActiveFlags(action, move));
     DeclareDefence(fighter, action, move);
-    DeclareEnd(fighter, action, move, stopped);
+    DeclareEnd(fighter, action, move, style, stopped);
     AdvanceScript(*move.script, &action->step, &action->tick);
 }

@@ -1,9 +1,9 @@
 // Normal attacks as data: one row per move says what it declares on which step, how it moves, how
 // it stands and how it ends, and one routine runs every row. The frame of a normal, in order:
-// the cues of tick 0 (gauge on the first frame, the hits, the voice, the sounds and effects, a throw reach
-// and the stocks of the first frame), the motion, the posture, the step's picture, the attack flags of the
-// active steps, the defence with its counter-hit state, the window (the end on the last tick), then the
-// common advance.
+// the cues of tick 0 (gauge on the first frame, the hits, the voice, the sounds and effects, a throw
+// reach, the stocks and the objects), the motion, the posture, the step's picture, the attack flags
+// of the active steps, the defence with its counter-hit state, the window (the end on the last
+// tick, a step's own window while it may be cancelled), then the common advance.
 #pragma once
 
 #include <optional>
@@ -39,11 +39,27 @@ struct NormalVoice {
     int8_t tick = 0;
 };
 
-// A battle sound on a tick (0 unless given) of a step.
+// A battle sound on tick `tick` of a step.
 struct StepSound {
     int8_t step;
     int32_t id;
     int8_t tick = 0;
+};
+
+// An object spawned on tick 0 of `step`, `ahead` in front of the fighter and `dy` below it,
+// facing its way, drawn and run by the fighter's own object script.
+struct StepObject {
+    int8_t step;
+    int32_t kind;
+    uint32_t objectFlags;
+    int16_t ahead;
+    int16_t dy;
+};
+
+// The window a busy step declares instead of every slot at 0 (a step that may be cancelled).
+struct StepWindow {
+    int8_t step;
+    SlotValues slots;
 };
 
 // An effect on tick 0 of a step, `ahead` of the fighter (times its facing) and `height` above it.
@@ -103,8 +119,9 @@ struct NormalMove {
     uint16_t gauge = 0;              // AddSuperGauge on the first frame
     bool gaugeThroughStep0 = false;  // ... and on every later frame of step 0
     FixedList<NormalHit, 8> hits{};
-    FixedList<ActiveSteps, 3> active{};
-    int8_t counterHitBelow = 0;  // counter-hit state while the step is below this
+    FixedList<ActiveSteps, 5> active{};
+    bool strikesOnFirstTick = false;  // the active steps strike on their tick 0 only (flurries)
+    int8_t counterHitBelow = 0;       // counter-hit state while the step is below this
     NormalVoice voice{};
     FixedList<StepSound, 3> sounds{};
     FixedList<StepEffect, 2> effects{};
@@ -116,6 +133,8 @@ struct NormalMove {
     ThrowReach throwReach{};         // tried on the first frame only
     std::optional<Stocks> stocks{};  // SetStocks on tick 0 of stocksStep (the first frame)
     int8_t stocksStep = 0;
+    FixedList<StepObject, 1> objects{};
+    FixedList<StepWindow, 1> windows{};
     // ACT_STAND or ACT_CROUCH (slots 0-18, request A), ACT_AIRBORNE (the air slots, request B), or
     // ACT_LAND for a move whose last step holds until it lands.
     int32_t end = ACT_STAND;
@@ -124,11 +143,15 @@ struct NormalMove {
     int8_t endVariant = -1;  // the variant handed to the next action (-1: the move's own)
 };
 
-// What a fighter's normals have in common: the sprites' draw priority and what the air state
-// does on the frame its flight has landed.
+// What a fighter's normals have in common: the sprites' draw priority, what the air state does on
+// the frame its flight has landed, the windows a normal's last frame opens, and whether its air
+// normals may run in an air dash's fall (and go back to it at their end).
 struct NormalStyle {
     int32_t priority;
     void (*landFromAir)(Fighter* fighter);
+    SlotValues freeWindow = WINDOW_ALL;
+    SlotValues airWindow = WINDOW_AIR;
+    bool airDashFalls = false;
 };
 
 // The row of `action` in a fighter's table, or nullptr.

@@ -2,6 +2,7 @@
 
 #include "battle/fighter_hooks.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/command_checks.h"
 #include "fighters/shared/input_checks.h"
 #include "fighters/shared/special_moves.h"
 

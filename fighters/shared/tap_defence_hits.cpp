@@ -53,7 +53,8 @@ void RecoveryCues(Fighter* fighter, const RecoveryTable& recovery) {
     RequestVoiceRoll(fighter, recovery.voice);
 }
 
-void Tech(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, const TechRoll& roll) {
+void Tech(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table, const TechRoll& roll) {
+    const RecoveryTable& recovery = table.recovery;
     if (action->tick == 0) {
         for (int i = 0; i < 10; ++i) SpawnEffect(19, fighter->facing, fighter->x, fighter->y);
         RecoveryCues(fighter, recovery);
@@ -71,13 +72,14 @@ void Tech(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, 
     SetAttackFlags(fighter, 0);
     const bool rolled = !MotionRuns(fighter);
     if (rolled) DeclareStop(fighter);
-    EndOrClear(fighter, rolled);
+    EndOrClear(fighter, rolled, ACT_STAND, table.freeWindow);
 }
 
-void TechHopBack(Fighter* fighter, ActionBlock* action, const RecoveryTable& recovery, const BackHop& hop) {
+void TechHopBack(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
+                 const BackHop& hop) {
     if (action->tick == 0) {
         for (int i = 0; i < 10; ++i) SpawnEffect(19, fighter->facing, fighter->x, fighter->y);
-        RecoveryCues(fighter, recovery);
+        RecoveryCues(fighter, table.recovery);
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * hop.dx), hop.dy, 0, hop.accel,
                   MOTION_BALLISTIC);
         SetDefense(fighter, 15, 1, 0, 0, 0, 0);
@@ -93,7 +95,7 @@ void TechHopBack(Fighter* fighter, ActionBlock* action, const RecoveryTable& rec
         DeclareStop(fighter);
         ShowPicture(fighter, hop.landed, 3);
         SetDefense(fighter, 0, 0, 1, 0, 0, 0);
-        EndOrClear(fighter, groundFrames == hop.landedFrames);
+        EndOrClear(fighter, groundFrames == hop.landedFrames, ACT_STAND, table.freeWindow);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);
@@ -155,7 +157,7 @@ void HitStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& t
         SetNeutral(fighter, 1);
         DeclareStop(fighter);
     }
-    EndOrClear(fighter, over, v.crouching ? ACT_CROUCH : ACT_STAND);
+    EndOrClear(fighter, over, v.crouching ? ACT_CROUCH : ACT_STAND, table.freeWindow);
 }
 
 void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
@@ -185,7 +187,7 @@ void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions&
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
     const bool up = OnLastTick(getUp, subStep, action->tick);
     if (up && down.neutralWhenUp) SetNeutral(fighter, 1);
-    EndOrClear(fighter, up);
+    EndOrClear(fighter, up, ACT_STAND, table.freeWindow);
     AdvanceScript(getUp, &subStep, &action->tick);
 }
 
@@ -210,15 +212,15 @@ void AirRecover(Fighter* fighter, ActionBlock* action, const TapDefenceReactions
 }
 
 void TechA(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
-    Tech(fighter, action, table.recovery, table.recovery.techA);
+    Tech(fighter, action, table, table.recovery.techA);
 }
 
 void TechB(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
     const RecoveryTable& recovery = table.recovery;
     if (recovery.techBHop) {
-        TechHopBack(fighter, action, recovery, *recovery.techBHop);
+        TechHopBack(fighter, action, table, *recovery.techBHop);
     } else {
-        Tech(fighter, action, recovery, recovery.techB);
+        Tech(fighter, action, table, recovery.techB);
     }
 }
 
@@ -248,7 +250,7 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
         groundFrames += 1;
         DeclareStop(fighter);
         ShowPicture(fighter, recovery.escape.landed, 3);
-        EndOrClear(fighter, groundFrames == recovery.escape.landedFrames);
+        EndOrClear(fighter, groundFrames == recovery.escape.landedFrames, ACT_STAND, table.freeWindow);
     }
     action->tick += 1;
     SetPosture(fighter, hopping ? 1 : 0, 0, 1);

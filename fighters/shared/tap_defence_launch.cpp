@@ -157,7 +157,7 @@ void AfterBounce(Fighter* fighter, ActionBlock* action, const LaunchTable& launc
     }
 }
 
-void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
+void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch, const SlotValues& freeWindow) {
     DeclareStop(fighter);
     PostureStanding(fighter);
     ShowRow(fighter, RowOf(launch, action->variant), launch.liesAfterLanding ? GROUND_BOUNCE : RISING);
@@ -167,7 +167,7 @@ void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     const bool ranOut = counter <= 1;
     if (counter > 0) counter -= 1;
     if (ranOut) SetNeutral(fighter, 1);
-    EndOrClear(fighter, ranOut);
+    EndOrClear(fighter, ranOut, ACT_STAND, freeWindow);
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ void Launched(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& 
         return;
     }
     if (action->step == 2) {
-        OnFeet(fighter, action, launch);
+        OnFeet(fighter, action, launch, table.freeWindow);
         return;
     }
     if (IsKnockedOut(fighter)) {

@@ -93,6 +93,25 @@ struct Rebounce {
     int16_t yPercent;
     int16_t accel;
 };
+// A launch row whose first picture is its rising one.
+constexpr LaunchRow LaunchRowWith(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
+                                  int8_t bounceDx, int8_t bounceDy, const PictureRow& pictures,
+                                  uint8_t cameraFocus = 0) {
+    return {.downFactor = downFactor,
+            .xPercent = xPercent,
+            .yPercent = yPercent,
+            .accel = accel,
+            .first = {pictures.sprites[0], pictures.boxes[0]},
+            .bounceDx = bounceDx,
+            .bounceDy = bounceDy,
+            .cameraFocus = cameraFocus,
+            .pictures = pictures};
+}
+// A hit-stun row shown in thirds: its three pictures, the last standing in for the unused two.
+constexpr PictureRow ThirdsRow(Picture a, Picture b, Picture c) {
+    return {{a.sprite, b.sprite, c.sprite, c.sprite, c.sprite}, {a.box, b.box, c.box, c.box, c.box}};
+}
+
 struct LaunchTable {
     VoiceRoll knockedOut;
     LaunchRow rows[17];
@@ -168,6 +187,8 @@ struct TapDefenceReactions {
     RecoveryTable recovery;
     // What the fighter's air state does on the frame its flight has landed.
     void (*landFromAir)(Fighter* fighter);
+    // What a reaction that hands back opens: slots 0-18 unless the fighter never opens some.
+    SlotValues freeWindow = WINDOW_ALL;
 };
 
 // Events 5-7 and actions 33-35.

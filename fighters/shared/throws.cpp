@@ -111,7 +111,12 @@ int32_t HoldThrow(Fighter* thrower, int32_t tick, const ThrowHold& hold) {
 void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold) {
     action->tick = HoldThrow(thrower, action->tick, hold);
     // The victim that escaped has left the hold by its last frame.
-    EndOrClear(thrower, action->tick == hold.frames && !VictimHeld(thrower));
+    const bool escaped = action->tick == hold.frames && !VictimHeld(thrower);
+    if (escaped && hold.escaped != nullptr) {
+        hold.escaped(thrower, action);
+    } else {
+        EndOrClear(thrower, escaped);
+    }
     if (action->tick == hold.frames) {
         action->step = 1;
         action->tick = 0;

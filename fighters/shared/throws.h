@@ -58,8 +58,8 @@ void StartThrow(Fighter* thrower, const ThrowStart& start);
 // The hold that opens a throw (step 0 of the throw action, counted in its tick): the throw's
 // attack and the wall check on its first frame, a stop after; the thrower not pushable and
 // invulnerable; the victim held, its escape slot open while the tick is below `escapeTicks`.
-// After `frames` frames the throw goes on in step 1, or hands back to standing when the victim
-// escaped. An air throw's thrower stays airborne.
+// After `frames` frames the throw goes on in step 1, or, when the victim escaped, hands back to
+// standing (slots 0-18) or does what `escaped` does instead. An air throw's thrower stays airborne.
 struct ThrowHold {
     Attack attack;
     int16_t wallLimit;
@@ -68,7 +68,8 @@ struct ThrowHold {
     int32_t frames;
     int32_t escapeTicks;
     HeldAt victim;
-    bool airborne = false;
+    bool airborne = false;  // the thrower hangs in the air
+    void (*escaped)(Fighter* thrower, ActionBlock* action) = nullptr;
 };
 void ThrowHoldFrame(Fighter* thrower, ActionBlock* action, const ThrowHold& hold);
 // The hold's frame alone at `tick`, for a throw that keeps its phases elsewhere: returns the tick

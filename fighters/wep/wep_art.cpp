@@ -1,36 +1,6 @@
-// The art table of wep: as zor, with its own objects (the super-hold effects among them).
+// The art of wep, from the table it shares with zor (fighters/shared/zor_wep_art_table.h); wep's
+// own objects run on to image 372.
 #include "fighters/shared/fighter_art.h"
+#include "fighters/shared/zor_wep_art_table.h"
 
-namespace {
-
-constexpr ArtRange kSprites[] = {
-    {0, 60, POSTURE_STAND, REACH_NONE},
-    {61, 70, POSTURE_CROUCH, REACH_NONE},
-    {71, 90, POSTURE_AIR, REACH_NONE},
-    {91, 99, POSTURE_STAND, REACH_NONE},
-    {100, 103, POSTURE_LAUNCHED, REACH_NONE},
-    {104, 107, POSTURE_DOWN, REACH_NONE},
-    {108, 150, POSTURE_STAND, REACH_MID},
-    {151, 175, POSTURE_CROUCH, REACH_LOW},
-    {176, 200, POSTURE_AIR, REACH_AIR_DOWN},
-    {201, 215, POSTURE_STAND, REACH_GRAB},
-    {216, 250, POSTURE_STAND, REACH_LONG},
-    {251, 280, POSTURE_STAND, REACH_ANTI_AIR},
-    {281, 300, POSTURE_STAND, REACH_WIDE},
-    {301, 335, POSTURE_STAND, REACH_NONE},
-    {336, 372, POSTURE_OBJECT, REACH_PROJECTILE},
-};
-
-constexpr ArtRange kBoxSets[] = {
-    {0, 90, POSTURE_STAND, REACH_NONE},       {91, 105, POSTURE_CROUCH, REACH_NONE},
-    {106, 130, POSTURE_AIR, REACH_NONE},      {131, 140, POSTURE_STAND, REACH_NONE},
-    {141, 146, POSTURE_LAUNCHED, REACH_NONE}, {147, 151, POSTURE_DOWN, REACH_NONE},
-    {152, 220, POSTURE_STAND, REACH_MID},     {221, 260, POSTURE_CROUCH, REACH_LOW},
-    {261, 300, POSTURE_AIR, REACH_AIR_DOWN},  {301, 360, POSTURE_STAND, REACH_GRAB},
-    {361, 440, POSTURE_STAND, REACH_LONG},    {441, 500, POSTURE_STAND, REACH_ANTI_AIR},
-    {501, 560, POSTURE_STAND, REACH_WIDE},    {561, 640, POSTURE_OBJECT, REACH_PROJECTILE},
-};
-
-}  // namespace
-
-DEFINE_FIGHTER_ART(Wep, 13, kSprites, kBoxSets, nullptr, 0)
+DEFINE_FIGHTER_ART(Wep, 13, ZOR_WEP_SPRITES, ZOR_WEP_BOX_SETS, nullptr, 0)

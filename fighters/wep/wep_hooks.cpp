@@ -1,31 +1,84 @@
-// Stand-in hook group of wep (roster slot 13) until its own code is written: every
-// hook does the least it may, and the fighter stands where it would run a routine.
-#include "battle/fighter_hooks.h"
-#include "fighters/standin/standin.h"
+// Wep's hook group: its slots, events and actions reach the routines wep and zor share, with
+// wep's own where the Parts name them twice. Wep fights only under the computer's control.
+#include "fighters/wep/wep.h"
+
+namespace {
+
+constexpr uint16_t WEP_GAUGE_PER_RUN = 5;
+
+constexpr ZorWepRoutines ROUTINES = {
+    .intro = WepIntro,
+    .stand = WepStand,
+    .walkForward = WepWalkForward,
+    .walkBack = WepWalkBack,
+    .crouchDown = WepCrouchDown,
+    .standUp = WepStandUp,
+    .jumpLaunch = WepJumpLaunch,
+    .airborne = WepAirborne,
+    .land = WepLand,
+    .dash = WepDash,
+    .dashStop = WepDashStop,
+    .backdash = WepBackdash,
+    .airDash = WepAirDash,
+    .airDashFall = WepAirDashFall,
+    .backDefend = {WepBackDefendStand, WepBackDefendCrouch, WepBackDefendAir},
+    .guardActions = {WepGuardStandAction, WepGuardCrouchAction, WepGuardAirAction},
+    .guardStuns = {WepGuardStandStun, WepGuardCrouchStun, WepGuardAirStun},
+    .hitStun = WepHitStun,
+    .launched = WepLaunched,
+    .knockdown = WepKnockdown,
+    .airRecover = WepAirRecover,
+    .techA = WepTechA,
+    .techB = WepTechB,
+    .throwEscape = WepThrowEscape,
+    .standA = WepStandA,
+    .standB = WepStandB,
+    .standC = WepStandC,
+    .crouchA = WepCrouchA,
+    .crouchB = WepCrouchB,
+    .crouchC = WepCrouchC,
+    .airA = WepAirA,
+    .airB = WepAirB,
+    .airC = WepAirC,
+    .dashA = WepDashA,
+    .dashB = WepDashB,
+    .dashC = WepDashC,
+    .forwardA = WepForwardA,
+    .dashStopC = WepDashStopC,
+    .forwardC = WepForwardC,
+    .throwAction = WepThrowAction,
+    .airThrowAction = WepAirThrowAction,
+    .specials = {},
+    .super = nullptr,
+    .burstAir = WepBurstAir,
+    .dSpecial = WepDSpecial,
+    .dSpecialFollow = WepDSpecialFollow,
+    .winPose = WepWinPose,
+};
+
+constexpr ZorWepEvents EVENTS = {
+    .backDefend = {WepBackDefendStandReaction, WepBackDefendCrouchReaction, WepBackDefendAirReaction},
+    .hit = WepHitReaction,
+    .launch = WepLaunchReaction,
+    .superGrab = nullptr,
+};
+
+}  // namespace
 
 void WepCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
-    StandInCommand(slot, proposal);
+    ZorWepCommandSlot(battle, fighter, slot, proposal, nullptr);
 }
 
 void WepEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
-    StandInEvent(&OPEN_STAND_IN, event);
+    ZorWepEvent(fighter, event, flag, EVENTS);
 }
 
 void WepActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    StandInActionStart(&OPEN_STAND_IN, action);
-}
-
-void WepActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    StandInActionValid(&OPEN_STAND_IN, action);
+    ZorWepActionStart(action);
 }
 
 void WepActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    StandInActionRun(&OPEN_STAND_IN, fighter);
+    FatalCheck(fighter->slot->cpuControlled == 0);
+    AddSuperGauge(fighter, WEP_GAUGE_PER_RUN);
+    ZorWepRunAction(fighter, ROUTINES);
 }
-
-void WepObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    StandInObject(&OPEN_STAND_IN, object);
-}
-
-// Keys stay released: the side stands.
-void WepCpuRoutine(BattleRecord* battle, Fighter* fighter) {}

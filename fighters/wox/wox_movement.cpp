@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int32_t PRIORITY = 3;
 constexpr int16_t WALK_FORWARD_SPEED = 43;
 constexpr int16_t WALK_BACK_SPEED = -40;
 constexpr int32_t TURN_FRAMES = 5;
@@ -17,8 +16,6 @@ constexpr int16_t DASH_SPEED = 129;
 constexpr int16_t DASH_SLIDE_PERCENT = 90;
 constexpr int32_t DASH_STOP_FRAMES = 12;
 constexpr int32_t DASH_STOP_CLOSED_FRAMES = 4;
-constexpr uint16_t BURST_COST = 1000;
-constexpr uint16_t BURST_GAUGE_LOCK = 240;
 constexpr uint16_t HEAL_PER_FRAME = 75;
 constexpr int32_t HEAL_FIRST_STEP = 6;
 constexpr int32_t HEAL_LAST_STEP = 11;
@@ -32,35 +29,13 @@ constexpr SlotValues DASH_STOP_WINDOW = JoinSlots(OpenSlotRange(2, 10), OpenSlot
 constexpr SlotValues BACKDASH_END_WINDOW = JoinSlots(OpenSlotRange(0, 9), OpenSlotRange(12, 18));
 constexpr SlotValues JUMP_START_WINDOW = OpenSlots({CMD_SPECIAL, CMD_GAUGE_SPECIAL, CMD_SUPER});
 
-struct Defence {
-    uint16_t strike;
-    uint16_t throwInvuln;
-    uint16_t airThrow;
-};
-constexpr Defence PLAIN = {0, 0, 1};
-constexpr Defence LEAVING_GROUND = {0, 1, 0};
-constexpr Defence INVULNERABLE = {1, 1, 1};
-
-void DeclareDefence(Fighter* fighter, Defence d) {
-    SetDefense(fighter, d.strike, d.throwInvuln, d.airThrow, 0, 0, 0);
-}
-
 void Show(Fighter* fighter, Picture picture) {
-    ShowPicture(fighter, picture, PRIORITY);
-}
-
-// The frame of a standing or crouching action that stays in place.
-void DeclareGroundFrame(Fighter* fighter, bool crouching, Picture picture, Defence defence) {
-    DeclareStop(fighter);
-    SetPosture(fighter, 0, crouching ? 1 : 0, 1);
-    Show(fighter, picture);
-    SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, defence);
+    ShowPicture(fighter, picture, MOVE_PRIORITY);
 }
 
 // The walks move every frame and loop their six steps until the move check changes them.
 void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed) {
-    DeclareGroundFrame(fighter, false, StepPicture(script, action->step), PLAIN);
+    DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * speed), 0, 1, 0, MOTION_STEP);
     WindowAll(fighter);
     AdvanceLoop(script, &action->step, &action->tick, 0);
@@ -68,7 +43,7 @@ void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int1
 
 // A single picture held for five frames, then the resting action.
 void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, int32_t next) {
-    DeclareGroundFrame(fighter, crouching, picture, PLAIN);
+    DeclareStill(fighter, crouching, picture, FREE);
     WindowAll(fighter);
     action->tick += 1;
     if (action->tick == TURN_FRAMES) RequestAction(next, fighter);
@@ -77,7 +52,7 @@ void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture
 // A short script that hands over to `next` on its last tick.
 void Transition(Fighter* fighter, ActionBlock* action, bool crouching, const FrameScript& script,
                 int32_t next) {
-    DeclareGroundFrame(fighter, crouching, StepPicture(script, action->step), PLAIN);
+    DeclareStill(fighter, crouching, StepPicture(script, action->step), FREE);
     WindowAll(fighter);
     if (OnLastTick(script, action->step, action->tick)) RequestAction(next, fighter);
     AdvanceScript(script, &action->step, &action->tick);
@@ -110,18 +85,6 @@ int AirRow(int32_t variant) {
     return variant == 1 || variant == 2 ? 1 : 0;
 }
 
-void BurstCommon(Fighter* fighter) {
-    SpendSuperGauge(fighter, BURST_COST);
-    LockGaugeGain(fighter, BURST_GAUGE_LOCK);
-    SetAfterimage(fighter, 2, 60);
-    SpawnEffect(79, fighter->facing, fighter->x, Above(fighter, 640));
-    PlayBattleSound(59);
-    PushNotice(fighter, 7);
-    WindowCleared(fighter);
-    DeclareDefence(fighter, INVULNERABLE);
-    SetAttackFlags(fighter, 0);
-}
-
 }  // namespace
 
 void WoxIntro(Fighter* fighter, ActionBlock* action) {
@@ -136,7 +99,7 @@ void WoxIntro(Fighter* fighter, ActionBlock* action) {
         voice = 0;
     }
     if (action->step == 0 && action->tick == 0) RequestVoice(fighter, 1, voice, 100);
-    DeclareGroundFrame(fighter, false, StepPicture(*script, action->step), INVULNERABLE);
+    DeclareStill(fighter, false, StepPicture(*script, action->step), UNTOUCHABLE);
     if (OnLastTick(*script, action->step, action->tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -147,7 +110,7 @@ void WoxIntro(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxStand(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_STAND, action->step), PLAIN);
+    DeclareStill(fighter, false, StepPicture(WOX_STAND, action->step), FREE);
     WindowAll(fighter);
     AdvanceLoop(WOX_STAND, &action->step, &action->tick, 0);
 }
@@ -173,7 +136,7 @@ void WoxCrouchDown(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxCrouch(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, true, WOX_CROUCH, PLAIN);
+    DeclareStill(fighter, true, WOX_CROUCH, FREE);
     WindowAll(fighter);
 }
 
@@ -186,7 +149,7 @@ void WoxLand(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxJumpStart(Fighter* fighter, ActionBlock* action) {
-    DeclareGroundFrame(fighter, false, WOX_JUMP_START, LEAVING_GROUND);
+    DeclareStill(fighter, false, WOX_JUMP_START, LEAVING_GROUND);
     SetCancelWindow(&fighter->cancelWindow, JUMP_START_WINDOW);
     if (action->tick == JUMP_START_LAST_TICK) {
         // Two jump stocks; air attacks, the air guard and air specials allowed; no air dash.
@@ -211,7 +174,7 @@ void WoxJumpLaunch(Fighter* fighter, ActionBlock* action) {
     PostureAirborne(fighter);
     Show(fighter, WOX_JUMP_LAUNCH);
     SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, LEAVING_GROUND);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     WindowCleared(fighter);
     RequestActionB(ACT_AIRBORNE, fighter);
 }
@@ -230,7 +193,7 @@ void WoxAirborne(Fighter* fighter, ActionBlock* action) {
     Show(fighter, WOX_AIR_BANDS[AirRow(action->variant)][AirPictureIndex(fighter->motion.dy, action->tick)]);
     PostureAirborne(fighter);
     SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, LEAVING_GROUND);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     action->tick += 1;
 }
 
@@ -240,7 +203,7 @@ void WoxDash(Fighter* fighter, ActionBlock* action) {
         SpawnEffect(1, fighter->facing, Ahead(fighter, -DUST_BEHIND_RUN), fighter->y);
         PlayBattleSound(1);
     }
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_DASH, action->step), PLAIN);
+    DeclareStill(fighter, false, StepPicture(WOX_DASH, action->step), FREE);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * DASH_SPEED), 0, DASH_SLIDE_PERCENT, 0,
               MOTION_SLIDE);
     SetCancelWindow(&fighter->cancelWindow, DASH_WINDOW);
@@ -250,7 +213,7 @@ void WoxDash(Fighter* fighter, ActionBlock* action) {
 
 void WoxDashStop(Fighter* fighter, ActionBlock* action) {
     action->tick += 1;
-    DeclareGroundFrame(fighter, false, WOX_DASH_STOP, PLAIN);
+    DeclareStill(fighter, false, WOX_DASH_STOP, FREE);
     if (action->tick == DASH_STOP_FRAMES) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -286,7 +249,7 @@ void WoxBackdash(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxBurst(Fighter* fighter, ActionBlock* action) {
-    BurstCommon(fighter);
+    BurstFrame(fighter);
     if (!MotionRuns(fighter)) DeclareStop(fighter);
     PostureStanding(fighter);
     Show(fighter, WOX_BURST);
@@ -296,7 +259,7 @@ void WoxBurst(Fighter* fighter, ActionBlock* action) {
 void WoxBurstAir(Fighter* fighter, ActionBlock* action) {
     const int32_t kind = fighter->motion.kind;
     FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
-    BurstCommon(fighter);
+    BurstFrame(fighter);
     SetStocks(fighter, 1, 0, 1, 1);
     PostureAirborne(fighter);
     Show(fighter, WOX_BURST_AIR);
@@ -314,7 +277,7 @@ void WoxDSpecial(Fighter* fighter, ActionBlock* action) {
         PlayBattleSound(60);
     }
     if (step >= HEAL_FIRST_STEP && step <= HEAL_LAST_STEP) RecoverLife(fighter, HEAL_PER_FRAME);
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_D_SPECIAL, step), PLAIN);
+    DeclareStill(fighter, false, StepPicture(WOX_D_SPECIAL, step), FREE);
     if (OnLastTick(WOX_D_SPECIAL, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -335,7 +298,7 @@ void WoxDSpecialFollow(Fighter* fighter, ActionBlock* action) {
     // It goes on from the step and tick the D special reached (step 1 or 2).
     int32_t& step = fighter->knockbackY;
     int32_t& tick = fighter->knockbackX;
-    DeclareGroundFrame(fighter, false, StepPicture(WOX_D_SPECIAL_FOLLOW, step), PLAIN);
+    DeclareStill(fighter, false, StepPicture(WOX_D_SPECIAL_FOLLOW, step), FREE);
     if (OnLastTick(WOX_D_SPECIAL_FOLLOW, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -353,9 +316,9 @@ void WoxWinPose(Fighter* fighter, ActionBlock* action) {
     }
     DeclareStop(fighter);
     PostureStanding(fighter);
-    SetSprite(fighter, 1, ScriptStepAt(script, action->step).sprite, PRIORITY, WOX_WIN_BOX);
+    SetSprite(fighter, 1, ScriptStepAt(script, action->step).sprite, MOVE_PRIORITY, WOX_WIN_BOX);
     SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, INVULNERABLE);
+    DeclareMoveDefence(fighter, UNTOUCHABLE);
     WindowCleared(fighter);
     AdvanceScript(script, &action->step, &action->tick);
 }

@@ -6,12 +6,9 @@
 
 namespace {
 
-constexpr PictureRow Row3(Picture a, Picture b, Picture c) {
-    return {{a.sprite, b.sprite, c.sprite, c.sprite, c.sprite}, {a.box, b.box, c.box, c.box, c.box}};
-}
-constexpr PictureRow HIT_HIGH = Row3(WOX_HIT_ROWS[0][0], WOX_HIT_ROWS[0][1], WOX_HIT_ROWS[0][2]);
-constexpr PictureRow HIT_LOW = Row3(WOX_HIT_ROWS[1][0], WOX_HIT_ROWS[1][1], WOX_HIT_ROWS[1][2]);
-constexpr PictureRow HIT_CROUCHING = Row3(WOX_HIT_ROWS[2][0], WOX_HIT_ROWS[2][1], WOX_HIT_ROWS[2][2]);
+constexpr PictureRow HIT_HIGH = ThirdsRow(WOX_HIT_ROWS[0][0], WOX_HIT_ROWS[0][1], WOX_HIT_ROWS[0][2]);
+constexpr PictureRow HIT_LOW = ThirdsRow(WOX_HIT_ROWS[1][0], WOX_HIT_ROWS[1][1], WOX_HIT_ROWS[1][2]);
+constexpr PictureRow HIT_CROUCHING = ThirdsRow(WOX_HIT_ROWS[2][0], WOX_HIT_ROWS[2][1], WOX_HIT_ROWS[2][2]);
 
 // Launch pictures: rising, apex, falling A, falling B, landed.
 constexpr PictureRow LaunchRowOf(const WoxLaunchPictures& p) {
@@ -24,14 +21,7 @@ constexpr PictureRow SPUN = LaunchRowOf(WOX_LAUNCH_SPIN);
 
 constexpr LaunchRow Launch(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
                            int8_t bounceDx, int8_t bounceDy, PictureRow pictures = LAUNCHED) {
-    return {.downFactor = downFactor,
-            .xPercent = xPercent,
-            .yPercent = yPercent,
-            .accel = accel,
-            .first = {pictures.sprites[0], pictures.boxes[0]},
-            .bounceDx = bounceDx,
-            .bounceDy = bounceDy,
-            .pictures = pictures};
+    return LaunchRowWith(downFactor, xPercent, yPercent, accel, bounceDx, bounceDy, pictures);
 }
 constexpr LaunchRow Focused(LaunchRow row) {
     row.cameraFocus = 1;
@@ -155,15 +145,15 @@ void WoxAirRecover(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxTechA(Fighter* fighter, ActionBlock* action) {
-    RollTech(fighter, action, WOX_TECH_A, 105, RECOVERY_VOICE);
+    RollTech(fighter, action, WOX_TECH_A, 105, RECOVERY_VOICE, WOX_DEFENCE.freeWindow);
 }
 
 void WoxTechB(Fighter* fighter, ActionBlock* action) {
-    HopRecoveryAction(fighter, action, TECH_HOP, RECOVERY_VOICE);
+    HopRecoveryAction(fighter, action, TECH_HOP, RECOVERY_VOICE, WOX_DEFENCE.freeWindow);
 }
 
 void WoxThrowEscape(Fighter* fighter, ActionBlock* action) {
-    HopRecoveryAction(fighter, action, ESCAPE_HOP, RECOVERY_VOICE);
+    HopRecoveryAction(fighter, action, ESCAPE_HOP, RECOVERY_VOICE, WOX_DEFENCE.freeWindow);
 }
 
 void WoxThrowClashReaction(Fighter* fighter) {

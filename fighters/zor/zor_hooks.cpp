@@ -1,27 +1,80 @@
-// Stand-in hook group of zor (roster slot 8) until its own code is written: every
-// hook does the least it may, and the fighter stands where it would run a routine.
-#include "battle/fighter_hooks.h"
-#include "fighters/standin/standin.h"
+// Zor's hook group: its slots, events and actions reach the routines zor and wep share, with
+// zor's own where the Parts name them twice.
+#include "fighters/zor/zor.h"
+
+namespace {
+
+constexpr ZorWepRoutines ROUTINES = {
+    .intro = ZorIntro,
+    .stand = ZorStand,
+    .walkForward = ZorWalkForward,
+    .walkBack = ZorWalkBack,
+    .crouchDown = ZorCrouchDown,
+    .standUp = ZorStandUp,
+    .jumpLaunch = ZorJumpLaunch,
+    .airborne = ZorAirborne,
+    .land = ZorLand,
+    .dash = ZorDash,
+    .dashStop = ZorDashStop,
+    .backdash = ZorBackdash,
+    .airDash = ZorAirDash,
+    .airDashFall = ZorAirDashFall,
+    .backDefend = {ZorBackDefendStand, ZorBackDefendCrouch, ZorBackDefendAir},
+    .guardActions = {ZorGuardStandAction, ZorGuardCrouchAction, ZorGuardAirAction},
+    .guardStuns = {ZorGuardStandStun, ZorGuardCrouchStun, ZorGuardAirStun},
+    .hitStun = ZorHitStun,
+    .launched = ZorLaunched,
+    .knockdown = ZorKnockdown,
+    .airRecover = ZorAirRecover,
+    .techA = ZorTechA,
+    .techB = ZorTechB,
+    .throwEscape = ZorThrowEscape,
+    .standA = ZorStandA,
+    .standB = ZorStandB,
+    .standC = ZorStandC,
+    .crouchA = ZorCrouchA,
+    .crouchB = ZorCrouchB,
+    .crouchC = ZorCrouchC,
+    .airA = ZorAirA,
+    .airB = ZorAirB,
+    .airC = ZorAirC,
+    .dashA = ZorDashA,
+    .dashB = ZorDashB,
+    .dashC = ZorDashC,
+    .forwardA = ZorForwardA,
+    .dashStopC = ZorDashStopC,
+    .forwardC = ZorForwardC,
+    .throwAction = ZorThrowAction,
+    .airThrowAction = ZorAirThrowAction,
+    .specials = {},
+    .super = nullptr,
+    .burstAir = ZorBurstAir,
+    .dSpecial = ZorDSpecial,
+    .dSpecialFollow = ZorDSpecialFollow,
+    .winPose = ZorWinPose,
+};
+
+constexpr ZorWepEvents EVENTS = {
+    .backDefend = {ZorBackDefendStandReaction, ZorBackDefendCrouchReaction, ZorBackDefendAirReaction},
+    .hit = ZorHitReaction,
+    .launch = ZorLaunchReaction,
+    .superGrab = nullptr,
+};
+
+}  // namespace
 
 void ZorCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
-    StandInCommand(slot, proposal);
+    ZorWepCommandSlot(battle, fighter, slot, proposal, nullptr);
 }
 
 void ZorEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
-    StandInEvent(&OPEN_STAND_IN, event);
+    ZorWepEvent(fighter, event, flag, EVENTS);
 }
 
 void ZorActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    StandInActionStart(&OPEN_STAND_IN, action);
+    ZorWepActionStart(action);
 }
 
 void ZorActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    StandInActionRun(&OPEN_STAND_IN, fighter);
+    ZorWepRunAction(fighter, ROUTINES);
 }
-
-void ZorObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    StandInObject(&OPEN_STAND_IN, object);
-}
-
-// Keys stay released: the side stands.
-void ZorCpuRoutine(BattleRecord* battle, Fighter* fighter) {}

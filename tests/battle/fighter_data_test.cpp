@@ -46,6 +46,7 @@ TEST(FighterData, EverySetCarriesTheBoxesTheEngineReads) {
                 ASSERT_GE(box.halfHeight, 0) << slot << " set " << id;
             }
             if (slot == 11 && id == 436) continue;  // yol's set for objects that only show: no box at all
+            if ((slot == 8 || slot == 13) && id == 640) continue;  // zor's and wep's likewise
             ASSERT_TRUE(Present(set.boxes[BOX_PUSH])) << slot << " set " << id;
             ASSERT_TRUE(Present(set.boxes[BOX_BODY_FIRST])) << slot << " set " << id;
             if (slot == 1 && (id == 0 || id == 323)) continue;  // dov's two given standing sets

@@ -59,6 +59,21 @@ box = (cols[0], rows[0], cols[-1], rows[-1]) if cols and rows else (0, 0, -1, -1
 print(kind, *box)
 PY
 
+# Whether a screen shows a whole scene: more than a few colours, and something lit on each
+# edge of the picture's place (a fade between scenes leaves the edges black for a while).
+cat >scene_lit.py <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+f = struct.unpack('>25I', data[:100])
+header, width, height, stride, ncolors = f[0], f[4], f[5], f[12], f[19]
+pixels = data[header + 12 * ncolors:]
+lit = lambda x, y: any(pixels[y * stride + 4 * x + c] > 8 for c in range(3))
+whole = (len(set(pixels[-1000000:])) >= 4 and
+         any(lit(x, 0) for x in range(160, 1120, 4)) and any(lit(x, height - 1) for x in range(160, 1120, 4)) and
+         any(lit(160, y) for y in range(0, height, 4)) and any(lit(1119, y) for y in range(0, height, 4)))
+sys.exit(0 if whole else 1)
+PY
+
 driver='
 game=$1; fb=$2; shots=$3
 "$game" >game.out 2>&1 &
@@ -66,7 +81,7 @@ pid=$!
 shot() { cp "$fb/Xvfb_screen0" "$shots/$1.xwd"; }
 # A picture of a scene, not of the black of a fade between scenes: on a slow machine (the
 # sanitizer build) the scene may come a little later than the sleeps allow for.
-lit() { python3 -c "import sys; d = open(sys.argv[1], \"rb\").read(); sys.exit(len(set(d[-1000000:])) < 4)" "$1"; }
+lit() { python3 scene_lit.py "$1"; }
 shot_lit() {
     for i in $(seq 1 40); do
         shot "$1"

@@ -1,6 +1,6 @@
 #!/bin/bash
-# quelvar-sim match: refuses fighters without code, and gives the same per-frame state hashes
-# for the same match in two separate runs.
+# quelvar-sim match: refuses fighters without code and input scripts for the computer-only wep,
+# and gives the same per-frame state hashes for the same match in two separate runs.
 set -u
 build="$1"
 sim="$build/quelvar-sim"
@@ -12,6 +12,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$sim" match --p1 nosuch --p2 kub > /dev/null 2> "$work/err"
 [ $? -eq 2 ] || fail "an unknown code must be refused with status 2"
 grep -q "no fighter has the code 'nosuch'" "$work/err" || fail "no clear message for an unknown code"
+
+# Wep fights only under the computer's control: no input script plays it.
+echo 0 > "$work/still.txt"
+"$sim" match --p1 wep --p2 wep --p2-inputs "$work/still.txt" > /dev/null 2> "$work/err"
+[ $? -eq 2 ] || fail "an input script for wep must be refused with status 2"
+grep -q "fighter 'wep' fights only under the computer's control; --p2-inputs cannot play it" "$work/err" \
+    || fail "no clear message for an input script for wep: $(cat "$work/err")"
 
 data="$build/game"
 fighter=""

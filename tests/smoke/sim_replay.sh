@@ -44,6 +44,13 @@ if "$sim" replay "$work/short.rep" --data "$work/game" >/dev/null 2>&1; then
     echo "sim_replay: a short file was played" >&2
     exit 1
 fi
+# Wep fights only under the computer's control: it is never recorded.
+if "$sim" record --p1 "${pair[0]}" --p2 wep --seed 1 --inputs random --out "$work/wep.rep" --data "$work/game" \
+    >/dev/null 2>"$work/wep.err"; then
+    echo "sim_replay: a recording with wep was made" >&2
+    exit 1
+fi
+grep -q "roster slot 13" "$work/wep.err" || { echo "sim_replay: no clear message for wep: $(cat "$work/wep.err")" >&2; exit 1; }
 # Each side's objects run as its own: recordings of two different fighters end, side 2's
 # objects included (a side-2 object counted as side 1's ran the other fighter's object script).
 if [ "${pair[0]}" != "${pair[1]}" ]; then

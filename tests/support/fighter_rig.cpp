@@ -181,6 +181,21 @@ void FighterMatch::Airborne(int side, int16_t y, int16_t dy, int16_t accel, int3
     ClearCancelWindow(&f.cancelWindow);
 }
 
+void FighterMatch::StartNormal(int32_t action, bool air) {
+    Place(0, 2000);
+    Place(1, 8000);
+    Fighter& f = P1();
+    if (air) {
+        f.y = 2000;
+        f.motion = MotionRecord{0, -50, 0, 1, 0, MOTION_BALLISTIC};
+        f.action.current = ACT_AIRBORNE;
+        f.action.requestB = action;
+        ClearCancelWindow(&f.cancelWindow);
+    } else {
+        Start(0, action);
+    }
+}
+
 int FighterMatch::FramesIn(int side, int32_t action, int maxFrames) {
     int frames = 0;
     while (frames < maxFrames) {

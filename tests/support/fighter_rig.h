@@ -86,6 +86,9 @@ class FighterMatch : public ::testing::Test {
     // Side `side` flies at height y in the air state, its flight a ballistic motion of vertical
     // speed dy and gravity accel; with `next` it starts that air action (a B request) next frame.
     void Airborne(int side, int16_t y, int16_t dy, int16_t accel, int32_t next = 0);
+    // Side 1 starts a normal far from side 2, so nothing lands: on the floor as a request A, or an
+    // air normal as a request B from the air state on a long, high flight.
+    void StartNormal(int32_t action, bool air);
     // Runs frames until side `side` leaves `action`; the frames it spent in it, or -1.
     int FramesIn(int side, int32_t action, int maxFrames);
     // Runs frames and calls `each` after every one, while `more` holds (at most maxFrames).

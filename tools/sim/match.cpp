@@ -182,6 +182,13 @@ int RunMatchMode(const std::vector<std::string>& args) {
         if (setup.character[side] < 0) {
             return 2;
         }
+        if (!options.inputScript[side].empty() && !FighterPlayable(setup.character[side])) {
+            std::fprintf(stderr,
+                         "quelvar-sim match: fighter '%s' fights only under the computer's control; "
+                         "--p%d-inputs cannot play it\n",
+                         options.codes[side].c_str(), side + 1);
+            return 2;
+        }
         if (!options.inputScript[side].empty() && !ReadPadScript(options.inputScript[side], &script[side])) {
             return 2;
         }

@@ -49,11 +49,18 @@ bool StartReplayHeadless(const std::string& dataDir) {
 }
 
 bool CheckFighter(const char* side, int32_t character) {
-    if (FighterHasCode(character)) {
+    if (FighterPlayable(character)) {
         return true;
     }
-    std::fprintf(stderr, "quelvar-sim: the %s fighter (roster slot %d) has no code to fight with\n", side,
-                 static_cast<int>(character));
+    if (FighterHasCode(character)) {
+        std::fprintf(stderr,
+                     "quelvar-sim: the %s fighter (roster slot %d) fights only under the computer's control, "
+                     "so it cannot be in a replay\n",
+                     side, static_cast<int>(character));
+    } else {
+        std::fprintf(stderr, "quelvar-sim: the %s fighter (roster slot %d) has no code to fight with\n", side,
+                     static_cast<int>(character));
+    }
     return false;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
 
 struct JumpCase {
@@ -21,7 +22,8 @@ struct JumpCase {
     int16_t dy;            // the launch's first move up (dy + accel)
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}, {"fid", FID, 1, -171}};
+const JumpCase JUMPS[] = {
+    {"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}, {"hox", HOX, 1, -109}, {"fid", FID, 1, -171}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -59,6 +61,10 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"fid_forward", FID, ACT_AIR_JUMP_FORWARD, 49, -171},
     {"fid_back", FID, ACT_AIR_JUMP_BACK, -49, -171},
     {"fid_burst_row_drops", FID, ACT_LAUNCH_BURST, 0, 95, 1000},
+    {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
+    {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
+    // hox's burst row drops
+    {"hox_burst_row", HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -96,6 +102,13 @@ const BandCase BANDS[] = {
     {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
     {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35},
     {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    // hox cycles three pictures every 5 frames (its counter is 1 in the first frame), whatever
+    // its speed and row
+    {"hox_first", HOX, 1, -120, 1, 24, 34},
+    {"hox_still_first", HOX, 2, 120, 4, 24, 34},
+    {"hox_second", HOX, 0, 0, 5, 25, 35},
+    {"hox_third", HOX, 3, -60, 10, 26, 36},
+    {"hox_around_again", HOX, 4, 60, 15, 24, 34},
     {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},
     {"gak_rising", GAK, 0, -69, 1, 30, 23},
     {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},

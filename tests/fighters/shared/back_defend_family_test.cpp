@@ -1,19 +1,24 @@
 // The back-defend family's shared design and the engine's back-defend window it drives: the
 // input check, the window's timer, a caught hit and the stances and guard stuns that follow,
-// whose length holds whatever the switches between standing and crouching. One row per fighter
-// of the family where the fighters' values differ.
+// whose length holds whatever the switches between standing and crouching. Each fighter of the
+// family takes the cases, with a row of its own where its values differ.
 #include "fighters/shared/back_defend_family.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
 #include "battle/engine.h"
 #include "fighters/wox/wox_test.h"
+#include "fighters/zor/zor_test.h"
 
 namespace woxtest {
 namespace {
+
+using zortest::WEP;
+using zortest::ZOR;
 
 // ---- the input check and the engine's window ------------------------------------------------
 
@@ -99,11 +104,20 @@ const ReactionCase REACTION_CASES[] = {
     {"guard in the air", EVT_GUARD_AIR, 57, 0, {}, 3, 1},
 };
 
-class BackDefendReactionTest : public ::testing::TestWithParam<ReactionCase> {};
+// What the fighters' defences in the air leave them: wox keeps air attacks, the air guard and air
+// specials but neither air jump nor dash; zor and wep keep all four. Each rises at its own speed.
+struct AirDefence {
+    int32_t character;
+    uint8_t dashStock;
+    int16_t rise;
+};
+constexpr AirDefence AIR_DEFENCES[] = {{WOX, 0, -80}, {ZOR, 1, -88}, {WEP, 1, -88}};
+
+class BackDefendReactionTest : public ::testing::TestWithParam<std::tuple<AirDefence, ReactionCase>> {};
 
 TEST_P(BackDefendReactionTest, SwitchesAtOnceAndOpensItsSlots) {
-    const ReactionCase& c = GetParam();
-    ResetWoxes();
+    const auto& [air, c] = GetParam();
+    zortest::ResetSides(air.character);
     Fighter* f = &g_battle.fighters[0];
     f->knockbackX = -600;
     f->cancelWindow.slots[CMD_A] = 5;  // a count a landed hit left: the reaction ends it
@@ -119,12 +133,11 @@ TEST_P(BackDefendReactionTest, SwitchesAtOnceAndOpensItsSlots) {
     EXPECT_EQ(f->throwInvuln, 20);
     EXPECT_EQ(f->airborne, c.airborne);
     if (c.airborne) {
-        // Wox keeps air attacks, the air guard and air specials, but neither air jump nor dash.
         EXPECT_EQ(f->stocks[0], 1);
-        EXPECT_EQ(f->stocks[1], 0);
+        EXPECT_EQ(f->stocks[1], air.dashStock);
         EXPECT_EQ(f->motion.kind, MOTION_BALLISTIC_PUSH);
         EXPECT_EQ(f->motion.dx, -60);
-        EXPECT_EQ(f->motion.dy, -80);
+        EXPECT_EQ(f->motion.dy, air.rise);
     } else {
         EXPECT_EQ(f->motion.kind, MOTION_DECAY_PUSH);
         EXPECT_EQ(f->motion.dx, -150);
@@ -132,7 +145,14 @@ TEST_P(BackDefendReactionTest, SwitchesAtOnceAndOpensItsSlots) {
     EXPECT_FALSE(Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wox, BackDefendReactionTest, ::testing::ValuesIn(REACTION_CASES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Family, BackDefendReactionTest,
+                         ::testing::Combine(::testing::ValuesIn(AIR_DEFENCES),
+                                            ::testing::ValuesIn(REACTION_CASES)),
+                         [](const ::testing::TestParamInfo<std::tuple<AirDefence, ReactionCase>>& info) {
+                             return std::to_string(std::get<0>(info.param).character) + "_" +
+                                    CaseName{}(::testing::TestParamInfo<ReactionCase>(std::get<1>(info.param),
+                                                                                      info.index));
+                         });
 
 // ---- on the real pipeline --------------------------------------------------------------------
 
@@ -196,14 +216,20 @@ const StunCase STUN_CASES[] = {
     {"guard stun of 250", ACT_GUARD_STAND_STUN, 250, false, 12},
     {"guard stun of 250 toggling down", ACT_GUARD_STAND_STUN, 250, true, 12},
     {"crouching guard stun of -100 toggling down", ACT_GUARD_CROUCH_STUN, -100, true, 6},
+    {"guard stun of 100", ACT_GUARD_STAND_STUN, 100, false, 6},
 };
 
-class StunLengthTest : public BackDefendMatch, public ::testing::WithParamInterface<StunCase> {};
+// A mirror match of wox or zor (wep fights only under the computer's control).
+class StunLengthTest : public FighterMatch,
+                       public ::testing::WithParamInterface<std::tuple<int32_t, StunCase>> {
+  protected:
+    StunLengthTest() : FighterMatch(std::get<0>(GetParam())) {}
+};
 
 // The counter lives in the reaction block, which the switches (requests B) keep: toggling down
 // every frame neither restarts nor prolongs the stun.
 TEST_P(StunLengthTest, LastsItsLengthWhateverTheSwitches) {
-    const StunCase& c = GetParam();
+    const StunCase& c = std::get<1>(GetParam());
     Fighter& f = P1();
     f.action.requestB = c.action;
     f.knockbackX = c.knockbackX;
@@ -242,7 +268,73 @@ TEST_P(StunLengthTest, LastsItsLengthWhateverTheSwitches) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wox, StunLengthTest, ::testing::ValuesIn(STUN_CASES), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Family, StunLengthTest,
+                         ::testing::Combine(::testing::Values(WOX, ZOR), ::testing::ValuesIn(STUN_CASES)),
+                         [](const ::testing::TestParamInfo<std::tuple<int32_t, StunCase>>& info) {
+                             return std::to_string(std::get<0>(info.param)) + "_" +
+                                    CaseName{}(::testing::TestParamInfo<StunCase>(std::get<1>(info.param),
+                                                                                  info.index));
+                         });
+
+// ---- what the family's fighters share beyond the defences --------------------------------------
+
+class FamilyMatch : public FighterMatch, public ::testing::WithParamInterface<int32_t> {
+  protected:
+    FamilyMatch() : FighterMatch(GetParam()) {}
+};
+
+// Launched toward a wall by event 27, the flight bounces off it once, as variant 2.
+TEST_P(FamilyMatch, Event27BouncesOffTheWallOnce) {
+    Place(0, 1500);
+    Place(1, 3000);
+    P1().knockbackX = -600;
+    P1().knockbackY = -600;
+    P1().reactionFrames = 4;
+    DeliverEvent(&P1(), EVT_LAUNCH_0 + 5, 0);
+    ASSERT_EQ(P1().action.variant, 5);
+    int bounces = 0;
+    int32_t variant = 5;
+    for (int frame = 0; frame < 120 && P1().action.current == ACT_LAUNCHED; ++frame) {
+        harness::RunFrames(1);
+        if (variant == 5 && P1().action.variant == 2) {
+            ++bounces;
+            EXPECT_GT(P1().motion.dx, 0);  // back off the left wall
+        }
+        variant = P1().action.variant;
+    }
+    EXPECT_EQ(bounces, 1);
+}
+
+// The victim's escape slot opens on the first 3 hold frames of a ground throw; an escape there
+// leaves the thrower holding nothing until the hold's 15th frame, then standing.
+TEST_P(FamilyMatch, AnEscapeEndsTheThrowOnItsFifteenthFrame) {
+    // Wox's throw is stand C with a direction, zor's forward + C.
+    const int32_t attempt = GetParam() == WOX ? ACT_STAND_C_DIR : ACT_COMMAND_NORMAL_3;
+    for (const auto& [escapeFrame, escapes] : {std::pair<int, bool>{2, true}, {4, true}, {5, false}}) {
+        Place(0, 7000);
+        Place(1, 7250);
+        Start(0, attempt);
+        harness::RunFrames(1);
+        ASSERT_EQ(P1().action.current, ACT_THROW);
+        harness::RunFrames(escapeFrame - 1);
+        harness::SetKeys(1, {KEY_LEFT, KEY_C});
+        harness::RunFrames(1);
+        harness::SetKeys(1, {});
+        EXPECT_EQ(P2().action.current == ACT_THROW_ESCAPE, escapes) << "C on frame " << escapeFrame;
+        if (escapes) {
+            EXPECT_EQ(FramesIn(0, ACT_THROW, 40) + escapeFrame + 1, 15 + 1);
+            EXPECT_EQ(P1().action.current, ACT_STAND);
+        }
+        harness::RunUntil(
+            [this] { return P1().action.current == ACT_STAND && P2().action.current == ACT_STAND; }, 300);
+        harness::RunFrames(30);  // the escape's throw invulnerability runs out
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, FamilyMatch, ::testing::Values(WOX, ZOR),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                             return info.param == WOX ? std::string("wox") : std::string("zor");
+                         });
 
 }  // namespace
 }  // namespace woxtest

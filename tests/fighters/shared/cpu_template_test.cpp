@@ -15,6 +15,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t HOX = 6;
 constexpr int32_t GAK = 7;
 constexpr int32_t FID = 10;
 constexpr uint32_t SEED = 7;
@@ -63,6 +64,23 @@ const CpuCase CASES[] = {
     {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
     // far, the opponent in hit stun: 421 + A
     {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+    // hox near, the opponent in hit stun: after stand B the rush (623 + A) ...
+    {"hox_rush_after_stand_b", HOX, 1500, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
+    // ... after anything else but air A the rule holds and inputs nothing: the routine ends
+    {"hox_near_hit_stun_ends_the_routine", HOX, 1500, ACT_CROUCH_A, ACT_HIT_STUN, false, 1, {}, {}, {}},
+    // near, attacked without gauge: the rule's chance, the spins' chance of 50 failing, the guard
+    {"hox_guards_low",
+     HOX,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // middle, the opponent in hit stun: dash C
+    {"hox_middle_hit_stun", HOX, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
     // near, attacked: gak's guard rule holds D for the gauge guard, with no further draw
     {"gak_gauge_guards_low",
      GAK,
@@ -188,8 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), Cas
 // Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
 // thrown: one chance for the escape.
 TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
-    const int32_t escapes[][2] = {{DOV, 10}, {GAK, 15}, {FID, 15}};
-    for (const auto& [character, escapeChance] : escapes) {
+    struct Escape {
+        int32_t character;
+        int chance;  // N of the throw escape's CpuChance(N)
+    };
+    for (const Escape& escape : {Escape{DOV, 10}, Escape{HOX, 25}, Escape{GAK, 15}, Escape{FID, 15}}) {
+        const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
             const int r = GameRandom();
@@ -214,7 +236,7 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
             GameSeedRandom(seed);
             CallCpuRoutine(&g_battle, f);
             EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, 1));
-            EXPECT_EQ(f->input.pressed[KEY_C], r % escapeChance == 0 ? 1 : 0);
+            EXPECT_EQ(f->input.pressed[KEY_C], r % escape.chance == 0 ? 1 : 0);
         }
     }
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
 
 struct PushCase {
@@ -18,21 +19,26 @@ struct PushCase {
     int32_t event;
     uint8_t flag;  // 1: the blow came from an object
     int32_t kind;
-    int16_t dx;    // declared, for knock-backs of +400
+    int16_t dx;  // declared, for knock-backs of +400
+    int16_t dy;
     int16_t push;  // the wall-push switch (accel of the decays, param of the ballistic kinds)
 };
 
 const PushCase PUSHES[] = {
-    {"dov_guard_blow", DOV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 1},
-    {"dov_guard_object", DOV, EVT_GUARD_CROUCH, 1, MOTION_DECAY_PUSH, 100, 0},
-    {"dov_hit_blow", DOV, EVT_HIT_0, 0, MOTION_DECAY_PUSH, 100, 1},
-    {"dov_hit_object", DOV, EVT_HIT_0 + 1, 1, MOTION_DECAY_PUSH, 100, 0},
-    {"dov_hit_stays", DOV, EVT_HIT_0 + 3, 0, MOTION_DECAY_PUSH, 8, 1},
-    {"dov_hit_pulled", DOV, EVT_HIT_0 + 4, 0, MOTION_DECAY_PUSH, -60, 0},
-    {"dov_launch_blow", DOV, EVT_LAUNCH_0, 0, MOTION_BALLISTIC_PUSH, 40, 1},
-    {"dov_launch_object", DOV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, 0},
-    {"dov_launch_28_never_pushes", DOV, EVT_LAUNCH_0 + 6, 0, MOTION_BALLISTIC_PUSH, -40, 0},
-    {"dov_launch_30_hangs", DOV, EVT_LAUNCH_0 + 8, 0, MOTION_STOP, 0, 0},
+    {"dov_guard_blow", DOV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    {"dov_guard_object", DOV, EVT_GUARD_CROUCH, 1, MOTION_DECAY_PUSH, 100, 0, 0},
+    {"dov_hit_blow", DOV, EVT_HIT_0, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    {"dov_hit_object", DOV, EVT_HIT_0 + 1, 1, MOTION_DECAY_PUSH, 100, 0, 0},
+    {"dov_hit_stays", DOV, EVT_HIT_0 + 3, 0, MOTION_DECAY_PUSH, 8, 0, 1},
+    {"dov_hit_pulled", DOV, EVT_HIT_0 + 4, 0, MOTION_DECAY_PUSH, -60, 0, 0},
+    {"dov_launch_blow", DOV, EVT_LAUNCH_0, 0, MOTION_BALLISTIC_PUSH, 40, -88, 1},
+    {"dov_launch_object", DOV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
+    {"dov_launch_28_never_pushes", DOV, EVT_LAUNCH_0 + 6, 0, MOTION_BALLISTIC_PUSH, -40, -88, 0},
+    {"dov_launch_30_hangs", DOV, EVT_LAUNCH_0 + 8, 0, MOTION_STOP, 0, 0, 0},
+    {"hox_guard_blow", HOX, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    // hox is launched lower: dy factor -18 for event 22, -90 for event 36
+    {"hox_launch_object", HOX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -72, 0},
+    {"hox_launch_high", HOX, EVT_LAUNCH_0 + 14, 0, MOTION_BALLISTIC_PUSH, 4, -360, 1},
 };
 
 class ReactionPushTest : public ::testing::TestWithParam<PushCase> {};
@@ -42,6 +48,7 @@ TEST_P(ReactionPushTest, DeclaresItsKnockBackAndWallPush) {
     Fighter* f = React(c.character, c.event, 400, 400, c.flag);
     EXPECT_EQ(f->motion.kind, c.kind);
     EXPECT_EQ(f->motion.dx, c.dx);
+    EXPECT_EQ(f->motion.dy, c.dy);
     if (c.kind == MOTION_DECAY_PUSH) {
         EXPECT_EQ(f->motion.accel, c.push);
     } else if (c.kind == MOTION_BALLISTIC_PUSH) {
@@ -76,6 +83,9 @@ const VoiceCase VOICES[] = {
     {"fid_hit_middle", FID, EVT_HIT_0, 301, -1, 30, 4, 50},
     {"fid_launch_heavy", FID, EVT_LAUNCH_0, 501, -1, 34, 3, 50},
     {"fid_knocked_out", FID, EVT_LAUNCH_0, 600, 1, 37, 1, 100},
+    {"hox_hit_middle", HOX, EVT_HIT_0, 400, -1, 30, 2, 50},
+    {"hox_launch_heavy", HOX, EVT_LAUNCH_0, 600, -1, 38, 1, 50},
+    {"hox_knocked_out", HOX, EVT_LAUNCH_0, 300, 1, 39, 1, 100},
 };
 
 class ReactionVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
@@ -117,6 +127,7 @@ const ThrowCase THROWS[] = {
     {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
     {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
     {"fid_left_wall", FID, 800, -1, 950, 500},
+    {"hox_facing_the_near_wall", HOX, 15200, 1, 15050, 15499},
 };
 
 class ThrowPlacementTest : public ::testing::TestWithParam<ThrowCase> {};

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
 
 struct TimedCase {
@@ -49,6 +50,15 @@ const TimedCase TIMED[] = {
     {"fid_crouch_down", FID, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
     {"fid_stand_up", FID, ACT_STAND_UP, 6, ACT_STAND, 1},
     {"fid_dash_stop", FID, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    // hox advances first: its intro's first step shows a frame less
+    {"hox_intro", HOX, ACT_INTRO, 169, ACT_STAND, 169},
+    {"hox_turn", HOX, ACT_TURN, 5, ACT_STAND, 1},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"hox_crouch_down", HOX, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"hox_stand_up", HOX, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
+    {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -87,6 +97,10 @@ const MoveCase MOVES[] = {
     {"fid_walk_forward", FID, ACT_WALK_FORWARD, {49, 49, 49}},
     {"fid_walk_back", FID, ACT_WALK_BACK, {-33, -33, -33}},
     {"fid_dash", FID, ACT_DASH, {132, 132, 132}},
+    {"hox_walk_forward", HOX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
+    {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
+    {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -164,6 +178,8 @@ const DustCase DUST[] = {
     {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
     // fid's images count 0 to 23, then 6 to 23 again: a cloud at 0, 10 and 20 of each pass
     {"fid_dash", FID, ACT_DASH, {1, 11, 21, 29, 39, 47, 57}, -640, 1, 60},
+    {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
+    {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -202,6 +218,8 @@ const PostureCase POSTURES[] = {
     {"dov_turn", DOV, ACT_TURN, 0},
     {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
     {"fid_stand_up_stands", FID, ACT_STAND_UP, 0},
+    {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
+    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -230,6 +248,8 @@ const WinCase WINS[] = {
     {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
     {"fid_high_life", FID, 7501, {43, 43, 43, 43, 43, 276, 276}, 281},
     {"fid_low_life", FID, 7500, {267, 267, 267, 267, 267, 268, 268}, 275},
+    // advancing first, the first picture shows 9 frames
+    {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
 
 struct GuardStunCase {
@@ -62,6 +63,14 @@ const GuardStunCase GUARD_STUNS[] = {
      {53, 53, 53, 53, 53, 53, 53, 53, 53, 55, 55, 55, 55, 55, 55, 55, 55, 55},
      ACT_CROUCH},
     {"fid_short", FID, -100, 0, std::vector<int32_t>(6, 53), ACT_STAND},
+    // hox's stun poses are fixed
+    {"hox_standing", HOX, 400, 0, std::vector<int32_t>(18, 40), ACT_STAND},
+    {"hox_swapped_down",
+     HOX,
+     400,
+     10,
+     {40, 40, 40, 40, 40, 40, 40, 40, 40, 42, 42, 42, 42, 42, 42, 42, 42, 42},
+     ACT_CROUCH},
 };
 
 class GuardStunTest : public ::testing::TestWithParam<GuardStunCase> {};
@@ -115,6 +124,9 @@ const HitStunCase HIT_STUNS[] = {
     {"fid_crouching", FID, EVT_HIT_0 + 2, 400, 19, {8, 13}, ACT_CROUCH},
     {"fid_crush", FID, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
     {"fid_pulled", FID, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
+    // hox counts first too, in locals[0]
+    {"hox_standing", HOX, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
+    {"hox_crouching", HOX, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH},
 };
 
 class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
@@ -144,11 +156,15 @@ struct AirGuardCase {
     const char* name;
     int32_t character;
     uint8_t stocks[4];
-    int16_t rise;  // the first move up: rise + accel 5
+    int16_t rise;      // the first move up: rise + accel 5
+    uint8_t followUp;  // slot 20 after the reaction, for the next frame's walk
 };
 
-const AirGuardCase AIR_GUARDS[] = {
-    {"dov", DOV, {1, 1, 1, 1}, -83}, {"gak", GAK, {1, 1, 1, 1}, -83}, {"fid", FID, {1, 1, 1, 1}, -83}};
+// hox's air guard stun keeps slot 20 closed, and so does its reaction.
+const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83, 1},
+                                   {"gak", GAK, {1, 1, 1, 1}, -83, 1},
+                                   {"hox", HOX, {1, 0, 1, 1}, -67, 0},
+                                   {"fid", FID, {1, 1, 1, 1}, -83, 1}};
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
 
@@ -161,6 +177,7 @@ TEST_P(AirGuardTest, RefillsTheStocksRisesAndLandsIntoTheLanding) {
     f->knockbackX = f->knockbackY = 400;
     DeliverEvent(f, EVT_GUARD_AIR, 0);
     EXPECT_EQ(f->action.current, ACT_GUARD_AIR_STUN);
+    EXPECT_EQ(f->cancelWindow.slots[CMD_FOLLOW_UP], c.followUp);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(f->stocks[s], c.stocks[s]);
     RunActionFrame();
     EXPECT_EQ(f->y, 5000 + c.rise);

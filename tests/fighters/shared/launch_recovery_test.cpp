@@ -13,26 +13,31 @@ namespace {
 
 constexpr int32_t DOV = 1;
 constexpr int32_t GAK = 7;
+constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
 
 struct RecoveryCase {
     const char* name;
     int32_t character;
     int32_t recoveryClass;
-    int32_t asked;     // the request the follow-up check makes on frame 5
-    int32_t outcome;   // what the flight turns into
-    int outcomeFrame;  // the frame that starts it
+    int32_t asked;          // the request the follow-up check makes on frame 5
+    int32_t outcome;        // what the flight turns into
+    int outcomeFrame;       // the frame that starts it
+    uint8_t airDashes = 0;  // an air recovery's air-dash stock
 };
 
 // A kind-0 launch of knock-back 400: lock 19; the flight lands on its 36th frame.
 const RecoveryCase RECOVERIES[] = {
-    {"dov_recovers_when_the_lock_runs_out", DOV, 2, ACT_LAUNCHED_RECOVER_FORWARD, ACT_AIR_RECOVER_FORWARD,
-     20},
+    {"dov_recovers_when_the_lock_runs_out", DOV, 2, ACT_LAUNCHED_RECOVER_FORWARD, ACT_AIR_RECOVER_FORWARD, 20,
+     1},
     {"dov_class_2_techs", DOV, 2, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
     {"dov_class_3_techs", DOV, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
     {"dov_class_3_cannot_recover", DOV, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
     {"dov_class_4_cannot_tech", DOV, 4, ACT_LAUNCHED_TECH_A, ACT_KNOCKDOWN, 0},
-    {"gak_recovers_when_the_lock_runs_out", GAK, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20},
+    {"gak_recovers_when_the_lock_runs_out", GAK, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 1},
+    // hox's air recovery leaves no air dash
+    {"hox_recovers_when_the_lock_runs_out", HOX, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
+    {"hox_class_3_cannot_recover", HOX, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
 };
 
 class RecoveryTest : public ::testing::TestWithParam<RecoveryCase> {};
@@ -50,6 +55,10 @@ TEST_P(RecoveryTest, TheLockAndTheClassDecide) {
     EXPECT_EQ(f->action.current, c.outcome);
     if (c.outcomeFrame != 0) {
         EXPECT_EQ(frame, c.outcomeFrame);
+    }
+    if (c.outcome >= ACT_AIR_RECOVER_UP && c.outcome <= ACT_AIR_RECOVER_NEUTRAL) {
+        EXPECT_EQ(f->stocks[0], 1);
+        EXPECT_EQ(f->stocks[1], c.airDashes);
     }
     EXPECT_FALSE(Failed());
 }
@@ -69,6 +78,9 @@ const BounceCase BOUNCES[] = {
     {"dov_kind_0", DOV, EVT_LAUNCH_0, 12, -28, 1},
     {"dov_kind_10_bounces_again", DOV, EVT_LAUNCH_0 + 10, 12, -28, 2},
     {"dov_kind_11_rises_steeply_again", DOV, EVT_LAUNCH_0 + 11, 12, -28, 2},
+    // hox bounces lower
+    {"hox_kind_0", HOX, EVT_LAUNCH_0, 12, -24, 1},
+    {"hox_kind_10_bounces_again", HOX, EVT_LAUNCH_0 + 10, 12, -24, 2},
 };
 
 class GroundBounceTest : public ::testing::TestWithParam<BounceCase> {};
@@ -97,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Later, GroundBounceTest, ::testing::ValuesIn(BOUNCES), 
 
 // Kind 5 at a stage edge flies back once as kind 2.
 TEST(LaunchKindsTest, WallBounceFliesBackOnce) {
-    for (int32_t character : {DOV}) {
+    for (int32_t character : {DOV, HOX}) {
         ResetFighters(character, character);
         Fighter* f = &g_battle.fighters[0];
         Fighter* other = &g_battle.fighters[1];
@@ -118,7 +130,7 @@ TEST(LaunchKindsTest, WallBounceFliesBackOnce) {
 
 // Kind 7 lands into a stagger for what is left of the lock; kind 8 hangs until its lock runs out.
 TEST(LaunchKindsTest, StaggerAndHold) {
-    for (int32_t character : {DOV}) {
+    for (int32_t character : {DOV, HOX}) {
         Fighter* f = React(character, EVT_LAUNCH_0 + 7, 400, 400, 0, 4);
         EXPECT_EQ(f->reactionWork[0], 400 * 12 / 100 + 3);
         int frame = 0;
@@ -147,7 +159,7 @@ TEST(LaunchKindsTest, StaggerAndHold) {
 
 // Knocked out, the flight runs in every other frame and lands into a knockdown for good.
 TEST(LaunchKindsTest, KnockedOutFlightIsSlowAndStaysDown) {
-    for (int32_t character : {DOV}) {
+    for (int32_t character : {DOV, HOX}) {
         ResetFighters(character, character);
         Fighter* f = &g_battle.fighters[0];
         f->koState = 1;
@@ -179,8 +191,9 @@ struct KnockdownCase {
     int getUpFrames;
 };
 
+// hox gets up in phases of 4 and 5 frames, counting before the test.
 const KnockdownCase KNOCKDOWNS[] = {
-    {"dov", DOV, 20, 25, 24}, {"gak", GAK, 20, 25, 10}, {"fid", FID, 20, 25, 15}};
+    {"dov", DOV, 20, 25, 24}, {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9}, {"fid", FID, 20, 25, 15}};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
@@ -212,6 +225,9 @@ struct TechCase {
 const TechCase TECHS[] = {
     {"dov_tech_a", DOV, ACT_TECH_A, 21, 2500, 15},
     {"gak_tech_a", GAK, ACT_TECH_A, 21, 2000, 15},
+    {"hox_tech_a", HOX, ACT_TECH_A, 21, 1600, 15},
+    // hox's tech B is tech A's roll, backward
+    {"hox_tech_b", HOX, ACT_TECH_B, 21, -1600, 15},
 };
 
 class TechTest : public ::testing::TestWithParam<TechCase> {};
@@ -220,6 +236,7 @@ TEST_P(TechTest, RollsItsDistanceAndStands) {
     const TechCase& c = GetParam();
     Fighter* f = StartOn(c.character, c.action);
     f->x = 3000;
+    g_battle.fighters[1].x = 6000;
     const int16_t x = f->x;
     int strikeProof = 0;
     const int frames = FramesIn(c.action, 100, [&](int) {

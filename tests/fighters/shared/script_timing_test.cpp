@@ -51,14 +51,22 @@ TEST_P(ScriptTimingTest, ShowsStepsAndFiresCuesAtTheFrameStart) {
 INSTANTIATE_TEST_SUITE_P(Timings, ScriptTimingTest, ::testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ScriptTimingTest, BothHoldsKeepTheirStep) {
-    static constexpr ScriptStep HELD[] = {{1, 0, 0}, {HOLD_UNTIL_LANDING, 1, 0}};
-    constexpr FrameScript script = MakeScript(HELD);
-    int32_t step = 0;
-    int32_t tick = 0;
-    for (int frame = 0; frame < 100; ++frame) AdvanceScript(script, &step, &tick);
-    EXPECT_EQ(step, 1);
-    EXPECT_EQ(tick, 0);
+// A held step never ends, but its tick counts the frames it has been held.
+TEST(ScriptTimingTest, BothHoldsKeepTheirStepAndCountTheirTick) {
+    for (uint16_t hold : {HOLD_UNTIL_LANDING, HOLD_STEP}) {
+        const ScriptStep held[] = {{1, 0, 0}, {hold, 1, 0}};
+        const FrameScript script = MakeScript(held);
+        int32_t step = 0;
+        int32_t tick = 0;
+        bool ended = false;
+        for (int frame = 0; frame < 100; ++frame) {
+            ended = ended || OnLastTick(script, step, tick);
+            AdvanceScript(script, &step, &tick);
+        }
+        EXPECT_EQ(step, 1) << "hold " << hold;
+        EXPECT_EQ(tick, 99) << "hold " << hold;
+        EXPECT_FALSE(ended) << "hold " << hold;
+    }
     EXPECT_TRUE(IsHeldStep(HOLD_STEP));
     EXPECT_EQ(ScriptStepAtTime(SCRIPT, 4).sprite, 1);
     EXPECT_EQ(ScriptStepAtTime(SCRIPT, 500).sprite, 2);

@@ -1,6 +1,6 @@
 // Wox's normals on the real pipeline: each one's length, the frames its attack is out, how long
 // it can be counter-hit, the attack it declares and the slots a hit opens; the throw tried by 78
-// and the throw itself, at the stage's edge and escaped.
+// and the throw itself at the stage's edge (escaped: the family's tests).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -48,23 +48,11 @@ const NormalCase NORMAL_CASES[] = {
     {91, 54, {{11, 15, 3}}, 19, 734, 6, {1, 12, 13, 14, 15, 16, 17, 18, 19}},
 };
 
-class WoxNormalTest : public WoxMatch, public ::testing::WithParamInterface<NormalCase> {
-  protected:
-    // Side 2 far away so nothing lands; for air normals side 1 is put on a long, high flight.
-    void Prepare(const NormalCase& c) {
-        Place(0, 2000);
-        Place(1, 8000);
-        if (c.air) {
-            Airborne(0, 2000, -50, 1, c.action);
-        } else {
-            Start(0, c.action);
-        }
-    }
-};
+class WoxNormalTest : public WoxMatch, public ::testing::WithParamInterface<NormalCase> {};
 
 TEST_P(WoxNormalTest, RunsItsFramesWithItsAttack) {
     const NormalCase& c = GetParam();
-    Prepare(c);
+    StartNormal(c.action, c.air);
     Fighter& f = P1();
     int frame = 0;
     bool attackSeen = false;
@@ -152,30 +140,6 @@ TEST_F(WoxThrowTest, ThrowsAtTheWallFromWhereTheStageAllows) {
     EXPECT_EQ(heldFrames, 40);
     EXPECT_EQ(P2().life, 10000 - 931 * 100 / 100);
     EXPECT_EQ(P1().action.current, ACT_THROW);
-}
-
-// The victim's escape slot opens on the first 3 hold frames; an escape there leaves the thrower
-// holding nothing until the hold's 15th frame, then standing.
-TEST_F(WoxThrowTest, AnEscapeEndsTheThrowOnItsFifteenthFrame) {
-    for (const auto& [escapeFrame, escapes] : {std::pair<int, bool>{2, true}, {4, true}, {5, false}}) {
-        Place(0, 7000);
-        Place(1, 7450);
-        Start(0, ACT_STAND_C_DIR);
-        harness::RunFrames(1);
-        ASSERT_EQ(P1().action.current, ACT_THROW);
-        harness::RunFrames(escapeFrame - 1);
-        harness::SetKeys(1, {KEY_LEFT, KEY_C});
-        harness::RunFrames(1);
-        harness::SetKeys(1, {});
-        EXPECT_EQ(P2().action.current == ACT_THROW_ESCAPE, escapes) << "C on frame " << escapeFrame;
-        if (escapes) {
-            EXPECT_EQ(FramesIn(0, ACT_THROW, 40) + escapeFrame + 1, 15 + 1);
-            EXPECT_EQ(P1().action.current, ACT_STAND);
-        }
-        harness::RunUntil(
-            [this] { return P1().action.current == ACT_STAND && P2().action.current == ACT_STAND; }, 300);
-        harness::RunFrames(30);  // the escape's throw invulnerability runs out
-    }
 }
 
 }  // namespace

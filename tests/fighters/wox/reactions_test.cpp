@@ -1,6 +1,6 @@
-// Wox's hit, launch and recovery reactions on the real pipeline: the hit stun's length, the
-// wall bounce of event 27, the air recovery as soon as the launch allows it, and the knock-out
-// voices.
+// Wox's hit, launch and recovery reactions on the real pipeline: the hit stun's length, the air
+// recovery as soon as the launch allows it, and the knock-out voices (the wall bounce of event 27:
+// the family's tests).
 #include <gtest/gtest.h>
 
 #include "battle/engine.h"
@@ -26,28 +26,6 @@ TEST_F(WoxReactionTest, TheHitStunLastsByItsKnockBack) {
         EXPECT_EQ(FramesIn(0, ACT_HIT_STUN, 100) + 1, frames) << "event " << event << " kx " << kx;
         harness::RunFrames(10);
     }
-}
-
-// Launched toward a wall by event 27, the flight bounces off it once, as variant 2.
-TEST_F(WoxReactionTest, Event27BouncesOffTheWallOnce) {
-    Place(0, 1500);
-    Place(1, 3000);
-    P1().knockbackX = -600;
-    P1().knockbackY = -600;
-    P1().reactionFrames = 4;
-    DeliverEvent(&P1(), EVT_LAUNCH_0 + 5, 0);
-    ASSERT_EQ(P1().action.variant, 5);
-    int bounces = 0;
-    int32_t variant = 5;
-    for (int frame = 0; frame < 120 && P1().action.current == ACT_LAUNCHED; ++frame) {
-        harness::RunFrames(1);
-        if (variant == 5 && P1().action.variant == 2) {
-            ++bounces;
-            EXPECT_GT(P1().motion.dx, 0);  // back off the left wall
-        }
-        variant = P1().action.variant;
-    }
-    EXPECT_EQ(bounces, 1);
 }
 
 // With up and D held through a launch whose length allows it, the recovery comes on the first

@@ -1,0 +1,29 @@
+// The D special of the later fighters that heal in a stance (117) and its follow-up (118), which
+// D pressed again early in the stance starts instead of the healing. One design over a table per
+// fighter.
+#pragma once
+
+#include "fighters/shared/frame_script.h"
+
+struct HealingStance {
+    // 117's script; 118's, whose first steps show 117's and whose last is its own recovery.
+    FrameScript stance;
+    FrameScript follow;
+    // Life recovered on every frame of these steps of 117, and the voice on the first of them.
+    int8_t healFirstStep;
+    int8_t healLastStep;
+    uint16_t healPerFrame;
+    VoiceRoll voice;
+    // Slot 15 alone is open on these frames of 117 (counted from 0): D pressed again, read by the
+    // next frame's slot walk, gives 118.
+    int16_t againFirstFrame;
+    int16_t againLastFrame;
+    // Whether the frames between clear the window (every open count ended) or declare it closed.
+    bool clearsWindow;
+};
+
+// 117 and 118 keep their place in the reaction block, which a request B keeps: the tick in
+// knockbackX, the step in knockbackY and 117's frame counter in reactionFrames. So 118 goes on
+// from where 117 was.
+void DSpecialAction(Fighter* fighter, ActionBlock* action, const HealingStance& stance);
+void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const HealingStance& stance);

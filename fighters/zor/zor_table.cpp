@@ -1,0 +1,60 @@
+// Zor's table: its intros and win poses, its flights, its dash and its normals' frame scripts
+// (durations in frames over the pictures both fighters' art holds alike).
+#include "fighters/shared/zor_wep_normals.h"
+#include "fighters/zor/zor.h"
+
+namespace {
+
+constexpr TimedSteps<9> INTRO_MIRROR({150, 5, 5, 5, 5, 5, 5, 5, 5},
+                                     {ZW_INTRO[0], ZW_INTRO[1], ZW_INTRO[2], ZW_INTRO[3], ZW_INTRO[4],
+                                      ZW_INTRO[5], ZW_INTRO[6], ZW_INTRO[7], ZW_INTRO[8]});
+constexpr TimedSteps<3> INTRO({170, 10, 10}, {ZW_INTRO[0], ZW_INTRO[1], ZW_INTRO[2]});
+constexpr TimedSteps<10> WIN_PERFECT({5, 5, 20, 8, 8, 8, 8, 8, 8, HOLD_STEP}, ZW_WIN_PERFECT);
+constexpr TimedSteps<3> WIN({10, 10, HOLD_STEP}, ZW_WIN);
+
+constexpr TimedSteps<3> STAND_A({4, 5, 5}, ZW_STAND_A);
+constexpr TimedSteps<7> STAND_B({2, 5, 1, 2, 2, 18, 5}, ZW_STAND_B);
+constexpr TimedSteps<9> STAND_C({3, 3, 3, 1, 2, 2, 2, 31, 5}, ZW_STAND_C);
+constexpr TimedSteps<3> CROUCH_A({5, 5, 6}, ZW_CROUCH_A);
+constexpr TimedSteps<8> CROUCH_B({2, 6, 1, 1, 2, 2, 21, 5}, ZW_CROUCH_B);
+constexpr TimedSteps<11> CROUCH_C({5, 3, 3, 10, 2, 2, 2, 2, 2, 30, 5}, ZW_CROUCH_C);
+constexpr TimedSteps<4> AIR_A({4, 1, 5, 6}, ZW_AIR_A);
+constexpr TimedSteps<9> AIR_B({2, 5, 1, 2, 2, 2, 5, 15, 5}, ZW_AIR_B);
+constexpr TimedSteps<9> AIR_C({2, 5, 5, 3, 3, 3, 3, 24, 5}, ZW_AIR_C);
+constexpr TimedSteps<5> DASH_A({15, 3, 5, 4, 5}, ZW_DASH_A);
+constexpr TimedSteps<14> DASH_B({6, 6, 6, 1, 2, 2, 4, 6, 1, 2, 2, 5, 12, 5}, ZW_DASH_B);
+constexpr TimedSteps<10> DASH_C({5, 5, 5, 3, 3, 3, 3, 5, 8, 10}, ZW_DASH_C);
+constexpr TimedSteps<6> FORWARD_A({3, 3, 3, 3, 20, 5}, ZW_FORWARD_A);
+constexpr TimedSteps<9> FORWARD_C({6, 8, 8, 2, 2, 2, 20, 5, 5}, ZW_FORWARD_C);
+
+constexpr FrameScript SCRIPTS[] = {
+    INTRO_MIRROR.Script(), INTRO.Script(),     WIN_PERFECT.Script(), WIN.Script(),      STAND_A.Script(),
+    STAND_B.Script(),      STAND_C.Script(),   CROUCH_A.Script(),    CROUCH_B.Script(), CROUCH_C.Script(),
+    AIR_A.Script(),        AIR_B.Script(),     AIR_C.Script(),       DASH_A.Script(),   DASH_B.Script(),
+    DASH_C.Script(),       FORWARD_A.Script(), FORWARD_C.Script(),
+};
+enum Script { MIRROR, OTHER, PERFECT, PLAIN, SA, SB, SC, CA, CB, CC, AA, AB, AC, DA, DB, DC, FA, FC };
+
+constexpr std::array<NormalMove, ZOR_WEP_NORMAL_COUNT> NORMALS = ZorWepNormalRows(
+    {&SCRIPTS[SA], &SCRIPTS[SB], &SCRIPTS[SC], &SCRIPTS[CA], &SCRIPTS[CB], &SCRIPTS[CC], &SCRIPTS[AA],
+     &SCRIPTS[AB], &SCRIPTS[AC], &SCRIPTS[DA], &SCRIPTS[DB], &SCRIPTS[DC], &SCRIPTS[FA], &SCRIPTS[FC]},
+    false);
+
+}  // namespace
+
+const ZorWepTable ZOR_TABLE = {
+    .intro = &SCRIPTS[OTHER],
+    .introMirror = &SCRIPTS[MIRROR],
+    .voiced = true,
+    .jumps = {{0, -173, 7}, {36, -173, 7}, {-36, -173, 7}, {0, 0, 7}, {0, 0, 7}},
+    .dashSpeed = 116,
+    .dashStopFrames = 12,
+    .dashStopClosedFrames = 4,
+    .airDashes = {{201, 7}, {-121, 7}},
+    .airDashTrail = true,
+    .winPerfect = &SCRIPTS[PERFECT],
+    .win = &SCRIPTS[PLAIN],
+    .defence = &ZOR_DEFENCE,
+    .reactions = &ZOR_REACTIONS,
+    .normals = NORMALS,
+};

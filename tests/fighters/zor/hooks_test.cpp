@@ -1,0 +1,149 @@
+// Zor's and wep's hook tables: what each switch rejects, the variants the start hook sets, the
+// requests B the validity hook (both fighters') accepts, the art's pinned pictures and the roster
+// and replay rules for wep.
+#include <gtest/gtest.h>
+
+#include "battle/engine.h"
+#include "battle/fighter_data.h"
+#include "battle/replay_file.h"
+#include "battle/roster.h"
+#include "fighters/shared/fighter_art.h"
+#include "fighters/zor/zor_test.h"
+
+namespace zortest {
+namespace {
+
+// The variant a start gives: the direction of a jump, air jump, air dash or air recovery, 3 and 4
+// for the launches of 16 and 17; every other action keeps what it had (9 here).
+int32_t StartVariant(int32_t id) {
+    switch (id) {
+        case 10:
+        case 13:
+        case 24:
+        case 67:
+            return 0;
+        case 11:
+        case 14:
+        case 25:
+        case 68:
+            return 1;
+        case 12:
+        case 15:
+        case 69:
+            return 2;
+        case 16:
+        case 70:
+            return 3;
+        case 17:
+            return 4;
+        default:
+            return 9;
+    }
+}
+
+TEST(ZorWepHookTest, TheEventHooksTakeTheirEvents) {
+    for (const auto& [character, hook] :
+         {std::pair<int32_t, EventHookFn>{ZOR, ZorEventHook}, {WEP, WepEventHook}}) {
+        for (int32_t event = 0; event <= 55; ++event) {
+            ResetSides(character);
+            Fighter* f = &g_battle.fighters[0];
+            f->knockbackX = 300;
+            f->knockbackY = 300;
+            f->reactionFrames = 2;
+            hook(&g_battle, f, event, 0);
+            // 51 waits for the super that grabs.
+            const bool taken = (event >= 2 && event <= 4) || (event >= 13 && event <= 41);
+            EXPECT_EQ(Failed(), !taken) << character << " event " << event;
+        }
+    }
+}
+
+TEST(ZorWepHookTest, TheStartHooksSetTheVariantsAndRejectWhatIsNeverARequestA) {
+    for (const ActionStartHookFn hook : {ZorActionStartHook, WepActionStartHook}) {
+        for (int32_t id = 0; id <= ACTION_ID_LIMIT; ++id) {
+            ResetSides(ZOR);
+            Fighter* f = &g_battle.fighters[0];
+            f->action.current = id;
+            f->action.variant = 9;
+            hook(&g_battle, f, &f->action);
+            const bool rejected = id < 1 || id > 119 || (id >= 27 && id <= 32) || id == 85 || id == 118;
+            EXPECT_EQ(Failed(), rejected) << "action " << id;
+            if (!rejected) {
+                EXPECT_EQ(f->action.variant, StartVariant(id)) << "action " << id;
+            }
+        }
+    }
+}
+
+TEST(ZorWepHookTest, TheValidityHookAcceptsTheirRequestsB) {
+    const int32_t accepted[] = {18, 19, 26, 28, 30, 32, 53, 55, 56, 57, 60,
+                                61, 62, 63, 64, 65, 66, 82, 83, 84, 85, 118};
+    for (int32_t id = 1; id < ACTION_ID_LIMIT; ++id) {
+        ResetSides(ZOR);
+        Fighter* f = &g_battle.fighters[0];
+        f->action.current = id;
+        WepActionValidHook(&g_battle, f, &f->action);
+        bool ok = false;
+        for (int32_t a : accepted) ok = ok || a == id;
+        EXPECT_EQ(Failed(), !ok) << "action " << id;
+    }
+}
+
+// Until the specials come, their actions have no routine either; 114 is never entered.
+TEST(ZorWepHookTest, TheRunHooksRejectWhatNeitherFighterRuns) {
+    for (const int32_t character : {ZOR, WEP}) {
+        for (int32_t id : {0, 27, 29, 31, 33, 42, 51, 95, 104, 112, 113, 120}) {
+            ResetSides(character);
+            g_battle.fighters[0].action.current = id;
+            RunOnce(character);
+            EXPECT_TRUE(Failed()) << character << " action " << id;
+        }
+        ResetSides(character);
+        g_battle.fighters[0].action.current = 114;
+        RunOnce(character);
+        EXPECT_FALSE(Failed());
+    }
+}
+
+// The pictures the engine and the shared routines name: box set 0 for the intro, sprite 31 with
+// set 64 the landing, the trail's image 336 with set 640, the common poses of slot 8, and the
+// portraits; each fighter's art holds its roster's count of images and 642 sets.
+TEST(ZorWepArtTest, HoldsThePinnedPictures) {
+    EXPECT_EQ(std::size(ZorArt.geometry), 368u);
+    EXPECT_EQ(std::size(WepArt.geometry), 374u);
+    EXPECT_EQ(std::size(ZorArt.boxSets), 642u);
+    EXPECT_EQ(std::size(WepArt.boxSets), 642u);
+    for (const FrameBoxes* sets : {ZorArt.boxSets, WepArt.boxSets}) {
+        EXPECT_GT(sets[ZW_LANDING.box].boxes[BOX_PUSH].halfWidth, 0);
+        EXPECT_EQ(sets[ZW_OBJECT_BOX].boxes[BOX_PUSH].halfWidth, 0);
+    }
+    ResetSides(ZOR);
+    for (int pose = 0; pose < 13; ++pose) {
+        const int32_t sprite = PoseSprite(&g_battle.fighters[0], pose);
+        EXPECT_GE(sprite, 91);
+        EXPECT_LE(sprite, 107);
+    }
+    EXPECT_EQ(ZW_TRAIL_IMAGE, 336);
+    EXPECT_EQ(ZW_LANDING.sprite, 31);
+}
+
+// Wep has code, but a person never plays it: a replay naming it (or slot 12) is refused.
+TEST(ZorWepRosterTest, WepFightsButIsNeverInAReplay) {
+    EXPECT_TRUE(FighterHasCode(ZOR));
+    EXPECT_TRUE(FighterHasCode(WEP));
+    EXPECT_TRUE(FighterPlayable(ZOR));
+    EXPECT_FALSE(FighterPlayable(WEP));
+    EXPECT_FALSE(FighterPlayable(12));
+    ReplayRecord record{};
+    record.p1Character = ZOR;
+    record.p2Character = ZOR;
+    record.frameCount = 1;
+    EXPECT_TRUE(ReplayHeaderValid(&record));
+    for (const int32_t other : {WEP, 12}) {
+        record.p2Character = other;
+        EXPECT_FALSE(ReplayHeaderValid(&record)) << other;
+    }
+}
+
+}  // namespace
+}  // namespace zortest
