@@ -2,6 +2,7 @@
 // the specials, gauge specials and super (slots 16 to 18).
 #include "fighters/dov/dov.h"
 #include "fighters/shared/command_checks.h"
+#include "fighters/shared/evade_family.h"
 
 namespace {
 
@@ -29,6 +30,21 @@ void AirDashCommand(Fighter* fighter, CommandProposal* proposal, int32_t action,
     }
 }
 
+// The air dashes, tested before the rest of the air: the frame is theirs once a dash row is ready
+// above the air-action line.
+bool AirDash(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->y >= AIR_ACTION_LINE) return false;
+    if (CommandReady(fighter, ROW_DASH)) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_DASH);
+        return true;
+    }
+    if (CommandReady(fighter, ROW_BACKDASH)) {
+        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_BACKDASH);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
@@ -43,23 +59,7 @@ void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 }
 
 void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    if (ProposeGroundJump(fighter, proposal) || fighter->airborne != 1) return;
-    const bool high = fighter->y < AIR_ACTION_LINE;
-    if (CommandReady(fighter, ROW_DASH) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_FORWARD, ROW_DASH);
-        return;
-    }
-    if (CommandReady(fighter, ROW_BACKDASH) && high) {
-        AirDashCommand(fighter, proposal, ACT_AIR_DASH_BACK, ROW_BACKDASH);
-        return;
-    }
-    if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
-        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
-            ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
-        }
-        return;
-    }
-    ProposeAirJumpOrGuard(fighter, proposal, high);
+    EvadeFamilyJumpCommand(fighter, proposal, AirDash);
 }
 
 void DovAirBChainCommand(Fighter* fighter, CommandProposal* proposal) {

@@ -5,7 +5,7 @@
 
 #include "fighters/fid/fid.h"
 #include "fighters/shared/fixed_list.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 #include "fighters/shared/throws.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fighters/fid/fid.h"
 #include "fighters/shared/attack.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 
 namespace {
 

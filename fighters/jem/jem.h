@@ -5,7 +5,7 @@
 
 #include "battle/fighter_hooks.h"
 #include "fighters/jem/jem_scripts.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 #include "fighters/shared/tap_defence_family.h"
 #include "fighters/shared/tap_defence_reactions.h"
 #include "fighters/shared/throws.h"

@@ -6,7 +6,7 @@
 
 #include "fighters/kub/kub.h"
 #include "fighters/shared/attack.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 #include "fighters/shared/tap_defence_family.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "battle/fighter_hooks.h"
 #include "fighters/pim/pim_scripts.h"
 #include "fighters/shared/attack.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 #include "fighters/shared/tap_defence_family.h"
 #include "fighters/shared/tap_defence_reactions.h"
 #include "fighters/shared/throws.h"

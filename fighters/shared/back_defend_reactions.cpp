@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "fighters/shared/back_defend_family.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 
 namespace {
 

@@ -9,6 +9,8 @@ constexpr int32_t PRIORITY = 1;
 constexpr int32_t AIR_FRAMES = 25;        // the air ones end on landing, not before this frame
 constexpr int32_t AIR_EVADE_FRAMES = 15;  // strike-invulnerable frames of the air evade
 constexpr uint8_t CANCEL_FREEZE = 16;
+constexpr int32_t HOP_EVADE_FRAMES = 15;  // a hop evade is strike-invulnerable below this frame
+constexpr int32_t BLINK_FRAMES = 5;
 
 const EvadeTable& Table(const Fighter* fighter, const FamilyFighter& style) {
     return *style.evade[FormOf(fighter, style)];
@@ -32,9 +34,10 @@ void Close(Fighter* fighter, bool ends) {
     EndOrClose(fighter, ends);
 }
 
-void GroundEvadeFrame(Fighter* fighter, ActionBlock* action, const EvadeTable& table,
-                      const GroundEvade& evade, bool cancel) {
-    if (action->step == 0 && action->tick == 0) Open(fighter, table, cancel, false);
+void SlideFrame(Fighter* fighter, ActionBlock* action, const EvadeTable& table, const GroundEvade& evade,
+                bool cancel) {
+    const ScriptPlace start = BeginScriptFrame(evade.script, evade.timing, &action->step, &action->tick);
+    if (StartsStep(start, 0)) Open(fighter, table, cancel, false);
     const bool moving = action->step < evade.movingSteps;
     if (moving) {
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * evade.dx), 0, 1, 0, MOTION_STEP);
@@ -42,11 +45,51 @@ void GroundEvadeFrame(Fighter* fighter, ActionBlock* action, const EvadeTable& t
         DeclareStop(fighter);
     }
     SetPosture(fighter, 0, 0, moving ? 0 : 1);
-    ShowStep(fighter, evade.script, action->step, PRIORITY);
+    Picture shown = StepPicture(evade.script, action->step);
+    if (action->step == evade.blinkStep && (action->tick / BLINK_FRAMES) % 2 == 1) ++shown.sprite;
+    ShowPicture(fighter, shown, PRIORITY);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, cancel || moving ? 1 : 0, 0, 1, 0, 0, 0);
     Close(fighter, OnLastTick(evade.script, action->step, action->tick));
-    AdvanceScript(evade.script, &action->step, &action->tick);
+    EndScriptFrame(evade.script, evade.timing, &action->step, &action->tick);
+}
+
+// A back hop: the tick counts the frames, a local the landed ones.
+void HopFrame(Fighter* fighter, ActionBlock* action, const EvadeTable& table, const GroundEvade& evade,
+              bool cancel) {
+    const HopTable& hop = evade.hop;
+    const int32_t t = action->tick;
+    if (t == 0) {
+        Open(fighter, table, cancel, false);
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * hop.dx), hop.dy, 0, hop.accel,
+                  MOTION_BALLISTIC);
+    }
+    const int32_t frame = ++action->tick;
+    SetAttackFlags(fighter, 0);
+    SetDefense(fighter, cancel || frame < HOP_EVADE_FRAMES ? 1 : 0, 1, 0, 0, 0, 0);
+    if (fighter->motion.kind == MOTION_BALLISTIC) {
+        SetPosture(fighter, 1, 0, cancel ? 1 : 0);
+        ShowPicture(fighter, CycleAt(hop.flight, t), PRIORITY);
+        Close(fighter, false);
+        return;
+    }
+    const int32_t landed = ++action->locals[0];
+    DeclareStop(fighter);
+    SetPosture(fighter, 0, 0, 1);
+    ShowPicture(fighter, hop.landing, PRIORITY);
+    Close(fighter, landed >= evade.landedFrames);
+}
+
+void GroundEvadeFrame(Fighter* fighter, ActionBlock* action, const EvadeTable& table,
+                      const GroundEvade& evade, bool cancel) {
+    switch (evade.kind) {
+        case EVADE_SLIDE:
+            SlideFrame(fighter, action, table, evade, cancel);
+            break;
+        case EVADE_HOP:
+            HopFrame(fighter, action, table, evade, cancel);
+            break;
+    }
 }
 
 // The air evade and air guard cancel keep the jump's flight; landed, they crouch until frame 25.
@@ -122,6 +165,19 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     }
 }
 
+void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst) {
+    if (ProposeGroundJump(fighter, proposal) || fighter->airborne != 1) return;
+    if (airFirst != nullptr && airFirst(fighter, proposal)) return;
+    const bool high = fighter->y < AIR_ACTION_LINE;
+    if (KeyPressed(fighter, KEY_D) && NoSideHeld(fighter) && KeyHeld(fighter, KEY_DOWN) && high) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            ProposeB(proposal, ACT_EVADE_AIR, PROPOSE_TAKE);
+        }
+        return;
+    }
+    ProposeAirJumpOrGuard(fighter, proposal, high);
+}
+
 void NavActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     switch (action->current) {
         case ACT_JUMP_LAUNCH:
@@ -169,12 +225,13 @@ void EvadeAirAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& 
 
 void GuardCancelForwardAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
     const EvadeTable& table = Table(fighter, style);
-    GroundEvadeFrame(fighter, action, table, table.forward, true);
+    GroundEvadeFrame(fighter, action, table, table.cancelForward ? *table.cancelForward : table.forward,
+                     true);
 }
 
 void GuardCancelBackAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
     const EvadeTable& table = Table(fighter, style);
-    GroundEvadeFrame(fighter, action, table, table.back, true);
+    GroundEvadeFrame(fighter, action, table, table.cancelBack ? *table.cancelBack : table.back, true);
 }
 
 void GuardCancelAirAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {

@@ -157,6 +157,13 @@ void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, c
 
 }  // namespace
 
+Picture NormalPicture(const NormalMove& move, int32_t step, int32_t tick) {
+    for (const TickPicture& p : move.tickPictures) {
+        if (p.step == step && tick >= p.firstTick && tick <= p.lastTick) return p.picture;
+    }
+    return StepPicture(*move.script, step);
+}
+
 const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action) {
     for (const NormalMove& move : moves) {
         if (move.action == action) return &move;
@@ -173,7 +180,7 @@ void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move
     DeclareCues(fighter, action, move);
     DeclareMotion(fighter, action, move, style);
     DeclarePosture(fighter, action, move);
-    ShowStep(fighter, *move.script, action->step, style.priority);
+    ShowPicture(fighter, NormalPicture(move, action->step, action->tick), style.priority);
     SetAttackFlags(fighter, ActiveFlags(action, move));
     DeclareDefence(fighter, action, move);
     DeclareEnd(fighter, action, move, style, stopped);

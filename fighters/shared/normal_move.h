@@ -46,6 +46,14 @@ struct StepSound {
     int8_t tick = 0;
 };
 
+// Another picture than the step's on ticks firstTick..lastTick of `step`.
+struct TickPicture {
+    int8_t step;
+    int8_t firstTick;
+    int8_t lastTick;
+    Picture picture;
+};
+
 // An object spawned on tick 0 of `step`, `ahead` in front of the fighter and `dy` below it,
 // facing its way, drawn and run by the fighter's own object script.
 struct StepObject {
@@ -124,6 +132,7 @@ struct NormalMove {
     int8_t counterHitBelow = 0;       // counter-hit state while the step is below this
     NormalVoice voice{};
     FixedList<StepSound, 3> sounds{};
+    FixedList<TickPicture, 2> tickPictures{};
     FixedList<StepEffect, 2> effects{};
     FixedList<NormalMotion, 3> motion{};
     NormalPosture posture = NORMAL_STANDING;
@@ -154,6 +163,8 @@ struct NormalStyle {
     bool airDashFalls = false;
 };
 
+// The picture a move shows on a step and tick.
+Picture NormalPicture(const NormalMove& move, int32_t step, int32_t tick);
 // The row of `action` in a fighter's table, or nullptr.
 const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action);
 // One frame of a normal.

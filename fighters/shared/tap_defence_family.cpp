@@ -4,7 +4,7 @@
 #include "fighters/shared/frame_script.h"
 #include "fighters/shared/command_checks.h"
 #include "fighters/shared/input_checks.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 
 namespace {
 

@@ -83,7 +83,7 @@ inline void DeclareInvulnerable(Fighter* fighter) {
 }
 
 // The burst of a held victim's hit: one `burst` effect and ten `sparks`, `ahead` and `height` from
-// the thrower (pim's 32 and 38; dov and wox throw with 21 and 29).
+// the thrower (pim's 32 and 38; dov and wox throw with 21 and 29, nav with 31 and 36).
 void SpawnHitBurst(Fighter* fighter, int16_t ahead, int16_t height, int32_t burst = 32, int32_t sparks = 38);
 
 // A ground throw of the tap-defence family (93): the hold in front of the thrower that the victim

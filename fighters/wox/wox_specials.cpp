@@ -7,7 +7,7 @@
 
 #include "fighters/shared/attack.h"
 #include "fighters/shared/fixed_list.h"
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 #include "fighters/wox/wox.h"
 
 namespace {

@@ -25,10 +25,8 @@ struct ContractCase {
 
 // A few ids on each side of the edges the contracts draw.
 const ContractCase CASES[] = {
-    {4, EVENT, 44, false},   {4, EVENT, 45, true},     {11, EVENT, 51, false}, {9, EVENT, 51, true},
-    {4, VALID, 27, true},    {9, VALID, 57, true},     {11, VALID, 90, false}, {4, RUN, 24, false},
-    {4, RUN, 85, true},      {11, RUN, 26, false},     {11, RUN, 91, true},    {4, OBJECT, 42, false},
-    {9, OBJECT, 122, false}, {11, OBJECT, 166, false},
+    {11, EVENT, 51, false}, {9, EVENT, 51, true}, {9, VALID, 57, true},    {11, VALID, 90, false},
+    {11, RUN, 26, false},   {11, RUN, 91, true},  {9, OBJECT, 122, false}, {11, OBJECT, 166, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};

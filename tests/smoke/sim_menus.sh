@@ -81,8 +81,9 @@ run "exit=4 scene=3" --frames 420 \
     --press 400:escape
 
 # Replay: both sides on the keyboard, so both pick with the same keys. Title item 4; record mode;
-# slot 5. On the select screen side 1 starts on fighter 0 and side 2
-# on fighter 1: down brings side 2 to pim (5), who takes it; left brings side 1 from 4 to pim.
+# slot 5. On the select screen side 1 starts on fighter 0 and side 2 on fighter 1, and the keys
+# move both: down, left, up and down bring both to pim (5), whichever fighters can be picked on the
+# way, and both take it.
 # A few moves and attacks, then the recording runs to its end.
 settings 1011110010 11111111110000 00000000000000 4096
 run "exit=0 scene=4" --frames 16000 \
@@ -90,7 +91,7 @@ run "exit=0 scene=4" --frames 16000 \
     --press 208:z --shot 265:"$shots/replay-menu.png" --press 270:z \
     --press 272:down --press 274:down --press 276:down --press 278:down --press 280:down \
     --shot 281:"$shots/replay-record-slots.png" --press 282:z \
-    --press 350:down --press 352:z --press 354:left --press 356:z --shot 360:"$shots/replay-select.png" \
+    --press 350:down --press 352:left --press 354:up --press 356:down --press 358:z --shot 360:"$shots/replay-select.png" \
     --hold 900-1100:right --press 1105:z --press 1125:x --press 1145:c --press 1165:z --hold 1200-1300:left \
     --shot 1170:"$shots/replay-recording.png"
 [ "$(stat -c %s "$work/replay/data05.rep")" -eq 43220 ] || fail "slot 5 was not written whole"

@@ -11,31 +11,39 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
+constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct JumpCase {
     const char* name;
     int32_t character;
     uint8_t airJumpsLeft;  // after the launch
     int16_t dy;            // the launch's first move up (dy + accel)
+    uint8_t airDashes = 1;
+    uint8_t form = 0;
 };
 
 const JumpCase JUMPS[] = {
-    {"dov", DOV, 1, -172}, {"gak", GAK, 1, -153}, {"hox", HOX, 1, -109}, {"fid", FID, 1, -171}};
+    {"dov", DOV, 1, -172}, {"nav", NAV, 1, -190, 0}, {"nav_away", NAV, 1, -216, 0, AWAY},
+    {"gak", GAK, 1, -153}, {"hox", HOX, 1, -109, 0}, {"fid", FID, 1, -171, 0}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
 TEST_P(JumpTest, LeavesOneAirJumpAfterTheLaunch) {
     const JumpCase& c = GetParam();
-    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP);
+    Fighter* f = StartOn(c.character, ACT_JUMP_START_UP, c.form);
     FramesIn(ACT_JUMP_START_UP, 10);
     EXPECT_EQ(f->action.current, ACT_JUMP_LAUNCH);
     EXPECT_EQ(f->y, STAGE_FLOOR + c.dy);
     RunActionFrame();
     EXPECT_EQ(f->action.current, ACT_AIRBORNE);
     EXPECT_EQ(f->stocks[0], c.airJumpsLeft);
+    EXPECT_EQ(f->stocks[1], c.airDashes);
+    EXPECT_EQ(f->stocks[2], 1);
+    EXPECT_EQ(f->stocks[3], 1);
     EXPECT_FALSE(Failed());
 }
 
@@ -48,6 +56,7 @@ struct LaunchRowCase {
     int16_t dx;  // the first frame's move, facing right
     int16_t dy;
     int16_t height = 0;  // above the floor at the start
+    uint8_t form = 0;
 };
 
 // The first move is dy + accel: the engine adds the accel before it moves.
@@ -55,6 +64,11 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"dov_forward", DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
     {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
     {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
+    {"nav_forward", NAV, ACT_AIR_JUMP_FORWARD, 41, -190},
+    // nav's burst rows drop
+    {"nav_burst_row_drops", NAV, ACT_LAUNCH_BURST, 0, 106, 2000},
+    {"nav_away_forward", NAV, ACT_AIR_JUMP_FORWARD, 46, -216, 0, AWAY},
+    {"nav_away_burst_row_drops", NAV, ACT_LAUNCH_BURST, 5, 121, 2000, AWAY},
     {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
     {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
     {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
@@ -71,7 +85,7 @@ class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
 
 TEST_P(LaunchRowTest, FliesByItsRow) {
     const LaunchRowCase& c = GetParam();
-    Fighter* f = StartOn(c.character, c.action);
+    Fighter* f = StartOn(c.character, c.action, c.form);
     f->y = static_cast<int16_t>(STAGE_FLOOR - c.height);
     const int16_t x = f->x;
     const int16_t y = f->y;
@@ -91,6 +105,7 @@ struct BandCase {
     int32_t frame;  // the frame of the airborne action (from 1)
     uint16_t sprite;
     uint16_t box;
+    uint8_t form = 0;
 };
 
 const BandCase BANDS[] = {
@@ -102,6 +117,11 @@ const BandCase BANDS[] = {
     {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
     {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35},
     {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
+    {"nav_rising_fast", NAV, 0, -60, 1, 43, 224},
+    {"nav_rising", NAV, 0, -59, 1, 44, 225},
+    {"nav_falling_fast_first", NAV, 0, 60, 4, 43, 228},
+    {"nav_falling_fast_second", NAV, 0, 60, 5, 42, 229},
+    {"nav_away_forward_apex", NAV, 1, 0, 1, 56, 29, AWAY},
     // hox cycles three pictures every 5 frames (its counter is 1 in the first frame), whatever
     // its speed and row
     {"hox_first", HOX, 1, -120, 1, 24, 34},
@@ -127,6 +147,7 @@ TEST_P(AirborneBandTest, ShowsThePictureOfItsSpeedBand) {
     const BandCase& c = GetParam();
     ResetFighters(c.character, c.character);
     Fighter* f = &g_battle.fighters[0];
+    f->charVars[1] = c.form;
     f->y = 4000;
     f->action.current = ACT_AIRBORNE;
     f->action.variant = c.variant;

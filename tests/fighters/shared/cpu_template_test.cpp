@@ -15,6 +15,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
 constexpr int32_t HOX = 6;
 constexpr int32_t GAK = 7;
 constexpr int32_t FID = 10;
@@ -81,6 +82,45 @@ const CpuCase CASES[] = {
      {}},
     // middle, the opponent in hit stun: dash C
     {"hox_middle_hit_stun", HOX, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
+    // near, attacked without gauge: the guard rule's chance, no draw for the gauge reversal, then
+    // the 623's chance of 50
+    {"nav_guards_low",
+     NAV,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // near, the opponent in hit stun after crouch B: down and C
+    {"nav_links_crouch_b",
+     NAV,
+     1500,
+     ACT_CROUCH_B,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_C},
+     {KEY_DOWN, KEY_C},
+     {}},
+    // after crouch C without gauge the 214 + C is not tried (no draw): down and A
+    {"nav_crouch_c_without_gauge",
+     NAV,
+     1500,
+     ACT_CROUCH_C,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_A},
+     {KEY_DOWN, KEY_A},
+     {}},
+    // middle, the opponent in hit stun: dash C
+    {"nav_middle_hit_stun", NAV, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
+    // middle and far, dashing: forward with no draw
+    {"nav_middle_dash_goes_on", NAV, 3000, ACT_DASH, ACT_STAND_A, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
+    {"nav_far_dash_goes_on", NAV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
     // near, attacked: gak's guard rule holds D for the gauge guard, with no further draw
     {"gak_gauge_guards_low",
      GAK,
@@ -204,13 +244,14 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
 INSTANTIATE_TEST_SUITE_P(Later, CpuTemplateTest, ::testing::ValuesIn(CASES), CaseName());
 
 // Launched: one draw picks a recovery direction (class 2) or a tech motion, and D is tapped;
-// thrown: one chance for the escape.
+// thrown: one chance for the escape, each fighter's own.
 TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
     struct Escape {
         int32_t character;
         int chance;  // N of the throw escape's CpuChance(N)
     };
-    for (const Escape& escape : {Escape{DOV, 10}, Escape{HOX, 25}, Escape{GAK, 15}, Escape{FID, 15}}) {
+    for (const Escape& escape :
+         {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15}, Escape{FID, 15}}) {
         const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
@@ -244,7 +285,8 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
 // With nothing else holding, a band's rules draw only their last chance: every test before it
 // fails without a draw.
 TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
-    const int32_t lastChances[][2] = {{DOV, 10}, {GAK, 15}, {FID, 5}};  // of the near band's last rule
+    const int32_t lastChances[][2] = {
+        {DOV, 10}, {NAV, 5}, {GAK, 15}, {FID, 5}};  // of the near band's last rule
     for (const auto& [character, lastChance] : lastChances) {
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             GameSeedRandom(seed);

@@ -12,6 +12,8 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
+constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct EvadeCase {
     const char* name;
@@ -22,6 +24,7 @@ struct EvadeCase {
     int strikeProof;    // strike-invulnerable on the first ones
     int distance;       // moved, facing right
     bool cancel;        // a guard cancel: 1000 gauge and a 16-frame freeze of both
+    uint8_t form = 0;
 };
 
 const EvadeCase EVADES[] = {
@@ -29,15 +32,23 @@ const EvadeCase EVADES[] = {
     {"dov_evade_back", DOV, ACT_EVADE_BACK, 28, 20, 20, -800, false},
     {"dov_cancel_forward", DOV, ACT_GUARD_CANCEL_FORWARD, 28, 20, 28, 1400, true},
     {"dov_cancel_back", DOV, ACT_GUARD_CANCEL_BACK, 28, 20, 28, -800, true},
+    // nav's guard cancel forward advances first: a frame less on its first step, and a shorter last
+    {"nav_evade_forward", NAV, ACT_EVADE_FORWARD, 28, 20, 20, 1400, false},
+    {"nav_cancel_forward_away", NAV, ACT_GUARD_CANCEL_FORWARD, 24, 19, 24, 1330, true, AWAY},
+    // nav's back ones hop: 6 landed frames after the evade, 5 after the guard cancel, which stays
+    // pushable; the evade is strike-invulnerable for 14 frames
+    {"nav_evade_back_away", NAV, ACT_EVADE_BACK, 26, 20, 14, -1580, false, AWAY},
+    {"nav_cancel_back", NAV, ACT_GUARD_CANCEL_BACK, 25, 0, 25, -1580, true},
 };
 
 class EvadeTest : public ::testing::TestWithParam<EvadeCase> {};
 
 TEST_P(EvadeTest, PassesThroughInvulnerableForItsFrames) {
     const EvadeCase& c = GetParam();
-    Fighter* f = StartOn(c.character, c.action);
+    Fighter* f = StartOn(c.character, c.action, c.form);
     Fighter* opponent = &g_battle.fighters[1];
     f->x = 5000;
+    opponent->x = 7500;  // near enough for the longest hop back
     f->superGauge = c.cancel ? 1200 : 0;
     int32_t place[2] = {0, 0};
     int ran = 0;
@@ -73,6 +84,45 @@ TEST_P(EvadeTest, PassesThroughInvulnerableForItsFrames) {
 
 INSTANTIATE_TEST_SUITE_P(Later, EvadeTest, ::testing::ValuesIn(EVADES), CaseName());
 
+struct BlinkCase {
+    const char* name;
+    int32_t character;
+    int32_t action;
+    uint8_t form;
+    std::vector<std::pair<int, int>> sprites;  // each sprite shown and for how many frames in a row
+};
+
+// nav's forward ones blink on their step 1, every 5 frames; the guard cancel a frame earlier.
+const BlinkCase BLINKS[] = {
+    {"nav_evade", NAV, ACT_EVADE_FORWARD, 0, {{147, 5}, {74, 5}, {75, 5}, {74, 5}, {76, 8}}},
+    {"nav_cancel_away", NAV, ACT_GUARD_CANCEL_FORWARD, AWAY, {{164, 4}, {77, 5}, {78, 5}, {77, 5}, {79, 5}}},
+};
+
+class EvadeBlinkTest : public ::testing::TestWithParam<BlinkCase> {};
+
+TEST_P(EvadeBlinkTest, ShowsItsSpritesFrameByFrame) {
+    const BlinkCase& c = GetParam();
+    Fighter* f = StartOn(c.character, c.action, c.form);
+    f->superGauge = 1000;
+    std::vector<std::pair<int, int>> shown;
+    int32_t place[2] = {-1, -1};
+    for (int frame = 0; frame < 60; ++frame) {
+        RunActionFrame();
+        if (f->action.current != c.action) break;
+        if (f->action.step == place[0] && f->action.tick == place[1]) continue;  // frozen
+        place[0] = f->action.step;
+        place[1] = f->action.tick;
+        if (shown.empty() || shown.back().first != f->sprite) {
+            shown.push_back({f->sprite, 0});
+        }
+        ++shown.back().second;
+    }
+    EXPECT_EQ(shown, c.sprites);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, EvadeBlinkTest, ::testing::ValuesIn(BLINKS), CaseName());
+
 struct AirEvadeCase {
     const char* name;
     int32_t character;
@@ -83,6 +133,7 @@ struct AirEvadeCase {
 const AirEvadeCase AIR_EVADES[] = {
     {"dov_evade", DOV, ACT_EVADE_AIR, 25},
     {"dov_cancel", DOV, ACT_GUARD_CANCEL_AIR, 25},
+    {"nav_evade", NAV, ACT_EVADE_AIR, 25},
 };
 
 class AirEvadeTest : public ::testing::TestWithParam<AirEvadeCase> {};

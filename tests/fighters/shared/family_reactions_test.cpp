@@ -9,9 +9,11 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
+constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct PushCase {
     const char* name;
@@ -35,6 +37,8 @@ const PushCase PUSHES[] = {
     {"dov_launch_object", DOV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
     {"dov_launch_28_never_pushes", DOV, EVT_LAUNCH_0 + 6, 0, MOTION_BALLISTIC_PUSH, -40, -88, 0},
     {"dov_launch_30_hangs", DOV, EVT_LAUNCH_0 + 8, 0, MOTION_STOP, 0, 0, 0},
+    {"nav_guard_blow", NAV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    {"nav_launch_object", NAV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
     {"hox_guard_blow", HOX, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
     // hox is launched lower: dy factor -18 for event 22, -90 for event 36
     {"hox_launch_object", HOX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -72, 0},
@@ -68,6 +72,7 @@ struct VoiceCase {
     int32_t first;    // the voice index before the fighter's own draw
     int32_t choices;  // 1: no draw of its own
     int32_t percent;
+    uint8_t form = 0;
 };
 
 const VoiceCase VOICES[] = {
@@ -75,6 +80,12 @@ const VoiceCase VOICES[] = {
     {"dov_hit_heavy", DOV, EVT_HIT_0, 501, -1, 29, 3, 50},
     {"dov_launch_middle", DOV, EVT_LAUNCH_0, 500, -1, 26, 3, 50},
     {"dov_knocked_out", DOV, EVT_LAUNCH_0, 600, 1, 32, 1, 100},
+    {"nav_guard", NAV, EVT_GUARD_CROUCH, 400, -1, 25, 1, 50},
+    {"nav_hit_light", NAV, EVT_HIT_0, 300, -1, 27, 1, 50},
+    {"nav_launch_light", NAV, EVT_LAUNCH_0, 300, -1, 30, 2, 50},
+    {"nav_knocked_out", NAV, EVT_LAUNCH_0, 600, 1, 34, 2, 100},
+    {"nav_throw", NAV, EVT_THROW, 400, -1, 23, 1, 100},
+    {"nav_away_throw", NAV, EVT_THROW, 400, -1, 24, 1, 100, AWAY},
     {"gak_hit_light", GAK, EVT_HIT_0, 300, -1, 27, 1, 50},
     {"gak_hit_middle", GAK, EVT_HIT_0, 500, -1, 28, 2, 50},
     {"gak_launch_heavy", GAK, EVT_LAUNCH_0, 501, -1, 35, 2, 50},
@@ -100,6 +111,7 @@ TEST_P(ReactionVoiceTest, DrawsTheIndexBeforeTheChance) {
         const bool heard = GameRandom() % (100 / c.percent) == 0;
         ResetFighters(c.character, c.character);
         Fighter* f = &g_battle.fighters[0];
+        f->charVars[1] = c.form;
         f->koState = static_cast<int8_t>(c.koState);
         f->voiceRequest = -1;
         f->knockbackX = f->knockbackY = c.knockX;
@@ -125,6 +137,7 @@ const ThrowCase THROWS[] = {
     {"dov_back_to_the_wall", DOV, 15200, -1, 15200, 14750},
     {"dov_left_wall", DOV, 800, -1, 950, 500},
     {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
+    {"nav_facing_the_near_wall", NAV, 15200, 1, 15050, 15499},
     {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
     {"fid_left_wall", FID, 800, -1, 950, 500},
     {"hox_facing_the_near_wall", HOX, 15200, 1, 15050, 15499},

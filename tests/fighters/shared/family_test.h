@@ -12,11 +12,12 @@ namespace familytest {
 
 using namespace rig;
 
-// Both sides `character` on bare records; side 1 (the one the tests watch) gets `action` as a
-// request A, which the next frame starts.
-inline Fighter* StartOn(int32_t character, int32_t action) {
+// Both sides `character` on bare records, side 1 in `form` (nav: 1 with its item away); side 1
+// (the one the tests watch) gets `action` as a request A, which the next frame starts.
+inline Fighter* StartOn(int32_t character, int32_t action, uint8_t form = 0) {
     ResetFighters(character, character);
     Fighter* f = &g_battle.fighters[0];
+    f->charVars[1] = form;
     f->action.requestA = action;
     return f;
 }
@@ -38,9 +39,10 @@ inline int FramesIn(int32_t action, int maxFrames, const std::function<void(int 
 // Side 1 takes `event` as the engine delivers it: the reaction block written first (knock-backs
 // of direction +1, the record's recovery class, or 0 for a guard), then the fighter's event hook.
 inline Fighter* React(int32_t character, int32_t event, int32_t knockX, int32_t knockY, uint8_t flag = 0,
-                      int32_t recoveryClass = 2) {
+                      int32_t recoveryClass = 2, uint8_t form = 0) {
     ResetFighters(character, character);
     Fighter* f = &g_battle.fighters[0];
+    f->charVars[1] = form;
     f->knockbackX = knockX;
     f->knockbackY = knockY;
     f->reactionFrames = event <= EVT_GUARD_AIR ? 0 : recoveryClass;

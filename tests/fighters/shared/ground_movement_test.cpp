@@ -12,9 +12,11 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
+constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct TimedCase {
     const char* name;
@@ -23,6 +25,7 @@ struct TimedCase {
     int frames;      // frames the action runs
     int32_t next;    // the action that follows
     int windowFrom;  // the first frame whose window opens slot 0 (0: never)
+    uint8_t form = 0;
 };
 
 const TimedCase TIMED[] = {
@@ -34,6 +37,18 @@ const TimedCase TIMED[] = {
     {"dov_dash_stop", DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"dov_land", DOV, ACT_LAND, 5, ACT_STAND, 1},
     {"dov_jump_start", DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    // nav advances first: the intro's first step shows a frame less
+    {"nav_intro", NAV, ACT_INTRO, 189, ACT_STAND, 189},
+    {"nav_turn", NAV, ACT_TURN, 5, ACT_STAND, 1},
+    {"nav_crouch_turn_away", NAV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1, AWAY},
+    {"nav_crouch_down", NAV, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"nav_stand_up_away", NAV, ACT_STAND_UP, 5, ACT_STAND, 1, AWAY},
+    {"nav_dash_stop", NAV, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"nav_land", NAV, ACT_LAND, 5, ACT_STAND, 1},
+    {"nav_jump_start", NAV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    // 14 frames of flight, then 4 landed
+    {"nav_back_hop", NAV, ACT_BACKDASH, 18, ACT_STAND, 18},
+    {"nav_back_hop_away", NAV, ACT_BACKDASH, 18, ACT_STAND, 18, AWAY},
     // gak advances first: its intro's first step shows one frame less
     {"gak_intro", GAK, ACT_INTRO, 179, ACT_STAND, 179},
     {"gak_turn", GAK, ACT_TURN, 5, ACT_STAND, 1},
@@ -65,7 +80,7 @@ class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
 
 TEST_P(TimedGroundTest, LastsItsFramesThenHandsOver) {
     const TimedCase& c = GetParam();
-    Fighter* f = StartOn(c.character, c.action);
+    Fighter* f = StartOn(c.character, c.action, c.form);
     int windowFrom = 0;
     const int frames = FramesIn(c.action, 400, [&](int frame) {
         if (windowFrom == 0 && f->cancelWindow.slots[CMD_MOVE] != 0) windowFrom = frame;
@@ -83,6 +98,7 @@ struct MoveCase {
     int32_t character;
     int32_t action;
     std::vector<int> movedEachFrame;  // x after the frame minus x before, facing right
+    uint8_t form = 0;
 };
 
 const MoveCase MOVES[] = {
@@ -91,6 +107,10 @@ const MoveCase MOVES[] = {
     // a slide at 90 % declared anew every frame
     {"dov_dash", DOV, ACT_DASH, {139, 139, 139}},
     {"dov_run_back", DOV, ACT_BACKDASH, {-110, -110, -110}},
+    {"nav_walk_forward", NAV, ACT_WALK_FORWARD, {51, 51, 51}},
+    {"nav_walk_back_away", NAV, ACT_WALK_BACK, {-34, -34, -34}, AWAY},
+    {"nav_dash", NAV, ACT_DASH, {134, 134, 134}},
+    {"nav_dash_away", NAV, ACT_DASH, {144, 144, 144}, AWAY},
     {"gak_walk_forward", GAK, ACT_WALK_FORWARD, {41, 41, 41}},
     {"gak_walk_back", GAK, ACT_WALK_BACK, {-33, -33, -33}},
     {"gak_dash", GAK, ACT_DASH, {110, 110, 110}},
@@ -107,7 +127,7 @@ class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(GroundMoveTest, MovesAsFarEachFrame) {
     const MoveCase& c = GetParam();
-    Fighter* f = StartOn(c.character, c.action);
+    Fighter* f = StartOn(c.character, c.action, c.form);
     for (int expected : c.movedEachFrame) {
         const int16_t before = f->x;
         RunActionFrame();
@@ -174,6 +194,7 @@ struct DustCase {
 const DustCase DUST[] = {
     {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
     {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
+    {"nav_dash", NAV, ACT_DASH, {10, 20}, -640, 1},
     // gak raises one cloud a dash
     {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
     // fid's images count 0 to 23, then 6 to 23 again: a cloud at 0, 10 and 20 of each pass
@@ -216,6 +237,7 @@ const PostureCase POSTURES[] = {
     {"dov_stand_up_stays_crouched", DOV, ACT_STAND_UP, 1},
     {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
     {"dov_turn", DOV, ACT_TURN, 0},
+    {"nav_stand_up_stands", NAV, ACT_STAND_UP, 0},
     {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
     {"fid_stand_up_stands", FID, ACT_STAND_UP, 0},
     {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
@@ -239,12 +261,25 @@ struct WinCase {
     uint16_t life;
     std::vector<int32_t> sprites;  // the pictures of the first frames
     int32_t held;                  // the last picture, held to the round's end
+    uint8_t form = 0;
+    uint8_t roundsWon = 0;  // one round to win: 1 has won the match
+    bool invulnerable = false;
 };
 
 const WinCase WINS[] = {
     {"dov_full_life", DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
     {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
     {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
+    {"nav_round_won", NAV, 10000, {147, 147, 147, 147, 147, 147, 147, 147, 147, 276, 276}, 301, 0, 0, true},
+    {"nav_match_won", NAV, 10000, {296, 296, 296, 296, 296, 296, 296, 296, 296, 297, 297}, 299, 0, 1, true},
+    {"nav_item_away",
+     NAV,
+     10000,
+     {302, 302, 302, 302, 302, 302, 302, 302, 302, 303, 303},
+     305,
+     AWAY,
+     1,
+     true},
     {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
     {"fid_high_life", FID, 7501, {43, 43, 43, 43, 43, 276, 276}, 281},
     {"fid_low_life", FID, 7500, {267, 267, 267, 267, 267, 268, 268}, 275},
@@ -256,13 +291,15 @@ class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(WinPoseTest, PicksItsScriptByLifeAndHoldsTheLastPicture) {
     const WinCase& c = GetParam();
-    Fighter* f = StartOn(c.character, ACT_WIN_POSE);
+    Fighter* f = StartOn(c.character, ACT_WIN_POSE, c.form);
     f->life = c.life;
+    f->roundsWon = c.roundsWon;
     std::vector<int32_t> sprites;
     for (size_t frame = 0; frame < c.sprites.size(); ++frame) {
         RunActionFrame();
         sprites.push_back(f->sprite);
         EXPECT_EQ(f->cameraFocus, 1);
+        EXPECT_EQ(f->strikeInvuln > 0 && f->throwInvuln > 0, c.invulnerable);
     }
     EXPECT_EQ(sprites, c.sprites);
     for (int frame = 0; frame < 300; ++frame) RunActionFrame();
@@ -272,6 +309,53 @@ TEST_P(WinPoseTest, PicksItsScriptByLifeAndHoldsTheLastPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, WinPoseTest, ::testing::ValuesIn(WINS), CaseName());
+
+struct FlourishCase {
+    const char* name;
+    int32_t character;
+    uint8_t form;
+    int32_t sprite;  // shown at the flourish step of every third pass only
+    int32_t usual;   // shown at that step otherwise
+    int passFrames;
+};
+
+const FlourishCase FLOURISHES[] = {
+    {"nav", NAV, 0, 13, 12, 60},
+    {"nav_away", NAV, AWAY, 19, 18, 60},
+};
+
+class StandFlourishTest : public ::testing::TestWithParam<FlourishCase> {};
+
+TEST_P(StandFlourishTest, ShowsTheFlourishOnEveryThirdPass) {
+    const FlourishCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_STAND, c.form);
+    std::vector<int> flourishes;  // the passes (from 0) showing the flourish
+    std::vector<int> usual;
+    for (int frame = 0; frame < 6 * c.passFrames; ++frame) {
+        RunActionFrame();
+        const int pass = frame / c.passFrames;
+        if (f->sprite == c.sprite && (flourishes.empty() || flourishes.back() != pass))
+            flourishes.push_back(pass);
+        if (f->sprite == c.usual && (usual.empty() || usual.back() != pass)) usual.push_back(pass);
+    }
+    EXPECT_EQ(flourishes, (std::vector<int>{2, 5}));
+    EXPECT_EQ(usual, (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, StandFlourishTest, ::testing::ValuesIn(FLOURISHES), CaseName());
+
+// The hop back of the fighters that hop is throw-proof from the ground, landed frames included.
+TEST(BackHopTest, StaysThrowProofFromTheGround) {
+    for (uint8_t form : {uint8_t{0}, AWAY}) {
+        Fighter* f = StartOn(NAV, ACT_BACKDASH, form);
+        const int frames = FramesIn(ACT_BACKDASH, 100, [&](int) {
+            EXPECT_GT(f->throwInvuln, 0);
+            EXPECT_EQ(f->airThrowInvuln, 0);
+        });
+        EXPECT_GT(frames, 4);
+    }
+}
 
 struct DrawnStandCase {
     const char* name;

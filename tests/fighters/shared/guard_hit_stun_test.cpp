@@ -11,9 +11,11 @@ namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
+constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct GuardStunCase {
     const char* name;
@@ -22,6 +24,7 @@ struct GuardStunCase {
     int swapAt;                    // the frame before which down swaps the stun (0: never)
     std::vector<int32_t> sprites;  // the pose of each frame of the stun
     int32_t next;
+    uint8_t form = 0;
 };
 
 // D = 400 x 4 / 100 + 2 = 18; dov's pose offsets 4c/D: 0 on 1-4, 1 on 5-8, 2 on 9-13, 3 on 14-17,
@@ -40,6 +43,15 @@ const GuardStunCase GUARD_STUNS[] = {
      {69, 69, 69, 69, 70, 70, 70, 70, 71, 77, 77, 77, 77, 78, 78, 78, 78, 79},
      ACT_CROUCH},
     {"dov_short", DOV, -100, 0, {69, 70, 71, 71, 72, 73}, ACT_STAND},
+    // nav's poses stay
+    {"nav_short", NAV, -100, 0, {81, 81, 81, 81, 81, 81}, ACT_STAND},
+    {"nav_away_swapped_down",
+     NAV,
+     400,
+     10,
+     {83, 83, 83, 83, 83, 83, 83, 83, 83, 87, 87, 87, 87, 87, 87, 87, 87, 87},
+     ACT_CROUCH,
+     AWAY},
     // gak's offsets 4(c - 1)/D: 0 to 3
     {"gak_standing",
      GAK,
@@ -77,7 +89,7 @@ class GuardStunTest : public ::testing::TestWithParam<GuardStunCase> {};
 
 TEST_P(GuardStunTest, LastsDFramesWithTheFollowUpOpenUntilTheLast) {
     const GuardStunCase& c = GetParam();
-    Fighter* f = React(c.character, EVT_GUARD_STAND, c.knockX, c.knockX);
+    Fighter* f = React(c.character, EVT_GUARD_STAND, c.knockX, c.knockX, 0, 2, c.form);
     EXPECT_EQ(f->action.current, ACT_GUARD_STAND_STUN);
     EXPECT_EQ(f->cancelWindow.slots[CMD_FOLLOW_UP], 1);
     std::vector<int32_t> sprites;
@@ -107,6 +119,7 @@ struct HitStunCase {
     int frames;                    // H
     std::vector<int> phaseStarts;  // the frames that start phases 1 and 2 (or 1 to 4)
     int32_t next;
+    uint8_t form = 0;
 };
 
 // H = 400 x L / 100 + 3: 19 with L 4, 67 for event 19 (L 16).
@@ -115,6 +128,9 @@ const HitStunCase HIT_STUNS[] = {
     {"dov_crouching", DOV, EVT_HIT_0 + 2, 400, 19, {7, 12}, ACT_CROUCH},
     {"dov_crush", DOV, EVT_HIT_0 + 3, 400, 67, {23, 44}, ACT_STAND},
     {"dov_pulled", DOV, EVT_HIT_0 + 4, -100, 7, {3, 4}, ACT_STAND},
+    // nav counts its frames first too, in a local
+    {"nav_standing", NAV, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
+    {"nav_away_crouching", NAV, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH, AWAY},
     // gak tests its phases before it counts the frame: each starts a frame later
     {"gak_standing", GAK, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
     {"gak_crush", GAK, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
@@ -133,7 +149,7 @@ class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
 
 TEST_P(HitStunTest, LastsHFramesThroughItsPhases) {
     const HitStunCase& c = GetParam();
-    Fighter* f = React(c.character, c.event, c.knockX, c.knockX);
+    Fighter* f = React(c.character, c.event, c.knockX, c.knockX, 0, 2, c.form);
     EXPECT_EQ(f->action.current, ACT_HIT_STUN);
     std::vector<int> phaseStarts;
     int32_t sprite = f->sprite;
@@ -162,6 +178,7 @@ struct AirGuardCase {
 
 // hox's air guard stun keeps slot 20 closed, and so does its reaction.
 const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83, 1},
+                                   {"nav", NAV, {1, 0, 1, 1}, -83, 1},
                                    {"gak", GAK, {1, 1, 1, 1}, -83, 1},
                                    {"hox", HOX, {1, 0, 1, 1}, -67, 0},
                                    {"fid", FID, {1, 1, 1, 1}, -83, 1}};

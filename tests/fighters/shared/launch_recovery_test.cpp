@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/fighter_api.h"
 #include "fighters/shared/family_test.h"
 
 namespace familytest {
 namespace {
 
 constexpr int32_t DOV = 1;
+constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t FID = 10;
@@ -34,6 +36,8 @@ const RecoveryCase RECOVERIES[] = {
     {"dov_class_3_techs", DOV, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
     {"dov_class_3_cannot_recover", DOV, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
     {"dov_class_4_cannot_tech", DOV, 4, ACT_LAUNCHED_TECH_A, ACT_KNOCKDOWN, 0},
+    {"nav_recovers_when_the_lock_runs_out", NAV, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
+    {"nav_class_3_techs", NAV, 3, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
     {"gak_recovers_when_the_lock_runs_out", GAK, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 1},
     // hox's air recovery leaves no air dash
     {"hox_recovers_when_the_lock_runs_out", HOX, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
@@ -109,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Later, GroundBounceTest, ::testing::ValuesIn(BOUNCES), 
 
 // Kind 5 at a stage edge flies back once as kind 2.
 TEST(LaunchKindsTest, WallBounceFliesBackOnce) {
-    for (int32_t character : {DOV, HOX}) {
+    for (int32_t character : {DOV, NAV, HOX}) {
         ResetFighters(character, character);
         Fighter* f = &g_battle.fighters[0];
         Fighter* other = &g_battle.fighters[1];
@@ -130,7 +134,7 @@ TEST(LaunchKindsTest, WallBounceFliesBackOnce) {
 
 // Kind 7 lands into a stagger for what is left of the lock; kind 8 hangs until its lock runs out.
 TEST(LaunchKindsTest, StaggerAndHold) {
-    for (int32_t character : {DOV, HOX}) {
+    for (int32_t character : {DOV, NAV, HOX}) {
         Fighter* f = React(character, EVT_LAUNCH_0 + 7, 400, 400, 0, 4);
         EXPECT_EQ(f->reactionWork[0], 400 * 12 / 100 + 3);
         int frame = 0;
@@ -159,7 +163,7 @@ TEST(LaunchKindsTest, StaggerAndHold) {
 
 // Knocked out, the flight runs in every other frame and lands into a knockdown for good.
 TEST(LaunchKindsTest, KnockedOutFlightIsSlowAndStaysDown) {
-    for (int32_t character : {DOV, HOX}) {
+    for (int32_t character : {DOV, NAV, HOX}) {
         ResetFighters(character, character);
         Fighter* f = &g_battle.fighters[0];
         f->koState = 1;
@@ -191,9 +195,13 @@ struct KnockdownCase {
     int getUpFrames;
 };
 
-// hox gets up in phases of 4 and 5 frames, counting before the test.
-const KnockdownCase KNOCKDOWNS[] = {
-    {"dov", DOV, 20, 25, 24}, {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9}, {"fid", FID, 20, 25, 15}};
+// nav counts its get-up's frames before the test: 7 + 8; hox gets up in phases of 4 and 5
+// frames, counting before the test.
+const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24},
+                                    {"nav", NAV, 20, 25, 15},
+                                    {"gak", GAK, 20, 25, 10},
+                                    {"hox", HOX, 25, 30, 9},
+                                    {"fid", FID, 20, 25, 15}};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
@@ -224,6 +232,7 @@ struct TechCase {
 
 const TechCase TECHS[] = {
     {"dov_tech_a", DOV, ACT_TECH_A, 21, 2500, 15},
+    {"nav_tech_a", NAV, ACT_TECH_A, 21, 2400, 15},
     {"gak_tech_a", GAK, ACT_TECH_A, 21, 2000, 15},
     {"hox_tech_a", HOX, ACT_TECH_A, 21, 1600, 15},
     // hox's tech B is tech A's roll, backward
@@ -250,6 +259,33 @@ TEST_P(TechTest, RollsItsDistanceAndStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, TechTest, ::testing::ValuesIn(TECHS), CaseName());
+
+struct AirRecoveryCase {
+    const char* name;
+    int32_t character;
+    uint8_t airDashes;  // the stocks after it: 1, this, 1, 1
+};
+
+const AirRecoveryCase AIR_RECOVERIES[] = {{"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}};
+
+class AirRecoveryTest : public ::testing::TestWithParam<AirRecoveryCase> {};
+
+TEST_P(AirRecoveryTest, RefillsTheStocksAndFliesOn) {
+    const AirRecoveryCase& c = GetParam();
+    Fighter* f = StartOn(c.character, ACT_AIR_RECOVER_UP);
+    f->y = 4000;
+    SetStocks(f, 0, 0, 0, 0);
+    RunActionFrame();
+    EXPECT_EQ(f->stocks[0], 1);
+    EXPECT_EQ(f->stocks[1], c.airDashes);
+    EXPECT_EQ(f->stocks[2], 1);
+    EXPECT_EQ(f->stocks[3], 1);
+    EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
+    EXPECT_GT(f->strikeInvuln, 0);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, AirRecoveryTest, ::testing::ValuesIn(AIR_RECOVERIES), CaseName());
 
 }  // namespace
 }  // namespace familytest

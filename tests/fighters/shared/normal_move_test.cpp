@@ -1,6 +1,7 @@
 // The shared normal runner with what pim's rows do not use: a voice on a later tick, two stepping
-// segments, a step taken once a step, an air throw's reach, the stocks of the first frame and the
-// defence by flight.
+// segments, a step taken once a step, an air throw's reach, the stocks of the first frame, the
+// defence by flight, another picture on some ticks of a step and steps that pass through the
+// opponent.
 #include "fighters/shared/normal_move.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,10 @@ constexpr NormalMove STEPPING = {
     .action = ACT_STAND_C,
     .script = &SCRIPT,
     .voice = {.first = 44, .percent = 100, .tick = 1},
+    .tickPictures = {{2, 1, 1, {120, 155}}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 15},
                {.kind = MOVE_STEP, .first = 3, .last = 3, .dx = 60}},
+    .unpushable = StepSpan{1, 2},
     .throwReach = {.rangeX = 900, .rangeY = 600, .event = EVT_AIR_THROW},
     .stocks = Stocks{0, 0, 1, 0},
 };
@@ -42,6 +45,8 @@ struct Frame {
     int16_t dx;
     int32_t throwEvent;
     int32_t voice;
+    int32_t sprite;
+    uint8_t pushable;
 };
 
 class NormalMoveTest : public ::testing::Test {
@@ -56,7 +61,7 @@ class NormalMoveTest : public ::testing::Test {
         f_->voiceRequest = -1;
         RunNormalMove(f_, &f_->action, move, STYLE);
         EXPECT_FALSE(rig::Failed());
-        return {f_->motion.kind, f_->motion.dx, f_->throwEvent, f_->voiceRequest};
+        return {f_->motion.kind, f_->motion.dx, f_->throwEvent, f_->voiceRequest, f_->sprite, f_->pushable};
     }
     Fighter* f_ = nullptr;
 };
@@ -64,13 +69,15 @@ class NormalMoveTest : public ::testing::Test {
 TEST_F(NormalMoveTest, StepsInTwoSegmentsAndCuesOnTheirTicks) {
     std::vector<Frame> frames;
     for (int i = 0; i < 8; ++i) frames.push_back(Run(STEPPING));
-    // Steps 0-1 step 15 a frame, step 2 stops, step 3 steps 60.
+    // Steps 0-1 step 15 a frame, step 2 stops, step 3 steps 60; steps 1-2 pass through.
     const int16_t dx[8] = {15, 15, 15, 15, 0, 0, 60, 60};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(frames[i].dx, dx[i]) << "frame " << i;
         EXPECT_EQ(frames[i].motionKind, dx[i] != 0 ? MOTION_STEP : MOTION_STOP) << "frame " << i;
         EXPECT_EQ(frames[i].throwEvent, i == 0 ? EVT_AIR_THROW : 0) << "frame " << i;
         EXPECT_EQ(frames[i].voice, i == 1 ? 44 : -1) << "frame " << i;
+        EXPECT_EQ(frames[i].sprite, i == 5 ? 120 : STEPS[i / 2].sprite) << "frame " << i;
+        EXPECT_EQ(frames[i].pushable, i / 2 == 1 || i / 2 == 2 ? 0 : 1) << "frame " << i;
     }
     EXPECT_EQ(f_->stocks[0], 0);
     EXPECT_EQ(f_->stocks[2], 1);

@@ -1,4 +1,4 @@
-#include "fighters/shared/special_moves.h"
+#include "fighters/shared/gauge_moves.h"
 
 namespace {
 

@@ -1,0 +1,143 @@
+// Fighter nav (roster slot 4): its routines as its hook group reaches them. The hooks themselves
+// are declared with every fighter's in battle/fighter_hooks.h. Nav carries an item: its form is
+// 0 with the item in hand and 1 while the item is away, and most of its tables exist once per
+// form, read anew every frame.
+#pragma once
+
+#include "battle/fighter_hooks.h"
+#include "fighters/shared/air_movement.h"
+#include "fighters/shared/attack.h"
+#include "fighters/shared/family_reactions.h"
+#include "fighters/shared/frame_script.h"
+#include "fighters/shared/ground_movement.h"
+#include "fighters/shared/guard_hit_stun.h"
+#include "fighters/shared/input_checks.h"
+#include "fighters/shared/launch_recovery.h"
+#include "fighters/shared/throws.h"
+
+struct NormalMove;
+
+// ---- the form and the item (charVars: byte 1 the form, bytes 2-3 and 4-5 the item's x and y) ----
+enum NavForm : uint8_t { NAV_ITEM_IN_HAND = 0, NAV_ITEM_AWAY = 1 };
+constexpr int NAV_ITEM_X_BYTE = 2;
+constexpr int NAV_ITEM_Y_BYTE = 4;
+
+inline NavForm NavFormOf(const Fighter* fighter) {
+    return FormOf(fighter, true) == 1 ? NAV_ITEM_AWAY : NAV_ITEM_IN_HAND;
+}
+inline void SetNavForm(Fighter* fighter, NavForm form) {
+    fighter->charVars[CHAR_VAR_FORM] = form;
+}
+int16_t NavItemX(const Fighter* fighter);
+int16_t NavItemY(const Fighter* fighter);
+// Both coordinates at once: the engine's round reset renews the x but keeps the y, which the
+// battle's state reads, so the y is never left behind.
+void SetNavItemPosition(Fighter* fighter, int16_t x, int16_t y);
+
+// The item's objects: thrown (34-36), tossed by the super (37), dropped at a knock-out (38),
+// lying on the floor (39); and the healing figure (40-42).
+enum NavObject : int32_t {
+    NAV_ITEM_THROWN_LIGHT = 34,
+    NAV_ITEM_THROWN_HEAVY = 35,
+    NAV_ITEM_THROWN_GAUGE = 36,
+    NAV_ITEM_TOSSED = 37,
+    NAV_ITEM_DROPPED = 38,
+    NAV_ITEM_LYING = 39,
+    NAV_FIGURE_APPEARING = 40,
+    NAV_FIGURE_PRESENT = 41,
+    NAV_FIGURE_FADING = 42,
+};
+// The knock-out drop of the launched flight: on the frame the round-end clock reads 65, a
+// knocked-out nav with its item in hand drops it with a chance of 1 in 10.
+void NavKnockOutDrop(BattleRecord* battle, Fighter* fighter);
+// Objects 38 and 39.
+void NavDroppedItem(Fighter* owner, BattleObject* object);
+void NavLyingItem(Fighter* owner, BattleObject* object);
+
+// Nav's tables of the shared designs, one per form; it advances its scripts first.
+extern const FamilyFighter NAV_FAMILY;
+
+// Movement, jumps, guard and hit stun, launch and recovery, reactions: each runs its shared design
+// (fighters/shared/) with nav's tables.
+// Ground movement (ids 1-9, 21-23, 119).
+void NavIntroAction(Fighter* fighter, ActionBlock* action);
+void NavStandAction(Fighter* fighter, ActionBlock* action);
+void NavTurnAction(Fighter* fighter, ActionBlock* action);
+void NavWalkForwardAction(Fighter* fighter, ActionBlock* action);
+void NavWalkBackAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchDownAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchAction(Fighter* fighter, ActionBlock* action);
+void NavStandUpAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchTurnAction(Fighter* fighter, ActionBlock* action);
+void NavDashAction(Fighter* fighter, ActionBlock* action);
+void NavDashStopAction(Fighter* fighter, ActionBlock* action);
+void NavBackdashAction(Fighter* fighter, ActionBlock* action);
+void NavWinPoseAction(Fighter* fighter, ActionBlock* action);
+// Jumps and air movement (ids 10-20).
+void NavJumpStartAction(Fighter* fighter, ActionBlock* action);
+void NavJumpLaunchAction(Fighter* fighter, ActionBlock* action);
+void NavAirborneAction(Fighter* fighter, ActionBlock* action);
+void NavLandAction(Fighter* fighter, ActionBlock* action);
+// Guard and hit stun (ids 52-58).
+void NavGuardStandAction(Fighter* fighter, ActionBlock* action);
+void NavGuardStandStunAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCrouchAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
+void NavGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void NavGuardAirStunAction(Fighter* fighter, ActionBlock* action);
+void NavHitStunAction(Fighter* fighter, ActionBlock* action);
+// Launch, knockdown and recovery (ids 59-72, 74); the launched flight also drops the item at a
+// knock-out.
+void NavLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void NavKnockdownAction(Fighter* fighter, ActionBlock* action);
+void NavAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void NavTechAAction(Fighter* fighter, ActionBlock* action);
+void NavTechBAction(Fighter* fighter, ActionBlock* action);
+void NavThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+// Evades and guard cancels (ids 46-51).
+void NavEvadeForwardAction(Fighter* fighter, ActionBlock* action);
+void NavEvadeBackAction(Fighter* fighter, ActionBlock* action);
+void NavEvadeAirAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCancelForwardAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCancelBackAction(Fighter* fighter, ActionBlock* action);
+void NavGuardCancelAirAction(Fighter* fighter, ActionBlock* action);
+// Reactions to events 13-39 and 41.
+void NavGuardStandReaction(Fighter* fighter, uint8_t flag);
+void NavGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void NavGuardAirReaction(Fighter* fighter, uint8_t flag);
+void NavHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void NavLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void NavThrowReaction(Fighter* fighter);
+void NavThrowClashReaction(Fighter* fighter);
+
+// ---- command checks ------------------------------------------------------------------------------
+void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal);
+
+// ---- normals, the dive and the throw ---------------------------------------------------------------
+void NavStandAAction(Fighter* fighter, ActionBlock* action);
+void NavStandBAction(Fighter* fighter, ActionBlock* action);
+void NavStandCAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchAAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchBAction(Fighter* fighter, ActionBlock* action);
+void NavCrouchCAction(Fighter* fighter, ActionBlock* action);
+void NavAirAAction(Fighter* fighter, ActionBlock* action);
+void NavAirBAction(Fighter* fighter, ActionBlock* action);
+void NavAirCAction(Fighter* fighter, ActionBlock* action);
+void NavDashAAction(Fighter* fighter, ActionBlock* action);
+void NavDashBAction(Fighter* fighter, ActionBlock* action);
+void NavDashCAction(Fighter* fighter, ActionBlock* action);
+void NavCommandNormal1Action(Fighter* fighter, ActionBlock* action);
+void NavThrowAction(Fighter* fighter, ActionBlock* action);
+// The row of a normal in a form, or nullptr (for tests and the art check).
+const NormalMove* NavNormalFor(int32_t action, NavForm form);
+// The air normals' landing, in the picture of the form.
+void NavLandFromAir(Fighter* fighter);
+
+// ---- bursts ------------------------------------------------------------------------------------------
+void NavBurstAction(Fighter* fighter, ActionBlock* action);
+void NavBurstAirAction(Fighter* fighter, ActionBlock* action);
+
+// Nav's cut-in, of its gauge specials and super.
+constexpr int32_t NAV_CUT_IN = 6;

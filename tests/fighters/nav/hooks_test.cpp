@@ -1,0 +1,97 @@
+// Nav's hook group keeps its contract: what it rejects fails FatalCheck, what it runs passes.
+#include <gtest/gtest.h>
+
+#include "battle/dispatch.h"
+#include "fighters/nav/nav_test.h"
+#include "support/hook_contract.h"
+
+namespace navtest {
+namespace {
+
+using enum hookcontract::Hook;
+
+struct ContractCase {
+    hookcontract::Hook hook;
+    int32_t id;
+    bool fails;
+    int32_t current = ACT_STAND;  // the action running when the hook is called
+};
+
+const ContractCase CASES[] = {
+    {EVENT, 12, true},
+    {EVENT, 13, false},
+    {EVENT, 38, false},
+    {EVENT, 39, false},
+    {EVENT, 40, true},
+    {EVENT, 41, false},
+    {EVENT, 45, true},
+    {EVENT, 50, true},
+    {EVENT, 52, true},
+    {START, 0, true},
+    {START, 11, false},
+    {START, 27, true},
+    {START, 33, false},
+    {START, 85, true},
+    {START, 94, true},
+    {START, 96, true},
+    {START, 97, false},
+    {START, 118, true},
+    {START, 119, false},
+    {START, 120, true},
+    {VALID, 26, false},
+    {VALID, 27, true},
+    {VALID, 48, false},
+    {VALID, 54, true},
+    {VALID, 89, false},
+    {VALID, 118, false},
+    {RUN, 0, true},
+    {RUN, 24, false},
+    {RUN, 26, false},
+    {RUN, 27, true},
+    {RUN, 45, true},
+    {RUN, 73, false},
+    {RUN, 85, true},
+    {RUN, 90, true},
+    {RUN, 92, true},
+    {RUN, 94, true},
+    {RUN, 96, true},
+    {RUN, 120, true},
+    {OBJECT, 33, true},
+    {OBJECT, 39, false},
+    {OBJECT, 43, true},
+    {COMMAND, 9, false},
+    {COMMAND, 10, false},
+    {COMMAND, 11, false},
+    {COMMAND, 21, true},
+    {COMMAND, -1, true},
+    {COMMAND, 20, false, ACT_GUARD_STAND_STUN},
+    {COMMAND, 20, false, ACT_THROWN},
+    {COMMAND, 20, true, ACT_STAND},
+};
+
+class NavContractTest : public ::testing::TestWithParam<ContractCase> {};
+
+TEST_P(NavContractTest, RejectsExactlyWhatItsPartsReject) {
+    const ContractCase& c = GetParam();
+    const hookcontract::Outcome outcome = hookcontract::Call(NAV, c.hook, c.id, c.current);
+    EXPECT_EQ(outcome.fatal, c.fails);
+    EXPECT_EQ(outcome.proposalFlags, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nav, NavContractTest, ::testing::ValuesIn(CASES));
+
+TEST(NavHooksTest, StartHookGivesTheSharedVariants) {
+    const int32_t variants[][2] = {{10, 0}, {13, 0}, {24, 0}, {67, 0}, {11, 1}, {14, 1}, {25, 1},
+                                   {68, 1}, {12, 2}, {15, 2}, {69, 2}, {16, 3}, {70, 3}, {17, 4}};
+    for (const auto& [id, variant] : variants) {
+        harness::ResetRecords(NAV, 0);
+        Fighter* f = &g_battle.fighters[0];
+        f->action.variant = 9;
+        f->action.current = id;
+        CallActionStartHook(&g_battle, f);
+        EXPECT_EQ(f->action.variant, variant) << "action " << id;
+    }
+}
+
+}  // namespace
+}  // namespace navtest
