@@ -9,6 +9,7 @@
 
 #include "app/random.h"
 #include "battle/dispatch.h"
+#include "fighters/shared/air_movement.h"
 #include "fighters/shared/family_test.h"
 
 namespace familytest {
@@ -34,6 +35,7 @@ struct CpuCase {
     std::vector<int32_t> forced;
     uint16_t gauge = 0;
     uint32_t seed = SEED;
+    int32_t variant = 0;  // the fighter's action variant
 };
 
 const CpuCase CASES[] = {
@@ -158,6 +160,21 @@ const CpuCase CASES[] = {
      {},
      0,
      16},
+    // near, falling from an air dash (airborne in the dash's variant 5): the air A's chance of 10
+    // fails (64), the air B's holds (28170)
+    {"gak_air_b_after_an_air_dash",
+     GAK,
+     1500,
+     ACT_AIRBORNE,
+     ACT_STAND,
+     false,
+     2,
+     {KEY_B},
+     {KEY_B},
+     {},
+     0,
+     8,
+     VARIANT_AIR_DASH_FORWARD},
     // fid, the opponent in hit stun: near after its stand A down and B, after its stand C 214 + A;
     // in the middle band 236 + B, far 236 + B as well
     {"fid_links_stand_a",
@@ -223,6 +240,7 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
     Prepare(c.character, c.distance, c.own, c.opp, c.attacking);
     Fighter* f = &g_battle.fighters[0];
     f->superGauge = c.gauge;
+    f->action.variant = c.variant;
     GameSeedRandom(c.seed);
     CallCpuRoutine(&g_battle, f);
     EXPECT_EQ(GameRandomState(), StateAfterDraws(c.seed, c.draws));
@@ -310,6 +328,8 @@ struct TermCase {
     uint16_t gauge;
     bool holds;
     int draws;
+    int32_t own = ACT_STAND;
+    int32_t variant = 0;
 };
 
 const TermCase TERMS[] = {
@@ -325,14 +345,19 @@ const TermCase TERMS[] = {
     {"distance_not_below", DistanceBelow(1000), 1000, 0, 0, false, 0},
     {"height_below", HeightBelow(500), 999, 499, 0, true, 0},
     {"height_not_below", HeightBelow(500), 999, 500, 0, false, 0},
+    {"air_dash_fall_forward", AirDashFall(), 1500, 0, 0, true, 0, ACT_AIRBORNE, VARIANT_AIR_DASH_FORWARD},
+    {"air_dash_fall_back", AirDashFall(), 1500, 0, 0, true, 0, ACT_AIRBORNE, VARIANT_AIR_DASH_BACK},
+    {"a_jump_is_no_air_dash", AirDashFall(), 1500, 0, 0, false, 0, ACT_AIRBORNE, 1},
+    {"the_dash_frame_itself", AirDashFall(), 1500, 0, 0, false, 0, ACT_AIR_DASH_FORWARD, 0},
 };
 
 class CpuTermTest : public ::testing::TestWithParam<TermCase> {};
 
 TEST_P(CpuTermTest, HoldsAndDrawsAsItSays) {
     const TermCase& c = GetParam();
-    Prepare(DOV, c.distance, ACT_STAND, ACT_STAND, false);
+    Prepare(DOV, c.distance, c.own, ACT_STAND, false);
     Fighter* f = &g_battle.fighters[0];
+    f->action.variant = c.variant;
     Fighter* opponent = &g_battle.fighters[1];
     opponent->y = static_cast<int16_t>(STAGE_FLOOR - c.opponentAbove);
     f->superGauge = c.gauge;
