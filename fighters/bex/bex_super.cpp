@@ -174,10 +174,15 @@ void BexBurstAction(Fighter* fighter, ActionBlock* action) {
     DeclareBurst(fighter, GROUND_BURST);
 }
 
+// The air burst lets the flight go on. Taken on the frame its flight has just landed (the air
+// check still saw bex airborne), it starts a fall of its own instead of failing: the air state
+// then lands at once.
 void BexBurstAirAction(Fighter* fighter, ActionBlock* action) {
     const int32_t kind = fighter->motion.kind;
-    FatalCheck(kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
+    const bool ended = !MotionRuns(fighter);
+    FatalCheck(!ended && kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
     DeclareBurst(fighter, AIR_BURST);
+    if (ended) SetMotion(fighter, 0, 0, 0, 5, MOTION_BALLISTIC);
 }
 
 void BexDSpecialAction(Fighter* fighter, ActionBlock* action) {

@@ -17,11 +17,14 @@ struct BurstCase {
     int32_t next;
     int32_t variant;   // of the next action
     uint8_t airJumps;  // stock 0 after the burst
+    bool landed = false;  // taken on the frame the flight has landed
 };
 
 const BurstCase BURSTS[] = {
     {"ground_stands_up", ACT_BURST, false, ACT_STAND, 0, 0},
     {"air_goes_straight_to_the_air_state", ACT_BURST_AIR, true, ACT_AIRBORNE, 4, 2},
+    // the air check still saw bex airborne on the frame its flight landed: a fall of its own
+    {"air_on_the_landing_frame_falls_anew", ACT_BURST_AIR, true, ACT_AIRBORNE, 4, 2, true},
 };
 
 class BexBurstTest : public ::testing::TestWithParam<BurstCase> {};
@@ -34,8 +37,8 @@ TEST_P(BexBurstTest, SpendsItsGaugeAndHandsOver) {
     SetStocks(f, 0, 0, 0, 0);
     if (c.airborne) {
         f->airborne = 1;
-        f->y = 6000;
-        SetMotion(f, 30, -40, 0, 5, MOTION_BALLISTIC);
+        f->y = c.landed ? STAGE_FLOOR : 6000;
+        if (!c.landed) SetMotion(f, 30, -40, 0, 5, MOTION_BALLISTIC);
     }
     f->action.requestA = c.action;
     RunActionFrame();
@@ -43,7 +46,7 @@ TEST_P(BexBurstTest, SpendsItsGaugeAndHandsOver) {
     EXPECT_EQ(f->strikeInvuln, 1);
     EXPECT_EQ(f->stocks[0], c.airJumps);
     // the flight goes on through the burst
-    if (c.airborne) {
+    if (c.airborne && !c.landed) {
         EXPECT_EQ(f->motion.kind, MOTION_BALLISTIC);
     }
     AddSuperGauge(f, 100);
