@@ -15,8 +15,8 @@ struct BurstCase {
     int32_t action;
     bool airborne;
     int32_t next;
-    int32_t variant;   // of the next action
-    uint8_t airJumps;  // stock 0 after the burst
+    int32_t variant;      // of the next action
+    uint8_t airJumps;     // stock 0 after the burst
     bool landed = false;  // taken on the frame the flight has landed
 };
 
