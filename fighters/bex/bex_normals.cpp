@@ -11,47 +11,26 @@ namespace {
 constexpr int32_t PRIORITY = 5;
 constexpr int32_t THROW_PRIORITY = 3;
 
-// `count` steps of the given frames from `sprite` and `box` on, one more each step.
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> Counting(const std::array<uint16_t, N>& frames, uint16_t sprite,
-                                             uint16_t box) {
-    std::array<ScriptStep, N> steps{};
-    for (std::size_t i = 0; i < N; ++i) {
-        steps[i] = {frames[i], static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-    }
-    return steps;
-}
-// Steps of the given frames showing the listed sprites and box sets.
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> Listed(const std::array<uint16_t, N>& frames,
-                                           const std::array<uint16_t, N>& sprites,
-                                           const std::array<uint16_t, N>& boxes) {
-    std::array<ScriptStep, N> steps{};
-    for (std::size_t i = 0; i < N; ++i) steps[i] = {frames[i], sprites[i], boxes[i]};
-    return steps;
-}
-
-constexpr auto STAND_A = Counting<9>({2, 2, 2, 2, 1, 2, 2, 2, 4}, 149, 183);
+constexpr auto STAND_A = StepsFromRuns<9>({2, 2, 2, 2, 1, 2, 2, 2, 4}, {{149, 157}}, {{183, 191}});
 // Twenty-one steps of 5 frames and a last of 15: the first thirteen pictures, then the six of the
 // strike twice more, and the recovery.
-constexpr auto STAND_B = Listed<22>({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15},
-                                    {158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168,
-                                     169, 170, 165, 166, 167, 168, 169, 170, 165, 166, 171},
-                                    {192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202,
-                                     203, 204, 199, 200, 201, 202, 203, 204, 199, 200, 205});
-constexpr auto STAND_C = Counting<10>({10, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 172, 208);
-constexpr auto CROUCH_A = Counting<7>({3, 3, 2, 3, 3, 3, 3}, 182, 216);
-constexpr auto CROUCH_B = Counting<6>({13, 3, 4, 4, 4, 4}, 189, 223);
-constexpr auto CROUCH_C = Counting<10>({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 195, 229);
-constexpr auto AIR_A = Counting<8>({6, 3, 3, 3, 3, 3, 3, 3}, 205, 263);
+constexpr auto STAND_B =
+    StepsFromRuns<22>(FrameRuns<22>({{21, 5}, {1, 15}}), {{158, 170}, {165, 170}, {165, 166}, {171, 171}},
+                      {{192, 204}, {199, 204}, {199, 200}, {205, 205}});
+constexpr auto STAND_C = StepsFromRuns<10>(FrameRuns<10>({{1, 10}, {9, 3}}), {{172, 181}}, {{208, 217}});
+constexpr auto CROUCH_A = StepsFromRuns<7>({3, 3, 2, 3, 3, 3, 3}, {{182, 188}}, {{216, 222}});
+constexpr auto CROUCH_B = StepsFromRuns<6>({13, 3, 4, 4, 4, 4}, {{189, 194}}, {{223, 228}});
+constexpr auto CROUCH_C = StepsFromRuns<10>(FrameRuns<10>({{10, 4}}), {{195, 204}}, {{229, 238}});
+constexpr auto AIR_A = StepsFromRuns<8>(FrameRuns<8>({{1, 6}, {7, 3}}), {{205, 212}}, {{263, 270}});
 // Four strikes, then the last pose held until the landing.
-constexpr auto AIR_B = Listed<14>({9, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, HOLD_UNTIL_LANDING},
-                                  {218, 213, 214, 215, 216, 217, 218, 213, 214, 215, 216, 217, 218, 219},
-                                  {271, 272, 273, 274, 275, 276, 277, 272, 273, 274, 275, 276, 277, 278});
-constexpr auto AIR_C = Counting<9>({6, 6, 3, 3, 3, 3, 3, 3, 3}, 220, 279);
-constexpr auto DASH_A = Counting<4>({8, 2, 3, 10}, 229, 239);
-constexpr auto DASH_B = Counting<14>({8, 12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 20, 5, 5}, 233, 243);
-constexpr auto DASH_C = Counting<6>({5, 5, 5, 5, 5, 5}, 98, 257);
+constexpr auto AIR_B =
+    StepsFromRuns<14>(FrameRuns<14>({{1, 9}, {11, 3}, {1, 10}, {1, HOLD_UNTIL_LANDING}}),
+                      {{218, 218}, {213, 218}, {213, 218}, {219, 219}}, {{271, 277}, {272, 277}, {278, 278}});
+constexpr auto AIR_C = StepsFromRuns<9>(FrameRuns<9>({{2, 6}, {7, 3}}), {{220, 228}}, {{279, 287}});
+constexpr auto DASH_A = StepsFromRuns<4>({8, 2, 3, 10}, {{229, 232}}, {{239, 242}});
+constexpr auto DASH_B =
+    StepsFromRuns<14>(FrameRuns<14>({{1, 8}, {1, 12}, {9, 3}, {1, 20}, {2, 5}}), {{233, 246}}, {{243, 256}});
+constexpr auto DASH_C = StepsFromRuns<6>(FrameRuns<6>({{6, 5}}), {{98, 103}}, {{257, 262}});
 constexpr ScriptStep THROW[] = {{5, 248, 289}, {5, 249, 289}, {5, 250, 289},
                                 {5, 251, 289}, {5, 252, 289}, {5, 247, 289}};
 

@@ -14,96 +14,46 @@ constexpr int32_t PRIORITY = 6;
 constexpr int32_t GAUGE_PRIORITY = 7;
 constexpr int32_t AFTERIMAGE = 4;
 
-// Ids from the first to the last of each run, in order.
-struct IdRun {
-    uint16_t first;
-    uint16_t last;
-};
-// A script of N steps: the durations `first`, then `middle` frames until the `last` ones; the
-// sprites and box sets listed as runs of ids.
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> Steps(std::initializer_list<uint16_t> first, uint16_t middle,
-                                          std::initializer_list<uint16_t> last,
-                                          std::initializer_list<IdRun> sprites,
-                                          std::initializer_list<IdRun> boxes) {
-    std::array<ScriptStep, N> steps{};
-    std::size_t i = 0;
-    for (uint16_t f : first) steps[i++].frames = f;
-    while (i < N - last.size()) steps[i++].frames = middle;
-    for (uint16_t f : last) steps[i++].frames = f;
-    i = 0;
-    for (IdRun run : sprites) {
-        for (uint16_t id = run.first; id <= run.last && i < N; ++id) steps[i++].sprite = id;
-    }
-    i = 0;
-    for (IdRun run : boxes) {
-        for (uint16_t id = run.first; id <= run.last && i < N; ++id) steps[i++].box = id;
-    }
-    return steps;
-}
-
 // ---- 236: the shots ---------------------------------------------------------------------------------------
 
-constexpr auto CAST_LIGHT = Steps<10>({}, 5, {6, 6, 6}, {{253, 262}}, {{290, 299}});
-constexpr auto CAST_HEAVY = Steps<10>({10, 10, 10, 10, 10}, 5, {}, {{253, 262}}, {{290, 299}});
-constexpr auto CAST_GAUGE = Steps<10>({}, 5, {}, {{253, 262}}, {{290, 299}});
+constexpr auto CAST_LIGHT = StepsFromRuns<10>(FrameRuns<10>({{7, 5}, {3, 6}}), {{253, 262}}, {{290, 299}});
+constexpr auto CAST_HEAVY = StepsFromRuns<10>(FrameRuns<10>({{5, 10}, {5, 5}}), {{253, 262}}, {{290, 299}});
+constexpr auto CAST_GAUGE = StepsFromRuns<10>(FrameRuns<10>({{10, 5}}), {{253, 262}}, {{290, 299}});
 
 // ---- 623: the rushes -------------------------------------------------------------------------------------
 
-constexpr auto RUSH_LIGHT = Steps<8>({10}, 3, {10}, {{263, 270}}, {{355, 362}});
+constexpr auto RUSH_LIGHT =
+    StepsFromRuns<8>(FrameRuns<8>({{1, 10}, {6, 3}, {1, 10}}), {{263, 270}}, {{355, 362}});
 constexpr auto RUSH_HEAVY =
-    Steps<14>({10}, 3, {10}, {{263, 269}, {264, 269}, {270, 270}}, {{363, 369}, {364, 369}, {370, 370}});
-constexpr auto RUSH_GAUGE = Steps<33>({10}, 3, {8, 3, 4}, {{263, 269}, {264, 269}, {264, 269}, {233, 246}},
-                                      {{371, 377}, {372, 377}, {372, 377}, {378, 391}});
+    StepsFromRuns<14>(FrameRuns<14>({{1, 10}, {12, 3}, {1, 10}}), {{263, 269}, {264, 269}, {270, 270}},
+                      {{363, 369}, {364, 369}, {370, 370}});
+constexpr auto RUSH_GAUGE = StepsFromRuns<33>(FrameRuns<33>({{1, 10}, {29, 3}, {1, 8}, {1, 3}, {1, 4}}),
+                                              {{263, 269}, {264, 269}, {264, 269}, {233, 246}},
+                                              {{371, 377}, {372, 377}, {372, 377}, {378, 391}});
 
-// ---- 214: the charging flurries
-// ----------------------------------------------------------------------------
+// ---- 214: the charging flurries ------------------------------------------------------------------------
 
-constexpr auto FLURRY_LIGHT =
-    Steps<27>({5}, 3, {}, {{271, 277}, {272, 277}, {272, 277}, {272, 277}, {278, 279}},
-              {{392, 398}, {393, 398}, {393, 398}, {393, 398}, {399, 400}});
-constexpr auto FLURRY_HEAVY = Steps<51>({5}, 3, {},
-                                        {{271, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {278, 279}},
-                                        {{401, 407},
-                                         {402, 407},
-                                         {402, 407},
-                                         {402, 407},
-                                         {402, 407},
-                                         {402, 407},
-                                         {402, 407},
-                                         {402, 407},
-                                         {408, 409}});
-constexpr auto FLURRY_GAUGE = Steps<63>({5}, 3, {},
-                                        {{271, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {272, 277},
-                                         {278, 279}},
-                                        {{410, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {411, 416},
-                                         {417, 418}});
+// A wind-up step of 5, then three-frame steps: the first seven pictures, the six of the flurry
+// again and again, and the last two.
+template <std::size_t N>
+constexpr std::array<ScriptStep, N> FlurrySteps(uint16_t sprite, uint16_t box) {
+    const int turns = static_cast<int>(N - 9) / 6;
+    std::array<ScriptStep, N> steps{};
+    std::size_t i = 0;
+    for (int k = 0; k < 7; ++k)
+        steps[i++] = {3, static_cast<uint16_t>(sprite + k), static_cast<uint16_t>(box + k)};
+    for (int t = 0; t < turns; ++t) {
+        for (int k = 1; k < 7; ++k)
+            steps[i++] = {3, static_cast<uint16_t>(sprite + k), static_cast<uint16_t>(box + k)};
+    }
+    for (int k = 7; k < 9; ++k)
+        steps[i++] = {3, static_cast<uint16_t>(sprite + k), static_cast<uint16_t>(box + k)};
+    steps[0].frames = 5;
+    return steps;
+}
+constexpr auto FLURRY_LIGHT = FlurrySteps<27>(271, 392);
+constexpr auto FLURRY_HEAVY = FlurrySteps<51>(271, 401);
+constexpr auto FLURRY_GAUGE = FlurrySteps<63>(271, 410);
 
 }  // namespace
 
@@ -158,13 +108,6 @@ void Open(Fighter* fighter, const ActionBlock* action, const Opening& opening) {
         DeclareGaugeFlash(fighter, FLASH);
     }
 }
-// The last frame opens slots 0-18 and returns to the stand (turning an afterimage off); every
-// other frame is busy: each slot at 0, so the slots a landed hit opened stay open.
-void EndOrBusy(Fighter* fighter, bool last, bool afterimage) {
-    if (last && afterimage) SetAfterimage(fighter, 0, 255);
-    EndOrClose(fighter, last);
-}
-
 // ---- 236 --------------------------------------------------------------------------------------------------
 
 struct Cast {
@@ -201,7 +144,7 @@ void CastAction(Fighter* fighter, ActionBlock* action, const Cast& cast) {
     if (step == CAST_WINDOW_STEP && !last) {
         SetCancelWindow(&fighter->cancelWindow, OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER}));
     } else {
-        EndOrBusy(fighter, last, gauge);
+        EndOrClose(fighter, *cast.script, step, action->tick, gauge);
     }
     AdvanceScript(*cast.script, &action->step, &action->tick);
 }
@@ -291,7 +234,7 @@ void RushAction(Fighter* fighter, ActionBlock* action, const Rush& rush) {
         action->variant = 2;
         RequestActionB(ACT_AIRBORNE, fighter);
     } else {
-        EndOrBusy(fighter, last, rush.gauge);
+        EndOrClose(fighter, script, step, action->tick, rush.gauge);
     }
     AdvanceScript(script, &action->step, &action->tick);
 }
@@ -339,7 +282,7 @@ void FlurryAction(Fighter* fighter, ActionBlock* action, const Flurry& flurry) {
     SetAttackFlags(fighter, striking ? HITS_MID : 0);
     const uint16_t opening = gauge && step == 0 ? 1 : 0;
     SetDefense(fighter, opening, opening, 1, step <= flurry.counterLast ? 1 : 0, 0, 0);
-    EndOrBusy(fighter, OnLastTick(*flurry.script, step, action->tick), gauge);
+    EndOrClose(fighter, *flurry.script, step, action->tick, gauge);
     AdvanceScript(*flurry.script, &action->step, &action->tick);
 }
 

@@ -10,51 +10,16 @@
 
 namespace {
 
-// Ids from the first to the last of each run, in order, each a step.
-struct IdRun {
-    uint16_t first;
-    uint16_t last;
-};
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> Pictures(std::array<uint16_t, N> frames,
-                                             std::initializer_list<IdRun> sprites,
-                                             std::initializer_list<IdRun> boxes) {
-    std::array<ScriptStep, N> steps{};
-    for (std::size_t i = 0; i < N; ++i) steps[i].frames = frames[i];
-    std::size_t i = 0;
-    for (IdRun run : sprites) {
-        for (uint16_t id = run.first; id <= run.last && i < N; ++id) steps[i++].sprite = id;
-    }
-    i = 0;
-    for (IdRun run : boxes) {
-        for (uint16_t id = run.first; id <= run.last && i < N; ++id) steps[i++].box = id;
-    }
-    return steps;
-}
-// N frame counts: the listed runs of (count, frames).
-struct FrameRun {
-    int count;
-    uint16_t frames;
-};
-template <std::size_t N>
-constexpr std::array<uint16_t, N> Frames(std::initializer_list<FrameRun> runs) {
-    std::array<uint16_t, N> frames{};
-    std::size_t i = 0;
-    for (FrameRun run : runs) {
-        for (int k = 0; k < run.count && i < N; ++k) frames[i++] = run.frames;
-    }
-    return frames;
-}
-
 // The ground (0-2), the leap (3), the flash and the hover (4-33, the storm on 15-30), the fall.
-constexpr auto SUPER =
-    Pictures<41>(Frames<41>({{3, 3}, {1, 20}, {3, 1}, {8, 3}, {19, 6}, {4, 5}, {1, 3}, {1, 20}, {1, 3}}),
-                 {{280, 300}, {297, 300}, {297, 300}, {301, 307}, {306, 310}},
-                 {{419, 439}, {436, 439}, {436, 439}, {440, 446}, {445, 449}});
+constexpr auto SUPER = StepsFromRuns<41>(
+    FrameRuns<41>({{3, 3}, {1, 20}, {3, 1}, {8, 3}, {19, 6}, {4, 5}, {1, 3}, {1, 20}, {1, 3}}),
+    {{280, 300}, {297, 300}, {297, 300}, {301, 307}, {306, 310}},
+    {{419, 439}, {436, 439}, {436, 439}, {440, 446}, {445, 449}});
 // Two steps of 5, then the healing pose's two pictures for 25 steps of 10.
-constexpr auto D_SPECIAL = Pictures<27>(
-    Frames<27>({{2, 5}, {25, 10}}), {{311, 327}, {326, 327}, {326, 327}, {326, 327}, {326, 327}, {326, 327}},
-    {{162, 178}, {177, 178}, {177, 178}, {177, 178}, {177, 178}, {177, 178}});
+constexpr auto D_SPECIAL =
+    StepsFromRuns<27>(FrameRuns<27>({{2, 5}, {25, 10}}),
+                      {{311, 327}, {326, 327}, {326, 327}, {326, 327}, {326, 327}, {326, 327}},
+                      {{162, 178}, {177, 178}, {177, 178}, {177, 178}, {177, 178}, {177, 178}});
 constexpr ScriptStep D_SPECIAL_FOLLOW[] = {{5, 311, 162}, {5, 312, 163}, {5, 311, 162}};
 
 }  // namespace
