@@ -15,6 +15,7 @@ constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t BEX = 9;
+constexpr int32_t FID = 10;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct JumpCase {
@@ -27,8 +28,9 @@ struct JumpCase {
 };
 
 const JumpCase JUMPS[] = {
-    {"dov", DOV, 1, -172}, {"nav", NAV, 1, -190, 0}, {"nav_away", NAV, 1, -216, 0, AWAY},
-    {"gak", GAK, 1, -153}, {"hox", HOX, 1, -109, 0}, {"bex", BEX, 1, -143, 0}};
+    {"dov", DOV, 1, -172},   {"nav", NAV, 1, -190, 0}, {"nav_away", NAV, 1, -216, 0, AWAY},
+    {"gak", GAK, 1, -153},   {"hox", HOX, 1, -109, 0}, {"bex", BEX, 1, -143, 0},
+    {"fid", FID, 1, -171, 0}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -72,6 +74,9 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
     {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
     {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
+    {"fid_forward", FID, ACT_AIR_JUMP_FORWARD, 49, -171},
+    {"fid_back", FID, ACT_AIR_JUMP_BACK, -49, -171},
+    {"fid_burst_row_drops", FID, ACT_LAUNCH_BURST, 0, 95, 1000},
     {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
     {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
     // hox's burst row drops
@@ -141,6 +146,11 @@ const BandCase BANDS[] = {
     {"bex_falling_fast_first", BEX, 0, 50, 5, 86, 71},
     {"bex_falling_fast_second", BEX, 0, 50, 6, 87, 72},
     {"bex_burst_row_is_row_0", BEX, 4, -10, 1, 82, 67},
+    {"fid_rising_fast", FID, 0, -70, 1, 25, 16},
+    {"fid_rising", FID, 0, -69, 1, 26, 17},
+    {"fid_forward_apex", FID, 1, 9, 1, 34, 29},
+    {"fid_back_falling", FID, 2, 50, 1, 30, 43},
+    {"fid_falling_fast_second", FID, 0, 50, 6, 31, 22},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};
