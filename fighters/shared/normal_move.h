@@ -134,11 +134,11 @@ struct NormalMove {
     uint16_t gauge = 0;              // AddSuperGauge on the first frame
     bool gaugeThroughStep0 = false;  // ... and on every later frame of step 0
     FixedList<NormalHit, 8> hits{};
-    FixedList<ActiveSteps, 5> active{};
+    FixedList<ActiveSteps, 6> active{};
     bool strikesOnFirstTick = false;  // the active steps strike on their tick 0 only (flurries)
     int8_t counterHitBelow = 0;       // counter-hit state while the step is below this
     NormalVoice voice{};
-    FixedList<StepSound, 3> sounds{};
+    FixedList<StepSound, 6> sounds{};
     FixedList<TickPicture, 2> tickPictures{};
     FixedList<StepEffect, 2> effects{};
     FixedList<NormalMotion, 3> motion{};

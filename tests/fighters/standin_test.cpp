@@ -25,8 +25,8 @@ struct ContractCase {
 
 // A few ids on each side of the edges the contracts draw.
 const ContractCase CASES[] = {
-    {11, EVENT, 51, false}, {9, EVENT, 51, true}, {9, VALID, 57, true},    {11, VALID, 90, false},
-    {11, RUN, 26, false},   {11, RUN, 91, true},  {9, OBJECT, 122, false}, {11, OBJECT, 166, false},
+    {11, EVENT, 51, false}, {11, VALID, 90, false},   {11, RUN, 26, false},
+    {11, RUN, 91, true},    {11, OBJECT, 166, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};
@@ -41,7 +41,7 @@ TEST_P(StandInContractTest, RejectsExactlyWhatTheContractRejects) {
 INSTANTIATE_TEST_SUITE_P(Roster, StandInContractTest, ::testing::ValuesIn(CASES));
 
 TEST(StandInTest, CommonVariantsAreSet) {
-    hookcontract::ExpectSharedStartVariants(9);
+    hookcontract::ExpectSharedStartVariants(11);
 }
 
 TEST(StandInTest, StandingFramePassesTheEndChecks) {

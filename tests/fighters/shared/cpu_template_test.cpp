@@ -19,6 +19,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t HOX = 6;
 constexpr int32_t GAK = 7;
+constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
 constexpr uint32_t SEED = 7;
 
@@ -175,6 +176,29 @@ const CpuCase CASES[] = {
      0,
      8,
      VARIANT_AIR_DASH_FORWARD},
+    // bex near, attacked without gauge: the guard rule's chance, then the 623 + C's chance of 100
+    // (drawn before the gauge is looked at), then the guard
+    {"bex_guards_low",
+     BEX,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // near, the opponent hit: after a light normal down and B, after crouch B the 623 + A rush
+    {"bex_links_stand_a",
+     BEX,
+     1500,
+     ACT_STAND_A,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_B},
+     {KEY_DOWN, KEY_B},
+     {}},
     // fid, the opponent in hit stun: near after its stand A down and B, after its stand C 214 + A;
     // in the middle band 236 + B, far 236 + B as well
     {"fid_links_stand_a",
@@ -187,6 +211,12 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_B},
      {KEY_DOWN, KEY_B},
      {}},
+    {"bex_rush_after_crouch_b", BEX, 1500, ACT_CROUCH_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
+    {"bex_near_hit_stun_taps_a", BEX, 1500, ACT_DASH_C, ACT_HIT_STUN, false, 1, {KEY_A}, {KEY_A}, {}},
+    // middle: the shot after stand B, the orb otherwise; far: the shot
+    {"bex_middle_shot_after_stand_b", BEX, 3000, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    {"bex_middle_orb", BEX, 3000, ACT_STAND_A, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    {"bex_far_hit_stun", BEX, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
     {"fid_links_stand_c", FID, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {9}},
     {"fid_middle_hit_stun", FID, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
     {"fid_far_hit_stun", FID, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
@@ -268,8 +298,8 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
         int32_t character;
         int chance;  // N of the throw escape's CpuChance(N)
     };
-    for (const Escape& escape :
-         {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15}, Escape{FID, 15}}) {
+    for (const Escape& escape : {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15},
+                                 Escape{BEX, 50}, Escape{FID, 15}}) {
         const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
