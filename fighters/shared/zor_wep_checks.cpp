@@ -122,8 +122,10 @@ void ZorWepCommandSlot(BattleRecord* battle, Fighter* fighter, int32_t slot, Com
             ZorDSpecialCommand(fighter, proposal);
             break;
         case CMD_SPECIAL:
+            WepSpecialCommand(fighter, proposal);
+            break;
         case CMD_GAUGE_SPECIAL:
-            break;  // the specials come with their actions
+            break;  // the gauge specials come with their actions
         case CMD_SUPER:
             if (superCheck != nullptr) superCheck(fighter, proposal);
             break;
