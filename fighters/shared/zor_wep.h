@@ -57,6 +57,8 @@ void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void WepSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 // Slot 17: the gauge specials, with 1000 gauge.
 void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+// Slot 18 of zor: the super, on the ground with 3000 gauge.
+void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal);
 // The check of `slot` for either fighter; `superCheck` is each fighter's slot 18.
 using CommandCheck = void (*)(Fighter* fighter, CommandProposal* proposal);
 void ZorWepCommandSlot(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
@@ -87,7 +89,7 @@ struct ZorWepEvents {
     void (*superGrab)(Fighter* fighter);
 };
 void ZorWepEvent(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepEvents& events);
-void ZorWepActionStart(ActionBlock* action);
+void ZorWepActionStart(Fighter* fighter, ActionBlock* action);
 
 // ---- routines named once -------------------------------------------------------------------------
 void ZorTurn(Fighter* fighter, ActionBlock* action);

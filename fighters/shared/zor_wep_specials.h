@@ -34,16 +34,16 @@ enum ChainPhase : int32_t {
 struct ZorWepSpecialTable {
     const FrameScript* scripts[ZOR_WEP_SPECIAL_COUNT];
     const FrameScript* chain[2][ZOR_WEP_CHAIN_PHASES];  // [0] 101, [1] 103
-    bool voiced;          // zor speaks in its specials; wep never does
-    bool setsStocks;      // zor's first-frame stocks and the family-1 air moves' (0, 0, 1, 1)
-    int32_t cutIn;        // of every gauge move's flash
-    int32_t kindOffset;   // the fighter's object kinds: zor's numbers + this
-    int16_t airHopRise;   // the hop of 96, 98 and 100
-    int32_t gaugeAirFlashTick;        // 100's flash, on this tick of step 0
-    int16_t chainSlide[2];            // phase 0's slide, 101 and 103
-    int16_t gaugeSlide;               // 105's first slide
-    int32_t ringTick;                 // 105 raises its ring on this tick of step 17
-    int32_t ringCancelTick;           // and opens the super cancels from this one
+    bool voiced;                                        // zor speaks in its specials; wep never does
+    bool setsStocks;                      // zor's first-frame stocks and the family-1 air moves' (0, 0, 1, 1)
+    int32_t cutIn;                        // of every gauge move's flash
+    int32_t kindOffset;                   // the fighter's object kinds: zor's numbers + this
+    int16_t airHopRise;                   // the hop of 96, 98 and 100
+    int32_t gaugeAirFlashTick;            // 100's flash, on this tick of step 0
+    int16_t chainSlide[2];                // phase 0's slide, 101 and 103
+    int16_t gaugeSlide;                   // 105's first slide
+    int32_t ringTick;                     // 105 raises its ring on this tick of step 17
+    int32_t ringCancelTick;               // and opens the super cancels from this one
     int32_t risingStrikeInvulnerable[3];  // 107, 109, 111: strike invulnerable while step < this
 };
 
@@ -84,9 +84,9 @@ struct ShotRearm {
 // What tells zor's objects from wep's. Kinds are named by zor's numbers; the table adds the offset.
 struct ZorWepObjectTable {
     int32_t kindOffset;
-    TravellingShot shots[6];    // 82-87
-    ShotRearm lastShotRearm;    // 87
-    Attack standingBursts[7];   // 107-110, 119-121
+    TravellingShot shots[6];   // 82-87
+    ShotRearm lastShotRearm;   // 87
+    Attack standingBursts[7];  // 107-110, 119-121
 };
 
 // Zor's kinds 82 to 121 (wep's 167 to 206) for one frame; false for a kind outside them.

@@ -74,7 +74,7 @@ void WepEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void WepActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ZorWepActionStart(action);
+    ZorWepActionStart(fighter, action);
 }
 
 void WepActionRunHook(BattleRecord* battle, Fighter* fighter) {
