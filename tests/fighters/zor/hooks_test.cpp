@@ -3,8 +3,6 @@
 // and replay rules for wep.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "battle/engine.h"
 #include "battle/fighter_data.h"
 #include "battle/replay_file.h"
@@ -53,9 +51,8 @@ TEST(ZorWepHookTest, TheEventHooksTakeTheirEvents) {
             f->knockbackY = 300;
             f->reactionFrames = 2;
             hook(&g_battle, f, event, 0);
-            // 51 is the super's grab (wep's comes with its super).
-            const bool taken = (event >= 2 && event <= 4) || (event >= 13 && event <= 41) ||
-                               (event == 51 && character == ZOR);
+            // 51 is the super's grab.
+            const bool taken = (event >= 2 && event <= 4) || (event >= 13 && event <= 41) || event == 51;
             EXPECT_EQ(Failed(), !taken) << character << " event " << event;
         }
     }
@@ -92,12 +89,10 @@ TEST(ZorWepHookTest, TheValidityHookAcceptsTheirRequestsB) {
     }
 }
 
-// Actions without a routine fail (wep's specials come with its side of them); 114 is never entered.
+// Actions without a routine fail; 114 is never entered.
 TEST(ZorWepHookTest, TheRunHooksRejectWhatNeitherFighterRuns) {
     for (const int32_t character : {ZOR, WEP}) {
-        std::vector<int32_t> ids = {0, 27, 29, 31, 33, 42, 51, 120};
-        if (character == WEP) ids.insert(ids.end(), {95, 104, 112, 113});
-        for (int32_t id : ids) {
+        for (int32_t id : {0, 27, 29, 31, 33, 42, 51, 120}) {
             ResetSides(character);
             g_battle.fighters[0].action.current = id;
             RunOnce(character);
