@@ -157,7 +157,8 @@ void ZorWepCommandSlot(BattleRecord* battle, Fighter* fighter, int32_t slot, Com
             ZorDSpecialCommand(fighter, proposal);
             break;
         case CMD_SPECIAL:
-            break;  // the specials' check comes with wep's side of them
+            WepSpecialCommand(fighter, proposal);
+            break;
         case CMD_GAUGE_SPECIAL:
             ZorGaugeSpecialCommand(fighter, proposal);
             break;

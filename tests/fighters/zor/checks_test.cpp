@@ -67,7 +67,7 @@ const CheckCase CHECK_CASES[] = {
     {"D special", CMD_D_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {KEY_D}, {}, 117, 0, 11},
     {"D again during the D special", CMD_D_SPECIAL, STAGE_FLOOR, ACT_D_SPECIAL, {}, {KEY_D}, {}, 0, 118, 3},
     {"D with a direction", CMD_D_SPECIAL, STAGE_FLOOR, ACT_STAND, {KEY_DOWN}, {KEY_D}, {}, 0, 0, 0},
-    {"specials wait for their actions", CMD_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {6}, 0, 0, 0},
+    {"a special", CMD_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {6}, 101, 0, 13},
     // The gauge specials: C motions with 1000 gauge, each line skipped inside its own move.
     {"gauge 236C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {8}, 105, 0, 13},
     {"gauge 421C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {18}, 111, 0, 13},
@@ -126,6 +126,7 @@ const CheckCase CHECK_CASES[] = {
      1,
      1,
      0},
+    {"no super on 632146 C alone", CMD_SUPER, STAGE_FLOOR, ACT_STAND, {}, {}, {51}, 0, 0, 0},
     {"burst", CMD_BURST, STAGE_FLOOR, ACT_STAND_A, {}, {KEY_BC}, {}, 115, 0, 9},
     {"air burst", CMD_BURST, HIGH, ACT_AIR_A, {}, {}, {5}, 116, 0, 9},
 };
