@@ -154,23 +154,10 @@ struct FallingShot {
     int16_t dy;
 };
 
-constexpr Reactions UsualReactions(uint8_t level) {
-    return {{8, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
-}
-constexpr Attack Shot(int32_t attackClass, uint16_t damage, uint8_t level, Reactions reactions) {
-    return {.attackClass = attackClass,
-            .damage = damage,
-            .level = level,
-            .hitstop = 5,
-            .spark = 21,
-            .tint = 8,
-            .reactions = reactions};
-}
-
 constexpr FallingShot FALLING[3] = {
-    {Shot(ATTACK_SPECIAL, 750, 4, UsualReactions(4)), 60, 75},
-    {Shot(ATTACK_SPECIAL, 750, 6, {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}}), 90, 75},
-    {Shot(ATTACK_GAUGE, 454, 6, AllThree({22, 6, 4, 2})), 105, 105},
+    {ZorWepShot(ATTACK_SPECIAL, 750, 4, ZorWepUsualReactions(4)), 60, 75},
+    {ZorWepShot(ATTACK_SPECIAL, 750, 6, ZorWepUsualReactions(6)), 90, 75},
+    {ZorWepShot(ATTACK_GAUGE, 454, 6, AllThree({22, 6, 4, 2})), 105, 105},
 };
 
 void FallingShotFrame(Fighter* owner, BattleObject* object, const ZorWepObjectTable& table, int32_t kind) {
@@ -225,7 +212,7 @@ constexpr int32_t DIVE_TOP = -22800;
 constexpr int32_t DIVE_FLOOR = 7600;
 
 Attack DiveAttack(int32_t kind) {
-    return Shot(ATTACK_GAUGE, 454, 6, AllThree({static_cast<uint8_t>(kind == 96 ? 14 : 22), 6, 4, 2}));
+    return ZorWepShot(ATTACK_GAUGE, 454, 6, AllThree({static_cast<uint8_t>(kind == 96 ? 14 : 22), 6, 4, 2}));
 }
 
 void DiveFrame(Fighter* owner, BattleObject* object, const ZorWepObjectTable& table, int32_t kind) {
@@ -284,7 +271,7 @@ constexpr double ONE_DEGREE = 0.01745329;
 constexpr double RING_ACROSS = 150.0;
 constexpr double RING_UP = 35.0;
 
-constexpr Attack RING_ATTACK = Shot(ATTACK_GAUGE, 590, 4, AllThree({26, 4, 4, 2}));
+constexpr Attack RING_ATTACK = ZorWepShot(ATTACK_GAUGE, 590, 4, AllThree({26, 4, 4, 2}));
 
 void RingFrame(BattleObject* object, int32_t kind) {
     int32_t& n = Loop(object);

@@ -22,10 +22,6 @@ constexpr SlotValues SUPER_CANCEL = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER});
 constexpr SlotValues CHAIN_WINDOW = OpenSlots({CMD_SPECIAL});
 constexpr SlotValues HIT_CANCELS = OpenSlotRange(17, 19);
 
-constexpr Reactions Usual(uint8_t level) {
-    return {{8, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
-}
-
 int32_t Index(int32_t action) {
     return action - ACT_SPECIAL1_LIGHT;
 }
@@ -226,7 +222,7 @@ PhaseFrame SlidePhase(Fighter* fighter, const ActionBlock* action, const ZorWepS
     } else {
         StopWhenStill(fighter);
     }
-    if (At(action, strikeStep, 0)) ChainStrikeNow(fighter, table, 9, Usual(4), false);
+    if (At(action, strikeStep, 0)) ChainStrikeNow(fighter, table, 9, ZorWepUsualReactions(4), false);
     PostureStanding(fighter);
     SetAttackFlags(fighter, step == strikeStep + 1 ? HITS_MID : 0);
     SetDefense(fighter, 0, 0, 1, step < (heavy ? 10 : 9), 0, 0);
@@ -429,7 +425,7 @@ constexpr Attack GAUGE_SLIDE_STRIKE = {.attackClass = ATTACK_GAUGE,
                                        .damage = 272,
                                        .level = 6,
                                        .spark = 9,
-                                       .reactions = Usual(6),
+                                       .reactions = ZorWepUsualReactions(6),
                                        .cancels = HIT_CANCELS};
 constexpr int32_t RING_STEP = 17;
 constexpr int32_t RING_FIRST = 111;
@@ -507,13 +503,13 @@ constexpr Attack RisingAttack(bool gauge) {
                           .level = 6,
                           .spark = 9,
                           .tint = 8,
-                          .reactions = Usual(6),
+                          .reactions = ZorWepUsualReactions(6),
                           .cancels = HIT_CANCELS}
                  : Attack{.attackClass = ATTACK_SPECIAL,
                           .damage = 727,
                           .level = 4,
                           .spark = 9,
-                          .reactions = Usual(4),
+                          .reactions = ZorWepUsualReactions(4),
                           .cancels = HIT_CANCELS};
 }
 

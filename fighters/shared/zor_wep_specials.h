@@ -10,6 +10,22 @@
 #include "fighters/shared/attack.h"
 #include "fighters/shared/zor_wep.h"
 
+// The reactions most of the pair's hits give: the two ground hit stuns and the plain launch, at
+// hit level `level`.
+constexpr Reactions ZorWepUsualReactions(uint8_t level) {
+    return {{8, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
+}
+// The attack of one of the pair's objects: one hit, hitstop kind 5, spark 21, tint 8.
+constexpr Attack ZorWepShot(int32_t attackClass, uint16_t damage, uint8_t level, Reactions reactions) {
+    return {.attackClass = attackClass,
+            .damage = damage,
+            .level = level,
+            .hitstop = 5,
+            .spark = 21,
+            .tint = 8,
+            .reactions = reactions};
+}
+
 // ---- the moves' table -------------------------------------------------------------------------------
 
 constexpr int32_t ZOR_WEP_SPECIAL_COUNT = ACT_SUPER - ACT_SPECIAL1_LIGHT;  // 95 to 112

@@ -129,19 +129,12 @@ void AirHopFrame(Fighter* fighter, ActionBlock* action, const FrameScript& scrip
 
 // ---- the objects ---------------------------------------------------------------------------------------
 
-constexpr Reactions Usual(uint8_t level) {
-    return {{8, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
-}
+// An object's attack with `hits` hits.
 constexpr Attack Shot(int32_t attackClass, uint8_t hits, uint16_t damage, uint8_t level,
                       Reactions reactions) {
-    return {.attackClass = attackClass,
-            .hits = hits,
-            .damage = damage,
-            .level = level,
-            .hitstop = 5,
-            .spark = 21,
-            .tint = 8,
-            .reactions = reactions};
+    Attack attack = ZorWepShot(attackClass, damage, level, reactions);
+    attack.hits = hits;
+    return attack;
 }
 constexpr Reactions HEAVY_SHOT = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
 constexpr Reactions STANDING = AllThree({26, 4, 4, 2});
@@ -175,11 +168,11 @@ const ZorWepSpecialTable WEP_SPECIALS = {
 
 const ZorWepObjectTable WEP_OBJECTS = {
     .kindOffset = 85,
-    .shots = {{Shot(ATTACK_SPECIAL, 1, 909, 4, Usual(4)), 100},
-              {Shot(ATTACK_SPECIAL, 3, 454, 4, Usual(4)), 100},
-              {Shot(ATTACK_GAUGE, 1, 545, 4, Usual(4)), 150},
-              {Shot(ATTACK_GAUGE, 1, 545, 4, Usual(4)), 150},
-              {Shot(ATTACK_GAUGE, 1, 545, 4, Usual(4)), 150},
+    .shots = {{Shot(ATTACK_SPECIAL, 1, 909, 4, ZorWepUsualReactions(4)), 100},
+              {Shot(ATTACK_SPECIAL, 3, 454, 4, ZorWepUsualReactions(4)), 100},
+              {Shot(ATTACK_GAUGE, 1, 545, 4, ZorWepUsualReactions(4)), 150},
+              {Shot(ATTACK_GAUGE, 1, 545, 4, ZorWepUsualReactions(4)), 150},
+              {Shot(ATTACK_GAUGE, 1, 545, 4, ZorWepUsualReactions(4)), 150},
               {Shot(ATTACK_GAUGE, 4, 545, 6, HEAVY_SHOT), 200}},
     // After its four hits, once more in the next frame with its hits spent, as a launch.
     .lastShotRearm = {Shot(ATTACK_GAUGE, 1, 545, 6, AllThree({19, 6, 4, 3})), 1},

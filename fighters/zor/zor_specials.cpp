@@ -106,19 +106,8 @@ enum Script {
     H_THROUGH,
 };
 
-constexpr Reactions Usual(uint8_t level) {
-    return {{8, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
-}
-constexpr Attack Shot(int32_t attackClass, uint16_t damage, uint8_t level, Reactions reactions) {
-    return {.attackClass = attackClass,
-            .damage = damage,
-            .level = level,
-            .hitstop = 5,
-            .spark = 21,
-            .tint = 8,
-            .reactions = reactions};
-}
-constexpr Reactions HEAVY_SHOT = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions LIGHT_SHOT = ZorWepUsualReactions(4);
+constexpr Reactions HEAVY_SHOT = ZorWepUsualReactions(6);
 constexpr Reactions STANDING = AllThree({26, 4, 4, 2});
 constexpr Reactions AIR_STANDING = AllThree({26, 4, 3, 2});
 
@@ -148,17 +137,20 @@ const ZorWepSpecialTable ZOR_SPECIALS = {
 
 const ZorWepObjectTable ZOR_OBJECTS = {
     .kindOffset = 0,
-    .shots = {{Shot(ATTACK_SPECIAL, 909, 4, Usual(4)), 100},
-              {Shot(ATTACK_SPECIAL, 1000, 6, HEAVY_SHOT), 150},
-              {Shot(ATTACK_GAUGE, 545, 4, Usual(4)), 150},
-              {Shot(ATTACK_GAUGE, 545, 4, Usual(4)), 150},
-              {Shot(ATTACK_GAUGE, 545, 4, Usual(4)), 150},
-              {Shot(ATTACK_GAUGE, 545, 6, HEAVY_SHOT), 200}},
-    .lastShotRearm = {Shot(ATTACK_GAUGE, 545, 6, HEAVY_SHOT), 3},
-    .standingBursts = {Shot(ATTACK_SPECIAL, 1136, 4, STANDING), Shot(ATTACK_SPECIAL, 568, 4, STANDING),
-                       Shot(ATTACK_SPECIAL, 1363, 4, STANDING), Shot(ATTACK_SPECIAL, 681, 4, STANDING),
-                       Shot(ATTACK_SPECIAL, 1000, 4, AIR_STANDING),
-                       Shot(ATTACK_SPECIAL, 1136, 4, AIR_STANDING), Shot(ATTACK_GAUGE, 590, 4, AIR_STANDING)},
+    .shots = {{ZorWepShot(ATTACK_SPECIAL, 909, 4, LIGHT_SHOT), 100},
+              {ZorWepShot(ATTACK_SPECIAL, 1000, 6, HEAVY_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 4, LIGHT_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 4, LIGHT_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 4, LIGHT_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 6, HEAVY_SHOT), 200}},
+    .lastShotRearm = {ZorWepShot(ATTACK_GAUGE, 545, 6, HEAVY_SHOT), 3},
+    .standingBursts = {ZorWepShot(ATTACK_SPECIAL, 1136, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 568, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 1363, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 681, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 1000, 4, AIR_STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 1136, 4, AIR_STANDING),
+                       ZorWepShot(ATTACK_GAUGE, 590, 4, AIR_STANDING)},
 };
 
 void ZorSpecial1Light(Fighter* fighter, ActionBlock* action) {

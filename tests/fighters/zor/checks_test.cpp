@@ -126,6 +126,7 @@ const CheckCase CHECK_CASES[] = {
      1,
      1,
      0},
+    {"no super on 632146 C alone", CMD_SUPER, STAGE_FLOOR, ACT_STAND, {}, {}, {51}, 0, 0, 0},
     {"burst", CMD_BURST, STAGE_FLOOR, ACT_STAND_A, {}, {KEY_BC}, {}, 115, 0, 9},
     {"air burst", CMD_BURST, HIGH, ACT_AIR_A, {}, {}, {5}, 116, 0, 9},
 };
