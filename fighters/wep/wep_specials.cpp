@@ -136,7 +136,7 @@ constexpr Attack Shot(int32_t attackClass, uint8_t hits, uint16_t damage, uint8_
     attack.hits = hits;
     return attack;
 }
-constexpr Reactions HEAVY_SHOT = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions HEAVY_SHOT = ZorWepUsualReactions(6);
 constexpr Reactions STANDING = AllThree({26, 4, 4, 2});
 constexpr Reactions AIR_STANDING = AllThree({26, 4, 3, 2});
 
