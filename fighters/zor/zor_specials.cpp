@@ -1,5 +1,6 @@
 // Zor's special moves and its objects: the durations of its scripts and what its objects hit with,
 // read by the implementation zor shares with wep (fighters/shared/zor_wep_specials.h).
+#include "fighters/shared/zor_wep_chain_scripts.h"
 #include "fighters/shared/zor_wep_specials.h"
 #include "fighters/zor/zor.h"
 
@@ -23,55 +24,16 @@ constexpr TimedSteps<9> HEAVY_RISING_AIR({10, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_HE
 constexpr TimedSteps<15> GAUGE_RISING({5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 5}, ZW_SP3_GAUGE);
 constexpr TimedSteps<13> GAUGE_RISING_AIR({10, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_GAUGE_AIR);
 
-// The chain's phases, light and heavy.
+// The chain's slides, light and heavy (its later phases time alike for zor and wep).
 constexpr TimedSteps<11> LIGHT_SLIDE({2, 2, 2, 5, 1, 2, 2, 2, 5, 7, 5}, ZW_CHAIN_SLIDE_LIGHT);
 constexpr TimedSteps<12> HEAVY_SLIDE({2, 2, 2, 5, 5, 1, 2, 2, 2, 5, 15, 5}, ZW_CHAIN_SLIDE_HEAVY);
-constexpr TimedSteps<7> LIGHT_LOW({5, 2, 2, 2, 2, 15, 5}, ZW_CHAIN_LOW);
-constexpr TimedSteps<7> HEAVY_LOW({5, 2, 2, 2, 2, 25, 5}, ZW_CHAIN_LOW);
-constexpr TimedSteps<8> LIGHT_OVERHEAD({5, 5, 17, 2, 2, 2, 20, 5}, ZW_CHAIN_OVERHEAD);
-constexpr TimedSteps<8> HEAVY_OVERHEAD({5, 5, 17, 2, 2, 2, 30, 5}, ZW_CHAIN_OVERHEAD);
-constexpr TimedSteps<9> LIGHT_HOP({7, 2, 3, 5, 5, 5, 5, 15, 9}, ZW_CHAIN_HOP);
-constexpr TimedSteps<9> HEAVY_HOP({9, 2, 3, 5, 5, 5, 5, 25, 9}, ZW_CHAIN_HOP);
-constexpr TimedSteps<12> LIGHT_THROUGH_LOW({3, 5, 5, 5, 3, 5, 2, 2, 2, 2, 15, 5}, ZW_CHAIN_THROUGH_LOW);
-constexpr TimedSteps<12> HEAVY_THROUGH_LOW({3, 5, 5, 5, 3, 5, 2, 2, 2, 2, 25, 5}, ZW_CHAIN_THROUGH_LOW);
-constexpr TimedSteps<13> LIGHT_THROUGH_OVERHEAD({3, 5, 5, 5, 3, 5, 5, 17, 2, 2, 2, 20, 5},
-                                                ZW_CHAIN_THROUGH_OVERHEAD);
-constexpr TimedSteps<13> HEAVY_THROUGH_OVERHEAD({3, 5, 5, 5, 3, 5, 5, 17, 2, 2, 2, 30, 5},
-                                                ZW_CHAIN_THROUGH_OVERHEAD);
-constexpr TimedSteps<6> LIGHT_THROUGH({3, 5, 5, 5, 3, 5}, ZW_CHAIN_THROUGH);
-constexpr TimedSteps<6> HEAVY_THROUGH({3, 5, 5, 5, 3, 15}, ZW_CHAIN_THROUGH);
 
 constexpr FrameScript SCRIPTS[] = {
-    LIGHT_THROW.Script(),
-    LIGHT_THROW_AIR.Script(),
-    HEAVY_THROW.Script(),
-    HEAVY_THROW_AIR.Script(),
-    GAUGE_THROW.Script(),
-    GAUGE_THROW_AIR.Script(),
-    LIGHT_HOP_AIR.Script(),
-    HEAVY_HOP_AIR.Script(),
-    GAUGE_SLIDE.Script(),
-    GAUGE_HOP_AIR.Script(),
-    LIGHT_RISING.Script(),
-    LIGHT_RISING_AIR.Script(),
-    HEAVY_RISING.Script(),
-    HEAVY_RISING_AIR.Script(),
-    GAUGE_RISING.Script(),
-    GAUGE_RISING_AIR.Script(),
-    LIGHT_SLIDE.Script(),
-    LIGHT_LOW.Script(),
-    LIGHT_OVERHEAD.Script(),
-    LIGHT_HOP.Script(),
-    LIGHT_THROUGH_LOW.Script(),
-    LIGHT_THROUGH_OVERHEAD.Script(),
-    LIGHT_THROUGH.Script(),
-    HEAVY_SLIDE.Script(),
-    HEAVY_LOW.Script(),
-    HEAVY_OVERHEAD.Script(),
-    HEAVY_HOP.Script(),
-    HEAVY_THROUGH_LOW.Script(),
-    HEAVY_THROUGH_OVERHEAD.Script(),
-    HEAVY_THROUGH.Script(),
+    LIGHT_THROW.Script(),  LIGHT_THROW_AIR.Script(),  HEAVY_THROW.Script(),   HEAVY_THROW_AIR.Script(),
+    GAUGE_THROW.Script(),  GAUGE_THROW_AIR.Script(),  LIGHT_HOP_AIR.Script(), HEAVY_HOP_AIR.Script(),
+    GAUGE_SLIDE.Script(),  GAUGE_HOP_AIR.Script(),    LIGHT_RISING.Script(),  LIGHT_RISING_AIR.Script(),
+    HEAVY_RISING.Script(), HEAVY_RISING_AIR.Script(), GAUGE_RISING.Script(),  GAUGE_RISING_AIR.Script(),
+    LIGHT_SLIDE.Script(),  HEAVY_SLIDE.Script(),
 };
 enum Script {
     S95,
@@ -91,19 +53,7 @@ enum Script {
     S111,
     S112,
     L_SLIDE,
-    L_LOW,
-    L_HIGH,
-    L_HOP,
-    L_THROUGH_LOW,
-    L_THROUGH_HIGH,
-    L_THROUGH,
     H_SLIDE,
-    H_LOW,
-    H_HIGH,
-    H_HOP,
-    H_THROUGH_LOW,
-    H_THROUGH_HIGH,
-    H_THROUGH,
 };
 
 constexpr Reactions LIGHT_SHOT = ZorWepUsualReactions(4);
@@ -118,10 +68,12 @@ const ZorWepSpecialTable ZOR_SPECIALS = {
                 nullptr, &SCRIPTS[S102], nullptr, &SCRIPTS[S104], &SCRIPTS[S105], &SCRIPTS[S106],
                 &SCRIPTS[S107], &SCRIPTS[S108], &SCRIPTS[S109], &SCRIPTS[S110], &SCRIPTS[S111],
                 &SCRIPTS[S112]},
-    .chain = {{&SCRIPTS[L_SLIDE], &SCRIPTS[L_LOW], &SCRIPTS[L_HIGH], &SCRIPTS[L_HOP], &SCRIPTS[L_THROUGH_LOW],
-               &SCRIPTS[L_THROUGH_HIGH], &SCRIPTS[L_HOP], &SCRIPTS[L_THROUGH]},
-              {&SCRIPTS[H_SLIDE], &SCRIPTS[H_LOW], &SCRIPTS[H_HIGH], &SCRIPTS[H_HOP], &SCRIPTS[H_THROUGH_LOW],
-               &SCRIPTS[H_THROUGH_HIGH], &SCRIPTS[H_HOP], &SCRIPTS[H_THROUGH]}},
+    .chain = {{&SCRIPTS[L_SLIDE], &ZW_CHAIN_LATER_PHASES[0][0], &ZW_CHAIN_LATER_PHASES[0][1],
+               &ZW_CHAIN_LATER_PHASES[0][2], &ZW_CHAIN_LATER_PHASES[0][3], &ZW_CHAIN_LATER_PHASES[0][4],
+               &ZW_CHAIN_LATER_PHASES[0][5], &ZW_CHAIN_LATER_PHASES[0][6]},
+              {&SCRIPTS[H_SLIDE], &ZW_CHAIN_LATER_PHASES[1][0], &ZW_CHAIN_LATER_PHASES[1][1],
+               &ZW_CHAIN_LATER_PHASES[1][2], &ZW_CHAIN_LATER_PHASES[1][3], &ZW_CHAIN_LATER_PHASES[1][4],
+               &ZW_CHAIN_LATER_PHASES[1][5], &ZW_CHAIN_LATER_PHASES[1][6]}},
     .voiced = true,
     .setsStocks = true,
     .cutIn = 10,

@@ -224,7 +224,7 @@ TEST_F(ZorSpecialTest, TheSuperFinishesBeyondItsVictim) {
     ASSERT_EQ(P1().action.current, ACT_SUPER);
     ASSERT_EQ(P1().action.variant, 1);
     EXPECT_EQ(P1().superGauge, 2000);
-    EXPECT_NEAR(P1().x - P2().x, 2000, 200);
+    EXPECT_EQ(P1().x - P2().x, 2000);
     EXPECT_TRUE(InLaunch(P2().action.current));
     // The finish's frames, not those the strike's hitstop holds still.
     int finish = 0;
