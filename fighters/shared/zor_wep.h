@@ -53,6 +53,12 @@ void ZorJumpCommand(Fighter* fighter, CommandProposal* proposal);
 void ZorCCommand(Fighter* fighter, CommandProposal* proposal);
 void ZorForwardCCommand(Fighter* fighter, CommandProposal* proposal);
 void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+// Slot 16: the specials, and inside 101 and 103 the chain's next phase, kept in Fighter.knockbackX.
+void WepSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+// Slot 17: the gauge specials, with 1000 gauge.
+void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+// Slot 18 of zor: the super, on the ground with 3000 gauge.
+void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal);
 // The check of `slot` for either fighter; `superCheck` is each fighter's slot 18.
 using CommandCheck = void (*)(Fighter* fighter, CommandProposal* proposal);
 void ZorWepCommandSlot(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
@@ -83,7 +89,7 @@ struct ZorWepEvents {
     void (*superGrab)(Fighter* fighter);
 };
 void ZorWepEvent(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepEvents& events);
-void ZorWepActionStart(ActionBlock* action);
+void ZorWepActionStart(Fighter* fighter, ActionBlock* action);
 
 // ---- routines named once -------------------------------------------------------------------------
 void ZorTurn(Fighter* fighter, ActionBlock* action);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 #include "fighters/shared/frame_script.h"
 
@@ -148,3 +149,85 @@ constexpr std::array<Picture, 6> ZW_AIR_THROW = PictureRun<6>(297, 334);
 // The air dash's trail (kind 81).
 constexpr uint16_t ZW_TRAIL_IMAGE = 336;
 constexpr uint16_t ZW_OBJECT_BOX = 640;
+
+// ---- specials and super ---------------------------------------------------------------------------
+// The poses the specials share (sprites 303-317 with sets 340-354); a strike's picture carries its
+// reach.
+constexpr Picture ZW_SP_STAND = {303, 340};
+constexpr Picture ZW_SP_THROW = {304, 341};
+constexpr Picture ZW_SP_AIR = {305, 342};
+constexpr Picture ZW_SP_AIR_THROW = {306, 343};
+constexpr Picture ZW_SP_SLIDE_STRIKE = {307, 344};
+constexpr Picture ZW_SP_LOW_STRIKE = {308, 345};
+constexpr Picture ZW_SP_OVERHEAD = {309, 346};
+constexpr Picture ZW_SP_HOP = {310, 347};
+constexpr Picture ZW_SP_DASH = {311, 348};
+constexpr Picture ZW_SP_RISING = {312, 349};
+constexpr Picture ZW_SUPER_POSE = {314, 351};
+constexpr Picture ZW_SUPER_RUSH = {315, 352};
+constexpr Picture ZW_SUPER_STRIKE = {316, 353};
+constexpr Picture ZW_SUPER_FINISH = {317, 354};
+// The super's overlays on its first six steps.
+constexpr uint16_t ZW_SUPER_OVERLAY_FIRST = 318;
+constexpr int32_t ZW_SUPER_OVERLAY_STEPS = 6;
+
+// N steps showing `base`, each range of steps painted over with its picture (later ranges win).
+struct StepRange {
+    int first;
+    int last;
+    Picture picture;
+};
+template <std::size_t N>
+constexpr std::array<Picture, N> PaintSteps(Picture base, std::initializer_list<StepRange> ranges) {
+    std::array<Picture, N> run{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const int step = static_cast<int>(i);
+        run[i] = base;
+        for (const StepRange& r : ranges) {
+            if (step >= r.first && step <= r.last) run[i] = r.picture;
+        }
+    }
+    return run;
+}
+
+// Each special's pictures by step (their durations are each fighter's).
+constexpr auto ZW_SP1_LIGHT = PaintSteps<6>(ZW_SP_STAND, {{3, 4, ZW_SP_THROW}});
+constexpr auto ZW_SP1_HEAVY = PaintSteps<8>(ZW_SP_STAND, {{3, 4, ZW_SP_THROW}});
+constexpr auto ZW_SP1_GAUGE = PaintSteps<18>(
+    ZW_SP_STAND, {{3, 4, ZW_SP_THROW}, {7, 8, ZW_SP_THROW}, {11, 12, ZW_SP_THROW}, {15, 15, ZW_SP_THROW}});
+constexpr auto ZW_SP1_AIR = PaintSteps<6>(ZW_SP_AIR, {{2, 3, ZW_SP_AIR_THROW}});
+constexpr auto ZW_CHAIN_SLIDE_LIGHT =
+    PaintSteps<11>(ZW_SP_STAND, {{3, 4, ZW_SP_DASH}, {5, 5, ZW_SP_SLIDE_STRIKE}});
+constexpr auto ZW_CHAIN_SLIDE_HEAVY =
+    PaintSteps<12>(ZW_SP_STAND, {{3, 5, ZW_SP_DASH}, {6, 6, ZW_SP_SLIDE_STRIKE}});
+constexpr auto ZW_CHAIN_LOW = PaintSteps<7>(ZW_SP_STAND, {{2, 2, ZW_SP_LOW_STRIKE}});
+constexpr auto ZW_CHAIN_OVERHEAD = PaintSteps<8>(ZW_SP_STAND, {{3, 3, ZW_SP_OVERHEAD}});
+constexpr auto ZW_CHAIN_HOP = PaintSteps<9>(ZW_SP_HOP, {{0, 0, ZW_SP_THROW}, {8, 8, ZW_SP_STAND}});
+constexpr auto ZW_CHAIN_THROUGH_LOW =
+    PaintSteps<12>(ZW_SP_STAND, {{1, 4, ZW_SP_DASH}, {7, 7, ZW_SP_LOW_STRIKE}});
+constexpr auto ZW_CHAIN_THROUGH_OVERHEAD =
+    PaintSteps<13>(ZW_SP_STAND, {{1, 4, ZW_SP_DASH}, {8, 8, ZW_SP_OVERHEAD}});
+constexpr auto ZW_CHAIN_THROUGH = PaintSteps<6>(ZW_SP_STAND, {{1, 4, ZW_SP_DASH}});
+constexpr auto ZW_SP2_AIR = PaintSteps<11>(ZW_SP_HOP, {{0, 0, ZW_SP_AIR_THROW}, {10, 10, ZW_SP_STAND}});
+constexpr auto ZW_SP2_GAUGE = PaintSteps<19>(
+    ZW_SP_STAND, {{3, 6, ZW_SP_DASH}, {7, 7, ZW_SP_SLIDE_STRIKE}, {13, 13, ZW_SP_SLIDE_STRIKE}});
+constexpr auto ZW_SP3_LIGHT = PaintSteps<6>(ZW_SP_AIR, {{1, 3, ZW_SP_RISING}, {5, 5, ZW_SP_STAND}});
+constexpr auto ZW_SP3_LIGHT_AIR = PaintSteps<5>(ZW_SP_AIR, {{1, 3, ZW_SP_RISING}});
+constexpr auto ZW_SP3_HEAVY = PaintSteps<10>(ZW_SP_AIR, {{1, 7, ZW_SP_RISING}, {9, 9, ZW_SP_STAND}});
+constexpr auto ZW_SP3_HEAVY_AIR = PaintSteps<9>(ZW_SP_AIR, {{1, 7, ZW_SP_RISING}});
+constexpr auto ZW_SP3_GAUGE =
+    PaintSteps<15>(ZW_SP_AIR, {{0, 0, ZW_SP_STAND}, {2, 12, ZW_SP_RISING}, {14, 14, ZW_SP_STAND}});
+constexpr auto ZW_SP3_GAUGE_AIR = PaintSteps<13>(ZW_SP_AIR, {{1, 11, ZW_SP_RISING}});
+constexpr auto ZW_SUPER_RUSH_STEPS = PaintSteps<19>(
+    ZW_SUPER_POSE, {{10, 11, ZW_SUPER_RUSH}, {12, 12, ZW_SUPER_STRIKE}, {13, 18, ZW_SUPER_FINISH}});
+constexpr auto ZW_SUPER_FINISH_STEPS = PaintSteps<7>(ZW_SUPER_FINISH, {});
+
+// The objects' pictures: the travelling shot's loop and its burst, the falling shots' and dives'
+// loop and their bursts, the standing bursts' and ring's five steps.
+constexpr uint16_t ZW_SHOT_IMAGE = 337;
+constexpr uint16_t ZW_SHOT_BURST_IMAGE = 340;
+constexpr uint16_t ZW_DIVE_IMAGE = 343;
+constexpr uint16_t ZW_DIVE_BURST_IMAGE = 346;
+constexpr uint16_t ZW_STANDING_BURST_IMAGE = 348;
+constexpr uint16_t ZW_SHOT_BOX = 600;
+constexpr uint16_t ZW_STANDING_BURST_BOX = 601;

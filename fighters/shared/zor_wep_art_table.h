@@ -54,7 +54,16 @@ inline constexpr ArtRange ZOR_WEP_SPRITES[] = {
     {286, 295, POSTURE_AIR, REACH_NONE},
     {296, 296, POSTURE_CROUCH, REACH_NONE},
     {297, 302, POSTURE_AIR, REACH_NONE},
-    // objects
+    // specials and super
+    {305, 306, POSTURE_AIR, REACH_NONE},
+    {307, 307, POSTURE_STAND, REACH_LONG},
+    {308, 308, POSTURE_CROUCH, REACH_LOW},
+    {309, 309, POSTURE_STAND, REACH_HIGH},
+    {310, 310, POSTURE_AIR, REACH_NONE},
+    {312, 312, POSTURE_AIR, REACH_ANTI_AIR},
+    {316, 316, POSTURE_STAND, REACH_WIDE},
+    // objects, and the super's overlays
+    {318, 323, POSTURE_OBJECT, REACH_NONE},
     {336, 372, POSTURE_OBJECT, REACH_NONE},
 };
 
@@ -105,6 +114,17 @@ inline constexpr ArtRange ZOR_WEP_BOX_SETS[] = {
     {323, 332, POSTURE_AIR, REACH_NONE},
     {333, 333, POSTURE_CROUCH, REACH_NONE},
     {334, 339, POSTURE_AIR, REACH_NONE},
+    // specials and super
+    {342, 343, POSTURE_AIR, REACH_NONE},
+    {344, 344, POSTURE_STAND, REACH_LONG},
+    {345, 345, POSTURE_CROUCH, REACH_LOW},
+    {346, 346, POSTURE_STAND, REACH_HIGH},
+    {347, 347, POSTURE_AIR, REACH_NONE},
+    {349, 349, POSTURE_AIR, REACH_ANTI_AIR},
+    {353, 353, POSTURE_STAND, REACH_WIDE},
+    // the objects that hit: the shots and dives, the standing bursts and the ring
+    {600, 600, POSTURE_OBJECT, REACH_PROJECTILE},
+    {601, 601, POSTURE_OBJECT, REACH_PILLAR},
     // objects that only show
     {640, 640, POSTURE_EMPTY, REACH_NONE},
 };

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int32_t ACT_NEVER_ENTERED = ACT_SUPER + 1;  // 114
+constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
+constexpr int32_t CHAIN_FIRST_PHASE = 0;
 
 bool OnGround(const Fighter* fighter) {
     return fighter->airborne == 0;
@@ -76,6 +79,38 @@ void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     }
 }
 
+void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
+    const bool ground = OnGround(fighter);
+    if (!ground && (fighter->y >= AIR_SPECIAL_CEILING_Y || !HasStocks(fighter, 0, 0, 0, 1))) return;
+    // Each line is skipped inside its own move, ground or air, so a move never cancels into itself.
+    struct Line {
+        int32_t row;
+        int32_t ground;
+        int32_t air;
+    };
+    constexpr Line LINES[] = {
+        {ROWS_236.c, ACT_SPECIAL2_GAUGE, ACT_SPECIAL2_GAUGE_AIR},
+        {ROWS_421.c, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE_AIR},
+        {ROWS_214.c, ACT_SPECIAL1_GAUGE, ACT_SPECIAL1_GAUGE_AIR},
+    };
+    for (const Line& line : LINES) {
+        if (!CommandReady(fighter, line.row) || InAction(fighter, line.ground) ||
+            InAction(fighter, line.air)) {
+            continue;
+        }
+        SetCommandProposal(proposal, ground ? line.ground : line.air, 0,
+                           ground ? PROPOSE_CARRYING : PROPOSE_SPECIAL);
+        ResetCommand(fighter, line.row);
+        return;
+    }
+}
+
+void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (!OnGround(fighter) || fighter->superGauge < SUPER_COST) return;
+    ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_SPECIAL);
+}
+
 void ZorWepCommandSlot(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
                        CommandCheck superCheck) {
     switch (slot) {
@@ -122,8 +157,11 @@ void ZorWepCommandSlot(BattleRecord* battle, Fighter* fighter, int32_t slot, Com
             ZorDSpecialCommand(fighter, proposal);
             break;
         case CMD_SPECIAL:
+            WepSpecialCommand(fighter, proposal);
+            break;
         case CMD_GAUGE_SPECIAL:
-            break;  // the specials come with their actions
+            ZorGaugeSpecialCommand(fighter, proposal);
+            break;
         case CMD_SUPER:
             if (superCheck != nullptr) superCheck(fighter, proposal);
             break;
@@ -185,8 +223,10 @@ void ZorWepEvent(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepEven
     }
 }
 
-void ZorWepActionStart(ActionBlock* action) {
+void ZorWepActionStart(Fighter* fighter, ActionBlock* action) {
     const int32_t id = action->current;
+    // Every chain begins in its first phase, with no next phase chosen.
+    if (id == ACT_SPECIAL2_LIGHT || id == ACT_SPECIAL2_HEAVY) fighter->knockbackX = CHAIN_FIRST_PHASE;
     if (id < 1 || id >= ACTION_ID_LIMIT || (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) ||
         id == ACT_AIR_C_DIR || id == ACT_D_SPECIAL_FOLLOW) {
         FatalCheck(1);  // entered only as a request B or through SetAction

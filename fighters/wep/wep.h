@@ -4,9 +4,12 @@
 #pragma once
 
 #include "fighters/shared/zor_wep.h"
+#include "fighters/shared/zor_wep_specials.h"
 
-// Wep's table.
+// Wep's tables.
 extern const ZorWepTable WEP_TABLE;
+extern const ZorWepSpecialTable WEP_SPECIALS;
+extern const ZorWepObjectTable WEP_OBJECTS;
 
 // Movement and system actions.
 void WepIntro(Fighter* fighter, ActionBlock* action);
@@ -49,6 +52,31 @@ void WepDashStopC(Fighter* fighter, ActionBlock* action);
 void WepForwardC(Fighter* fighter, ActionBlock* action);
 void WepThrowAction(Fighter* fighter, ActionBlock* action);
 void WepAirThrowAction(Fighter* fighter, ActionBlock* action);
+
+// Specials 95 to 112: zor's with wep's table, but 102, 104 and 106, wep's own.
+void WepSpecial1Light(Fighter* fighter, ActionBlock* action);
+void WepSpecial1LightAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial1Heavy(Fighter* fighter, ActionBlock* action);
+void WepSpecial1HeavyAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial1Gauge(Fighter* fighter, ActionBlock* action);
+void WepSpecial1GaugeAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial2Light(Fighter* fighter, ActionBlock* action);
+void WepSpecial2LightAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial2Heavy(Fighter* fighter, ActionBlock* action);
+void WepSpecial2HeavyAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial2Gauge(Fighter* fighter, ActionBlock* action);
+void WepSpecial2GaugeAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial3Light(Fighter* fighter, ActionBlock* action);
+void WepSpecial3LightAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial3Heavy(Fighter* fighter, ActionBlock* action);
+void WepSpecial3HeavyAir(Fighter* fighter, ActionBlock* action);
+void WepSpecial3Gauge(Fighter* fighter, ActionBlock* action);
+void WepSpecial3GaugeAir(Fighter* fighter, ActionBlock* action);
+
+// The super: slot 18's check, the rush and hold, and the hold's start when the strike lands.
+void WepSuperCommand(Fighter* fighter, CommandProposal* proposal);
+void WepSuper(Fighter* fighter, ActionBlock* action);
+void WepSuperGrabReaction(Fighter* fighter);
 
 // Defences, reactions and the reaction actions.
 void WepBackDefendStandReaction(Fighter* fighter, uint8_t flag);

@@ -48,8 +48,12 @@ constexpr ZorWepRoutines ROUTINES = {
     .forwardC = WepForwardC,
     .throwAction = WepThrowAction,
     .airThrowAction = WepAirThrowAction,
-    .specials = {},
-    .super = nullptr,
+    .specials = {WepSpecial1Light, WepSpecial1LightAir, WepSpecial1Heavy, WepSpecial1HeavyAir,
+                 WepSpecial1Gauge, WepSpecial1GaugeAir, WepSpecial2Light, WepSpecial2LightAir,
+                 WepSpecial2Heavy, WepSpecial2HeavyAir, WepSpecial2Gauge, WepSpecial2GaugeAir,
+                 WepSpecial3Light, WepSpecial3LightAir, WepSpecial3Heavy, WepSpecial3HeavyAir,
+                 WepSpecial3Gauge, WepSpecial3GaugeAir},
+    .super = WepSuper,
     .burstAir = WepBurstAir,
     .dSpecial = WepDSpecial,
     .dSpecialFollow = WepDSpecialFollow,
@@ -60,13 +64,13 @@ constexpr ZorWepEvents EVENTS = {
     .backDefend = {WepBackDefendStandReaction, WepBackDefendCrouchReaction, WepBackDefendAirReaction},
     .hit = WepHitReaction,
     .launch = WepLaunchReaction,
-    .superGrab = nullptr,
+    .superGrab = WepSuperGrabReaction,
 };
 
 }  // namespace
 
 void WepCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
-    ZorWepCommandSlot(battle, fighter, slot, proposal, nullptr);
+    ZorWepCommandSlot(battle, fighter, slot, proposal, WepSuperCommand);
 }
 
 void WepEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
@@ -74,7 +78,7 @@ void WepEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void WepActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ZorWepActionStart(action);
+    ZorWepActionStart(fighter, action);
 }
 
 void WepActionRunHook(BattleRecord* battle, Fighter* fighter) {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "fighters/shared/zor_wep.h"
+#include "fighters/shared/zor_wep_specials.h"
 
-// Zor's table.
+// Zor's tables.
 extern const ZorWepTable ZOR_TABLE;
+extern const ZorWepSpecialTable ZOR_SPECIALS;
+extern const ZorWepObjectTable ZOR_OBJECTS;
 
 // Movement and system actions.
 void ZorIntro(Fighter* fighter, ActionBlock* action);
@@ -69,3 +72,26 @@ void ZorAirRecover(Fighter* fighter, ActionBlock* action);
 void ZorTechA(Fighter* fighter, ActionBlock* action);
 void ZorTechB(Fighter* fighter, ActionBlock* action);
 void ZorThrowEscape(Fighter* fighter, ActionBlock* action);
+
+// Specials and super.
+void ZorSpecial1Light(Fighter* fighter, ActionBlock* action);
+void ZorSpecial1LightAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial1Heavy(Fighter* fighter, ActionBlock* action);
+void ZorSpecial1HeavyAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial1Gauge(Fighter* fighter, ActionBlock* action);
+void ZorSpecial1GaugeAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial2Light(Fighter* fighter, ActionBlock* action);
+void ZorSpecial2LightAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial2Heavy(Fighter* fighter, ActionBlock* action);
+void ZorSpecial2HeavyAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial2Gauge(Fighter* fighter, ActionBlock* action);
+void ZorSpecial2GaugeAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial3Light(Fighter* fighter, ActionBlock* action);
+void ZorSpecial3LightAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial3Heavy(Fighter* fighter, ActionBlock* action);
+void ZorSpecial3HeavyAir(Fighter* fighter, ActionBlock* action);
+void ZorSpecial3Gauge(Fighter* fighter, ActionBlock* action);
+void ZorSpecial3GaugeAir(Fighter* fighter, ActionBlock* action);
+void ZorSuper(Fighter* fighter, ActionBlock* action);
+// Event 51: the super's strike landed; zor finishes on the far side of its victim.
+void ZorSuperGrabReaction(Fighter* fighter);

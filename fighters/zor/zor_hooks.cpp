@@ -46,8 +46,12 @@ constexpr ZorWepRoutines ROUTINES = {
     .forwardC = ZorForwardC,
     .throwAction = ZorThrowAction,
     .airThrowAction = ZorAirThrowAction,
-    .specials = {},
-    .super = nullptr,
+    .specials = {ZorSpecial1Light, ZorSpecial1LightAir, ZorSpecial1Heavy, ZorSpecial1HeavyAir,
+                 ZorSpecial1Gauge, ZorSpecial1GaugeAir, ZorSpecial2Light, ZorSpecial2LightAir,
+                 ZorSpecial2Heavy, ZorSpecial2HeavyAir, ZorSpecial2Gauge, ZorSpecial2GaugeAir,
+                 ZorSpecial3Light, ZorSpecial3LightAir, ZorSpecial3Heavy, ZorSpecial3HeavyAir,
+                 ZorSpecial3Gauge, ZorSpecial3GaugeAir},
+    .super = ZorSuper,
     .burstAir = ZorBurstAir,
     .dSpecial = ZorDSpecial,
     .dSpecialFollow = ZorDSpecialFollow,
@@ -58,13 +62,13 @@ constexpr ZorWepEvents EVENTS = {
     .backDefend = {ZorBackDefendStandReaction, ZorBackDefendCrouchReaction, ZorBackDefendAirReaction},
     .hit = ZorHitReaction,
     .launch = ZorLaunchReaction,
-    .superGrab = nullptr,
+    .superGrab = ZorSuperGrabReaction,
 };
 
 }  // namespace
 
 void ZorCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
-    ZorWepCommandSlot(battle, fighter, slot, proposal, nullptr);
+    ZorWepCommandSlot(battle, fighter, slot, proposal, ZorSuperCommand);
 }
 
 void ZorEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag) {
@@ -72,7 +76,7 @@ void ZorEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void ZorActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ZorWepActionStart(action);
+    ZorWepActionStart(fighter, action);
 }
 
 void ZorActionRunHook(BattleRecord* battle, Fighter* fighter) {

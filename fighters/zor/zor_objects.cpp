@@ -1,4 +1,5 @@
-// Zor's object script: the air dash's trail (kind 81), a spark that drifts down, fades and pulses.
+// Zor's object script: the air dash's trail (kind 81), a spark that drifts down, fades and pulses;
+// the objects of its specials (82-121) in the implementation zor shares with wep.
 #include <cstdlib>
 
 #include "fighters/zor/zor.h"
@@ -36,8 +37,8 @@ void ZorObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
         case TRAIL:
             TrailSpark(object);
             break;
-        default:  // kinds 82-121 come with the specials that throw them
-            FatalCheck(1);
+        default:
+            if (!ZorWepObjectFrame(owner, object, ZOR_OBJECTS)) FatalCheck(1);
             break;
     }
 }

@@ -25,6 +25,8 @@ struct CheckCase {
     uint8_t jumpStock = 1;
     uint8_t dashStock = 1;
     uint8_t attackStock = 1;
+    uint8_t specialStock = 1;
+    uint16_t gauge = 5000;
 };
 
 const CheckCase CHECK_CASES[] = {
@@ -65,9 +67,66 @@ const CheckCase CHECK_CASES[] = {
     {"D special", CMD_D_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {KEY_D}, {}, 117, 0, 11},
     {"D again during the D special", CMD_D_SPECIAL, STAGE_FLOOR, ACT_D_SPECIAL, {}, {KEY_D}, {}, 0, 118, 3},
     {"D with a direction", CMD_D_SPECIAL, STAGE_FLOOR, ACT_STAND, {KEY_DOWN}, {KEY_D}, {}, 0, 0, 0},
-    {"specials wait for their actions", CMD_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {6}, 0, 0, 0},
-    {"gauge specials wait too", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {8}, 0, 0, 0},
-    {"the super waits too", CMD_SUPER, STAGE_FLOOR, ACT_STAND, {}, {}, {50, 51}, 0, 0, 0},
+    {"a special", CMD_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {6}, 101, 0, 13},
+    // The gauge specials: C motions with 1000 gauge, each line skipped inside its own move.
+    {"gauge 236C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {8}, 105, 0, 13},
+    {"gauge 421C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {18}, 111, 0, 13},
+    {"gauge 214C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {11}, 99, 0, 13},
+    {"236C before 421C and 214C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_STAND, {}, {}, {8, 11, 18}, 105, 0, 13},
+    {"gauge 214C with 1000",
+     CMD_GAUGE_SPECIAL,
+     STAGE_FLOOR,
+     ACT_STAND,
+     {},
+     {},
+     {11},
+     99,
+     0,
+     13,
+     1,
+     1,
+     1,
+     1,
+     1000},
+    {"gauge 214C with 999",
+     CMD_GAUGE_SPECIAL,
+     STAGE_FLOOR,
+     ACT_STAND,
+     {},
+     {},
+     {11},
+     0,
+     0,
+     0,
+     1,
+     1,
+     1,
+     1,
+     999},
+    {"236C inside 105", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_SPECIAL2_GAUGE, {}, {}, {8}, 0, 0, 0},
+    {"421C inside 105", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_SPECIAL2_GAUGE, {}, {}, {8, 18}, 111, 0, 13},
+    {"214C inside 99", CMD_GAUGE_SPECIAL, STAGE_FLOOR, ACT_SPECIAL1_GAUGE, {}, {}, {11}, 0, 0, 0},
+    {"air gauge 236C", CMD_GAUGE_SPECIAL, HIGH, ACT_AIRBORNE, {}, {}, {8}, 106, 0, 11},
+    {"air gauge 421C", CMD_GAUGE_SPECIAL, HIGH, ACT_AIRBORNE, {}, {}, {18}, 112, 0, 11},
+    {"air gauge 214C", CMD_GAUGE_SPECIAL, 7279, ACT_AIRBORNE, {}, {}, {11}, 100, 0, 11},
+    {"air gauge 214C inside 100", CMD_GAUGE_SPECIAL, HIGH, ACT_SPECIAL1_GAUGE_AIR, {}, {}, {11}, 0, 0, 0},
+    {"air gauge 421C inside 112", CMD_GAUGE_SPECIAL, HIGH, ACT_SPECIAL3_GAUGE_AIR, {}, {}, {18}, 0, 0, 0},
+    {"air gauge at 7280", CMD_GAUGE_SPECIAL, 7280, ACT_AIRBORNE, {}, {}, {8}, 0, 0, 0},
+    {"air gauge without the special stock",
+     CMD_GAUGE_SPECIAL,
+     HIGH,
+     ACT_AIRBORNE,
+     {},
+     {},
+     {8},
+     0,
+     0,
+     0,
+     1,
+     1,
+     1,
+     0},
+    {"no super on 632146 C alone", CMD_SUPER, STAGE_FLOOR, ACT_STAND, {}, {}, {51}, 0, 0, 0},
     {"burst", CMD_BURST, STAGE_FLOOR, ACT_STAND_A, {}, {KEY_BC}, {}, 115, 0, 9},
     {"air burst", CMD_BURST, HIGH, ACT_AIR_A, {}, {}, {5}, 116, 0, 9},
 };
@@ -82,10 +141,11 @@ TEST_P(ZorCheckTest, ProposesAsItsRowsAndKeysSay) {
         Fighter* f = &g_battle.fighters[0];
         f->airborne = c.y != STAGE_FLOOR ? 1 : 0;
         f->y = c.y;
-        f->superGauge = 5000;
+        f->superGauge = c.gauge;
         f->stocks[0] = c.jumpStock;
         f->stocks[1] = c.dashStock;
         f->stocks[2] = c.attackStock;
+        f->stocks[3] = c.specialStock;
         f->action.current = c.current;
         SetInput(f, c.held, c.pressed);
         for (int row : c.rows) f->commands[row].ready = 1;
@@ -99,6 +159,32 @@ TEST_P(ZorCheckTest, ProposesAsItsRowsAndKeysSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZorWep, ZorCheckTest, ::testing::ValuesIn(CHECK_CASES), CaseName{});
+
+// Zor's super: 236236 + C on the ground with 3000 gauge; the row is spent when it proposes.
+TEST(ZorSuperCommandTest, WantsTheGroundAnd3000) {
+    struct SuperCase {
+        int16_t y;
+        uint16_t gauge;
+        int32_t row;
+        int32_t proposed;
+    };
+    for (const SuperCase& c : {SuperCase{STAGE_FLOOR, 3000, 50, 113}, SuperCase{STAGE_FLOOR, 2999, 50, 0},
+                               SuperCase{HIGH, 5000, 50, 0}, SuperCase{STAGE_FLOOR, 5000, 51, 0}}) {
+        ResetSides(ZOR);
+        Fighter* f = &g_battle.fighters[0];
+        f->airborne = c.y != STAGE_FLOOR ? 1 : 0;
+        f->y = c.y;
+        f->superGauge = c.gauge;
+        f->action.current = ACT_STAND;
+        f->commands[c.row].ready = 1;
+        CommandProposal proposal{};
+        ZorCommandHook(&g_battle, f, CMD_SUPER, &proposal);
+        EXPECT_EQ(proposal.actionA, c.proposed) << c.y << " " << c.gauge << " row " << c.row;
+        EXPECT_EQ(proposal.flags, c.proposed != 0 ? 11 : 0);
+        EXPECT_EQ(f->commands[c.row].ready, c.proposed != 0 ? 0 : 1);
+        EXPECT_FALSE(Failed());
+    }
+}
 
 // Slot 9 is walked before slot 4: forward + C is 91 while slot 9 is open, the stand C without it.
 TEST(ZorCommandWalkTest, ForwardCIsTheThrowAttemptWhileSlot9IsOpen) {

@@ -51,8 +51,8 @@ TEST(ZorWepHookTest, TheEventHooksTakeTheirEvents) {
             f->knockbackY = 300;
             f->reactionFrames = 2;
             hook(&g_battle, f, event, 0);
-            // 51 waits for the super that grabs.
-            const bool taken = (event >= 2 && event <= 4) || (event >= 13 && event <= 41);
+            // 51 is the super's grab.
+            const bool taken = (event >= 2 && event <= 4) || (event >= 13 && event <= 41) || event == 51;
             EXPECT_EQ(Failed(), !taken) << character << " event " << event;
         }
     }
@@ -89,10 +89,10 @@ TEST(ZorWepHookTest, TheValidityHookAcceptsTheirRequestsB) {
     }
 }
 
-// Until the specials come, their actions have no routine either; 114 is never entered.
+// Actions without a routine fail; 114 is never entered.
 TEST(ZorWepHookTest, TheRunHooksRejectWhatNeitherFighterRuns) {
     for (const int32_t character : {ZOR, WEP}) {
-        for (int32_t id : {0, 27, 29, 31, 33, 42, 51, 95, 104, 112, 113, 120}) {
+        for (int32_t id : {0, 27, 29, 31, 33, 42, 51, 120}) {
             ResetSides(character);
             g_battle.fighters[0].action.current = id;
             RunOnce(character);

@@ -1,0 +1,161 @@
+// Zor's special moves and its objects: the durations of its scripts and what its objects hit with,
+// read by the implementation zor shares with wep (fighters/shared/zor_wep_specials.h).
+#include "fighters/shared/zor_wep_chain_scripts.h"
+#include "fighters/shared/zor_wep_specials.h"
+#include "fighters/zor/zor.h"
+
+namespace {
+
+constexpr TimedSteps<6> LIGHT_THROW({5, 5, 3, 5, 5, 20}, ZW_SP1_LIGHT);
+constexpr TimedSteps<6> LIGHT_THROW_AIR({15, 3, 5, 20, 5, 5}, ZW_SP1_AIR);
+constexpr TimedSteps<8> HEAVY_THROW({5, 5, 3, 5, 5, 5, 5, 20}, ZW_SP1_HEAVY);
+constexpr TimedSteps<6> HEAVY_THROW_AIR({15, 3, 5, 25, 5, 5}, ZW_SP1_AIR);
+constexpr TimedSteps<18> GAUGE_THROW({5, 5, 5, 5, 3, 3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 40, 5, 5}, ZW_SP1_GAUGE);
+constexpr TimedSteps<6> GAUGE_THROW_AIR({15, 3, 5, 45, 5, 5}, ZW_SP1_AIR);
+constexpr TimedSteps<11> LIGHT_HOP_AIR({7, 2, 3, 5, 5, 5, 5, 15, 5, 5, 9}, ZW_SP2_AIR);
+constexpr TimedSteps<11> HEAVY_HOP_AIR({9, 2, 3, 5, 5, 5, 5, 25, 5, 5, 9}, ZW_SP2_AIR);
+constexpr TimedSteps<19> GAUGE_SLIDE({2, 2, 2, 5, 5, 5, 1, 2, 2, 2, 5, 5, 5, 2, 2, 2, 5, 50, 5},
+                                     ZW_SP2_GAUGE);
+constexpr TimedSteps<11> GAUGE_HOP_AIR({11, 2, 3, 5, 5, 5, 5, 5, 5, 5, 9}, ZW_SP2_AIR);
+constexpr TimedSteps<6> LIGHT_RISING({10, 3, 3, 3, 10, 5}, ZW_SP3_LIGHT);
+constexpr TimedSteps<5> LIGHT_RISING_AIR({10, 3, 3, 3, 5}, ZW_SP3_LIGHT_AIR);
+constexpr TimedSteps<10> HEAVY_RISING({10, 3, 3, 3, 3, 3, 3, 3, 10, 5}, ZW_SP3_HEAVY);
+constexpr TimedSteps<9> HEAVY_RISING_AIR({10, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_HEAVY_AIR);
+constexpr TimedSteps<15> GAUGE_RISING({5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 5}, ZW_SP3_GAUGE);
+constexpr TimedSteps<13> GAUGE_RISING_AIR({10, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_GAUGE_AIR);
+
+// The chain's slides, light and heavy (its later phases time alike for zor and wep).
+constexpr TimedSteps<11> LIGHT_SLIDE({2, 2, 2, 5, 1, 2, 2, 2, 5, 7, 5}, ZW_CHAIN_SLIDE_LIGHT);
+constexpr TimedSteps<12> HEAVY_SLIDE({2, 2, 2, 5, 5, 1, 2, 2, 2, 5, 15, 5}, ZW_CHAIN_SLIDE_HEAVY);
+
+constexpr FrameScript SCRIPTS[] = {
+    LIGHT_THROW.Script(),  LIGHT_THROW_AIR.Script(),  HEAVY_THROW.Script(),   HEAVY_THROW_AIR.Script(),
+    GAUGE_THROW.Script(),  GAUGE_THROW_AIR.Script(),  LIGHT_HOP_AIR.Script(), HEAVY_HOP_AIR.Script(),
+    GAUGE_SLIDE.Script(),  GAUGE_HOP_AIR.Script(),    LIGHT_RISING.Script(),  LIGHT_RISING_AIR.Script(),
+    HEAVY_RISING.Script(), HEAVY_RISING_AIR.Script(), GAUGE_RISING.Script(),  GAUGE_RISING_AIR.Script(),
+    LIGHT_SLIDE.Script(),  HEAVY_SLIDE.Script(),
+};
+enum Script {
+    S95,
+    S96,
+    S97,
+    S98,
+    S99,
+    S100,
+    S102,
+    S104,
+    S105,
+    S106,
+    S107,
+    S108,
+    S109,
+    S110,
+    S111,
+    S112,
+    L_SLIDE,
+    H_SLIDE,
+};
+
+constexpr Reactions LIGHT_SHOT = ZorWepUsualReactions(4);
+constexpr Reactions HEAVY_SHOT = ZorWepUsualReactions(6);
+constexpr Reactions STANDING = AllThree({26, 4, 4, 2});
+constexpr Reactions AIR_STANDING = AllThree({26, 4, 3, 2});
+
+}  // namespace
+
+const ZorWepSpecialTable ZOR_SPECIALS = {
+    .scripts = {&SCRIPTS[S95], &SCRIPTS[S96], &SCRIPTS[S97], &SCRIPTS[S98], &SCRIPTS[S99], &SCRIPTS[S100],
+                nullptr, &SCRIPTS[S102], nullptr, &SCRIPTS[S104], &SCRIPTS[S105], &SCRIPTS[S106],
+                &SCRIPTS[S107], &SCRIPTS[S108], &SCRIPTS[S109], &SCRIPTS[S110], &SCRIPTS[S111],
+                &SCRIPTS[S112]},
+    .chain = {{&SCRIPTS[L_SLIDE], &ZW_CHAIN_LATER_PHASES[0][0], &ZW_CHAIN_LATER_PHASES[0][1],
+               &ZW_CHAIN_LATER_PHASES[0][2], &ZW_CHAIN_LATER_PHASES[0][3], &ZW_CHAIN_LATER_PHASES[0][4],
+               &ZW_CHAIN_LATER_PHASES[0][5], &ZW_CHAIN_LATER_PHASES[0][6]},
+              {&SCRIPTS[H_SLIDE], &ZW_CHAIN_LATER_PHASES[1][0], &ZW_CHAIN_LATER_PHASES[1][1],
+               &ZW_CHAIN_LATER_PHASES[1][2], &ZW_CHAIN_LATER_PHASES[1][3], &ZW_CHAIN_LATER_PHASES[1][4],
+               &ZW_CHAIN_LATER_PHASES[1][5], &ZW_CHAIN_LATER_PHASES[1][6]}},
+    .voiced = true,
+    .setsStocks = true,
+    .cutIn = 10,
+    .kindOffset = 0,
+    .airHopRise = -75,
+    .gaugeAirFlashTick = 10,
+    .chainSlide = {200, 300},
+    .gaugeSlide = 250,
+    .ringTick = 35,
+    .ringCancelTick = 45,
+    .risingStrikeInvulnerable = {0, 0, 1},
+};
+
+const ZorWepObjectTable ZOR_OBJECTS = {
+    .kindOffset = 0,
+    .shots = {{ZorWepShot(ATTACK_SPECIAL, 909, 4, LIGHT_SHOT), 100},
+              {ZorWepShot(ATTACK_SPECIAL, 1000, 6, HEAVY_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 4, LIGHT_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 4, LIGHT_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 4, LIGHT_SHOT), 150},
+              {ZorWepShot(ATTACK_GAUGE, 545, 6, HEAVY_SHOT), 200}},
+    .lastShotRearm = {ZorWepShot(ATTACK_GAUGE, 545, 6, HEAVY_SHOT), 3},
+    .standingBursts = {ZorWepShot(ATTACK_SPECIAL, 1136, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 568, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 1363, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 681, 4, STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 1000, 4, AIR_STANDING),
+                       ZorWepShot(ATTACK_SPECIAL, 1136, 4, AIR_STANDING),
+                       ZorWepShot(ATTACK_GAUGE, 590, 4, AIR_STANDING)},
+};
+
+void ZorSpecial1Light(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial1LightAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial1HeavyAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial1GaugeAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial2Light(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial2LightAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial2Heavy(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial2HeavyAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial2Gauge(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial2GaugeAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial3Light(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial3LightAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial3Heavy(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial3HeavyAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial3Gauge(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
+void ZorSpecial3GaugeAir(Fighter* fighter, ActionBlock* action) {
+    ZorWepSpecial(fighter, action, ZOR_SPECIALS);
+}
