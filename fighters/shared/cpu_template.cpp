@@ -46,6 +46,8 @@ bool TermHolds(const CpuView& view, const CpuTest& test) {
             return view.distance < test.value;
         case TEST_HEIGHT_BELOW:
             return std::abs(view.fighter->y - view.opponent->y) < test.value;
+        case TEST_OPPONENT_HIGHER:
+            return view.opponent->y < view.fighter->y;
     }
     return false;
 }
@@ -65,11 +67,16 @@ void RunCpuTemplate(Fighter* fighter, const CpuTable& table) {
                           std::abs(fighter->x - opponent->x)};
     if (InLaunch(view.own)) {
         CpuWhileLaunched(fighter);
-        return;
-    }
-    if (view.own == ACT_THROWN) {
+        if (!table.rulesAfterLaunchOrThrow) return;
+    } else if (view.own == ACT_THROWN) {
         CpuTryThrowEscape(fighter, table.escapeChance);
-        return;
+        if (!table.rulesAfterLaunchOrThrow) return;
+    }
+    for (const CpuRule& rule : table.general) {
+        if (RuleHolds(view, rule)) {
+            rule.act(view);
+            return;
+        }
     }
     const CpuBand& band = view.distance < NEAR     ? table.near
                           : view.distance < MIDDLE ? table.middle
