@@ -15,6 +15,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct TimedCase {
@@ -66,6 +67,18 @@ const TimedCase TIMED[] = {
     {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
     {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
+    {"yol_intro", YOL, ACT_INTRO, 195, ACT_STAND, 195},
+    {"yol_turn", YOL, ACT_TURN, 6, ACT_STAND, 1},
+    {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
+    {"yol_crouch_down", YOL, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
+    {"yol_stand_up", YOL, ACT_STAND_UP, 6, ACT_STAND, 1},
+    {"yol_dash_stop", YOL, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"yol_land", YOL, ACT_LAND, 6, ACT_STAND, 1},
+    {"yol_jump_start", YOL, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    // yol's dash and backdash are scripts of 36 frames that stand by themselves; the dash opens the
+    // move check in its last 6 frames, the backdash in its last frame only
+    {"yol_dash", YOL, ACT_DASH, 36, ACT_STAND, 31},
+    {"yol_backdash", YOL, ACT_BACKDASH, 36, ACT_STAND, 36},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -110,6 +123,11 @@ const MoveCase MOVES[] = {
     {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
     {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
     {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
+    {"yol_walk_forward", YOL, ACT_WALK_FORWARD, {49, 49, 49}},
+    {"yol_walk_back", YOL, ACT_WALK_BACK, {-33, -33, -33}},
+    // the dash stands still for its first 6 frames
+    {"yol_dash", YOL, ACT_DASH, {0, 0, 0, 0, 0, 0, 128, 128}},
+    {"yol_backdash", YOL, ACT_BACKDASH, {0, 0, 0, 0, 0, 0, -115, -115}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -227,6 +245,9 @@ const PostureCase POSTURES[] = {
     {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
     {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
     {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
+    {"yol_stand_up_stands", YOL, ACT_STAND_UP, 0},
+    // the standing turn's picture, crouched
+    {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};

@@ -14,6 +14,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct GuardStunCase {
@@ -161,11 +162,13 @@ struct AirGuardCase {
     uint8_t followUp;  // slot 20 after the reaction, for the next frame's walk
 };
 
-// hox's air guard stun keeps slot 20 closed, and so does its reaction.
+// hox's and yol's air guard stuns keep slot 20 closed, and so do their reactions; yol gets its
+// two air dashes back.
 const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83, 1},
                                    {"nav", NAV, {1, 0, 1, 1}, -83, 1},
                                    {"gak", GAK, {1, 1, 1, 1}, -83, 1},
-                                   {"hox", HOX, {1, 0, 1, 1}, -67, 0}};
+                                   {"hox", HOX, {1, 0, 1, 1}, -67, 0},
+                                   {"yol", YOL, {1, 2, 1, 1}, -83, 0}};
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
 

@@ -16,6 +16,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t YOL = 11;
 
 struct RecoveryCase {
     const char* name;
@@ -196,8 +197,11 @@ struct KnockdownCase {
 
 // nav counts its get-up's frames before the test: 7 + 8; hox gets up in phases of 4 and 5
 // frames, counting before the test.
-const KnockdownCase KNOCKDOWNS[] = {
-    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9}};
+const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24},
+                                    {"nav", NAV, 20, 25, 15},
+                                    {"gak", GAK, 20, 25, 10},
+                                    {"hox", HOX, 25, 30, 9},
+                                    {"yol", YOL, 20, 25, 9}};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
@@ -233,6 +237,8 @@ const TechCase TECHS[] = {
     {"hox_tech_a", HOX, ACT_TECH_A, 21, 1600, 15},
     // hox's tech B is tech A's roll, backward
     {"hox_tech_b", HOX, ACT_TECH_B, 21, -1600, 15},
+    {"yol_tech_a", YOL, ACT_TECH_A, 21, 2000, 15},
+    {"yol_tech_b", YOL, ACT_TECH_B, 21, -1800, 15},
 };
 
 class TechTest : public ::testing::TestWithParam<TechCase> {};
@@ -262,7 +268,8 @@ struct AirRecoveryCase {
     uint8_t airDashes;  // the stocks after it: 1, this, 1, 1
 };
 
-const AirRecoveryCase AIR_RECOVERIES[] = {{"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}};
+// yol comes out of an air recovery with its two air dashes
+const AirRecoveryCase AIR_RECOVERIES[] = {{"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}, {"yol", YOL, 2}};
 
 class AirRecoveryTest : public ::testing::TestWithParam<AirRecoveryCase> {};
 
