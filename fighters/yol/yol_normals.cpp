@@ -64,32 +64,17 @@ const FrameScript YOL_THROW = MakeScript(THROW);
 
 namespace {
 
-// Hit cancels as the tables list them: single slots and runs of slots.
-struct SlotRun {
-    int first;
-    int last;
-};
-constexpr SlotValues Cancels(std::initializer_list<int> slots, std::initializer_list<SlotRun> runs) {
-    SlotValues values = OpenSlots(slots);
-    for (SlotRun run : runs) values = JoinSlots(values, OpenSlotRange(run.first, run.last));
-    return values;
-}
-// The usual records: a ground hit standing (kind 8, or 9 low), a crouching hit, and a launch in
-// the air.
-constexpr Reactions Usual(uint8_t standKind, uint8_t level, uint8_t airKnockY) {
-    return Reactions{{standKind, level, level, 2}, {10, level, level, 2}, {14, level, airKnockY, 2}};
-}
 constexpr int8_t EVERY_STEP = 127;
 
 // clang-format off
 constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &YOL_STAND_A, .gauge = 5,
-    .hits = {{0, {.damage = 400, .level = 2, .spark = 13, .reactions = Usual(8, 2, 4),
+    .hits = {{0, {.damage = 400, .level = 2, .spark = 13, .reactions = UsualReactions(8, 2, 4),
                   .cancels = Cancels({1, 3, 4, 6, 7, 8}, {{12, 19}})}}},
     .active = {{1, 1, HITS_MID}}, .counterHitBelow = 2,
     .voice = {.first = 3, .choices = 2, .percent = 50}, .sounds = {{1, 16}}};
 
 constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &YOL_STAND_B, .gauge = 10,
-    .hits = {{0, {.damage = 700, .level = 4, .spark = 14, .tint = 6, .reactions = Usual(8, 4, 4),
+    .hits = {{0, {.damage = 700, .level = 4, .spark = 14, .tint = 6, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1, 4, 6, 7, 8}, {{12, 19}})}}},
     .active = {{4, 5, HITS_MID}}, .counterHitBelow = 6,
     .voice = {.first = 5, .choices = 2, .percent = 50}, .sounds = {{0, 17}}};
@@ -97,22 +82,22 @@ constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &YOL_STAND
 // Two hits, the second harder, each on two steps.
 constexpr SlotValues STAND_C_CANCELS = Cancels({1, 7, 8}, {{12, 19}});
 constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &YOL_STAND_C, .gauge = 15,
-    .hits = {{0, {.damage = 800, .level = 4, .spark = 14, .tint = 5, .reactions = Usual(8, 4, 4),
+    .hits = {{0, {.damage = 800, .level = 4, .spark = 14, .tint = 5, .reactions = UsualReactions(8, 4, 4),
                   .cancels = STAND_C_CANCELS}},
-             {9, {.damage = 800, .level = 6, .spark = 15, .tint = 5, .reactions = Usual(8, 6, 4),
+             {9, {.damage = 800, .level = 6, .spark = 15, .tint = 5, .reactions = UsualReactions(8, 6, 4),
                   .cancels = STAND_C_CANCELS}}},
     .active = {{4, 5, HITS_MID}, {9, 10, HITS_MID}}, .counterHitBelow = 14,
     .voice = {.first = 7, .choices = 2, .percent = 50}, .sounds = {{4, 26, 1}, {9, 26, 1}}};
 
 constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &YOL_CROUCH_A, .gauge = 5,
-    .hits = {{0, {.damage = 320, .level = 2, .spark = 13, .reactions = Usual(9, 2, 4),
+    .hits = {{0, {.damage = 320, .level = 2, .spark = 13, .reactions = UsualReactions(9, 2, 4),
                   .cancels = Cancels({}, {{1, 8}, {12, 19}})}}},
     .active = {{1, 1, HITS_LOW}}, .counterHitBelow = 2,
     .voice = {.first = 9, .choices = 2, .percent = 50}, .sounds = {{1, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
 constexpr NormalMove CROUCH_B_MOVE = {.action = ACT_CROUCH_B, .script = &YOL_CROUCH_B, .gauge = 10,
-    .hits = {{0, {.damage = 700, .level = 4, .spark = 14, .tint = 6, .reactions = Usual(9, 4, 4),
+    .hits = {{0, {.damage = 700, .level = 4, .spark = 14, .tint = 6, .reactions = UsualReactions(9, 4, 4),
                   .cancels = Cancels({1, 4, 7, 8}, {{12, 19}})}}},
     .active = {{1, 2, HITS_LOW}}, .counterHitBelow = 4,
     .voice = {.first = 11, .percent = 50}, .sounds = {{1, 17}},
@@ -126,14 +111,14 @@ constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &YOL_CRO
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
 constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &YOL_AIR_A, .gauge = 5,
-    .hits = {{0, {.damage = 320, .level = 2, .spark = 13, .reactions = Usual(8, 2, 4),
+    .hits = {{0, {.damage = 320, .level = 2, .spark = 13, .reactions = UsualReactions(8, 2, 4),
                   .cancels = Cancels({1, 3, 4, 9}, {{15, 19}})}}},
     .active = {{1, 1, HITS_AIR}}, .counterHitBelow = 2,
     .voice = {.first = 13, .percent = 50}, .sounds = {{1, 16}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 // Air B hits twice, declared again on its second strike.
-constexpr Attack AIR_B_HIT = {.damage = 400, .level = 4, .spark = 9, .reactions = Usual(8, 4, 4),
+constexpr Attack AIR_B_HIT = {.damage = 400, .level = 4, .spark = 9, .reactions = UsualReactions(8, 4, 4),
                               .cancels = Cancels({1, 4, 9}, {{15, 19}})};
 constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &YOL_AIR_B, .gauge = 10,
     .hits = {{0, AIR_B_HIT}, {6, AIR_B_HIT}},
@@ -142,7 +127,7 @@ constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &YOL_AIR_B, .g
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &YOL_AIR_C, .gauge = 15,
-    .hits = {{0, {.damage = 1200, .level = 6, .spark = 15, .tint = 5, .reactions = Usual(8, 6, 4),
+    .hits = {{0, {.damage = 1200, .level = 6, .spark = 15, .tint = 5, .reactions = UsualReactions(8, 6, 4),
                   .cancels = Cancels({1, 9}, {{15, 19}})}}},
     .active = {{6, 6, HITS_AIR}}, .counterHitBelow = 10,
     .voice = {.first = 16, .choices = 2, .percent = 50}, .sounds = {{3, 26}},
@@ -150,7 +135,7 @@ constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &YOL_AIR_C, .g
 
 // Dash A walks on through four quick hits, at most one a step.
 constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &YOL_DASH_A, .gauge = 5,
-    .hits = {{0, {.hits = 4, .damage = 200, .level = 2, .spark = 13, .reactions = Usual(9, 2, 4),
+    .hits = {{0, {.hits = 4, .damage = 200, .level = 2, .spark = 13, .reactions = UsualReactions(9, 2, 4),
                   .cancels = Cancels({1}, {{13, 19}})}}},
     .active = {{1, 7, HITS_MID, true}}, .counterHitBelow = EVERY_STEP,
     .voice = {.first = 18, .percent = 100}, .sounds = {{0, 16}},
@@ -158,7 +143,7 @@ constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &YOL_DASH_A,
 
 // Dash B hops forward over low attacks into an overhead, leaving an air attack and an air special.
 constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &YOL_DASH_B, .gauge = 10,
-    .hits = {{0, {.damage = 500, .level = 4, .spark = 14, .reactions = Usual(8, 4, 4),
+    .hits = {{0, {.damage = 500, .level = 4, .spark = 14, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1}, {{16, 19}})}}},
     .active = {{2, 2, HITS_OVERHEAD}}, .counterHitBelow = 3,
     .voice = {.first = 19, .choices = 2, .percent = 100}, .sounds = {{1, 17}},
