@@ -39,6 +39,9 @@ struct DustRule {
     int8_t every;
     int16_t sound;  // -1: none
     bool inFront;
+    // The run's counted images' time t (0 in the first frame, winding back with the loop) picks
+    // the frames instead: a cloud whenever t is a multiple of `every`.
+    bool onImageTime = false;
 };
 void RunDust(Fighter* fighter, const DustRule& dust, int32_t frame);
 

@@ -55,6 +55,12 @@ const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time) {
     return ScriptStepAt(script, step);
 }
 
+int32_t ScriptTimeAt(const FrameScript& script, int32_t step, int32_t tick) {
+    int32_t time = tick;
+    for (int32_t s = 0; s < step && s < script.count; ++s) time += script.steps[s].frames;
+    return time;
+}
+
 namespace {
 
 void MoveOn(const FrameScript& script, int32_t* step, int32_t* tick, int32_t loopStep) {

@@ -53,6 +53,16 @@ constexpr std::array<ScriptStep, N> CountingSteps(uint16_t frames, uint16_t spri
 }
 
 // N steps of `frames` frames each whose sprites and box sets count up together from the first.
+// Steps whose sprite and box-set ids count up from the first ones, each with its own duration.
+template <std::size_t N>
+constexpr std::array<ScriptStep, N> StepsFrom(uint16_t sprite, uint16_t box, const uint16_t (&frames)[N]) {
+    std::array<ScriptStep, N> steps{};
+    for (std::size_t i = 0; i < N; ++i) {
+        steps[i] = {frames[i], static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
+    }
+    return steps;
+}
+
 template <int N>
 struct ScriptRun {
     ScriptStep steps[N];
@@ -89,6 +99,8 @@ void AdvanceLoop(const FrameScript& script, int32_t* step, int32_t* tick, int32_
 bool OnLastTick(const FrameScript& script, int32_t step, int32_t tick);
 // The step shown `time` frames into a script run without a loop (the last one past its end).
 const ScriptStep& ScriptStepAtTime(const FrameScript& script, int32_t time);
+// The other way round: the frames a run has spent before reaching `step` at `tick`.
+int32_t ScriptTimeAt(const FrameScript& script, int32_t step, int32_t tick);
 
 // When a fighter's scripted routines advance their place: after the frame's declarations, so
 // each step shows for its whole duration ("advance last"), or before them, so the first step of

@@ -64,12 +64,15 @@ void Walk(Fighter* fighter, ActionBlock* action, const WalkTable& walk, ScriptTi
 void Run(Fighter* fighter, ActionBlock* action, const DashTable& run, const SlotValues& window,
          ScriptTiming timing) {
     const int32_t frame = ++action->locals[LOCAL_COUNT];
+    const int32_t imageTime = ScriptTimeAt(run.images.script, action->step, action->tick);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * run.speed), 0, DASH_SLIDE_PERCENT, 0,
               MOTION_SLIDE);
     DeclareGroundFrame(fighter, 0, AnimationFrame(run.images, timing, action), DEFENCE_GROUND);
     SetCancelWindow(&fighter->cancelWindow, window);
     if (frame == 1 && run.startSound >= 0) PlayBattleSound(run.startSound);
-    RunDust(fighter, run.dust, frame);
+    // On image time the cloud's frame is the one whose time t is a multiple of `every`: first 1
+    // names the frame t = 0.
+    RunDust(fighter, run.dust, run.dust.onImageTime ? imageTime + 1 : frame);
 }
 
 // A scripted dash: it stands still around its moving steps, passes through the opponent and

@@ -193,7 +193,7 @@ TEST_F(RoundFlowTest, FrozenFighterKeepsItsDeclarationsThroughTheFrames) {
 
 TEST_F(RoundFlowTest, StandInsStandThroughTheirIntros) {
     harness::Match match;
-    match.character[0] = 10;
+    match.character[0] = 9;
     match.character[1] = 11;
     match.testFighter[0] = match.testFighter[1] = false;
     Start(match);

@@ -25,8 +25,9 @@ struct ContractCase {
 
 // A few ids on each side of the edges the contracts draw.
 const ContractCase CASES[] = {
-    {10, EVENT, 40, true}, {9, EVENT, 51, true}, {10, VALID, 85, true},    {10, VALID, 91, false},
-    {9, VALID, 57, true},  {10, RUN, 90, false}, {10, OBJECT, 131, false}, {9, OBJECT, 122, false},
+    {9, EVENT, 51, true},
+    {9, VALID, 57, true},
+    {9, OBJECT, 122, false},
 };
 
 class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};

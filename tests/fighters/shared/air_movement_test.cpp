@@ -14,6 +14,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
@@ -31,6 +32,7 @@ const JumpCase JUMPS[] = {{"dov", DOV, 1, -172},
                           {"nav_away", NAV, 1, -216, 0, AWAY},
                           {"gak", GAK, 1, -153},
                           {"hox", HOX, 1, -109, 0},
+                          {"fid", FID, 1, -171, 0},
                           // yol's jump gives it two air dashes
                           {"yol", YOL, 1, -248, 2}};
 
@@ -76,6 +78,9 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
     {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
     {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
+    {"fid_forward", FID, ACT_AIR_JUMP_FORWARD, 49, -171},
+    {"fid_back", FID, ACT_AIR_JUMP_BACK, -49, -171},
+    {"fid_burst_row_drops", FID, ACT_LAUNCH_BURST, 0, 95, 1000},
     {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
     {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
     // hox's burst row drops
@@ -139,6 +144,11 @@ const BandCase BANDS[] = {
     {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},
     {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
     {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
+    {"fid_rising_fast", FID, 0, -70, 1, 25, 16},
+    {"fid_rising", FID, 0, -69, 1, 26, 17},
+    {"fid_forward_apex", FID, 1, 9, 1, 34, 29},
+    {"fid_back_falling", FID, 2, 50, 1, 30, 43},
+    {"fid_falling_fast_second", FID, 0, 50, 6, 31, 22},
     // yol's counter is 0 in its first frame
     {"yol_rising_fast", YOL, 0, -70, 1, 24, 17},
     {"yol_forward_apex", YOL, 1, 9, 1, 33, 30},

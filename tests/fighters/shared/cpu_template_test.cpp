@@ -18,6 +18,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t HOX = 6;
 constexpr int32_t GAK = 7;
+constexpr int32_t FID = 10;
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {
@@ -157,6 +158,43 @@ const CpuCase CASES[] = {
      {},
      0,
      16},
+    // fid, the opponent in hit stun: near after its stand A down and B, after its stand C 214 + A;
+    // in the middle band 236 + B, far 236 + B as well
+    {"fid_links_stand_a",
+     FID,
+     1500,
+     ACT_STAND_A,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_B},
+     {KEY_DOWN, KEY_B},
+     {}},
+    {"fid_links_stand_c", FID, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {9}},
+    {"fid_middle_hit_stun", FID, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    {"fid_far_hit_stun", FID, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    // fid attacked in the middle band guards low; far without gauge it guards too, with no draw for
+    // the super or the gauge 236 it cannot pay for
+    {"fid_middle_guards_low",
+     FID,
+     3000,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     1,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    {"fid_far_guards_without_gauge",
+     FID,
+     4500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     1,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
 };
 
 class CpuTemplateTest : public ::testing::TestWithParam<CpuCase> {};
@@ -212,7 +250,8 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
         int32_t character;
         int chance;  // N of the throw escape's CpuChance(N)
     };
-    for (const Escape& escape : {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15}}) {
+    for (const Escape& escape :
+         {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15}, Escape{FID, 15}}) {
         const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
@@ -246,7 +285,8 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
 // With nothing else holding, a band's rules draw only their last chance: every test before it
 // fails without a draw.
 TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
-    const int32_t lastChances[][2] = {{DOV, 10}, {NAV, 5}, {GAK, 15}};  // of the near band's last rule
+    const int32_t lastChances[][2] = {
+        {DOV, 10}, {NAV, 5}, {GAK, 15}, {FID, 5}};  // of the near band's last rule
     for (const auto& [character, lastChance] : lastChances) {
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             GameSeedRandom(seed);

@@ -12,6 +12,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t FID = 10;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct PushCase {
@@ -89,6 +90,10 @@ const VoiceCase VOICES[] = {
     {"gak_hit_middle", GAK, EVT_HIT_0, 500, -1, 28, 2, 50},
     {"gak_launch_heavy", GAK, EVT_LAUNCH_0, 501, -1, 35, 2, 50},
     {"gak_knocked_out", GAK, EVT_LAUNCH_0, 600, 1, 37, 2, 100},
+    {"fid_hit_light", FID, EVT_HIT_0, 300, -1, 27, 3, 50},
+    {"fid_hit_middle", FID, EVT_HIT_0, 301, -1, 30, 4, 50},
+    {"fid_launch_heavy", FID, EVT_LAUNCH_0, 501, -1, 34, 3, 50},
+    {"fid_knocked_out", FID, EVT_LAUNCH_0, 600, 1, 37, 1, 100},
     {"hox_hit_middle", HOX, EVT_HIT_0, 400, -1, 30, 2, 50},
     {"hox_launch_heavy", HOX, EVT_LAUNCH_0, 600, -1, 38, 1, 50},
     {"hox_knocked_out", HOX, EVT_LAUNCH_0, 300, 1, 39, 1, 100},
@@ -134,6 +139,7 @@ const ThrowCase THROWS[] = {
     {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
     {"nav_facing_the_near_wall", NAV, 15200, 1, 15050, 15499},
     {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
+    {"fid_left_wall", FID, 800, -1, 950, 500},
     {"hox_facing_the_near_wall", HOX, 15200, 1, 15050, 15499},
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fighters/fid/fid.h"
 #include "fighters/gak/gak.h"
 #include "support/fighter_rig.h"
 
@@ -30,6 +31,15 @@ const GaugeGuardFighter FIGHTERS[] = {
       [](Fighter* f, ActionBlock* a) { GakGaugeGuardCrouchAction(&g_battle, f, a); },
       [](Fighter* f, ActionBlock* a) { GakGaugeGuardAirAction(&g_battle, f, a); }},
      {GakGaugeGuardStandStunAction, GakGaugeGuardCrouchStunAction, GakGaugeGuardAirStunAction}},
+    // fid shows one picture per action
+    {"fid",
+     FID,
+     &FID_GAUGE_GUARD,
+     {FidGaugeGuardStandReaction, FidGaugeGuardCrouchReaction, FidGaugeGuardAirReaction},
+     {[](Fighter* f, ActionBlock* a) { FidGaugeGuardStandAction(&g_battle, f, a); },
+      [](Fighter* f, ActionBlock* a) { FidGaugeGuardCrouchAction(&g_battle, f, a); },
+      [](Fighter* f, ActionBlock* a) { FidGaugeGuardAirAction(&g_battle, f, a); }},
+     {FidGaugeGuardStandStunAction, FidGaugeGuardCrouchStunAction, FidGaugeGuardAirStunAction}},
 };
 
 class GaugeGuardTest : public ::testing::TestWithParam<GaugeGuardFighter> {

@@ -15,6 +15,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
@@ -58,6 +59,13 @@ const TimedCase TIMED[] = {
     {"gak_dash_stop", GAK, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"gak_land", GAK, ACT_LAND, 5, ACT_STAND, 1},
     {"gak_jump_start", GAK, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    // fid's two intro scripts last alike
+    {"fid_intro", FID, ACT_INTRO, 195, ACT_STAND, 195},
+    {"fid_turn", FID, ACT_TURN, 5, ACT_STAND, 1},
+    {"fid_crouch_turn", FID, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"fid_crouch_down", FID, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
+    {"fid_stand_up", FID, ACT_STAND_UP, 6, ACT_STAND, 1},
+    {"fid_dash_stop", FID, ACT_DASH_STOP, 8, ACT_STAND, 8},
     // hox advances first: its intro's first step shows a frame less
     {"hox_intro", HOX, ACT_INTRO, 169, ACT_STAND, 169},
     {"hox_turn", HOX, ACT_TURN, 5, ACT_STAND, 1},
@@ -119,6 +127,9 @@ const MoveCase MOVES[] = {
     {"gak_walk_forward", GAK, ACT_WALK_FORWARD, {41, 41, 41}},
     {"gak_walk_back", GAK, ACT_WALK_BACK, {-33, -33, -33}},
     {"gak_dash", GAK, ACT_DASH, {110, 110, 110}},
+    {"fid_walk_forward", FID, ACT_WALK_FORWARD, {49, 49, 49}},
+    {"fid_walk_back", FID, ACT_WALK_BACK, {-33, -33, -33}},
+    {"fid_dash", FID, ACT_DASH, {132, 132, 132}},
     {"hox_walk_forward", HOX, ACT_WALK_FORWARD, {30, 30, 30}},
     {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
     {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
@@ -192,9 +203,10 @@ struct DustCase {
     const char* name;
     int32_t character;
     int32_t action;
-    std::vector<int> dustFrames;  // frames 1 to 20 that raise a cloud
+    std::vector<int> dustFrames;  // frames 1 to `frames` that raise a cloud
     int dustX;                    // the cloud's x from the fighter's, facing right
     int8_t dustDir;
+    int frames = 20;
 };
 
 const DustCase DUST[] = {
@@ -203,6 +215,8 @@ const DustCase DUST[] = {
     {"nav_dash", NAV, ACT_DASH, {10, 20}, -640, 1},
     // gak raises one cloud a dash
     {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
+    // fid's images count 0 to 23, then 6 to 23 again: a cloud at 0, 10 and 20 of each pass
+    {"fid_dash", FID, ACT_DASH, {1, 11, 21, 29, 39, 47, 57}, -640, 1, 60},
     {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
     {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
 };
@@ -213,7 +227,7 @@ TEST_P(RunDustTest, RaisesDustOnItsFrames) {
     const DustCase& c = GetParam();
     Fighter* f = StartOn(c.character, c.action);
     std::vector<int> dustFrames;
-    for (int frame = 1; frame <= 20; ++frame) {
+    for (int frame = 1; frame <= c.frames; ++frame) {
         const uint8_t before = effectRingIndex;
         const int16_t x = f->x;
         RunActionFrame();
@@ -243,6 +257,7 @@ const PostureCase POSTURES[] = {
     {"dov_turn", DOV, ACT_TURN, 0},
     {"nav_stand_up_stands", NAV, ACT_STAND_UP, 0},
     {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
+    {"fid_stand_up_stands", FID, ACT_STAND_UP, 0},
     {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
     {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
     {"yol_stand_up_stands", YOL, ACT_STAND_UP, 0},
@@ -287,6 +302,8 @@ const WinCase WINS[] = {
      1,
      true},
     {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
+    {"fid_high_life", FID, 7501, {43, 43, 43, 43, 43, 276, 276}, 281},
+    {"fid_low_life", FID, 7500, {267, 267, 267, 267, 267, 268, 268}, 275},
     // advancing first, the first picture shows 9 frames
     {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
 };
@@ -413,6 +430,19 @@ constexpr int32_t KUB = 0;
 const IntroVoiceCase INTRO_VOICES[] = {
     {"gak_against_kub", GAK, KUB, 156, 2, 2},
     {"gak_against_dov", GAK, DOV, 156, 0, 1},
+    // fid: script A (voice 2 at its step 1, frame 161) against kub, jem, hox, gak and bex, script
+    // B (a voice of two at frame 131) against the others, fid itself included
+    {"fid_against_kub", FID, KUB, 161, 2, 2},
+    {"fid_against_jem", FID, 2, 161, 2, 2},
+    {"fid_against_hox", FID, 6, 161, 2, 2},
+    {"fid_against_gak", FID, GAK, 161, 2, 2},
+    {"fid_against_bex", FID, 9, 161, 2, 2},
+    {"fid_against_dov", FID, DOV, 131, 0, 1},
+    {"fid_against_wox", FID, 3, 131, 0, 1},
+    {"fid_against_nav", FID, 4, 131, 0, 1},
+    {"fid_against_pim", FID, 5, 131, 0, 1},
+    {"fid_against_fid", FID, FID, 131, 0, 1},
+    {"fid_against_yol", FID, 11, 131, 0, 1},
 };
 
 class IntroVoiceTest : public ::testing::TestWithParam<IntroVoiceCase> {};

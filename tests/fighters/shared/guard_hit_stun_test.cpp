@@ -14,6 +14,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
@@ -66,6 +67,15 @@ const GuardStunCase GUARD_STUNS[] = {
      {66, 66, 66, 66, 66, 67, 67, 67, 67, 75, 75, 75, 75, 75, 76, 76, 76, 76},
      ACT_CROUCH},
     {"gak_short", GAK, -100, 0, {66, 66, 67, 68, 68, 69}, ACT_STAND},
+    // fid holds one pose
+    {"fid_standing", FID, 400, 0, std::vector<int32_t>(18, 53), ACT_STAND},
+    {"fid_swapped_down",
+     FID,
+     400,
+     10,
+     {53, 53, 53, 53, 53, 53, 53, 53, 53, 55, 55, 55, 55, 55, 55, 55, 55, 55},
+     ACT_CROUCH},
+    {"fid_short", FID, -100, 0, std::vector<int32_t>(6, 53), ACT_STAND},
     // hox's stun poses are fixed
     {"hox_standing", HOX, 400, 0, std::vector<int32_t>(18, 40), ACT_STAND},
     {"hox_swapped_down",
@@ -126,6 +136,11 @@ const HitStunCase HIT_STUNS[] = {
     {"gak_standing", GAK, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
     {"gak_crush", GAK, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
     {"gak_pulled", GAK, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
+    // fid counts as gak does
+    {"fid_standing", FID, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
+    {"fid_crouching", FID, EVT_HIT_0 + 2, 400, 19, {8, 13}, ACT_CROUCH},
+    {"fid_crush", FID, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
+    {"fid_pulled", FID, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
     // hox counts first too, in locals[0]
     {"hox_standing", HOX, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
     {"hox_crouching", HOX, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH},
@@ -164,11 +179,11 @@ struct AirGuardCase {
 
 // hox's and yol's air guard stuns keep slot 20 closed, and so do their reactions; yol gets its
 // two air dashes back.
-const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83, 1},
-                                   {"nav", NAV, {1, 0, 1, 1}, -83, 1},
-                                   {"gak", GAK, {1, 1, 1, 1}, -83, 1},
-                                   {"hox", HOX, {1, 0, 1, 1}, -67, 0},
-                                   {"yol", YOL, {1, 2, 1, 1}, -83, 0}};
+const AirGuardCase AIR_GUARDS[] = {
+    {"dov", DOV, {1, 1, 1, 1}, -83, 1}, {"nav", NAV, {1, 0, 1, 1}, -83, 1},
+    {"gak", GAK, {1, 1, 1, 1}, -83, 1}, {"hox", HOX, {1, 0, 1, 1}, -67, 0},
+    {"fid", FID, {1, 1, 1, 1}, -83, 1}, {"yol", YOL, {1, 2, 1, 1}, -83, 0},
+};
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
 

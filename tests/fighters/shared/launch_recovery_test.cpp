@@ -16,6 +16,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 
 struct RecoveryCase {
@@ -197,11 +198,10 @@ struct KnockdownCase {
 
 // nav counts its get-up's frames before the test: 7 + 8; hox gets up in phases of 4 and 5
 // frames, counting before the test.
-const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24},
-                                    {"nav", NAV, 20, 25, 15},
-                                    {"gak", GAK, 20, 25, 10},
-                                    {"hox", HOX, 25, 30, 9},
-                                    {"yol", YOL, 20, 25, 9}};
+const KnockdownCase KNOCKDOWNS[] = {
+    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"gak", GAK, 20, 25, 10},
+    {"hox", HOX, 25, 30, 9},  {"fid", FID, 20, 25, 15}, {"yol", YOL, 20, 25, 9},
+};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
