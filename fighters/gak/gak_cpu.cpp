@@ -93,7 +93,8 @@ constexpr CpuTable GAK_CPU = {
             {{{Opp(ACT_LAUNCHED), P(10)}},
              [](const CpuView& v) { Force(v, GaugeAtLeast(v, 1000) && CpuChance(2) ? 11 : 13); }},
             {{{Own(ACT_AIRBORNE), P(10)}}, [](const CpuView& v) { Tap(v, CPU_A); }},
-            {{{Own(ACT_AIR_DASH_FALL), P(10)}}, [](const CpuView& v) { Tap(v, CPU_B); }},
+            // After an air dash: gak's dash falls in the airborne state, never in 26.
+            {{{AirDashFall(), P(10)}}, [](const CpuView& v) { Tap(v, CPU_B); }},
             {{{P(15)}}, NearWander},
         },
     // The guard rule draws its chance before it looks at the opponent.

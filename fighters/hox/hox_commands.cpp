@@ -6,55 +6,36 @@
 
 namespace {
 
-struct SpecialRow {
-    int32_t row;
-    int32_t action;
-};
 // On the ground, tried in this order: 623, 236, 214, each with A, B or C.
-constexpr SpecialRow GROUND_SPECIALS[] = {
+constexpr RowAction GROUND_SPECIALS[] = {
     {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY},
     {ROWS_236.a, ACT_SPECIAL1_LIGHT}, {ROWS_236.b, ACT_SPECIAL1_HEAVY}, {ROWS_236.c, ACT_SPECIAL1_HEAVY},
     {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY},
 };
 // In the air, the spins alone.
-constexpr SpecialRow AIR_SPECIALS[] = {
+constexpr RowAction AIR_SPECIALS[] = {
     {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY}};
 // The C versions with gauge; a row whose move already runs is skipped.
-constexpr SpecialRow GAUGE_SPECIALS[] = {
+constexpr RowAction GAUGE_SPECIALS[] = {
     {ROWS_623.c, ACT_SPECIAL2_GAUGE}, {ROWS_236.c, ACT_SPECIAL1_GAUGE}, {ROWS_214.c, ACT_SPECIAL3_GAUGE}};
-constexpr SpecialRow AIR_GAUGE_SPECIALS[] = {{ROWS_214.c, ACT_SPECIAL3_GAUGE}};
-
-// Air specials only this high above the floor (y grows downward), with the air special's stock.
-constexpr int16_t AIR_SPECIAL_LINE = 7280;
-bool AirSpecialAllowed(Fighter* fighter) {
-    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
-}
-
-template <std::size_t N>
-void ProposeFirst(Fighter* fighter, CommandProposal* proposal, const SpecialRow (&rows)[N], int32_t flags,
-                  bool skipRunning) {
-    for (const SpecialRow& special : rows) {
-        if (skipRunning && InAction(fighter, special.action)) continue;
-        if (ProposeByRow(fighter, proposal, special.row, special.action, flags)) return;
-    }
-}
+constexpr RowAction AIR_GAUGE_SPECIALS[] = {{ROWS_214.c, ACT_SPECIAL3_GAUGE}};
 
 }  // namespace
 
 void HoxSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {
-        ProposeFirst(fighter, proposal, GROUND_SPECIALS, PROPOSE_CARRYING, false);
+        ProposeFirstRow(fighter, proposal, GROUND_SPECIALS, PROPOSE_CARRYING, false);
     } else if (AirSpecialAllowed(fighter)) {
-        ProposeFirst(fighter, proposal, AIR_SPECIALS, PROPOSE_CLEARING, false);
+        ProposeFirstRow(fighter, proposal, AIR_SPECIALS, PROPOSE_CLEARING, false);
     }
 }
 
 void HoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < HOX_GAUGE_SPECIAL_COST) return;
     if (fighter->airborne == 0) {
-        ProposeFirst(fighter, proposal, GAUGE_SPECIALS, PROPOSE_CARRYING, true);
+        ProposeFirstRow(fighter, proposal, GAUGE_SPECIALS, PROPOSE_CARRYING, true);
     } else if (AirSpecialAllowed(fighter)) {
-        ProposeFirst(fighter, proposal, AIR_GAUGE_SPECIALS, PROPOSE_CLEARING, true);
+        ProposeFirstRow(fighter, proposal, AIR_GAUGE_SPECIALS, PROPOSE_CLEARING, true);
     }
 }
 

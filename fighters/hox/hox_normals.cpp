@@ -53,7 +53,7 @@ const FrameScript HOX_THROW = MakeScript(THROW);
 namespace {
 
 // The flurries strike on the first frame of steps 1, 3, 4, 6, 7, 9, 10 and 12.
-constexpr FixedList<ActiveSteps, 5> Flurry(int32_t flags) {
+constexpr FixedList<ActiveSteps, 6> Flurry(int32_t flags) {
     return {{1, 1, flags}, {3, 4, flags}, {6, 7, flags}, {9, 10, flags}, {12, 12, flags}};
 }
 

@@ -9,6 +9,7 @@
 #include "fighters/shared/attack.h"
 #include "fighters/shared/family_reactions.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/gauge_moves.h"
 #include "fighters/shared/ground_movement.h"
 #include "fighters/shared/guard_hit_stun.h"
 #include "fighters/shared/input_checks.h"
@@ -21,6 +22,7 @@ struct NormalMove;
 enum NavForm : uint8_t { NAV_ITEM_IN_HAND = 0, NAV_ITEM_AWAY = 1 };
 constexpr int NAV_ITEM_X_BYTE = 2;
 constexpr int NAV_ITEM_Y_BYTE = 4;
+constexpr int NAV_MASH_BYTE = 6;  // C presses counted during the super
 
 inline NavForm NavFormOf(const Fighter* fighter) {
     return FormOf(fighter, true) == 1 ? NAV_ITEM_AWAY : NAV_ITEM_IN_HAND;
@@ -53,6 +55,15 @@ void NavKnockOutDrop(BattleRecord* battle, Fighter* fighter);
 // Objects 38 and 39.
 void NavDroppedItem(Fighter* owner, BattleObject* object);
 void NavLyingItem(Fighter* owner, BattleObject* object);
+// Objects 34-37: the thrown and tossed item in flight.
+void NavFlyingItem(Fighter* owner, BattleObject* object);
+// Throws the item: object `kind` at (x, y), flags 7; nav's form becomes 1 only when the object
+// could be made. Returns whether it was.
+bool NavThrowItem(Fighter* fighter, int32_t kind, uint8_t exemptFrames, int16_t x, int16_t y);
+// Objects 40-42: the healing figure appearing, present, fading.
+void NavFigureAppearing(Fighter* owner, BattleObject* object);
+void NavFigurePresent(Fighter* owner, BattleObject* object);
+void NavFigureFading(Fighter* owner, BattleObject* object);
 
 // Nav's tables of the shared designs, one per form; it advances its scripts first.
 extern const FamilyFighter NAV_FAMILY;
@@ -114,6 +125,10 @@ void NavThrowClashReaction(Fighter* fighter);
 void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal);
+void NavDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void NavSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void NavGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void NavSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
 // ---- normals, the dive and the throw ---------------------------------------------------------------
 void NavStandAAction(Fighter* fighter, ActionBlock* action);
@@ -135,9 +150,29 @@ const NormalMove* NavNormalFor(int32_t action, NavForm form);
 // The air normals' landing, in the picture of the form.
 void NavLandFromAir(Fighter* fighter);
 
-// ---- bursts ------------------------------------------------------------------------------------------
+// ---- specials, the super, the bursts and the D special ---------------------------------------------
+void NavSpecial1LightAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial2LightAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial3LightAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+void NavSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+void NavSuperAction(Fighter* fighter, ActionBlock* action);
+void NavGrab44Reaction(Fighter* fighter);
+void NavGrab51Reaction(Fighter* fighter);
 void NavBurstAction(Fighter* fighter, ActionBlock* action);
 void NavBurstAirAction(Fighter* fighter, ActionBlock* action);
+void NavDSpecialAction(Fighter* fighter, ActionBlock* action);
+void NavDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+
+// The reversal notice of nav's specials and super, also after its guard cancels (49-51).
+void NavReversalNotice(Fighter* fighter, const ActionBlock* action);
+// The flash of the gauge specials: 1000 gauge, the cut-in, 60 frames of freeze, effect 76
+// `ahead` and `height` from nav, sound 56 and notice 5.
+void NavGaugeFlash(Fighter* fighter, int16_t ahead, int16_t height);
 
 // Nav's cut-in, of its gauge specials and super.
 constexpr int32_t NAV_CUT_IN = 6;

@@ -48,10 +48,17 @@ void NavCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
             CmdDashC(fighter, proposal);
             break;
         case CMD_D_SPECIAL:
+            NavDSpecialCommand(fighter, proposal);
+            break;
         case CMD_SPECIAL:
+            NavSpecialCommand(fighter, proposal);
+            break;
         case CMD_GAUGE_SPECIAL:
+            NavGaugeSpecialCommand(fighter, proposal);
+            break;
         case CMD_SUPER:
-            break;  // the specials, the super and the D special come with their routines
+            NavSuperCommand(fighter, proposal);
+            break;
         case CMD_BURST:
             CmdGaugeMove(battle, fighter, proposal);
             break;
@@ -88,6 +95,12 @@ void NavEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
             break;
         case EVT_THROW_CLASH:
             NavThrowClashReaction(fighter);
+            break;
+        case EVT_GRAB_44:
+            NavGrab44Reaction(fighter);
+            break;
+        case EVT_GRAB_51:
+            NavGrab51Reaction(fighter);
             break;
         default:
             FatalCheck(1);
@@ -262,11 +275,47 @@ void NavActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_THROW:
             NavThrowAction(fighter, a);
             break;
+        case ACT_SPECIAL1_LIGHT:
+            NavSpecial1LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_HEAVY:
+            NavSpecial1HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_GAUGE:
+            NavSpecial1GaugeAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_LIGHT:
+            NavSpecial2LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_HEAVY:
+            NavSpecial2HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_GAUGE:
+            NavSpecial2GaugeAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_LIGHT:
+            NavSpecial3LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_HEAVY:
+            NavSpecial3HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_GAUGE:
+            NavSpecial3GaugeAction(fighter, a);
+            break;
+        case ACT_SUPER:
+            NavSuperAction(fighter, a);
+            break;
         case ACT_BURST:
             NavBurstAction(fighter, a);
             break;
         case ACT_BURST_AIR:
             NavBurstAirAction(fighter, a);
+            break;
+        case ACT_D_SPECIAL:
+            NavDSpecialAction(fighter, a);
+            break;
+        case ACT_D_SPECIAL_FOLLOW:
+            NavDSpecialFollowAction(fighter, a);
             break;
         case ACT_WIN_POSE:
             NavWinPoseAction(fighter, a);
@@ -301,11 +350,26 @@ void NavActionRunHook(BattleRecord* battle, Fighter* fighter) {
 
 void NavObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     switch (object->action) {
+        case NAV_ITEM_THROWN_LIGHT:
+        case NAV_ITEM_THROWN_HEAVY:
+        case NAV_ITEM_THROWN_GAUGE:
+        case NAV_ITEM_TOSSED:
+            NavFlyingItem(owner, object);
+            break;
         case NAV_ITEM_DROPPED:
             NavDroppedItem(owner, object);
             break;
         case NAV_ITEM_LYING:
             NavLyingItem(owner, object);
+            break;
+        case NAV_FIGURE_APPEARING:
+            NavFigureAppearing(owner, object);
+            break;
+        case NAV_FIGURE_PRESENT:
+            NavFigurePresent(owner, object);
+            break;
+        case NAV_FIGURE_FADING:
+            NavFigureFading(owner, object);
             break;
 
         default:

@@ -122,3 +122,12 @@ void ProposeThrowEscape(const Fighter* fighter, CommandProposal* proposal) {
         ProposeA(proposal, ACT_THROW_ESCAPE, PROPOSE_SPECIAL);
     }
 }
+
+bool ProposeFirstRow(Fighter* fighter, CommandProposal* proposal, std::span<const RowAction> rows,
+                     int32_t flags, bool skipRunning) {
+    for (const RowAction& row : rows) {
+        if (skipRunning && InAction(fighter, row.action)) continue;
+        if (ProposeByRow(fighter, proposal, row.row, row.action, flags)) return true;
+    }
+    return false;
+}

@@ -2,6 +2,8 @@
 // of command_rows.h: the usual tests of a check.
 #pragma once
 
+#include <span>
+
 #include "fighters/shared/command_rows.h"
 #include "fighters/shared/frame_script.h"
 #include "fighters/shared/input_checks.h"
@@ -59,3 +61,13 @@ void ProposeAirJumpOrGuard(Fighter* fighter, CommandProposal* proposal, bool hig
 void ProposeLaunchRecovery(Fighter* fighter, CommandProposal* proposal);
 // A held victim's throw escape: forward or back with C pressed, neither up nor down held.
 void ProposeThrowEscape(const Fighter* fighter, CommandProposal* proposal);
+
+// A command row and the action it proposes.
+struct RowAction {
+    int32_t row;
+    int32_t action;
+};
+// The first ready row of `rows`, tried in order, proposes its action (and is consumed); a row whose
+// action already runs is passed over when `skipRunning`. True when one did.
+bool ProposeFirstRow(Fighter* fighter, CommandProposal* proposal, std::span<const RowAction> rows,
+                     int32_t flags, bool skipRunning = false);

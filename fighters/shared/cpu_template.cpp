@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "fighters/shared/air_movement.h"
 #include "fighters/shared/frame_script.h"
 
 namespace {
@@ -46,6 +47,9 @@ bool TermHolds(const CpuView& view, const CpuTest& test) {
             return view.distance < test.value;
         case TEST_HEIGHT_BELOW:
             return std::abs(view.fighter->y - view.opponent->y) < test.value;
+        case TEST_AIR_DASH_FALL:
+            return view.own == ACT_AIRBORNE && (view.fighter->action.variant == VARIANT_AIR_DASH_FORWARD ||
+                                                view.fighter->action.variant == VARIANT_AIR_DASH_BACK);
         case TEST_OPPONENT_HIGHER:
             return view.opponent->y < view.fighter->y;
     }

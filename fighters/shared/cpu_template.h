@@ -29,6 +29,7 @@ enum CpuTestKind : uint8_t {
     TEST_GAUGE,            // super gauge of value or more
     TEST_DISTANCE_BELOW,   // distance below value
     TEST_HEIGHT_BELOW,     // |y - opponent y| below value
+    TEST_AIR_DASH_FALL,    // falling from an air dash: airborne in an air dash's variant
     TEST_OPPONENT_HIGHER,  // the opponent higher up than the fighter (a smaller y)
 };
 struct CpuTest {
@@ -64,6 +65,12 @@ constexpr CpuTest HeightBelow(int32_t value) {
 }
 constexpr CpuTest OpponentHigher() {
     return {TEST_OPPONENT_HIGHER};
+}
+// The later fighters but yol never run the engine's air-dash fall (26): their air dash hands over
+// at once to the airborne state in the variant of the dash (5 forward, 6 back), which falls from
+// there. A rule on "own 26" is written with this term.
+constexpr CpuTest AirDashFall() {
+    return {TEST_AIR_DASH_FALL};
 }
 
 using CpuTerms = FixedList<CpuTest, 4>;

@@ -52,6 +52,45 @@ constexpr std::array<ScriptStep, N> CountingSteps(uint16_t frames, uint16_t spri
     return steps;
 }
 
+// A run of ids from the first to the last, in order ("sprites 253-262").
+struct IdRun {
+    uint16_t first;
+    uint16_t last;
+};
+// `count` steps of `frames` frames ("5 seven times").
+struct FrameRun {
+    int count;
+    uint16_t frames;
+};
+// N frame counts from their runs.
+template <std::size_t N>
+constexpr std::array<uint16_t, N> FrameRuns(std::initializer_list<FrameRun> runs) {
+    std::array<uint16_t, N> frames{};
+    std::size_t i = 0;
+    for (FrameRun run : runs) {
+        for (int k = 0; k < run.count && i < N; ++k) frames[i++] = run.frames;
+    }
+    return frames;
+}
+// N steps of the given frames whose sprites and box sets are listed as runs of ids, as the tables
+// of the moves write them ("sprites 158-170, 165-170, 165, 166, 171").
+template <std::size_t N>
+constexpr std::array<ScriptStep, N> StepsFromRuns(const std::array<uint16_t, N>& frames,
+                                                  std::initializer_list<IdRun> sprites,
+                                                  std::initializer_list<IdRun> boxes) {
+    std::array<ScriptStep, N> steps{};
+    for (std::size_t i = 0; i < N; ++i) steps[i].frames = frames[i];
+    std::size_t i = 0;
+    for (IdRun run : sprites) {
+        for (int id = run.first; id <= run.last && i < N; ++id) steps[i++].sprite = static_cast<uint16_t>(id);
+    }
+    i = 0;
+    for (IdRun run : boxes) {
+        for (int id = run.first; id <= run.last && i < N; ++id) steps[i++].box = static_cast<uint16_t>(id);
+    }
+    return steps;
+}
+
 // N steps of `frames` frames each whose sprites and box sets count up together from the first.
 // Steps whose sprite and box-set ids count up from the first ones, each with its own duration.
 template <std::size_t N>

@@ -21,8 +21,8 @@ struct FreezeTimes {
 };
 
 // The flash of a gauge move or a super: spends the gauge (none when the cost is 0), starts the
-// fighter's cut-in, freezes both fighters, shows the flash effect above the fighter, plays its
-// sound and pushes the notice (none when it is -1).
+// fighter's cut-in, freezes both fighters, shows the flash effect `height` above the fighter (and
+// `ahead` of it), plays its sound and pushes the notice (none when it is -1).
 struct GaugeFlash {
     uint16_t cost;
     FreezeTimes freeze;

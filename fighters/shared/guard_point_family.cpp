@@ -82,3 +82,7 @@ void GuardPointFamilyStart(ActionBlock* action) {
     }
     SetCommonStartVariant(action);
 }
+
+bool AirSpecialAllowed(Fighter* fighter) {
+    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
+}

@@ -20,3 +20,8 @@ void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 // The start hooks of hox, bex and yol: the common variants, and FatalCheck for an id none of them requests
 // as A.
 void GuardPointFamilyStart(ActionBlock* action);
+
+// The air specials of hox and bex: only in the air, this high above the floor (y grows downward),
+// with the air special's stock.
+constexpr int16_t AIR_SPECIAL_LINE = 7280;
+bool AirSpecialAllowed(Fighter* fighter);

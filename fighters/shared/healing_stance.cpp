@@ -17,8 +17,9 @@ void DSpecialAction(Fighter* fighter, ActionBlock* action, const HealingStance& 
     int32_t& tick = fighter->knockbackX;
     int32_t& step = fighter->knockbackY;
     int32_t& frame = fighter->reactionFrames;
+    const int32_t voiceStep = stance.voiceStep >= 0 ? stance.voiceStep : stance.healFirstStep;
+    if (step == voiceStep && tick == 0) RequestVoiceRoll(fighter, stance.voice);
     if (step == stance.healFirstStep && tick == 0) {
-        RequestVoiceRoll(fighter, stance.voice);
         SpawnEffect(HEALING_EFFECT, fighter->facing, fighter->x, Above(fighter, EFFECT_HEIGHT));
         PlayBattleSound(HEALING_SOUND);
     }

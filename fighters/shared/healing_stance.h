@@ -9,7 +9,8 @@ struct HealingStance {
     // 117's script; 118's, whose first steps show 117's and whose last is its own recovery.
     FrameScript stance;
     FrameScript follow;
-    // Life recovered on every frame of these steps of 117, and the voice on the first of them.
+    // Life recovered on every frame of these steps of 117, and the voice on the first of them
+    // (or at the start of voiceStep when that is set).
     int8_t healFirstStep;
     int8_t healLastStep;
     uint16_t healPerFrame;
@@ -20,6 +21,7 @@ struct HealingStance {
     int16_t againLastFrame;
     // Whether the frames between clear the window (every open count ended) or declare it closed.
     bool clearsWindow;
+    int8_t voiceStep = -1;
 };
 
 // 117 and 118 keep their place in the reaction block, which a request B keeps: the tick in

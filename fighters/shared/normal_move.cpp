@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int32_t VOICE_PRIORITY = 2;
-
 bool HasOneShotMotion(const NormalMove& move) {
     for (const NormalMotion& m : move.motion) {
         if (m.kind == MOVE_SLIDE || m.kind == MOVE_HOP) return true;
@@ -15,6 +13,7 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     const int32_t step = action->step;
     const bool first = step == 0 && action->tick == 0;
     if (first || (move.gaugeThroughStep0 && step == 0)) AddSuperGauge(fighter, move.gauge);
+    if (first && move.afterimage != 0) SetAfterimage(fighter, move.afterimage, 255);
     if (action->tick == 0) {
         for (const NormalHit& hit : move.hits) {
             if (hit.step == step) DeclareAttack(fighter, hit.attack);
@@ -22,7 +21,7 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
     }
     const NormalVoice& voice = move.voice;
     if (voice.step == step && voice.tick == action->tick) {
-        RequestVoiceRoll(fighter, {.priority = VOICE_PRIORITY,
+        RequestVoiceRoll(fighter, {.priority = voice.priority,
                                    .first = voice.first,
                                    .choices = voice.choices,
                                    .percent = voice.percent});
@@ -105,6 +104,10 @@ void DeclarePosture(Fighter* fighter, const ActionBlock* action, const NormalMov
     }
 }
 
+bool Within(const ActionBlock* action, UpTo upTo) {
+    return action->step < upTo.step || (action->step == upTo.step && action->tick <= upTo.tick);
+}
+
 void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMove& move) {
     const int16_t counterHit = action->step < move.counterHitBelow ? 1 : 0;
     bool air =
@@ -113,11 +116,9 @@ void DeclareDefence(Fighter* fighter, const ActionBlock* action, const NormalMov
         const int32_t kind = fighter->motion.kind;
         air = kind == MOTION_BALLISTIC || kind == MOTION_BALLISTIC_PUSH;
     }
-    if (air) {
-        SetDefense(fighter, 0, 1, 0, counterHit, 0, 0);
-    } else {
-        SetDefense(fighter, 0, 0, 1, counterHit, 0, 0);
-    }
+    const uint16_t strike = Within(action, move.strikeInvulnerable) ? 1 : 0;
+    const uint16_t ground = air || Within(action, move.throwInvulnerable) ? 1 : 0;
+    SetDefense(fighter, strike, ground, air ? 0 : 1, counterHit, 0, 0);
 }
 
 int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
@@ -145,6 +146,7 @@ void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, c
         return;
     }
     if (move.endVariant >= 0) action->variant = move.endVariant;
+    if (move.afterimage != 0) SetAfterimage(fighter, 0, 255);
     if (move.end == ACT_AIRBORNE) {
         SetCancelWindow(&fighter->cancelWindow, style.airWindow);
         const bool dashFall = style.airDashFalls && fighter->motion.kind == MOTION_DASH_FALL;

@@ -29,13 +29,20 @@ struct ActiveSteps {
     bool firstTickOnly = false;
 };
 
-// The voice on tick `tick` of `step`, at priority 2: `first` + rand mod `choices` (no draw for
-// one choice); percent 0 is none.
+// The voice on tick `tick` of `step`, at a priority (2 unless said): `first` + rand mod `choices`
+// (no draw for one choice); percent 0 is none.
 struct NormalVoice {
     int32_t first = 0;
     int32_t choices = 1;
     uint16_t percent = 0;
     int8_t step = 0;
+    int8_t tick = 0;
+    int32_t priority = 2;
+};
+
+// A window from the move's first frame through tick `tick` of step `step` (step -1: none).
+struct UpTo {
+    int8_t step = -1;
     int8_t tick = 0;
 };
 
@@ -127,11 +134,11 @@ struct NormalMove {
     uint16_t gauge = 0;              // AddSuperGauge on the first frame
     bool gaugeThroughStep0 = false;  // ... and on every later frame of step 0
     FixedList<NormalHit, 8> hits{};
-    FixedList<ActiveSteps, 5> active{};
+    FixedList<ActiveSteps, 6> active{};
     bool strikesOnFirstTick = false;  // the active steps strike on their tick 0 only (flurries)
     int8_t counterHitBelow = 0;       // counter-hit state while the step is below this
     NormalVoice voice{};
-    FixedList<StepSound, 3> sounds{};
+    FixedList<StepSound, 6> sounds{};
     FixedList<TickPicture, 2> tickPictures{};
     FixedList<StepEffect, 2> effects{};
     FixedList<NormalMotion, 3> motion{};
@@ -139,6 +146,10 @@ struct NormalMove {
     int8_t crouchStep = -1;                // NORMAL_HOPPING: the step shown crouching once landed
     std::optional<StepSpan> unpushable{};  // steps in which bodies pass through each other
     NormalDefence defence = DEFENCE_BY_POSTURE;
+    // Strike and ground-throw invulnerability from the first frame on.
+    UpTo strikeInvulnerable{};
+    UpTo throwInvulnerable{};
+    int32_t afterimage = 0;          // the trail of the first frame, switched off on the last tick
     ThrowReach throwReach{};         // tried on the first frame only
     std::optional<Stocks> stocks{};  // SetStocks on tick 0 of stocksStep (the first frame)
     int8_t stocksStep = 0;

@@ -1,5 +1,5 @@
-// Nav's own command checks (slots 0, 1 and 8): what each proposes for the keys, rows, height,
-// form and running action of a frame.
+// Nav's own command checks (slots 0, 1, 8 and 15 to 18): what each proposes for the keys, rows,
+// height, form, gauge, item place and running action of a frame.
 #include <gtest/gtest.h>
 
 #include "fighters/nav/nav_test.h"
@@ -23,6 +23,9 @@ struct CommandCase {
     int keptRow = -1;      // a row left ready
     bool threatened = false;
     uint8_t stocks[4] = {1, 0, 1, 1};
+    uint16_t gauge = 0;
+    int16_t itemDx = 0;  // the item's place from nav's, with the item away
+    int16_t itemDy = 0;
 };
 
 constexpr int16_t FLOOR = STAGE_FLOOR;
@@ -74,6 +77,55 @@ const CommandCase CASES[] = {
     {"dive low", CMD_EXTRA_1, LOW, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {KEY_DOWN}, {KEY_C}, {}, 0, 0, 0},
     {"dive with the item away", CMD_EXTRA_1, HIGH, NAV_ITEM_AWAY, ACT_AIRBORNE, {KEY_DOWN}, {KEY_C}, {}, 0, 0, 0},
     {"dive down-forward", CMD_EXTRA_1, HIGH, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {KEY_DOWN, KEY_RIGHT}, {KEY_C}, {}, 0, 0, 0},
+    // slot 15: the summon, its dismissal, the pick-up near the item
+    {"summon", CMD_D_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {}, {KEY_D}, {}, 117, 0, 11},
+    {"dismissal", CMD_D_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_D_SPECIAL, {}, {KEY_D}, {}, 0, 118, 3},
+    {"D with a direction", CMD_D_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {KEY_LEFT}, {KEY_D}, {}, 0, 0, 0},
+    {"pick-up", CMD_D_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {KEY_D}, {}, 117, 0, 11, -1, -1, false,
+     {1, 0, 1, 1}, 0, 679, -319},
+    {"pick-up during the pick-up", CMD_D_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_D_SPECIAL, {}, {KEY_D}, {}, 117, 0, 11,
+     -1, -1, false, {1, 0, 1, 1}, 0, -679, 1},
+    {"item too far", CMD_D_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {KEY_D}, {}, 0, 0, 0, -1, -1, false,
+     {1, 0, 1, 1}, 0, 680, 0},
+    {"item too high", CMD_D_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {KEY_D}, {}, 0, 0, 0, -1, -1, false,
+     {1, 0, 1, 1}, 0, 0, -320},
+    // slot 16
+    {"623 A", CMD_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {}, {}, {13}, 95, 0, 13, 13},
+    {"623 C away", CMD_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {15}, 97, 0, 13, 15},
+    {"236 A away", CMD_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {6}, 0, 0, 0, -1, 6},
+    {"236 A away with 623 A", CMD_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {6, 13}, 95, 0, 13, 13, 6},
+    {"214 B", CMD_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {}, {}, {10}, 103, 0, 13, 10},
+    {"214 B away", CMD_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {10}, 0, 0, 0},
+    {"236 C at 999", CMD_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {}, {}, {8}, 109, 0, 13, 8, -1, false,
+     {1, 0, 1, 1}, 999},
+    {"236 C during 111 falls to 109", CMD_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_SPECIAL3_GAUGE, {}, {}, {8}, 109, 0,
+     13, 8, -1, false, {1, 0, 1, 1}, 1000},
+    {"air 236 B", CMD_SPECIAL, 7279, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {7}, 109, 0, 9, 7},
+    {"air 236 B low", CMD_SPECIAL, 7280, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {7}, 0, 0, 0},
+    {"air 236 B without the stock", CMD_SPECIAL, HIGH, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {7}, 0, 0, 0, -1, -1,
+     false, {1, 0, 1, 0}},
+    {"air 623 A", CMD_SPECIAL, HIGH, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {13}, 0, 0, 0},
+    // slot 17
+    {"236 C at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {}, {}, {8}, 111, 0, 13, 8, -1, false,
+     {1, 0, 1, 1}, 1000},
+    {"236 C during 111", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_IN_HAND, ACT_SPECIAL3_GAUGE, {}, {}, {8}, 0, 0, 0, -1, 8,
+     false, {1, 0, 1, 1}, 1000},
+    {"623 C away at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {15}, 99, 0, 13, 15, -1,
+     false, {1, 0, 1, 1}, 1000},
+    {"214 C away at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {11}, 0, 0, 0, -1, 11, false,
+     {1, 0, 1, 1}, 1000},
+    {"236 C away at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {8}, 0, 0, 0, -1, 8, false,
+     {1, 0, 1, 1}, 1000},
+    {"236 C and 623 C away at 1000", CMD_GAUGE_SPECIAL, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {8, 15}, 99, 0, 13,
+     15, 8, false, {1, 0, 1, 1}, 1000},
+    {"air 236 C at 1000", CMD_GAUGE_SPECIAL, HIGH, NAV_ITEM_IN_HAND, ACT_AIRBORNE, {}, {}, {8}, 111, 0, 9, 8, -1,
+     false, {1, 0, 1, 1}, 1000},
+    // slot 18
+    {"super", CMD_SUPER, FLOOR, NAV_ITEM_AWAY, ACT_STAND, {}, {}, {50}, 113, 0, 13, 50, -1, false, {1, 0, 1, 1}, 3000},
+    {"super at 2999", CMD_SUPER, FLOOR, NAV_ITEM_IN_HAND, ACT_STAND, {}, {}, {50}, 0, 0, 0, -1, 50, false,
+     {1, 0, 1, 1}, 2999},
+    {"super during the super", CMD_SUPER, FLOOR, NAV_ITEM_IN_HAND, ACT_SUPER, {}, {}, {50}, 0, 0, 0, -1, 50, false,
+     {1, 0, 1, 1}, 3000},
 };
 // clang-format on
 
@@ -90,6 +142,8 @@ TEST_P(NavCommandTest, ProposesAsItsKeysRowsAndFormSay) {
     SetInput(f, c.held, c.pressed);
     for (int row : c.rows) f->commands[row].ready = 1;
     if (c.threatened) g_battle.fighters[1].attack.flags = HITS_MID;
+    f->superGauge = c.gauge;
+    SetNavItemPosition(f, static_cast<int16_t>(f->x + c.itemDx), static_cast<int16_t>(f->y + c.itemDy));
     CommandProposal proposal{};
     switch (c.slot) {
         case CMD_MOVE:
@@ -98,8 +152,20 @@ TEST_P(NavCommandTest, ProposesAsItsKeysRowsAndFormSay) {
         case CMD_JUMP:
             NavJumpCommand(&g_battle, f, &proposal);
             break;
-        default:
+        case CMD_EXTRA_1:
             NavAirDownCCommand(f, &proposal);
+            break;
+        case CMD_D_SPECIAL:
+            NavDSpecialCommand(f, &proposal);
+            break;
+        case CMD_SPECIAL:
+            NavSpecialCommand(f, &proposal);
+            break;
+        case CMD_GAUGE_SPECIAL:
+            NavGaugeSpecialCommand(f, &proposal);
+            break;
+        default:
+            NavSuperCommand(f, &proposal);
             break;
     }
     EXPECT_EQ(proposal.actionA, c.actionA);
@@ -115,6 +181,27 @@ TEST_P(NavCommandTest, ProposesAsItsKeysRowsAndFormSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavCommandTest, ::testing::ValuesIn(CASES), CaseName{});
+
+// During the super a C press adds one to the count, which wraps; nothing is proposed.
+TEST(NavSuperCommandTest, CountsCPressesDuringTheSuperAndWraps) {
+    ResetNavs();
+    Fighter* f = &g_battle.fighters[0];
+    f->action.current = ACT_SUPER;
+    f->superGauge = 3000;
+    f->commands[50].ready = 1;
+    f->charVars[NAV_MASH_BYTE] = 254;
+    for (uint8_t expected : {uint8_t{255}, uint8_t{0}, uint8_t{1}}) {
+        SetInput(f, {}, {KEY_C});
+        CommandProposal proposal{};
+        NavSuperCommand(f, &proposal);
+        EXPECT_EQ(f->charVars[NAV_MASH_BYTE], expected);
+        EXPECT_EQ(proposal.flags, 0);
+    }
+    SetInput(f, {KEY_C});  // held, not pressed
+    CommandProposal proposal{};
+    NavSuperCommand(f, &proposal);
+    EXPECT_EQ(f->charVars[NAV_MASH_BYTE], 1);
+}
 
 // The win pose comes first once the round is well decided, whatever else the frame holds.
 TEST(NavMoveCommandTest, OffersTheWinPoseAfterTheRoundIsCredited) {

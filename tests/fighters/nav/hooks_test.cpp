@@ -24,8 +24,10 @@ const ContractCase CASES[] = {
     {EVENT, 39, false},
     {EVENT, 40, true},
     {EVENT, 41, false},
+    {EVENT, 44, true},  // the grabs connect only with the item away
     {EVENT, 45, true},
     {EVENT, 50, true},
+    {EVENT, 51, true},  // as 44
     {EVENT, 52, true},
     {START, 0, true},
     {START, 11, false},
@@ -57,7 +59,9 @@ const ContractCase CASES[] = {
     {RUN, 96, true},
     {RUN, 120, true},
     {OBJECT, 33, true},
+    {OBJECT, 34, true},  // a thrown item flies only with the item away
     {OBJECT, 39, false},
+    {OBJECT, 42, false},
     {OBJECT, 43, true},
     {COMMAND, 9, false},
     {COMMAND, 10, false},

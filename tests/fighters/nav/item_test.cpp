@@ -91,12 +91,7 @@ TEST(NavItemTest, AFullPoolKeepsTheItemInHand) {
 BattleObject* DropAt(Fighter* f, int16_t x, int16_t y, int8_t dir) {
     f->koState = 1;
     SetNavForm(f, NAV_ITEM_AWAY);
-    BattleObject* o = &g_battle.objects[0];
-    o->action = NAV_ITEM_DROPPED;
-    o->owner = 0;
-    o->imageFighter = 0;
-    o->x = x;
-    o->y = y;
+    BattleObject* o = NavObjectAt(NAV_ITEM_DROPPED, x, y);
     o->dir = dir;
     return o;
 }
@@ -165,6 +160,95 @@ TEST(NavItemTest, ThePlaceIsTwoSignedLittleEndianPairs) {
     f->charVars[2] = 255;
     f->charVars[3] = 0;
     EXPECT_EQ(NavItemX(f), 255);
+}
+
+struct FlightCase {
+    const char* name;
+    int32_t kind;
+    int16_t dx;  // a run's move, direction +1
+    int16_t dy;  // the first run's
+    int32_t attackFlags;
+    uint16_t damage;
+};
+
+// The thrown items fly straight; the tossed one rises behind nav and falls, harmless for its
+// first ten runs.
+const FlightCase FLIGHTS[] = {
+    {"light_throw", NAV_ITEM_THROWN_LIGHT, 420, 240, 7, 1600},
+    {"heavy_throw", NAV_ITEM_THROWN_HEAVY, 0, 560, 7, 2000},
+    {"gauge_throw", NAV_ITEM_THROWN_GAUGE, 320, 800, 7, 3500},
+    {"super_toss", NAV_ITEM_TOSSED, -5, -121, 0, 1600},
+};
+
+class NavFlightTest : public ::testing::TestWithParam<FlightCase> {};
+
+TEST_P(NavFlightTest, FliesWritingItsPlaceAndLiesDownBelow7190) {
+    const FlightCase& c = GetParam();
+    ResetNavs(NAV_ITEM_AWAY);
+    Fighter* f = &g_battle.fighters[0];
+    BattleObject* o = NavObjectAt(c.kind, 8000, 3000);
+    NavFlyingItem(f, o);
+    EXPECT_EQ(o->x, 8000 + c.dx);
+    EXPECT_EQ(o->y, 3000 + c.dy);
+    EXPECT_EQ(o->attack.flags, c.attackFlags);
+    EXPECT_EQ(o->attack.damage, c.damage);
+    EXPECT_EQ(NavItemX(f), o->x);
+    EXPECT_EQ(NavItemY(f), o->y);
+    for (int run = 0; run < 400 && o->action == c.kind; ++run) NavFlyingItem(f, o);
+    EXPECT_EQ(o->action, NAV_ITEM_LYING);
+    EXPECT_EQ(o->y, 7600);
+    EXPECT_EQ(NavItemY(f), 7600);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nav, NavFlightTest, ::testing::ValuesIn(FLIGHTS), CaseName{});
+
+// The line is crossed once y is past 7190: an item that comes down to 7190 flies on, one that
+// comes down to 7191 lies at 7600 from that run on, and tells nav so.
+TEST_P(NavFlightTest, LiesDownOnlyOnceItsYIsPast7190) {
+    const FlightCase& c = GetParam();
+    for (const int16_t reached : {int16_t{7190}, int16_t{7191}}) {
+        ResetNavs(NAV_ITEM_AWAY);
+        Fighter* f = &g_battle.fighters[0];
+        BattleObject* o = NavObjectAt(c.kind, 8000, static_cast<int16_t>(reached - c.dy));
+        NavFlyingItem(f, o);
+        const bool lies = reached > 7190;
+        EXPECT_EQ(o->action, lies ? NAV_ITEM_LYING : c.kind) << "reached " << reached;
+        EXPECT_EQ(o->y, lies ? 7600 : 7190);
+        EXPECT_EQ(NavItemY(f), o->y);
+        EXPECT_EQ(NavItemX(f), 8000 + c.dx);
+        EXPECT_FALSE(Failed());
+    }
+}
+
+// The tossed item is caught by the super (the form back to 0): it ends on its next run.
+TEST(NavItemTest, TheTossedItemEndsOnceCaught) {
+    ResetNavs(NAV_ITEM_AWAY);
+    Fighter* f = &g_battle.fighters[0];
+    BattleObject* o = NavObjectAt(NAV_ITEM_TOSSED, 8000, 3000);
+    for (int run = 0; run < 12; ++run) NavFlyingItem(f, o);
+    EXPECT_EQ(o->attack.flags, HITS_ANY_GUARD);
+    SetNavForm(f, NAV_ITEM_IN_HAND);
+    NavFlyingItem(f, o);
+    EXPECT_EQ(o->action, 1);
+    EXPECT_FALSE(Failed());
+}
+
+// Throwing the item sets the form only when the pool takes the object.
+TEST(NavItemTest, AThrowIntoAFullPoolKeepsTheItemInHand) {
+    ResetNavs();
+    Fighter* f = &g_battle.fighters[0];
+    EXPECT_TRUE(NavThrowItem(f, NAV_ITEM_THROWN_LIGHT, 0, 7000, 6000));
+    EXPECT_EQ(NavFormOf(f), NAV_ITEM_AWAY);
+    EXPECT_EQ(g_battle.objects[0].flags, 7u);
+    ResetNavs();
+    for (BattleObject& o : g_battle.objects) {
+        o.action = 50;
+        o.owner = 1;
+    }
+    EXPECT_FALSE(NavThrowItem(f, NAV_ITEM_THROWN_LIGHT, 0, 7000, 6000));
+    EXPECT_EQ(NavFormOf(f), NAV_ITEM_IN_HAND);
+    EXPECT_FALSE(Failed());
 }
 
 }  // namespace

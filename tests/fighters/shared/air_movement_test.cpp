@@ -14,6 +14,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
@@ -32,6 +33,7 @@ const JumpCase JUMPS[] = {{"dov", DOV, 1, -172},
                           {"nav_away", NAV, 1, -216, 0, AWAY},
                           {"gak", GAK, 1, -153},
                           {"hox", HOX, 1, -109, 0},
+                          {"bex", BEX, 1, -143, 0},
                           {"fid", FID, 1, -171, 0},
                           // yol's jump gives it two air dashes
                           {"yol", YOL, 1, -248, 2}};
@@ -85,6 +87,8 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
     // hox's burst row drops
     {"hox_burst_row", HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
+    {"bex_forward", BEX, ACT_AIR_JUMP_FORWARD, 41, -143},
+    {"bex_back", BEX, ACT_AIR_JUMP_BACK, -41, -143},
     {"yol_forward", YOL, ACT_AIR_JUMP_FORWARD, 39, -248},
     {"yol_back", YOL, ACT_AIR_JUMP_BACK, -39, -248},
     // yol's burst row rises faster than its jump
@@ -144,6 +148,14 @@ const BandCase BANDS[] = {
     {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},
     {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
     {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
+    // bex's bands are gak's, its counter 0 in the first frame: the last two alternate from frame 6
+    {"bex_rising_fast", BEX, 0, -70, 1, 79, 64},
+    {"bex_rising", BEX, 0, -69, 1, 80, 65},
+    {"bex_forward_apex", BEX, 1, 9, 1, 93, 78},
+    {"bex_back_falling", BEX, 2, 49, 1, 91, 88},
+    {"bex_falling_fast_first", BEX, 0, 50, 5, 86, 71},
+    {"bex_falling_fast_second", BEX, 0, 50, 6, 87, 72},
+    {"bex_burst_row_is_row_0", BEX, 4, -10, 1, 82, 67},
     {"fid_rising_fast", FID, 0, -70, 1, 25, 16},
     {"fid_rising", FID, 0, -69, 1, 26, 17},
     {"fid_forward_apex", FID, 1, 9, 1, 34, 29},

@@ -9,6 +9,7 @@
 
 #include "app/random.h"
 #include "battle/dispatch.h"
+#include "fighters/shared/air_movement.h"
 #include "fighters/shared/family_test.h"
 
 namespace familytest {
@@ -18,6 +19,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t HOX = 6;
 constexpr int32_t GAK = 7;
+constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
 constexpr uint32_t SEED = 7;
 
@@ -34,6 +36,7 @@ struct CpuCase {
     std::vector<int32_t> forced;
     uint16_t gauge = 0;
     uint32_t seed = SEED;
+    int32_t variant = 0;  // the fighter's action variant
 };
 
 const CpuCase CASES[] = {
@@ -158,6 +161,44 @@ const CpuCase CASES[] = {
      {},
      0,
      16},
+    // near, falling from an air dash (airborne in the dash's variant 5): the air A's chance of 10
+    // fails (64), the air B's holds (28170)
+    {"gak_air_b_after_an_air_dash",
+     GAK,
+     1500,
+     ACT_AIRBORNE,
+     ACT_STAND,
+     false,
+     2,
+     {KEY_B},
+     {KEY_B},
+     {},
+     0,
+     8,
+     VARIANT_AIR_DASH_FORWARD},
+    // bex near, attacked without gauge: the guard rule's chance, then the 623 + C's chance of 100
+    // (drawn before the gauge is looked at), then the guard
+    {"bex_guards_low",
+     BEX,
+     1500,
+     ACT_STAND,
+     ACT_STAND,
+     true,
+     2,
+     {KEY_DOWN, KEY_LEFT},
+     {KEY_DOWN, KEY_LEFT},
+     {}},
+    // near, the opponent hit: after a light normal down and B, after crouch B the 623 + A rush
+    {"bex_links_stand_a",
+     BEX,
+     1500,
+     ACT_STAND_A,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {KEY_DOWN, KEY_B},
+     {KEY_DOWN, KEY_B},
+     {}},
     // fid, the opponent in hit stun: near after its stand A down and B, after its stand C 214 + A;
     // in the middle band 236 + B, far 236 + B as well
     {"fid_links_stand_a",
@@ -170,6 +211,12 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_B},
      {KEY_DOWN, KEY_B},
      {}},
+    {"bex_rush_after_crouch_b", BEX, 1500, ACT_CROUCH_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
+    {"bex_near_hit_stun_taps_a", BEX, 1500, ACT_DASH_C, ACT_HIT_STUN, false, 1, {KEY_A}, {KEY_A}, {}},
+    // middle: the shot after stand B, the orb otherwise; far: the shot
+    {"bex_middle_shot_after_stand_b", BEX, 3000, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    {"bex_middle_orb", BEX, 3000, ACT_STAND_A, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    {"bex_far_hit_stun", BEX, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
     {"fid_links_stand_c", FID, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {9}},
     {"fid_middle_hit_stun", FID, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
     {"fid_far_hit_stun", FID, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
@@ -223,6 +270,7 @@ TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {
     Prepare(c.character, c.distance, c.own, c.opp, c.attacking);
     Fighter* f = &g_battle.fighters[0];
     f->superGauge = c.gauge;
+    f->action.variant = c.variant;
     GameSeedRandom(c.seed);
     CallCpuRoutine(&g_battle, f);
     EXPECT_EQ(GameRandomState(), StateAfterDraws(c.seed, c.draws));
@@ -250,8 +298,8 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
         int32_t character;
         int chance;  // N of the throw escape's CpuChance(N)
     };
-    for (const Escape& escape :
-         {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15}, Escape{FID, 15}}) {
+    for (const Escape& escape : {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15},
+                                 Escape{BEX, 50}, Escape{FID, 15}}) {
         const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
@@ -310,6 +358,8 @@ struct TermCase {
     uint16_t gauge;
     bool holds;
     int draws;
+    int32_t own = ACT_STAND;
+    int32_t variant = 0;
 };
 
 const TermCase TERMS[] = {
@@ -325,14 +375,19 @@ const TermCase TERMS[] = {
     {"distance_not_below", DistanceBelow(1000), 1000, 0, 0, false, 0},
     {"height_below", HeightBelow(500), 999, 499, 0, true, 0},
     {"height_not_below", HeightBelow(500), 999, 500, 0, false, 0},
+    {"air_dash_fall_forward", AirDashFall(), 1500, 0, 0, true, 0, ACT_AIRBORNE, VARIANT_AIR_DASH_FORWARD},
+    {"air_dash_fall_back", AirDashFall(), 1500, 0, 0, true, 0, ACT_AIRBORNE, VARIANT_AIR_DASH_BACK},
+    {"a_jump_is_no_air_dash", AirDashFall(), 1500, 0, 0, false, 0, ACT_AIRBORNE, 1},
+    {"the_dash_frame_itself", AirDashFall(), 1500, 0, 0, false, 0, ACT_AIR_DASH_FORWARD, 0},
 };
 
 class CpuTermTest : public ::testing::TestWithParam<TermCase> {};
 
 TEST_P(CpuTermTest, HoldsAndDrawsAsItSays) {
     const TermCase& c = GetParam();
-    Prepare(DOV, c.distance, ACT_STAND, ACT_STAND, false);
+    Prepare(DOV, c.distance, c.own, ACT_STAND, false);
     Fighter* f = &g_battle.fighters[0];
+    f->action.variant = c.variant;
     Fighter* opponent = &g_battle.fighters[1];
     opponent->y = static_cast<int16_t>(STAGE_FLOOR - c.opponentAbove);
     f->superGauge = c.gauge;

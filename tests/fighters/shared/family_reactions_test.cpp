@@ -12,6 +12,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
@@ -43,6 +44,8 @@ const PushCase PUSHES[] = {
     // hox is launched lower: dy factor -18 for event 22, -90 for event 36
     {"hox_launch_object", HOX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -72, 0},
     {"hox_launch_high", HOX, EVT_LAUNCH_0 + 14, 0, MOTION_BALLISTIC_PUSH, 4, -360, 1},
+    {"bex_launch_object", BEX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
+    {"bex_air_guard", BEX, EVT_GUARD_AIR, 0, MOTION_BALLISTIC_PUSH, 40, -88, 1},
 };
 
 class ReactionPushTest : public ::testing::TestWithParam<PushCase> {};
@@ -97,6 +100,14 @@ const VoiceCase VOICES[] = {
     {"hox_hit_middle", HOX, EVT_HIT_0, 400, -1, 30, 2, 50},
     {"hox_launch_heavy", HOX, EVT_LAUNCH_0, 600, -1, 38, 1, 50},
     {"hox_knocked_out", HOX, EVT_LAUNCH_0, 300, 1, 39, 1, 100},
+    // bex calls out on every guard, standing, crouching or in the air
+    {"bex_guard_standing", BEX, EVT_GUARD_STAND, 400, -1, 29, 3, 50},
+    {"bex_guard_crouching", BEX, EVT_GUARD_CROUCH, 400, -1, 29, 3, 50},
+    {"bex_guard_air", BEX, EVT_GUARD_AIR, 400, -1, 29, 3, 50},
+    {"bex_hit_middle", BEX, EVT_HIT_0, 400, -1, 34, 3, 50},
+    {"bex_hit_heavy", BEX, EVT_HIT_0, 501, -1, 37, 2, 50},
+    {"bex_launch_light", BEX, EVT_LAUNCH_0, 300, -1, 39, 1, 50},
+    {"bex_knocked_out", BEX, EVT_LAUNCH_0, 300, 1, 43, 3, 100},
 };
 
 class ReactionVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
@@ -141,6 +152,7 @@ const ThrowCase THROWS[] = {
     {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
     {"fid_left_wall", FID, 800, -1, 950, 500},
     {"hox_facing_the_near_wall", HOX, 15200, 1, 15050, 15499},
+    {"bex_left_wall", BEX, 800, -1, 950, 500},
 };
 
 class ThrowPlacementTest : public ::testing::TestWithParam<ThrowCase> {};

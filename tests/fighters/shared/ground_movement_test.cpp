@@ -15,6 +15,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
@@ -75,6 +76,15 @@ const TimedCase TIMED[] = {
     {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
     {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
+    // bex advances last: forty pictures of 5 frames, turns and crouching of 6, a landing of 6
+    {"bex_intro", BEX, ACT_INTRO, 200, ACT_STAND, 200},
+    {"bex_turn", BEX, ACT_TURN, 6, ACT_STAND, 1},
+    {"bex_crouch_turn", BEX, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
+    {"bex_crouch_down", BEX, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
+    {"bex_stand_up", BEX, ACT_STAND_UP, 6, ACT_STAND, 1},
+    {"bex_dash_stop", BEX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"bex_land", BEX, ACT_LAND, 6, ACT_STAND, 1},
+    {"bex_jump_start", BEX, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
     {"yol_intro", YOL, ACT_INTRO, 195, ACT_STAND, 195},
     {"yol_turn", YOL, ACT_TURN, 6, ACT_STAND, 1},
     {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
@@ -134,6 +144,10 @@ const MoveCase MOVES[] = {
     {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
     {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
     {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
+    {"bex_walk_forward", BEX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"bex_walk_back", BEX, ACT_WALK_BACK, {-30, -30, -30}},
+    {"bex_dash", BEX, ACT_DASH, {81, 81, 81}},
+    {"bex_run_back", BEX, ACT_BACKDASH, {-83, -83, -83}},
     {"yol_walk_forward", YOL, ACT_WALK_FORWARD, {49, 49, 49}},
     {"yol_walk_back", YOL, ACT_WALK_BACK, {-33, -33, -33}},
     // the dash stands still for its first 6 frames
@@ -219,6 +233,9 @@ const DustCase DUST[] = {
     {"fid_dash", FID, ACT_DASH, {1, 11, 21, 29, 39, 47, 57}, -640, 1, 60},
     {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
     {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
+    // bex raises a cloud every 9th frame; running back, in front of it and turned back
+    {"bex_dash", BEX, ACT_DASH, {1, 10, 19}, -640, 1},
+    {"bex_run_back", BEX, ACT_BACKDASH, {1, 10, 19}, 640, -1},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -260,6 +277,8 @@ const PostureCase POSTURES[] = {
     {"fid_stand_up_stands", FID, ACT_STAND_UP, 0},
     {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
     {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
+    {"bex_stand_up_stands", BEX, ACT_STAND_UP, 0},
+    {"bex_crouch", BEX, ACT_CROUCH, 1},
     {"yol_stand_up_stands", YOL, ACT_STAND_UP, 0},
     // the standing turn's picture, crouched
     {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 1},
@@ -306,6 +325,7 @@ const WinCase WINS[] = {
     {"fid_low_life", FID, 7500, {267, 267, 267, 267, 267, 268, 268}, 275},
     // advancing first, the first picture shows 9 frames
     {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
+    {"bex", BEX, 4000, {328, 328, 328, 328, 328, 328, 328, 328, 328, 328, 329}, 337},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};

@@ -14,6 +14,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
@@ -84,6 +85,12 @@ const GuardStunCase GUARD_STUNS[] = {
      10,
      {40, 40, 40, 40, 40, 40, 40, 40, 40, 42, 42, 42, 42, 42, 42, 42, 42, 42},
      ACT_CROUCH},
+    {"bex_swapped_down",
+     BEX,
+     400,
+     10,
+     {116, 116, 116, 116, 116, 116, 116, 116, 116, 118, 118, 118, 118, 118, 118, 118, 118, 118},
+     ACT_CROUCH},
 };
 
 class GuardStunTest : public ::testing::TestWithParam<GuardStunCase> {};
@@ -144,6 +151,8 @@ const HitStunCase HIT_STUNS[] = {
     // hox counts first too, in locals[0]
     {"hox_standing", HOX, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
     {"hox_crouching", HOX, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH},
+    // bex's five phases: below 400 x 4 / 500 + 2 = 5, / 400 + 2 = 6, / 300 + 2 = 7, / 200 + 2 = 10
+    {"bex_standing", BEX, EVT_HIT_0, 400, 19, {5, 6, 7, 10}, ACT_STAND},
 };
 
 class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
@@ -177,12 +186,13 @@ struct AirGuardCase {
     uint8_t followUp;  // slot 20 after the reaction, for the next frame's walk
 };
 
-// hox's and yol's air guard stuns keep slot 20 closed, and so do their reactions; yol gets its
-// two air dashes back.
+// hox's, bex's and yol's air guard stuns keep slot 20 closed, and so do their reactions; yol gets
+// its two air dashes back.
 const AirGuardCase AIR_GUARDS[] = {
     {"dov", DOV, {1, 1, 1, 1}, -83, 1}, {"nav", NAV, {1, 0, 1, 1}, -83, 1},
     {"gak", GAK, {1, 1, 1, 1}, -83, 1}, {"hox", HOX, {1, 0, 1, 1}, -67, 0},
-    {"fid", FID, {1, 1, 1, 1}, -83, 1}, {"yol", YOL, {1, 2, 1, 1}, -83, 0},
+    {"bex", BEX, {1, 0, 1, 1}, -83, 0}, {"fid", FID, {1, 1, 1, 1}, -83, 1},
+    {"yol", YOL, {1, 2, 1, 1}, -83, 0},
 };
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};

@@ -13,6 +13,7 @@ namespace familytest {
 namespace {
 
 constexpr int32_t HOX = 6;
+constexpr int32_t BEX = 9;
 constexpr int32_t YOL = 11;
 
 struct CheckCase {
@@ -110,6 +111,17 @@ const CheckCase CASES[] = {
      .actionA = ACT_THROW_ESCAPE, .flags = PROPOSE_SPECIAL},
     {.name = "no_escape_with_down", .slot = CMD_FOLLOW_UP, .current = ACT_THROWN, .held = {KEY_RIGHT, KEY_DOWN},
      .pressed = {KEY_C}},
+    // bex's hooks reach the same checks
+    {.name = "bex_guard_point", .slot = CMD_MOVE, .current = ACT_STAND, .ready = {ROW_GUARD_POINT},
+     .actionA = ACT_GUARD_POINT, .flags = PROPOSE_CARRYING, .consumed = {ROW_GUARD_POINT}, .character = BEX},
+    {.name = "bex_air_guard_point", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .ready = {ROW_GUARD_POINT},
+     .airborne = true, .y = HIGH, .actionA = ACT_GUARD_POINT_AIR, .flags = PROPOSE_FACING,
+     .consumed = {ROW_GUARD_POINT}, .character = BEX},
+    {.name = "bex_stun_swaps_down", .slot = CMD_FOLLOW_UP, .current = ACT_GUARD_STAND_STUN,
+     .held = {KEY_DOWN, KEY_RIGHT}, .pressed = {KEY_D}, .actionB = ACT_GUARD_CROUCH_STUN, .flags = PROPOSE_TAKE,
+     .character = BEX},
+    {.name = "bex_throw_escape", .slot = CMD_FOLLOW_UP, .current = ACT_THROWN, .held = {KEY_LEFT},
+     .pressed = {KEY_C}, .actionA = ACT_THROW_ESCAPE, .flags = PROPOSE_SPECIAL, .character = BEX},
     // yol's jump check: its air dashes first (a recognised one decides the check above the line,
     // proposing or not), then the air guard point, the air jump and the air guard
     {.name = "yol_air_dash", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .ready = {ROW_DASH, ROW_GUARD_POINT},
@@ -193,7 +205,7 @@ TEST(GuardPointFamilyCheckTest, ChecksCalledWhereTheyCannotBeFail) {
         int16_t y;
         bool up;
     };
-    for (int32_t character : {HOX, YOL}) {
+    for (int32_t character : {HOX, BEX, YOL}) {
         for (const Misplaced& m : {Misplaced{CMD_MOVE, ACT_AIRBORNE, 5000, false},
                                    Misplaced{CMD_JUMP, ACT_STAND, STAGE_FLOOR - 1, true},
                                    Misplaced{CMD_FOLLOW_UP, ACT_GUARD_AIR_STUN, 5000, false},

@@ -16,6 +16,7 @@ constexpr int32_t DOV = 1;
 constexpr int32_t NAV = 4;
 constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
+constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
 constexpr int32_t YOL = 11;
 
@@ -43,6 +44,9 @@ const RecoveryCase RECOVERIES[] = {
     // hox's air recovery leaves no air dash
     {"hox_recovers_when_the_lock_runs_out", HOX, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
     {"hox_class_3_cannot_recover", HOX, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
+    {"bex_recovers_when_the_lock_runs_out", BEX, 2, ACT_LAUNCHED_RECOVER_FORWARD, ACT_AIR_RECOVER_FORWARD, 20,
+     0},
+    {"bex_class_3_techs", BEX, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
 };
 
 class RecoveryTest : public ::testing::TestWithParam<RecoveryCase> {};
@@ -86,6 +90,7 @@ const BounceCase BOUNCES[] = {
     // hox bounces lower
     {"hox_kind_0", HOX, EVT_LAUNCH_0, 12, -24, 1},
     {"hox_kind_10_bounces_again", HOX, EVT_LAUNCH_0 + 10, 12, -24, 2},
+    {"bex_kind_0", BEX, EVT_LAUNCH_0, 12, -28, 1},
 };
 
 class GroundBounceTest : public ::testing::TestWithParam<BounceCase> {};
@@ -199,8 +204,8 @@ struct KnockdownCase {
 // nav counts its get-up's frames before the test: 7 + 8; hox gets up in phases of 4 and 5
 // frames, counting before the test.
 const KnockdownCase KNOCKDOWNS[] = {
-    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"gak", GAK, 20, 25, 10},
-    {"hox", HOX, 25, 30, 9},  {"fid", FID, 20, 25, 15}, {"yol", YOL, 20, 25, 9},
+    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9},
+    {"bex", BEX, 20, 25, 9},  {"fid", FID, 20, 25, 15}, {"yol", YOL, 20, 25, 9},
 };
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
@@ -225,9 +230,10 @@ struct TechCase {
     const char* name;
     int32_t character;
     int32_t action;
-    int frames;       // with the one that asks for the stand
-    int distance;     // x moved, facing right
-    int strikeProof;  // frames strike-invulnerable from the first
+    int frames;          // with the one that asks for the stand
+    int distance;        // x moved, facing right
+    int strikeProof;     // frames strike-invulnerable from the first
+    int crouching = -1;  // the posture it rolls in (-1: not looked at)
 };
 
 const TechCase TECHS[] = {
@@ -236,9 +242,13 @@ const TechCase TECHS[] = {
     {"gak_tech_a", GAK, ACT_TECH_A, 21, 2000, 15},
     {"hox_tech_a", HOX, ACT_TECH_A, 21, 1600, 15},
     // hox's tech B is tech A's roll, backward
-    {"hox_tech_b", HOX, ACT_TECH_B, 21, -1600, 15},
+    {"hox_tech_b", HOX, ACT_TECH_B, 21, -1600, 15, 1},
+    {"bex_tech_a", BEX, ACT_TECH_A, 21, 2000, 15},
+    // bex rolls back standing
+    {"bex_tech_b", BEX, ACT_TECH_B, 21, -1800, 15, 0},
     {"yol_tech_a", YOL, ACT_TECH_A, 21, 2000, 15},
-    {"yol_tech_b", YOL, ACT_TECH_B, 21, -1800, 15},
+    // yol rolls back crouching
+    {"yol_tech_b", YOL, ACT_TECH_B, 21, -1800, 15, 1},
 };
 
 class TechTest : public ::testing::TestWithParam<TechCase> {};
@@ -250,8 +260,11 @@ TEST_P(TechTest, RollsItsDistanceAndStands) {
     g_battle.fighters[1].x = 6000;
     const int16_t x = f->x;
     int strikeProof = 0;
-    const int frames = FramesIn(c.action, 100, [&](int) {
+    const int frames = FramesIn(c.action, 100, [&](int frame) {
         if (f->strikeInvuln > 0) ++strikeProof;
+        if (c.crouching >= 0 && frame < c.frames) {
+            EXPECT_EQ(f->crouching, c.crouching) << "frame " << frame;
+        }
     });
     EXPECT_EQ(frames, c.frames);
     EXPECT_EQ(f->x - x, c.distance);
@@ -269,7 +282,9 @@ struct AirRecoveryCase {
 };
 
 // yol comes out of an air recovery with its two air dashes
-const AirRecoveryCase AIR_RECOVERIES[] = {{"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}, {"yol", YOL, 2}};
+const AirRecoveryCase AIR_RECOVERIES[] = {
+    {"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}, {"bex", BEX, 0}, {"yol", YOL, 2},
+};
 
 class AirRecoveryTest : public ::testing::TestWithParam<AirRecoveryCase> {};
 

@@ -1,7 +1,7 @@
 // The shared normal runner with what pim's rows do not use: a voice on a later tick, two stepping
 // segments, a step taken once a step, an air throw's reach, the stocks of the first frame, the
-// defence by flight, another picture on some ticks of a step and steps that pass through the
-// opponent.
+// defence by flight, another picture on some ticks of a step, steps that pass through the
+// opponent, invulnerability from the first frame through a given one and a trail on the first frame.
 #include "fighters/shared/normal_move.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +23,14 @@ constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = NoLanding};
 constexpr NormalMove STEPPING = {
     .action = ACT_STAND_C,
     .script = &SCRIPT,
-    .voice = {.first = 44, .percent = 100, .tick = 1},
+    .voice = {.first = 44, .percent = 100, .tick = 1, .priority = 4},
     .tickPictures = {{2, 1, 1, {120, 155}}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 15},
                {.kind = MOVE_STEP, .first = 3, .last = 3, .dx = 60}},
     .unpushable = StepSpan{1, 2},
+    .strikeInvulnerable = {1, 0},
+    .throwInvulnerable = {0, 1},
+    .afterimage = 4,
     .throwReach = {.rangeX = 900, .rangeY = 600, .event = EVT_AIR_THROW},
     .stocks = Stocks{0, 0, 1, 0},
 };
@@ -47,6 +50,10 @@ struct Frame {
     int32_t voice;
     int32_t sprite;
     uint8_t pushable;
+    uint16_t strikeInvuln;
+    uint16_t throwInvuln;
+    int32_t voicePriority;
+    int32_t afterimage;
 };
 
 class NormalMoveTest : public ::testing::Test {
@@ -61,7 +68,9 @@ class NormalMoveTest : public ::testing::Test {
         f_->voiceRequest = -1;
         RunNormalMove(f_, &f_->action, move, STYLE);
         EXPECT_FALSE(rig::Failed());
-        return {f_->motion.kind, f_->motion.dx, f_->throwEvent, f_->voiceRequest, f_->sprite, f_->pushable};
+        return {
+            f_->motion.kind, f_->motion.dx,    f_->throwEvent,  f_->voiceRequest,         f_->sprite,
+            f_->pushable,    f_->strikeInvuln, f_->throwInvuln, f_->voiceRequestPriority, f_->afterimageKind};
     }
     Fighter* f_ = nullptr;
 };
@@ -78,7 +87,13 @@ TEST_F(NormalMoveTest, StepsInTwoSegmentsAndCuesOnTheirTicks) {
         EXPECT_EQ(frames[i].voice, i == 1 ? 44 : -1) << "frame " << i;
         EXPECT_EQ(frames[i].sprite, i == 5 ? 120 : STEPS[i / 2].sprite) << "frame " << i;
         EXPECT_EQ(frames[i].pushable, i / 2 == 1 || i / 2 == 2 ? 0 : 1) << "frame " << i;
+        EXPECT_EQ(frames[i].strikeInvuln, i <= 2 ? 1 : 0) << "frame " << i;
+        EXPECT_EQ(frames[i].throwInvuln, i <= 1 ? 1 : 0) << "frame " << i;
     }
+    EXPECT_EQ(frames[1].voicePriority, 4);
+    EXPECT_EQ(frames[0].afterimage, 4);  // on from the first frame to the last
+    EXPECT_EQ(frames[6].afterimage, 4);
+    EXPECT_EQ(frames[7].afterimage, 0);
     EXPECT_EQ(f_->stocks[0], 0);
     EXPECT_EQ(f_->stocks[2], 1);
     EXPECT_EQ(f_->action.requestA, ACT_STAND);

@@ -1,0 +1,146 @@
+// Fighter bex (roster slot 9): its routines as its hook group reaches them. The hooks themselves
+// are declared with every fighter's in battle/fighter_hooks.h; movement, reactions, the stuns,
+// the launches and the guard point are the shared designs of fighters/shared/ with bex's tables.
+#pragma once
+
+#include "battle/fighter_hooks.h"
+#include "fighters/shared/air_movement.h"
+#include "fighters/shared/attack.h"
+#include "fighters/shared/family_reactions.h"
+#include "fighters/shared/ground_movement.h"
+#include "fighters/shared/guard_hit_stun.h"
+#include "fighters/shared/guard_point.h"
+#include "fighters/shared/guard_point_family.h"
+#include "fighters/shared/launch_recovery.h"
+#include "fighters/shared/throws.h"
+
+// Bex's tables of the shared designs; it advances its scripts last and has one form.
+extern const FamilyFighter BEX_FAMILY;
+extern const GuardPointTable BEX_GUARD_POINT;
+
+// The cut-in of bex's gauge specials and super, and what they cost: the super takes a full gauge.
+constexpr int32_t BEX_CUT_IN = 11;
+constexpr uint16_t BEX_GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t BEX_SUPER_COST = 9000;
+constexpr uint16_t BEX_BURST_COST = 1000;
+
+// Object kinds of bex's object script: the three 236 shots, each a launch, a flight and an impact.
+enum BexObject : int32_t {
+    BEX_OBJECT_BOLT_LAUNCH = 122,
+    BEX_OBJECT_BOLT = 123,
+    BEX_OBJECT_BOLT_IMPACT = 124,
+    BEX_OBJECT_ORB_LAUNCH = 125,
+    BEX_OBJECT_ORB = 126,
+    BEX_OBJECT_ORB_IMPACT = 127,
+    BEX_OBJECT_GAUGE_LAUNCH = 128,
+    BEX_OBJECT_GAUGE_BOLT = 129,
+    BEX_OBJECT_GAUGE_IMPACT = 130,
+};
+
+// Command checks of slots 16-19 (slots 0, 1 and 20 are the family's, guard_point_family.h).
+void BexSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void BexGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void BexSuperCommand(Fighter* fighter, CommandProposal* proposal);
+void BexBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+
+// Movement, jumps, guard and hit stun, launch and recovery, reactions and the guard point: each
+// runs its shared design (fighters/shared/) with bex's tables.
+// Ground movement (ids 1-9, 21-23, 119).
+void BexIntroAction(Fighter* fighter, ActionBlock* action);
+void BexStandAction(Fighter* fighter, ActionBlock* action);
+void BexTurnAction(Fighter* fighter, ActionBlock* action);
+void BexWalkForwardAction(Fighter* fighter, ActionBlock* action);
+void BexWalkBackAction(Fighter* fighter, ActionBlock* action);
+void BexCrouchDownAction(Fighter* fighter, ActionBlock* action);
+void BexCrouchAction(Fighter* fighter, ActionBlock* action);
+void BexStandUpAction(Fighter* fighter, ActionBlock* action);
+void BexCrouchTurnAction(Fighter* fighter, ActionBlock* action);
+void BexDashAction(Fighter* fighter, ActionBlock* action);
+void BexDashStopAction(Fighter* fighter, ActionBlock* action);
+void BexBackdashAction(Fighter* fighter, ActionBlock* action);
+void BexWinPoseAction(Fighter* fighter, ActionBlock* action);
+// Jumps and air movement (ids 10-20).
+void BexJumpStartAction(Fighter* fighter, ActionBlock* action);
+void BexJumpLaunchAction(Fighter* fighter, ActionBlock* action);
+void BexAirborneAction(Fighter* fighter, ActionBlock* action);
+void BexLandAction(Fighter* fighter, ActionBlock* action);
+// Guard point (ids 42-45, events 11 and 12).
+void BexGuardPointAction(Fighter* fighter, ActionBlock* action);
+void BexGuardPointParryAction(Fighter* fighter, ActionBlock* action);
+void BexGuardPointAirAction(Fighter* fighter, ActionBlock* action);
+void BexGuardPointAirParryAction(Fighter* fighter, ActionBlock* action);
+void BexGuardPointReaction(Fighter* fighter, uint8_t flag);
+void BexGuardPointAirReaction(Fighter* fighter, uint8_t flag);
+// Guard and hit stun (ids 52-58).
+void BexGuardStandAction(Fighter* fighter, ActionBlock* action);
+void BexGuardStandStunAction(Fighter* fighter, ActionBlock* action);
+void BexGuardCrouchAction(Fighter* fighter, ActionBlock* action);
+void BexGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
+void BexGuardAirAction(Fighter* fighter, ActionBlock* action);
+void BexGuardAirStunAction(Fighter* fighter, ActionBlock* action);
+void BexHitStunAction(Fighter* fighter, ActionBlock* action);
+// Launch, knockdown and recovery (ids 59-72, 74).
+void BexLaunchedAction(Fighter* fighter, ActionBlock* action);
+void BexKnockdownAction(Fighter* fighter, ActionBlock* action);
+void BexAirRecoverAction(Fighter* fighter, ActionBlock* action);
+void BexTechAAction(Fighter* fighter, ActionBlock* action);
+void BexTechBAction(Fighter* fighter, ActionBlock* action);
+void BexThrowEscapeAction(Fighter* fighter, ActionBlock* action);
+// Reactions to events 13-39 and 41.
+void BexGuardStandReaction(Fighter* fighter, uint8_t flag);
+void BexGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void BexGuardAirReaction(Fighter* fighter, uint8_t flag);
+void BexHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void BexLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void BexThrowReaction(Fighter* fighter);
+void BexThrowClashReaction(Fighter* fighter);
+// What the air state and every air action do on the frame the flight has landed.
+void BexLandFromAir(Fighter* fighter);
+
+// Normals (75-84, 86-88; BexStandCAction runs 77 and 78) and the throw (93).
+void BexStandAAction(Fighter* fighter, ActionBlock* action);
+void BexStandBAction(Fighter* fighter, ActionBlock* action);
+void BexStandCAction(Fighter* fighter, ActionBlock* action);
+void BexCrouchAAction(Fighter* fighter, ActionBlock* action);
+void BexCrouchBAction(Fighter* fighter, ActionBlock* action);
+void BexCrouchCAction(Fighter* fighter, ActionBlock* action);
+void BexAirAAction(Fighter* fighter, ActionBlock* action);
+void BexAirBAction(Fighter* fighter, ActionBlock* action);
+void BexAirCAction(Fighter* fighter, ActionBlock* action);
+void BexDashAAction(Fighter* fighter, ActionBlock* action);
+void BexDashBAction(Fighter* fighter, ActionBlock* action);
+void BexDashCAction(Fighter* fighter, ActionBlock* action);
+void BexThrowAction(Fighter* fighter, ActionBlock* action);
+
+// Specials (95-111): the 236 shots, the 623 rushes and air flurries, the 214 charging flurries;
+// and the super (113).
+void BexSpecial1LightAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial2LightAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial3LightAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+void BexSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+void BexSuperAction(Fighter* fighter, ActionBlock* action);
+// The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
+void BexReversalNotice(Fighter* fighter, const ActionBlock* action);
+
+// Bursts and the D special with its follow-up.
+void BexBurstAction(Fighter* fighter, ActionBlock* action);
+void BexBurstAirAction(Fighter* fighter, ActionBlock* action);
+void BexDSpecialAction(Fighter* fighter, ActionBlock* action);
+void BexDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+
+// Frame scripts the tests read.
+extern const FrameScript BEX_STAND_B;
+extern const FrameScript BEX_AIR_B;
+extern const FrameScript BEX_DASH_B;
+extern const FrameScript BEX_THROW;
+extern const FrameScript BEX_SPECIAL2_GAUGE;
+extern const FrameScript BEX_SPECIAL3_LIGHT;
+extern const FrameScript BEX_SPECIAL3_HEAVY;
+extern const FrameScript BEX_SPECIAL3_GAUGE;
+extern const FrameScript BEX_SUPER;
+extern const FrameScript BEX_D_SPECIAL;

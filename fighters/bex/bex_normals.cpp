@@ -1,0 +1,254 @@
+// Bex's normal attacks (75-84, 86-88) and its throw (93), rows of the shared normal runner: a
+// six-hit standing B that walks forward, an air B of four strikes that holds its last pose until
+// it lands, an overhead dash B, and a throw that strikes as soon as its hold ends.
+#include <array>
+
+#include "fighters/bex/bex.h"
+#include "fighters/shared/normal_move.h"
+
+namespace {
+
+constexpr int32_t PRIORITY = 5;
+constexpr int32_t THROW_PRIORITY = 3;
+
+constexpr auto STAND_A = StepsFromRuns<9>({2, 2, 2, 2, 1, 2, 2, 2, 4}, {{149, 157}}, {{183, 191}});
+// Twenty-one steps of 5 frames and a last of 15: the first thirteen pictures, then the six of the
+// strike twice more, and the recovery.
+constexpr auto STAND_B =
+    StepsFromRuns<22>(FrameRuns<22>({{21, 5}, {1, 15}}), {{158, 170}, {165, 170}, {165, 166}, {171, 171}},
+                      {{192, 204}, {199, 204}, {199, 200}, {205, 205}});
+constexpr auto STAND_C = StepsFromRuns<10>(FrameRuns<10>({{1, 10}, {9, 3}}), {{172, 181}}, {{208, 217}});
+constexpr auto CROUCH_A = StepsFromRuns<7>({3, 3, 2, 3, 3, 3, 3}, {{182, 188}}, {{216, 222}});
+constexpr auto CROUCH_B = StepsFromRuns<6>({13, 3, 4, 4, 4, 4}, {{189, 194}}, {{223, 228}});
+constexpr auto CROUCH_C = StepsFromRuns<10>(FrameRuns<10>({{10, 4}}), {{195, 204}}, {{229, 238}});
+constexpr auto AIR_A = StepsFromRuns<8>(FrameRuns<8>({{1, 6}, {7, 3}}), {{205, 212}}, {{263, 270}});
+// Four strikes, then the last pose held until the landing.
+constexpr auto AIR_B =
+    StepsFromRuns<14>(FrameRuns<14>({{1, 9}, {11, 3}, {1, 10}, {1, HOLD_UNTIL_LANDING}}),
+                      {{218, 218}, {213, 218}, {213, 218}, {219, 219}}, {{271, 277}, {272, 277}, {278, 278}});
+constexpr auto AIR_C = StepsFromRuns<9>(FrameRuns<9>({{2, 6}, {7, 3}}), {{220, 228}}, {{279, 287}});
+constexpr auto DASH_A = StepsFromRuns<4>({8, 2, 3, 10}, {{229, 232}}, {{239, 242}});
+constexpr auto DASH_B =
+    StepsFromRuns<14>(FrameRuns<14>({{1, 8}, {1, 12}, {9, 3}, {1, 20}, {2, 5}}), {{233, 246}}, {{243, 256}});
+constexpr auto DASH_C = StepsFromRuns<6>(FrameRuns<6>({{6, 5}}), {{98, 103}}, {{257, 262}});
+constexpr ScriptStep THROW[] = {{5, 248, 289}, {5, 249, 289}, {5, 250, 289},
+                                {5, 251, 289}, {5, 252, 289}, {5, 247, 289}};
+
+}  // namespace
+
+const FrameScript BEX_STAND_B = MakeScript(STAND_B);
+const FrameScript BEX_AIR_B = MakeScript(AIR_B);
+const FrameScript BEX_DASH_B = MakeScript(DASH_B);
+const FrameScript BEX_THROW = MakeScript(THROW);
+
+namespace {
+
+const FrameScript STAND_A_SCRIPT = MakeScript(STAND_A);
+const FrameScript STAND_C_SCRIPT = MakeScript(STAND_C);
+const FrameScript CROUCH_A_SCRIPT = MakeScript(CROUCH_A);
+const FrameScript CROUCH_B_SCRIPT = MakeScript(CROUCH_B);
+const FrameScript CROUCH_C_SCRIPT = MakeScript(CROUCH_C);
+const FrameScript AIR_A_SCRIPT = MakeScript(AIR_A);
+const FrameScript AIR_C_SCRIPT = MakeScript(AIR_C);
+const FrameScript DASH_A_SCRIPT = MakeScript(DASH_A);
+const FrameScript DASH_C_SCRIPT = MakeScript(DASH_C);
+
+// The hit cancels every air normal and dash attack shares: the specials, the super and the burst.
+constexpr SlotValues SPECIALS_ON = OpenSlotRange(CMD_SPECIAL, CMD_BURST);
+constexpr SlotValues AIR_SPECIALS_ON = OpenSlotRange(CMD_D_SPECIAL, CMD_BURST);
+// The usual records: a ground hit standing (`standKind`), a crouching hit, and a launch in the air.
+constexpr Reactions Usual(uint8_t standKind, uint8_t level) {
+    return Reactions{{standKind, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
+}
+constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
+                        SlotValues cancels) {
+    return {.damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
+}
+constexpr uint8_t ALWAYS = 127;
+
+// clang-format off
+constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &STAND_A_SCRIPT, .gauge = 5,
+    .hits = {{0, Normal(500, 2, 13, Usual(8, 2),
+                        JoinSlots(OpenSlots({1, 3, 5, 6, 7}), OpenSlotRange(12, 19)))}},
+    .active = {{3, 5, HITS_MID}}, .counterHitBelow = 8,
+    .voice = {.first = 4, .choices = 2, .percent = 50}, .sounds = {{3, 16}}};
+
+// Six strikes of 300, each a fresh hit, walking forward through the first six steps.
+constexpr Attack STAND_B_HIT = Normal(300, 4, 14, Usual(8, 4), JoinSlots(OpenSlots({1, 6, 7}), OpenSlotRange(12, 19)));
+constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &BEX_STAND_B, .gauge = 10,
+    .hits = {{2, STAND_B_HIT}, {5, STAND_B_HIT}, {8, STAND_B_HIT}, {11, STAND_B_HIT}, {14, STAND_B_HIT},
+             {17, STAND_B_HIT}},
+    .active = {{2, 3, HITS_MID}, {5, 6, HITS_MID}, {8, 9, HITS_MID}, {11, 12, HITS_MID}, {14, 15, HITS_MID},
+               {17, 18, HITS_MID}},
+    .counterHitBelow = 21,
+    .voice = {.first = 6, .choices = 2, .percent = 50},
+    .sounds = {{2, 17}, {5, 17}, {8, 17}, {11, 17}, {14, 17}, {17, 17}},
+    .motion = {{.kind = MOVE_STEP, .first = 0, .last = 5, .dx = 10}}};
+
+constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &STAND_C_SCRIPT, .gauge = 15,
+    .hits = {{0, Normal(4000, 6, 15, AllThree({19, 6, 4, 2}), JoinSlots(OpenSlots({1, 7}), OpenSlotRange(12, 19)))}},
+    .active = {{4, 5, HITS_MID}}, .counterHitBelow = ALWAYS,
+    .voice = {.first = 8, .choices = 2, .percent = 50, .tick = 1}, .sounds = {{0, 18, 1}}};
+
+constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &CROUCH_A_SCRIPT, .gauge = 5,
+    .hits = {{0, Normal(320, 2, 13, Usual(9, 2), JoinSlots(OpenSlots({1, 3, 4, 6, 7}), OpenSlotRange(12, 19)))}},
+    .active = {{2, 3, HITS_LOW}}, .counterHitBelow = ALWAYS,
+    .voice = {.first = 10, .percent = 50}, .sounds = {{2, 16}},
+    .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
+
+constexpr NormalMove CROUCH_B_MOVE = {.action = ACT_CROUCH_B, .script = &CROUCH_B_SCRIPT, .gauge = 10,
+    .hits = {{0, Normal(1200, 4, 14, Usual(9, 4), JoinSlots(OpenSlots({1, 7}), OpenSlotRange(12, 19)))}},
+    .active = {{1, 2, HITS_MID}}, .counterHitBelow = ALWAYS,
+    .voice = {.first = 11, .choices = 2, .percent = 50}, .sounds = {{1, 17}},
+    .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
+
+constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &CROUCH_C_SCRIPT, .gauge = 15,
+    .hits = {{0, Normal(2400, 6, 15, AllThree({27, 6, 4, 2}), JoinSlots(OpenSlots({1}), OpenSlotRange(12, 19)))}},
+    .active = {{3, 6, HITS_MID}}, .counterHitBelow = ALWAYS,
+    .voice = {.first = 13, .choices = 2, .percent = 50}, .sounds = {{3, 18}},
+    .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
+
+constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &AIR_A_SCRIPT, .gauge = 5,
+    .hits = {{0, Normal(600, 2, 13, Usual(8, 2), JoinSlots(OpenSlots({1, 3, 4}), AIR_SPECIALS_ON))}},
+    .active = {{1, 5, HITS_AIR}}, .counterHitBelow = ALWAYS,
+    .voice = {.first = 15, .percent = 50},
+    .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
+
+// Four strikes, each a fresh hit; the last pose then holds until the landing ends the move.
+constexpr Attack AIR_B_HIT = Normal(320, 4, 14, Usual(8, 4), JoinSlots(OpenSlots({1, 4}), AIR_SPECIALS_ON));
+constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &BEX_AIR_B, .gauge = 10,
+    .hits = {{1, AIR_B_HIT}, {4, AIR_B_HIT}, {7, AIR_B_HIT}, {10, AIR_B_HIT}},
+    .active = {{1, 2, HITS_AIR}, {4, 5, HITS_AIR}, {7, 8, HITS_AIR}, {10, 11, HITS_AIR}},
+    .counterHitBelow = 13,
+    .voice = {.first = 16, .choices = 2, .percent = 50},
+    .sounds = {{1, 17}, {4, 17}, {7, 17}, {10, 17}},
+    .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
+
+constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &AIR_C_SCRIPT, .gauge = 15,
+    .hits = {{0, Normal(2000, 6, 15, AllThree({19, 6, 4, 2}), JoinSlots(OpenSlots({1}), AIR_SPECIALS_ON))}},
+    .active = {{4, 5, HITS_AIR}}, .counterHitBelow = ALWAYS,
+    .voice = {.first = 18, .choices = 2, .percent = 50}, .sounds = {{3, 18}},
+    .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
+
+constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &DASH_A_SCRIPT, .gauge = 5,
+    .hits = {{0, Normal(400, 4, 14, Usual(8, 4), JoinSlots(OpenSlots({1}), AIR_SPECIALS_ON))}},
+    .active = {{1, 2, HITS_MID}}, .counterHitBelow = 3,
+    .voice = {.first = 20, .percent = 100}, .sounds = {{1, 16}},
+    .motion = {{.kind = MOVE_STEP, .first = 0, .last = 2, .dx = 20}}};
+
+// Dash B comes down from above: guarded standing only.
+constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &BEX_DASH_B, .gauge = 10,
+    .hits = {{0, Normal(1400, 4, 14, AllThree({23, 4, 4, 4}), SPECIALS_ON)}},
+    .active = {{2, 4, HITS_OVERHEAD}}, .counterHitBelow = 11,
+    .voice = {.first = 21, .choices = 2, .percent = 100}, .sounds = {{0, 17}},
+    .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 50}}};
+
+constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &DASH_C_SCRIPT, .gauge = 15,
+    .hits = {{0, Normal(2000, 6, 15, AllThree({14, 6, 4, 2}), SPECIALS_ON)}},
+    .active = {{2, 2, HITS_MID}}, .counterHitBelow = ALWAYS,
+    .voice = {.first = 23, .choices = 2, .percent = 100},
+    .motion = {{.kind = MOVE_STEP, .first = 0, .last = 5, .dx = 80}}};
+// clang-format on
+
+// 78 is stand C with a throw of 280 on its first frame.
+constexpr NormalMove STAND_C_DIR_MOVE =
+    WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {.rangeX = 280, .event = EVT_THROW});
+
+constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = BexLandFromAir};
+
+// ---- the throw ----------------------------------------------------------------------------------------
+
+enum ThrowPhase : int32_t { THROW_HOLD, THROW_THROW };
+constexpr int16_t THROW_LIMIT = 6900;
+constexpr ThrowHold HOLD = {
+    .attack = {.damage = 1200, .level = 6, .hitstop = 1, .spark = 1, .reactions = AllThree({19, 6, 4, 3})},
+    .wallLimit = 7050,
+    .picture = {247, 289},
+    .priority = THROW_PRIORITY,
+    .frames = 15,
+    .escapeTicks = 4,
+    .victim = {.ahead = 450, .airborne = true}};
+constexpr HeldAt RAISED = {.ahead = 600, .dy = -200, .airborne = true};
+constexpr VoiceRoll THROW_VOICE = {.priority = 2, .first = 25, .choices = 2, .percent = 100};
+
+// The hold: the victim in front, its escape open on the first three frames.
+void Hold(Fighter* fighter, ActionBlock* action) {
+    if (action->tick == 0) RequestVoiceRoll(fighter, THROW_VOICE);
+    action->tick = HoldThrow(fighter, action->tick, HOLD);
+    EndOrClear(fighter, action->tick == HOLD.frames && !VictimHeld(fighter));
+    if (action->tick == HOLD.frames) {
+        action->locals[0] = THROW_THROW;
+        action->tick = 0;
+    }
+}
+
+// The throw strikes the raised victim on its first frame (0x120: no box needed).
+void Throw(Fighter* fighter, ActionBlock* action) {
+    const int32_t step = action->step;
+    const bool hitFrame = step == 0 && action->tick == 0;
+    if (action->tick == 0) {
+        KeepOffWall(fighter, THROW_LIMIT, false);
+    } else {
+        DeclareStop(fighter);
+    }
+    SetPosture(fighter, 0, 0, 0);
+    ShowStep(fighter, BEX_THROW, step, THROW_PRIORITY);
+    SetAttackFlags(fighter, hitFrame ? HITS_THROWN : 0);
+    DeclareInvulnerable(fighter);
+    if (hitFrame && VictimHeld(fighter)) {
+        HoldVictim(fighter, RAISED);
+        WindowCleared(fighter->opponent);
+    }
+    EndOrClear(fighter, OnLastTick(BEX_THROW, step, action->tick));
+    AdvanceScript(BEX_THROW, &action->step, &action->tick);
+}
+
+}  // namespace
+
+// The normals the shared runner runs from the rows above.
+void BexStandAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, STAND_A_MOVE, STYLE);
+}
+void BexStandBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, STAND_B_MOVE, STYLE);
+}
+void BexStandCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR_MOVE : STAND_C_MOVE,
+                  STYLE);
+}
+void BexCrouchAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_A_MOVE, STYLE);
+}
+void BexCrouchBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_B_MOVE, STYLE);
+}
+void BexCrouchCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, CROUCH_C_MOVE, STYLE);
+}
+void BexAirAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_A_MOVE, STYLE);
+}
+void BexAirBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_B_MOVE, STYLE);
+}
+void BexAirCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, AIR_C_MOVE, STYLE);
+}
+void BexDashAAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_A_MOVE, STYLE);
+}
+void BexDashBAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_B_MOVE, STYLE);
+}
+void BexDashCAction(Fighter* fighter, ActionBlock* action) {
+    RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
+}
+
+// The throw: the hold, then the throwing steps.
+void BexThrowAction(Fighter* fighter, ActionBlock* action) {
+    if (action->locals[0] == THROW_HOLD) {
+        Hold(fighter, action);
+    } else {
+        Throw(fighter, action);
+    }
+}
