@@ -23,12 +23,63 @@ extern const GuardPointTable YOL_GUARD_POINT;
 extern const ScriptedDash YOL_DASH;
 extern const ScriptedDash YOL_BACKDASH;
 
+// The bytes of Fighter.charVars yol keeps: a summon alive (7 for 101's object, 8 for 103's, 9 for
+// 105's), and the super's meter pattern, pointer and stop.
+enum YolCharVar : int {
+    YOL_VAR_SUMMON_LIGHT = 7,
+    YOL_VAR_SUMMON_HEAVY = 8,
+    YOL_VAR_SUMMON_GAUGE = 9,
+    YOL_VAR_METER_PATTERN = 10,
+    YOL_VAR_METER_POINTER = 11,
+    YOL_VAR_METER_STOP = 12,
+};
+
+// The flying dash's phases (its variant): the start, a segment in one of eight directions, the end.
+enum YolDashPhase : int32_t {
+    YOL_DASH_START = 0,
+    YOL_DASH_FORWARD = 1,
+    YOL_DASH_UP_FORWARD = 2,
+    YOL_DASH_UP = 3,
+    YOL_DASH_UP_BACK = 4,
+    YOL_DASH_BACK = 5,
+    YOL_DASH_DOWN_BACK = 6,
+    YOL_DASH_DOWN = 7,
+    YOL_DASH_DOWN_FORWARD = 8,
+    YOL_DASH_END = 9,
+};
+
+// The super's phases (its variant).
+enum YolSuperPhase : int32_t {
+    YOL_SUPER_GRAB = 0,
+    YOL_SUPER_HOLD = 1,
+    YOL_SUPER_METER = 2,
+    YOL_SUPER_FINISH = 3,
+};
+
+// Object kinds of yol's object script.
+enum YolObject : int32_t {
+    YOL_OBJECT_FALLER = 145,
+    YOL_OBJECT_RISER = 146,
+    YOL_OBJECT_RUNNER = 147,
+    YOL_OBJECT_SHOT = 148,
+    YOL_OBJECT_TWIN_SHOT = 149,
+    YOL_OBJECT_TRAILER = 150,
+    YOL_OBJECT_RING_FIRST = 151,
+    YOL_OBJECT_RING_LAST = 158,
+    YOL_OBJECT_SUPER_RISE = 159,
+    YOL_OBJECT_SUPER_DROP = 160,
+    YOL_OBJECT_METER = 161,
+    YOL_OBJECT_POINTER = 162,
+    YOL_OBJECT_BURST_FIRST = 163,
+    YOL_OBJECT_BURST_LAST = 166,
+};
+
 // What yol's gauge moves cost.
 constexpr uint16_t YOL_GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t YOL_SUPER_COST = 3000;
 
-// Command checks of slots 1, 8 and 9 (slots 0 and 20 are the family's, guard_point_family.h),
-// and of slots 16 to 18.
+// Command checks of slots 1, 8, 9 and 16 to 18 (slots 0 and 20 are the family's,
+// guard_point_family.h).
 void YolJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void YolDownForwardCCommand(Fighter* fighter, CommandProposal* proposal);
 void YolAirDownCCommand(Fighter* fighter, CommandProposal* proposal);
@@ -114,6 +165,33 @@ const NormalMove* YolNormalFor(int32_t action);
 void YolBurstAction(Fighter* fighter, ActionBlock* action);
 void YolBurstAirAction(Fighter* fighter, ActionBlock* action);
 
+// The cut-in of yol's gauge specials and super.
+constexpr int32_t YOL_CUT_IN = 13;
+
+// Specials (95-111): the flying dash, the summons, the projectiles and the ring; the super (113)
+// with its grab's event (51) and its objects; the D special (117) and its follow-up (118).
+void YolSpecial1LightAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial2LightAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolSpecial2HeavyAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolSpecial2GaugeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolSpecial3LightAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+void YolSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolGrab51Reaction(Fighter* fighter);
+void YolDSpecialAction(Fighter* fighter, ActionBlock* action);
+void YolDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+// The super's objects (159-162), run by yol's object script.
+void YolSuperObject(BattleRecord* battle, Fighter* owner, BattleObject* object);
+// The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
+void YolReversalNotice(Fighter* fighter, const ActionBlock* action);
+// The super's meter: the pattern (0-4) the fighters' places and lives give, and the outcome (0 a
+// miss, 1 to 3 the blows of 8000, 10000 and 20000) of a stop at a pointer position.
+int32_t YolMeterPattern(const Fighter* fighter);
+int32_t YolMeterOutcome(int32_t pattern, int32_t position);
+
 // Frame scripts the tests read.
 extern const FrameScript YOL_STAND_A;
 extern const FrameScript YOL_STAND_B;
@@ -131,3 +209,7 @@ extern const FrameScript YOL_COMMAND_NORMAL_1;
 extern const FrameScript YOL_DIVE;
 extern const FrameScript YOL_DIVE_LANDING;
 extern const FrameScript YOL_THROW;
+extern const FrameScript YOL_RING;
+extern const FrameScript YOL_SUPER;
+extern const FrameScript YOL_D_SPECIAL;
+extern const FrameScript YOL_D_SPECIAL_FOLLOW;

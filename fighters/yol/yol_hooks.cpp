@@ -49,7 +49,7 @@ void YolCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
             CmdDashC(fighter, proposal);
             break;
         case CMD_D_SPECIAL:
-            // The healing stance is not in the game yet: D alone proposes nothing.
+            CmdNeutralD(fighter, proposal);
             break;
         case CMD_SPECIAL:
             YolSpecialCommand(fighter, proposal);
@@ -103,8 +103,10 @@ void YolEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
         case EVT_THROW_CLASH:
             YolThrowClashReaction(fighter);
             break;
+        case EVT_GRAB_51:
+            YolGrab51Reaction(fighter);
+            break;
         default:
-            // Event 51 belongs to the super's grab, which is not in the game yet.
             FatalCheck(1);
             break;
     }
@@ -306,18 +308,47 @@ void YolActionRunHook(BattleRecord* battle, Fighter* fighter) {
         case ACT_BURST_AIR:
             YolBurstAirAction(fighter, a);
             break;
+        case ACT_SPECIAL1_LIGHT:
+            YolSpecial1LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_HEAVY:
+            YolSpecial1HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL1_GAUGE:
+            YolSpecial1GaugeAction(fighter, a);
+            break;
+        case ACT_SPECIAL2_LIGHT:
+            YolSpecial2LightAction(battle, fighter, a);
+            break;
+        case ACT_SPECIAL2_HEAVY:
+            YolSpecial2HeavyAction(battle, fighter, a);
+            break;
+        case ACT_SPECIAL2_GAUGE:
+            YolSpecial2GaugeAction(battle, fighter, a);
+            break;
+        case ACT_SPECIAL3_LIGHT:
+            YolSpecial3LightAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_HEAVY:
+            YolSpecial3HeavyAction(fighter, a);
+            break;
+        case ACT_SPECIAL3_GAUGE:
+            YolSpecial3GaugeAction(fighter, a);
+            break;
+        case ACT_SUPER:
+            YolSuperAction(battle, fighter, a);
+            break;
+        case ACT_D_SPECIAL:
+            YolDSpecialAction(fighter, a);
+            break;
+        case ACT_D_SPECIAL_FOLLOW:
+            YolDSpecialFollowAction(fighter, a);
+            break;
         case ACT_WIN_POSE:
             YolWinPoseAction(fighter, a);
             break;
         default:
-            // The specials, the super and the healing stance (95-113, 117, 118) are not in the game
-            // yet: nothing requests them.
             FatalCheck(1);
             break;
     }
-}
-
-void YolObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    // Yol spawns no object of its own yet.
-    FatalCheck(1);
 }

@@ -105,7 +105,7 @@ struct RuleZeroCase {
 };
 
 // Rule 0 draws nothing: up close, at an opponent above yol, with 3000 gauge it forces the super's
-// command (which yol's checks do not take up yet).
+// command, which the super's check then takes up.
 const RuleZeroCase RULE_ZERO[] = {
     {"forces", 999, 1, 3000, true},
     {"not_at_1000", 1000, 1000, 3000, false},
@@ -128,7 +128,7 @@ TEST_P(YolRuleZeroTest, ForcesTheSuperAtAnOpponentAbove) {
     }
     CommandProposal proposal{};
     CallCommandHook(&g_battle, f, CMD_SUPER, &proposal);
-    EXPECT_EQ(proposal.actionA, 0);
+    EXPECT_EQ(proposal.actionA, c.forces ? ACT_SUPER : 0);
     EXPECT_FALSE(Failed());
 }
 
