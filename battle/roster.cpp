@@ -20,8 +20,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> MakeRoster() {
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = MakeRoster();
 
 // Which slots have fighter code. Slot 12 (slot 0's data) never has any.
-constexpr bool HAS_CODE[ROSTER_SIZE] = {true, true, true, true, true,  true,  true,
-                                        true, true, true, true, false, false, true};
+constexpr bool HAS_CODE[ROSTER_SIZE] = {true, true, true, true, true, true,  true,
+                                        true, true, true, true, true, false, true};
 // Slots 0 to 11 are the ones a person picks.
 constexpr int32_t PLAYABLE_SLOTS = 12;
 

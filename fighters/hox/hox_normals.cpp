@@ -52,21 +52,6 @@ const FrameScript HOX_THROW = MakeScript(THROW);
 
 namespace {
 
-// Hit cancels as the tables list them: single slots and runs of slots.
-struct SlotRun {
-    int first;
-    int last;
-};
-constexpr SlotValues Cancels(std::initializer_list<int> slots, std::initializer_list<SlotRun> runs) {
-    SlotValues values = OpenSlots(slots);
-    for (SlotRun run : runs) values = JoinSlots(values, OpenSlotRange(run.first, run.last));
-    return values;
-}
-// The usual records: a ground hit standing, a crouching hit, and a launch in the air.
-constexpr Reactions Usual(uint8_t standKind, uint8_t level, uint8_t airKnockY) {
-    return Reactions{{standKind, level, level, 2}, {10, level, level, 2}, {14, level, airKnockY, 2}};
-}
-
 // The flurries strike on the first frame of steps 1, 3, 4, 6, 7, 9, 10 and 12.
 constexpr FixedList<ActiveSteps, 6> Flurry(int32_t flags) {
     return {{1, 1, flags}, {3, 4, flags}, {6, 7, flags}, {9, 10, flags}, {12, 12, flags}};
@@ -74,13 +59,13 @@ constexpr FixedList<ActiveSteps, 6> Flurry(int32_t flags) {
 
 // clang-format off
 constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &HOX_STAND_A, .gauge = 5,
-    .hits = {{0, {.damage = 560, .level = 2, .spark = 13, .reactions = Usual(8, 2, 4),
+    .hits = {{0, {.damage = 560, .level = 2, .spark = 13, .reactions = UsualReactions(8, 2, 4),
                   .cancels = Cancels({1}, {{3, 12}, {14, 19}})}}},
     .active = {{1, 1, HITS_MID}}, .counterHitBelow = 2,
     .voice = {.first = 5, .percent = 50}, .sounds = {{0, 16}}};
 
 constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &HOX_STAND_B, .gauge = 10,
-    .hits = {{0, {.damage = 920, .level = 4, .spark = 14, .reactions = Usual(8, 4, 4),
+    .hits = {{0, {.damage = 920, .level = 4, .spark = 14, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1, 4}, {{6, 19}})}}},
     .active = {{2, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 6, .choices = 2, .percent = 50}, .sounds = {{0, 17}}};
@@ -92,7 +77,7 @@ constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &HOX_STAND
     .voice = {.first = 8, .percent = 50, .tick = 1}, .sounds = {{0, 15, 1}}};
 
 constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &HOX_CROUCH_A, .gauge = 5,
-    .hits = {{0, {.damage = 440, .level = 2, .spark = 13, .reactions = Usual(9, 2, 4),
+    .hits = {{0, {.damage = 440, .level = 2, .spark = 13, .reactions = UsualReactions(9, 2, 4),
                   .cancels = Cancels({1, 3, 4}, {{6, 19}})}}},
     .active = {{1, 1, HITS_MID}}, .counterHitBelow = 2,
     .voice = {.first = 10, .percent = 50}, .sounds = {{0, 16}},
@@ -106,7 +91,7 @@ constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &HOX_CRO
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
 constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &HOX_AIR_A, .gauge = 5,
-    .hits = {{0, {.damage = 560, .level = 3, .spark = 14, .reactions = Usual(8, 3, 4),
+    .hits = {{0, {.damage = 560, .level = 3, .spark = 14, .reactions = UsualReactions(8, 3, 4),
                   .cancels = Cancels({1, 3, 4}, {{8, 11}, {15, 19}})}}},
     .active = {{1, 1, HITS_AIR}}, .counterHitBelow = 2,
     .voice = {.first = 19, .percent = 50}, .sounds = {{0, 17}},
@@ -122,7 +107,7 @@ constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &HOX_AIR_B, .g
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &HOX_AIR_C, .gauge = 15,
-    .hits = {{0, {.hits = 8, .damage = 380, .level = 4, .spark = 14, .reactions = Usual(8, 4, 4),
+    .hits = {{0, {.hits = 8, .damage = 380, .level = 4, .spark = 14, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1}, {{8, 11}, {15, 19}})}}},
     .active = Flurry(HITS_AIR),
     .strikesOnFirstTick = true, .counterHitBelow = 13,

@@ -133,6 +133,17 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& s
     const AirDashTable& dash = Table(fighter, style).airDash;
     const bool forward = action->variant == 0;
     UseStocks(fighter, 0, 1, 0, 0);
+    if (dash.kind == AIR_DASH_HOVER) {
+        // A still frame in the air that hands its direction on to the fall.
+        DeclareStop(fighter);
+        SetAttackFlags(fighter, 0);
+        DeclareMovementDefence(fighter, DEFENCE_GROUND);
+        SetPosture(fighter, 1, 0, 1);
+        ShowPicture(fighter, forward ? dash.forward : dash.back, PRIORITY);
+        WindowClosed(fighter);
+        RequestActionB(ACT_AIR_DASH_FALL, fighter);
+        return;
+    }
     PlayBattleSound(6);
     const int16_t dx = static_cast<int16_t>(fighter->facing * (forward ? dash.forwardDx : dash.backDx));
     switch (dash.kind) {
@@ -143,6 +154,7 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& s
             SetMotion(fighter, dx, 0, 0, dash.accel, MOTION_BALLISTIC);
             break;
         case AIR_DASH_NONE:
+        case AIR_DASH_HOVER:
             FatalCheck(1);
             DeclareStop(fighter);
             break;
@@ -150,4 +162,38 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& s
     DeclareAirFrame(fighter, forward ? dash.forward : dash.back, WINDOW_CLOSED);
     action->variant = forward ? VARIANT_AIR_DASH_FORWARD : VARIANT_AIR_DASH_BACK;
     RequestActionB(ACT_AIRBORNE, fighter);
+}
+
+void AirDashFallAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
+    const AirDashTable& dash = Table(fighter, style).airDash;
+    if (dash.kind != AIR_DASH_HOVER) {
+        FatalCheck(1);
+        return;
+    }
+    const int32_t along = action->variant == 1 ? -fighter->facing : fighter->facing;
+    BeginScriptFrame(dash.hover, style.timing, &action->step, &action->tick);
+    const int32_t step = action->step;
+    const Picture image = StepPicture(dash.hover, step);
+    SetAttackFlags(fighter, 0);
+    ShowPicture(fighter, image, PRIORITY);
+    if (OnLastTick(dash.hover, step, action->tick)) {
+        // The drop: along the dash at fallDx a frame, under gravity, with the images of row 3.
+        SetMotion(fighter, static_cast<int16_t>(along * dash.fallDx), 0, 0, dash.fallAccel, MOTION_BALLISTIC);
+        SetPosture(fighter, 1, 0, 1);
+        DeclareMovementDefence(fighter, DEFENCE_GROUND);
+        WindowAir(fighter);
+        action->variant = VARIANT_FALL;
+        RequestActionB(ACT_AIRBORNE, fighter);
+    } else if (step >= dash.glideFirst && step <= dash.glideLast) {
+        SetMotion(fighter, static_cast<int16_t>(along * dash.glideSpeed), 0, 10, 0, MOTION_STEP);
+        SetPosture(fighter, 1, 0, 0);
+        SetDefense(fighter, 1, 0, 1, 0, 0, 0);
+        WindowClosed(fighter);
+    } else {
+        DeclareStop(fighter);
+        SetPosture(fighter, 1, 0, 1);
+        DeclareMovementDefence(fighter, DEFENCE_GROUND);
+        WindowClosed(fighter);
+    }
+    EndScriptFrame(dash.hover, style.timing, &action->step, &action->tick);
 }

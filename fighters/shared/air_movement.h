@@ -43,6 +43,10 @@ enum AirDashKind : uint8_t {
     AIR_DASH_NONE,
     AIR_DASH_LEVEL,      // level for `param` frames (MOTION_STEPS), window closed, then a fall
     AIR_DASH_BALLISTIC,  // sinking at once under accel, with the air window
+    // One still frame, then the air-dash fall (26) by its script: a hover, a glide of `glideSpeed`
+    // a frame on the gliding steps (invulnerable to strikes, not pushable), a hover, and on its
+    // last frame a drop of `fallDx` a frame under `fallAccel` into the air state (row 3).
+    AIR_DASH_HOVER,
 };
 struct AirDashTable {
     AirDashKind kind;
@@ -54,8 +58,13 @@ struct AirDashTable {
     Picture back;
     CycleImage flyingForward;  // in the airborne routine while the dash runs
     CycleImage flyingBack;
-    int16_t fallDx;  // AIR_DASH_LEVEL: the fall after the level flight, along the dash
+    int16_t fallDx;  // AIR_DASH_LEVEL, AIR_DASH_HOVER: the fall after the flight, along the dash
     int16_t fallAccel;
+    // AIR_DASH_HOVER: the fall's script and its gliding steps.
+    FrameScript hover{};
+    int8_t glideFirst = 0;
+    int8_t glideLast = -1;
+    int16_t glideSpeed = 0;
 };
 
 struct AirTable {
@@ -79,6 +88,8 @@ void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const FamilyFighter
 void AirborneAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
 void LandAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
 void AirDashAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
+// The air-dash fall (26) of an AIR_DASH_HOVER dash; its variant is 0 forward, 1 back.
+void AirDashFallAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style);
 
 // The airborne image column for a vertical speed, the last band alternating by the counter.
 int AirColumn(const AirBands& bands, int16_t dy, int32_t counter);

@@ -34,6 +34,7 @@ enum ArtReach : uint8_t {
     REACH_PILLAR,
     REACH_RING,
     REACH_SHOCKWAVE,
+    REACH_SHOW_ONLY,  // an object's set that only shows: push and body boxes, no box 1 at all
 };
 
 // Ids first to last (inclusive) share one posture and reach. Ids no row names are standing,
@@ -98,6 +99,7 @@ constexpr HitBox ReachBox(ArtReach reach) {
         case REACH_SHOCKWAVE:
             return MakeBox(0, -20, 40, 20);
         case REACH_NONE:
+        case REACH_SHOW_ONLY:
             break;
     }
     return MakeBox(0, 0, 0, 0);
@@ -154,6 +156,10 @@ constexpr FrameBoxes TemplateBoxes(ArtPosture posture, ArtReach reach) {
             break;
     }
     if (reach == REACH_NONE) return set;
+    if (reach == REACH_SHOW_ONLY) {
+        fist = HitBox{};
+        return set;
+    }
     fist = ReachBox(reach);
     if (!IsObjectReach(reach) && reach != REACH_LOW && reach != REACH_AIR_DOWN) {
         fist.y = static_cast<int16_t>(fist.y + reachShiftY);

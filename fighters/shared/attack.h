@@ -42,6 +42,11 @@ struct Reactions {
 constexpr Reactions AllThree(Reaction reaction) {
     return Reactions{reaction, reaction, reaction};
 }
+// The usual records of a normal: a ground hit of `standKind` standing (8, or 9 for a low), a
+// crouching hit (10), and a launch in the air (14), each of length 2.
+constexpr Reactions UsualReactions(uint8_t standKind, uint8_t level, uint8_t airKnockY) {
+    return Reactions{{standKind, level, level, 2}, {10, level, level, 2}, {14, level, airKnockY, 2}};
+}
 
 // Defaults are those of a normal: class 2, one hit, hitstop kind 3, tint kind 1, no hit cancels.
 struct Attack {

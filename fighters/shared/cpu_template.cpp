@@ -50,6 +50,8 @@ bool TermHolds(const CpuView& view, const CpuTest& test) {
         case TEST_AIR_DASH_FALL:
             return view.own == ACT_AIRBORNE && (view.fighter->action.variant == VARIANT_AIR_DASH_FORWARD ||
                                                 view.fighter->action.variant == VARIANT_AIR_DASH_BACK);
+        case TEST_OPPONENT_HIGHER:
+            return view.opponent->y < view.fighter->y;
     }
     return false;
 }
@@ -69,11 +71,16 @@ void RunCpuTemplate(Fighter* fighter, const CpuTable& table) {
                           std::abs(fighter->x - opponent->x)};
     if (InLaunch(view.own)) {
         CpuWhileLaunched(fighter);
-        return;
-    }
-    if (view.own == ACT_THROWN) {
+        if (!table.rulesAfterLaunchOrThrow) return;
+    } else if (view.own == ACT_THROWN) {
         CpuTryThrowEscape(fighter, table.escapeChance);
-        return;
+        if (!table.rulesAfterLaunchOrThrow) return;
+    }
+    for (const CpuRule& rule : table.general) {
+        if (RuleHolds(view, rule)) {
+            rule.act(view);
+            return;
+        }
     }
     const CpuBand& band = view.distance < NEAR     ? table.near
                           : view.distance < MIDDLE ? table.middle

@@ -20,16 +20,17 @@ struct CpuView {
 
 // A term of a condition, tested left to right; a chance draws only when it is reached.
 enum CpuTestKind : uint8_t {
-    TEST_CHANCE,          // CpuChance(value)
-    TEST_NOT_CHANCE,      // !CpuChance(value) (the draw made all the same)
-    TEST_ATTACKING,       // OpponentIsAttacking
-    TEST_OPP,             // the opponent's action is value
-    TEST_OWN,             // the fighter's action is value
-    TEST_NEAR_THROW,      // distance below 1000 and the opponent on the floor
-    TEST_GAUGE,           // super gauge of value or more
-    TEST_DISTANCE_BELOW,  // distance below value
-    TEST_HEIGHT_BELOW,    // |y - opponent y| below value
-    TEST_AIR_DASH_FALL,   // falling from an air dash: airborne in an air dash's variant
+    TEST_CHANCE,           // CpuChance(value)
+    TEST_NOT_CHANCE,       // !CpuChance(value) (the draw made all the same)
+    TEST_ATTACKING,        // OpponentIsAttacking
+    TEST_OPP,              // the opponent's action is value
+    TEST_OWN,              // the fighter's action is value
+    TEST_NEAR_THROW,       // distance below 1000 and the opponent on the floor
+    TEST_GAUGE,            // super gauge of value or more
+    TEST_DISTANCE_BELOW,   // distance below value
+    TEST_HEIGHT_BELOW,     // |y - opponent y| below value
+    TEST_AIR_DASH_FALL,    // falling from an air dash: airborne in an air dash's variant
+    TEST_OPPONENT_HIGHER,  // the opponent higher up than the fighter (a smaller y)
 };
 struct CpuTest {
     CpuTestKind kind;
@@ -62,27 +63,35 @@ constexpr CpuTest DistanceBelow(int32_t value) {
 constexpr CpuTest HeightBelow(int32_t value) {
     return {TEST_HEIGHT_BELOW, value};
 }
-// The later fighters never run the engine's air-dash fall (26): their air dash hands over at once
-// to the airborne state in the variant of the dash (5 forward, 6 back), which falls from there.
-// A rule on "own 26" is written with this term.
+constexpr CpuTest OpponentHigher() {
+    return {TEST_OPPONENT_HIGHER};
+}
+// The later fighters but yol never run the engine's air-dash fall (26): their air dash hands over
+// at once to the airborne state in the variant of the dash (5 forward, 6 back), which falls from
+// there. A rule on "own 26" is written with this term.
 constexpr CpuTest AirDashFall() {
     return {TEST_AIR_DASH_FALL};
 }
 
 using CpuTerms = FixedList<CpuTest, 4>;
-// A rule: its condition (one list of terms, or two of which either may hold: "own 82 and P(10), or
+// A rule: its condition (one list of terms, or up to three of which any may hold: "own 82 and P(10), or
 // own 83 and P(10)") and its action, which writes the frame's input.
 struct CpuRule {
-    FixedList<CpuTerms, 2> when;
+    FixedList<CpuTerms, 3> when;
     void (*act)(const CpuView& view);
 };
-using CpuBand = FixedList<CpuRule, 12>;
+using CpuBand = FixedList<CpuRule, 13>;
 
 struct CpuTable {
     int32_t escapeChance;  // N of CpuChance(N) for the throw escape
     CpuBand near;          // distance below 2000
     CpuBand middle;        // below 4000
     CpuBand far;
+    // Rules tried before the bands at every distance; one that holds ends the frame's rules.
+    FixedList<CpuRule, 1> general{};
+    // Launched or thrown, the general rules and the bands still run after the launch or throw
+    // handling, adding their input to it (yol); else that handling is the whole frame.
+    bool rulesAfterLaunchOrThrow = false;
 };
 
 void RunCpuTemplate(Fighter* fighter, const CpuTable& table);

@@ -12,7 +12,8 @@
     extern const FIGHTER_ART_TYPE(slot) Name##Art;
 
 // Every sprite has a size, no half size is negative, and every set has its push box and body box
-// and a box 1, unless the fighter gives the set outright or the set is meant to hold no box.
+// and a box 1, unless the fighter gives the set outright, the set is meant to hold no box, or it
+// belongs to an object that only shows (no box 1, so it can never strike).
 template <int Sprites, int Sets>
 constexpr bool ArtIsWellFormed(const FighterArt<Sprites, Sets>& art, const FighterArtSource& source) {
     for (const SpriteGeometry& g : art.geometry) {
@@ -25,10 +26,12 @@ constexpr bool ArtIsWellFormed(const FighterArt<Sprites, Sets>& art, const Fight
         }
         bool given = false;
         for (int g = 0; g < source.givenSetCount; ++g) given = given || source.givenSets[g].id == b;
-        if (FindArtRange(source.boxSets, source.boxSetRangeCount, b).posture == POSTURE_EMPTY && !given)
-            continue;
+        const ArtRange range = FindArtRange(source.boxSets, source.boxSetRangeCount, b);
+        if (range.posture == POSTURE_EMPTY && !given) continue;
+        const bool showsOnly = range.reach == REACH_SHOW_ONLY && !given;
+        if (showsOnly && set.boxes[BOX_ATTACK_FIRST].halfWidth != 0) return false;
         for (int index : {BOX_PUSH, BOX_BODY_FIRST, BOX_ATTACK_FIRST}) {
-            if (given && index == BOX_ATTACK_FIRST) continue;
+            if ((given || showsOnly) && index == BOX_ATTACK_FIRST) continue;
             if (set.boxes[index].halfWidth <= 0 || set.boxes[index].halfHeight <= 0) return false;
         }
     }

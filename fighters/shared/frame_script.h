@@ -210,6 +210,17 @@ constexpr SlotValues JoinSlots(SlotValues a, SlotValues b) {
     return a;
 }
 
+// Hit cancels as the moves' tables list them: single slots and runs of slots (first to last).
+struct SlotRun {
+    int first;
+    int last;
+};
+constexpr SlotValues Cancels(std::initializer_list<int> slots, std::initializer_list<SlotRun> runs) {
+    SlotValues values = OpenSlots(slots);
+    for (SlotRun run : runs) values = JoinSlots(values, OpenSlotRange(run.first, run.last));
+    return values;
+}
+
 // Slots 0-18 for a frame: the end of an action hands every ordinary command back.
 inline constexpr SlotValues WINDOW_ALL = OpenSlotRange(0, 18);
 

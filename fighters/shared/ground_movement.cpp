@@ -75,6 +75,35 @@ void Run(Fighter* fighter, ActionBlock* action, const DashTable& run, const Slot
     RunDust(fighter, run.dust, run.dust.onImageTime ? imageTime + 1 : frame);
 }
 
+// A scripted dash: it stands still around its moving steps, passes through the opponent and
+// shrugs off strikes while it moves, and stands again by itself at its end.
+void ScriptedDashFrame(Fighter* fighter, ActionBlock* action, const ScriptedDash& dash, ScriptTiming timing) {
+    const ScriptPlace start = BeginScriptFrame(dash.script, timing, &action->step, &action->tick);
+    if (StartsStep(start, 0)) RequestVoiceRoll(fighter, dash.voice);
+    const int32_t step = action->step;
+    const Picture image = StepPicture(dash.script, step);
+    const bool moving = step >= dash.movingFirst && step <= dash.movingLast;
+    if (moving) {
+        SetMotion(fighter, static_cast<int16_t>(fighter->facing * dash.speed), 0, dash.param, 0, dash.motion);
+        SetAttackFlags(fighter, 0);
+        SetDefense(fighter, 1, 0, 1, 0, 0, 0);
+        SetPosture(fighter, 0, 0, 0);
+        ShowPicture(fighter, image, PRIORITY);
+    } else {
+        DeclareStop(fighter);
+        DeclareGroundFrame(fighter, 0, image, DEFENCE_GROUND);
+    }
+    if (OnLastTick(dash.script, step, action->tick)) {
+        WindowAll(fighter);
+        RequestAction(ACT_STAND, fighter);
+    } else if (moving) {
+        WindowClosed(fighter);
+    } else {
+        SetCancelWindow(&fighter->cancelWindow, step < dash.movingFirst ? dash.startWindow : dash.endWindow);
+    }
+    EndScriptFrame(dash.script, timing, &action->step, &action->tick);
+}
+
 // The back hop: a ballistic flight, then landing frames; throw-proof from the ground throughout.
 void Hop(Fighter* fighter, ActionBlock* action, const HopTable& hop) {
     const int32_t t = action->tick;
@@ -202,7 +231,12 @@ void StandUpAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& s
 }
 
 void DashAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
-    Run(fighter, action, Table(fighter, style).dash, WINDOW_DASH, style.timing);
+    const GroundTable& table = Table(fighter, style);
+    if (table.scriptedDash != nullptr) {
+        ScriptedDashFrame(fighter, action, *table.scriptedDash, style.timing);
+        return;
+    }
+    Run(fighter, action, table.dash, WINDOW_DASH, style.timing);
 }
 
 void DashStopAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& style) {
@@ -226,6 +260,13 @@ void BackdashAction(Fighter* fighter, ActionBlock* action, const FamilyFighter& 
             break;
         case BACKDASH_HOP:
             Hop(fighter, action, backdash.hop);
+            break;
+        case BACKDASH_SCRIPTED:
+            if (backdash.scripted == nullptr) {
+                FatalCheck(1);
+                return;
+            }
+            ScriptedDashFrame(fighter, action, *backdash.scripted, style.timing);
             break;
     }
 }

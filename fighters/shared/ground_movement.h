@@ -58,6 +58,23 @@ struct DashTable {
     int16_t startSound;  // battle sound of the first frame (-1: none)
 };
 
+// A dash played by a script of its own that ends by itself (yol's): on the moving steps the
+// fighter moves `speed` a frame along the facing (MOTION_STEP, or a slide at `param` percent
+// declared anew every frame), cannot be pushed and is strike-invulnerable; the other steps stand
+// still. The window before the moving steps is `startWindow`, after them `endWindow`; the last
+// frame opens the ground window and requests the stand.
+struct ScriptedDash {
+    FrameScript script;
+    VoiceRoll voice;  // at the start of step 0
+    int8_t movingFirst;
+    int8_t movingLast;
+    int16_t speed;
+    MotionKind motion;  // MOTION_STEP or MOTION_SLIDE
+    int16_t param;
+    SlotValues startWindow;
+    SlotValues endWindow;
+};
+
 // A back hop: a ballistic flight, then four landing frames.
 struct HopTable {
     int16_t dx;
@@ -67,11 +84,12 @@ struct HopTable {
     Picture landing;
 };
 
-enum BackdashKind : uint8_t { BACKDASH_RUN, BACKDASH_HOP };
+enum BackdashKind : uint8_t { BACKDASH_RUN, BACKDASH_HOP, BACKDASH_SCRIPTED };
 struct BackdashTable {
     BackdashKind kind;
     DashTable run;  // the run back, with the run-back window
     HopTable hop;
+    const ScriptedDash* scripted = nullptr;
 };
 
 // The win pose's script, chosen anew every frame; its voice comes on the first frame.
@@ -108,6 +126,7 @@ struct GroundTable {
     int8_t standUpFrames;
     bool standUpCrouching;  // the stand up keeps the crouching posture
     DashTable dash;
+    const ScriptedDash* scriptedDash = nullptr;  // in place of the run
     Picture dashStop;
     BackdashTable backdash;
     WinPoseTable winPose;

@@ -9,19 +9,22 @@ void HoxMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     ProposeGroundStance(fighter, proposal);
 }
 
+bool ProposeAirCommand(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action, Stocks needs,
+                       int32_t flags) {
+    if (!CommandReady(fighter, row) || fighter->y >= AIR_ACTION_LINE) return false;
+    if ((InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR)) &&
+        HasStocks(fighter, needs.airJumps, needs.airDashes, needs.airAttacks, needs.airSpecials)) {
+        ProposeByRow(fighter, proposal, row, action, flags);
+    }
+    return true;
+}
+
 void HoxJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (ProposeGroundJump(fighter, proposal) || fighter->airborne != 1) return;
-    const bool high = fighter->y < AIR_ACTION_LINE;
-    if (CommandReady(fighter, ROW_214_D) && high) {
-        // The air guard point, from the air state or the air guard with the air guard's stock (not
-        // spent); without them the command still blocks every later case.
-        if ((InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR)) &&
-            HasStocks(fighter, 0, 0, 1, 0)) {
-            ProposeByRow(fighter, proposal, ROW_214_D, ACT_GUARD_POINT_AIR, PROPOSE_FACING);
-        }
+    // The air guard point, with the air guard's stock (not spent).
+    if (ProposeAirCommand(fighter, proposal, ROW_214_D, ACT_GUARD_POINT_AIR, {0, 0, 1, 0}, PROPOSE_FACING))
         return;
-    }
-    ProposeAirJumpOrGuard(fighter, proposal, high);
+    ProposeAirJumpOrGuard(fighter, proposal, fighter->y < AIR_ACTION_LINE);
 }
 
 // The guard-stun swaps, the techs and recoveries of a launch and the throw escape; no guard

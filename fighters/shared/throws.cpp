@@ -19,8 +19,10 @@ void ThrowThrow(Fighter* fighter, ActionBlock* action, const GroundThrow& to) {
     const bool hitFrame = subStep == to.hitSubStep && action->tick == 0;
     if (hitFrame) {
         SetAttackFlags(fighter, HITS_THROWN);
-        SpawnHitBurst(fighter, to.burstAhead, to.burstHeight);
-        PlayBattleSound(THROW_SOUND);
+        if (to.burstOnHit) {
+            SpawnHitBurst(fighter, to.burstAhead, to.burstHeight);
+            PlayBattleSound(THROW_SOUND);
+        }
     } else {
         SetAttackFlags(fighter, 0);
     }

@@ -98,5 +98,6 @@ struct GroundThrow {
     HeldAt held;  // up to the hit
     int16_t burstAhead;
     int16_t burstHeight;
+    bool burstOnHit = true;  // the hit shows its burst and throw sound
 };
 void GroundThrowAction(Fighter* fighter, ActionBlock* action, const GroundThrow& to);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fighters/shared/art_generator.h"
+#include "fighters/shared/fighter_art.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ TEST(FighterData, EverySetCarriesTheBoxesTheEngineReads) {
             ASSERT_TRUE(Present(set.boxes[BOX_PUSH])) << slot << " set " << id;
             ASSERT_TRUE(Present(set.boxes[BOX_BODY_FIRST])) << slot << " set " << id;
             if (slot == 1 && (id == 0 || id == 323)) continue;  // dov's two given standing sets
+            // objects' sets that only show (yol's running summon outside its striking steps)
+            if (BoxSetArtRange(slot, id).reach == REACH_SHOW_ONLY) continue;
             ASSERT_TRUE(Present(set.boxes[BOX_ATTACK_FIRST])) << slot << " set " << id;
         }
     }
@@ -109,6 +112,23 @@ TEST(FighterData, AttackSetsReachBeyondTheBody) {
         EXPECT_TRUE(Present(set.boxes[BOX_LIMB_FIRST])) << reach;
     }
     EXPECT_FALSE(Present(TemplateBoxes(POSTURE_STAND, REACH_NONE).boxes[BOX_LIMB_FIRST]));
+}
+
+// An object's set that only shows has its push and body boxes and nothing to strike with; the
+// well-formedness check takes such sets, and refuses one that carries a box 1 all the same.
+TEST(FighterData, SetsThatOnlyShowCannotStrike) {
+    const FrameBoxes shows = TemplateBoxes(POSTURE_OBJECT, REACH_SHOW_ONLY);
+    EXPECT_TRUE(Present(shows.boxes[BOX_PUSH]));
+    EXPECT_TRUE(Present(shows.boxes[BOX_BODY_FIRST]));
+    EXPECT_FALSE(Present(shows.boxes[BOX_ATTACK_FIRST]));
+    EXPECT_FALSE(Present(shows.boxes[BOX_LIMB_FIRST]));
+    constexpr ArtRange sprites[] = {{0, 2, POSTURE_OBJECT, REACH_NONE}};
+    constexpr ArtRange sets[] = {{1, 1, POSTURE_OBJECT, REACH_SHOW_ONLY}};
+    const FighterArtSource source = {sprites, 1, sets, 1, nullptr, 0};
+    FighterArt<3, 2> art = GenerateFighterArt<3, 2>(source);
+    EXPECT_TRUE(ArtIsWellFormed(art, source));
+    art.boxSets[1].boxes[BOX_ATTACK_FIRST] = MakeBox(0, 0, 4, 4);
+    EXPECT_FALSE(ArtIsWellFormed(art, source));
 }
 
 }  // namespace

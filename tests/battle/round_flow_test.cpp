@@ -191,15 +191,4 @@ TEST_F(RoundFlowTest, FrozenFighterKeepsItsDeclarationsThroughTheFrames) {
     EXPECT_TRUE(NoFatalCheck());
 }
 
-TEST_F(RoundFlowTest, StandInsStandThroughTheirIntros) {
-    harness::Match match;
-    match.character[0] = 11;
-    match.character[1] = 11;
-    match.testFighter[0] = match.testFighter[1] = false;
-    Start(match);
-    harness::RunFrames(2000);
-    EXPECT_EQ(harness::Side(0).action.current, ACT_INTRO);
-    EXPECT_TRUE(NoFatalCheck()) << "at frame " << harness::FatalCheckFrame();
-}
-
 }  // namespace

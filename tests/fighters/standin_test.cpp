@@ -13,32 +13,8 @@
 
 namespace {
 
-using hookcontract::Hook;
-using enum hookcontract::Hook;
-
-struct ContractCase {
-    int32_t character;
-    Hook hook;
-    int32_t id;
-    bool fails;
-};
-
-// A few ids on each side of the edges the contracts draw.
-const ContractCase CASES[] = {
-    {11, EVENT, 51, false}, {11, VALID, 90, false},   {11, RUN, 26, false},
-    {11, RUN, 91, true},    {11, OBJECT, 166, false},
-};
-
-class StandInContractTest : public ::testing::TestWithParam<ContractCase> {};
-
-TEST_P(StandInContractTest, RejectsExactlyWhatTheContractRejects) {
-    const ContractCase& c = GetParam();
-    const hookcontract::Outcome outcome = hookcontract::Call(c.character, c.hook, c.id);
-    EXPECT_EQ(outcome.fatal, c.fails);
-    EXPECT_EQ(outcome.proposalFlags, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Roster, StandInContractTest, ::testing::ValuesIn(CASES));
+// Every playable slot now has its fighter's own hooks, whose contracts their own tests hold; the
+// stand-in is left for slots without code.
 
 TEST(StandInTest, CommonVariantsAreSet) {
     hookcontract::ExpectSharedStartVariants(11);

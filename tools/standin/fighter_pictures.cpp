@@ -50,7 +50,9 @@ void DrawFigure(const ArtRange& art, const SpriteGeometry& g, Canvas* c) {
     const Rect b = BoxRect(body, g);
     switch (art.posture) {
         case POSTURE_OBJECT:
-            OutlinedEllipse(c, BoxRect(art.reach == REACH_NONE ? body : fist, g), INK_REACH);
+            OutlinedEllipse(c,
+                            BoxRect(art.reach == REACH_NONE || art.reach == REACH_SHOW_ONLY ? body : fist, g),
+                            INK_REACH);
             return;
         case POSTURE_DOWN:
             OutlinedRect(c, Rect{b.x, b.y + b.h / 4, b.w - b.h, b.h * 3 / 4}, INK_BODY);
@@ -72,7 +74,7 @@ void DrawFigure(const ArtRange& art, const SpriteGeometry& g, Canvas* c) {
     }
     if (Present(set.boxes[BOX_HEAD])) OutlinedEllipse(c, BoxRect(set.boxes[BOX_HEAD], g), INK_SKIN);
     if (Present(set.boxes[BOX_LIMB])) OutlinedRect(c, BoxRect(set.boxes[BOX_LIMB], g), INK_SKIN);
-    if (art.reach != REACH_NONE) {
+    if (art.reach != REACH_NONE && art.reach != REACH_SHOW_ONLY) {
         OutlinedRect(c, BoxRect(fist, g), INK_REACH);
     } else {
         OutlinedEllipse(c, BoxRect(fist, g), INK_SKIN);

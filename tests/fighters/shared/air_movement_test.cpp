@@ -16,6 +16,7 @@ constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
+constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct JumpCase {
@@ -27,10 +28,15 @@ struct JumpCase {
     uint8_t form = 0;
 };
 
-const JumpCase JUMPS[] = {
-    {"dov", DOV, 1, -172},   {"nav", NAV, 1, -190, 0}, {"nav_away", NAV, 1, -216, 0, AWAY},
-    {"gak", GAK, 1, -153},   {"hox", HOX, 1, -109, 0}, {"bex", BEX, 1, -143, 0},
-    {"fid", FID, 1, -171, 0}};
+const JumpCase JUMPS[] = {{"dov", DOV, 1, -172},
+                          {"nav", NAV, 1, -190, 0},
+                          {"nav_away", NAV, 1, -216, 0, AWAY},
+                          {"gak", GAK, 1, -153},
+                          {"hox", HOX, 1, -109, 0},
+                          {"bex", BEX, 1, -143, 0},
+                          {"fid", FID, 1, -171, 0},
+                          // yol's jump gives it two air dashes
+                          {"yol", YOL, 1, -248, 2}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -83,6 +89,10 @@ const LaunchRowCase LAUNCH_ROWS[] = {
     {"hox_burst_row", HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
     {"bex_forward", BEX, ACT_AIR_JUMP_FORWARD, 41, -143},
     {"bex_back", BEX, ACT_AIR_JUMP_BACK, -41, -143},
+    {"yol_forward", YOL, ACT_AIR_JUMP_FORWARD, 39, -248},
+    {"yol_back", YOL, ACT_AIR_JUMP_BACK, -39, -248},
+    // yol's burst row rises faster than its jump
+    {"yol_burst_row_rises", YOL, ACT_LAUNCH_BURST, 39, -325, 2000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -151,6 +161,14 @@ const BandCase BANDS[] = {
     {"fid_forward_apex", FID, 1, 9, 1, 34, 29},
     {"fid_back_falling", FID, 2, 50, 1, 30, 43},
     {"fid_falling_fast_second", FID, 0, 50, 6, 31, 22},
+    // yol's counter is 0 in its first frame
+    {"yol_rising_fast", YOL, 0, -70, 1, 24, 17},
+    {"yol_forward_apex", YOL, 1, 9, 1, 33, 30},
+    {"yol_back_falling", YOL, 2, 49, 1, 40, 43},
+    {"yol_falling_fast_first", YOL, 0, 50, 5, 29, 22},
+    {"yol_falling_fast_second", YOL, 0, 50, 6, 30, 23},
+    {"yol_fall_row_is_row_0", YOL, 3, -10, 1, 26, 19},
+    {"yol_burst_row_is_row_1", YOL, 4, -50, 1, 25, 27},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};
@@ -252,6 +270,60 @@ TEST_P(FallingDashTest, SinksFromItsFirstFrameThenFliesWithTheAirWindowOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, FallingDashTest, ::testing::ValuesIn(FALLING_DASHES), CaseName());
+
+struct HoverDashCase {
+    const char* name;
+    int32_t action;
+    int16_t glide;  // a frame, facing right
+};
+
+const HoverDashCase HOVER_DASHES[] = {
+    {"yol_forward", ACT_AIR_DASH_FORWARD, 128},
+    {"yol_back", ACT_AIR_DASH_BACK, -128},
+};
+
+class HoverDashTest : public ::testing::TestWithParam<HoverDashCase> {};
+
+// The air dash spends one of its two stocks, hangs 7 frames, glides 24 frames strike-proof and not
+// pushable, hangs 5 more with every slot closed, and on its last frame drops along the dash at 64
+// a frame under gravity 10 into the air state's row 3, the air window open.
+TEST_P(HoverDashTest, HangsGlidesHangsThenDrops) {
+    const HoverDashCase& c = GetParam();
+    Fighter* f = StartOn(YOL, ACT_JUMP_START_UP);
+    while (f->y > 5000 && !Failed()) RunActionFrame();
+    ASSERT_EQ(f->action.current, ACT_AIRBORNE);
+    ASSERT_EQ(f->stocks[1], 2);
+    f->x = 8000;
+    f->action.requestA = c.action;
+    std::vector<int> moves;
+    for (int frame = 1; frame <= 36; ++frame) {
+        const int16_t x = f->x;
+        const int16_t y = f->y;
+        RunActionFrame();
+        moves.push_back(f->x - x);
+        EXPECT_EQ(f->y, y) << "frame " << frame;
+        const bool gliding = frame >= 8 && frame <= 31;
+        EXPECT_EQ(f->strikeInvuln > 0, gliding) << "frame " << frame;
+        EXPECT_EQ(f->pushable, gliding ? 0 : 1) << "frame " << frame;
+        for (int slot = 0; slot < CANCEL_SLOT_COUNT; ++slot) EXPECT_EQ(f->cancelWindow.slots[slot], 0);
+    }
+    std::vector<int> expected(36, 0);
+    for (int frame = 8; frame <= 31; ++frame) expected[static_cast<size_t>(frame - 1)] = c.glide;
+    EXPECT_EQ(moves, expected);
+    EXPECT_EQ(f->stocks[1], 1);
+    const int16_t x = f->x;
+    const int16_t y = f->y;
+    RunActionFrame();
+    EXPECT_EQ(f->x - x, c.glide / 2);
+    EXPECT_EQ(f->y - y, 10);
+    EXPECT_EQ(f->action.variant, 3);
+    EXPECT_EQ(f->action.requestB, ACT_AIRBORNE);
+    EXPECT_EQ(f->cancelWindow.slots[CMD_JUMP], 1);
+    EXPECT_EQ(f->cancelWindow.slots[CMD_SPECIAL], 1);
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, HoverDashTest, ::testing::ValuesIn(HOVER_DASHES), CaseName());
 
 }  // namespace
 }  // namespace familytest

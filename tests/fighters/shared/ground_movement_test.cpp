@@ -17,6 +17,7 @@ constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
+constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct TimedCase {
@@ -84,6 +85,18 @@ const TimedCase TIMED[] = {
     {"bex_dash_stop", BEX, ACT_DASH_STOP, 8, ACT_STAND, 8},
     {"bex_land", BEX, ACT_LAND, 6, ACT_STAND, 1},
     {"bex_jump_start", BEX, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    {"yol_intro", YOL, ACT_INTRO, 195, ACT_STAND, 195},
+    {"yol_turn", YOL, ACT_TURN, 6, ACT_STAND, 1},
+    {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
+    {"yol_crouch_down", YOL, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
+    {"yol_stand_up", YOL, ACT_STAND_UP, 6, ACT_STAND, 1},
+    {"yol_dash_stop", YOL, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"yol_land", YOL, ACT_LAND, 6, ACT_STAND, 1},
+    {"yol_jump_start", YOL, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    // yol's dash and backdash are scripts of 36 frames that stand by themselves; the dash opens the
+    // move check in its last 6 frames, the backdash in its last frame only
+    {"yol_dash", YOL, ACT_DASH, 36, ACT_STAND, 31},
+    {"yol_backdash", YOL, ACT_BACKDASH, 36, ACT_STAND, 36},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -135,6 +148,11 @@ const MoveCase MOVES[] = {
     {"bex_walk_back", BEX, ACT_WALK_BACK, {-30, -30, -30}},
     {"bex_dash", BEX, ACT_DASH, {81, 81, 81}},
     {"bex_run_back", BEX, ACT_BACKDASH, {-83, -83, -83}},
+    {"yol_walk_forward", YOL, ACT_WALK_FORWARD, {49, 49, 49}},
+    {"yol_walk_back", YOL, ACT_WALK_BACK, {-33, -33, -33}},
+    // the dash stands still for its first 6 frames
+    {"yol_dash", YOL, ACT_DASH, {0, 0, 0, 0, 0, 0, 128, 128}},
+    {"yol_backdash", YOL, ACT_BACKDASH, {0, 0, 0, 0, 0, 0, -115, -115}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -261,6 +279,9 @@ const PostureCase POSTURES[] = {
     {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
     {"bex_stand_up_stands", BEX, ACT_STAND_UP, 0},
     {"bex_crouch", BEX, ACT_CROUCH, 1},
+    {"yol_stand_up_stands", YOL, ACT_STAND_UP, 0},
+    // the standing turn's picture, crouched
+    {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};

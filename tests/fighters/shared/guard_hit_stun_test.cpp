@@ -16,6 +16,7 @@ constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
+constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct GuardStunCase {
@@ -185,10 +186,14 @@ struct AirGuardCase {
     uint8_t followUp;  // slot 20 after the reaction, for the next frame's walk
 };
 
-// hox's air guard stun keeps slot 20 closed, and so does its reaction.
-const AirGuardCase AIR_GUARDS[] = {{"dov", DOV, {1, 1, 1, 1}, -83, 1}, {"nav", NAV, {1, 0, 1, 1}, -83, 1},
-                                   {"gak", GAK, {1, 1, 1, 1}, -83, 1}, {"hox", HOX, {1, 0, 1, 1}, -67, 0},
-                                   {"bex", BEX, {1, 0, 1, 1}, -83, 0}, {"fid", FID, {1, 1, 1, 1}, -83, 1}};
+// hox's, bex's and yol's air guard stuns keep slot 20 closed, and so do their reactions; yol gets
+// its two air dashes back.
+const AirGuardCase AIR_GUARDS[] = {
+    {"dov", DOV, {1, 1, 1, 1}, -83, 1}, {"nav", NAV, {1, 0, 1, 1}, -83, 1},
+    {"gak", GAK, {1, 1, 1, 1}, -83, 1}, {"hox", HOX, {1, 0, 1, 1}, -67, 0},
+    {"bex", BEX, {1, 0, 1, 1}, -83, 0}, {"fid", FID, {1, 1, 1, 1}, -83, 1},
+    {"yol", YOL, {1, 2, 1, 1}, -83, 0},
+};
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int32_t HOX = 6;
 constexpr int32_t BEX = 9;
+constexpr int32_t YOL = 11;
 
 // Side 2 strikes side 1 with the given flags and a reaction record of that length (a launch kind
 // for lengths other than 2, which ground kinds must keep).
@@ -38,7 +39,7 @@ struct StanceCase {
     int frames;     // all of 42
 };
 
-const StanceCase STANCES[] = {{"hox", HOX, 57, 82}, {"bex", BEX, 57, 82}};
+const StanceCase STANCES[] = {{"hox", HOX, 57, 82}, {"bex", BEX, 57, 82}, {"yol", YOL, 57, 82}};
 
 class GuardPointStanceTest : public ::testing::TestWithParam<StanceCase> {};
 
@@ -83,6 +84,9 @@ const AbsorbCase ABSORBS[] = {
     {"bex_last_absorbing_frame", BEX, 57, HITS_MID, ACT_GUARD_POINT_PARRY},
     {"bex_an_overhead", BEX, 20, HITS_OVERHEAD, ACT_GUARD_POINT_PARRY},
     {"bex_recovery_is_a_counter_hit", BEX, 58, HITS_MID, ACT_HIT_STUN},
+    {"yol_first_frame", YOL, 1, HITS_MID, ACT_GUARD_POINT_PARRY},
+    {"yol_last_absorbing_frame", YOL, 57, HITS_LOW, ACT_GUARD_POINT_PARRY},
+    {"yol_recovery_is_a_counter_hit", YOL, 58, HITS_MID, ACT_HIT_STUN},
 };
 
 class GuardPointAbsorbTest : public ::testing::TestWithParam<AbsorbCase> {};
@@ -121,6 +125,7 @@ struct ParryCase {
 const ParryCase PARRIES[] = {
     {"hox_length_2", HOX, 2, 24},  {"hox_length_4", HOX, 4, 22}, {"hox_length_25", HOX, 25, 1},
     {"hox_length_30", HOX, 30, 1}, {"bex_length_2", BEX, 2, 24}, {"bex_length_30", BEX, 30, 1},
+    {"yol_length_2", YOL, 2, 24},
 };
 
 class GuardPointParryTest : public ::testing::TestWithParam<ParryCase> {};
@@ -159,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Later, GuardPointParryTest, ::testing::ValuesIn(PARRIES
 // The parry's slide pushes the attacker back from a wall only when the blow was the attacker's
 // own body, never a projectile's.
 TEST(GuardPointTest, ASlideAgainstAWallPushesOnlyAFightersBody) {
-    for (int32_t character : {HOX, BEX}) {
+    for (int32_t character : {HOX, BEX, YOL}) {
         for (uint8_t flag : {0, 1}) {
             Fighter* f = StartOn(character, ACT_GUARD_POINT);
             Fighter* attacker = &g_battle.fighters[1];
@@ -183,7 +188,7 @@ TEST(GuardPointTest, ASlideAgainstAWallPushesOnlyAFightersBody) {
 // In the air the blow refills the stocks and hops the fighter back; the landing ends the parry at
 // once, whatever its count.
 TEST(GuardPointTest, TheAirParryEndsOnLanding) {
-    for (int32_t character : {HOX, BEX}) {
+    for (int32_t character : {HOX, BEX, YOL}) {
         Fighter* f = StartOn(character, ACT_GUARD_POINT_AIR);
         f->y = STAGE_FLOOR - 300;
         SetStocks(f, 0, 0, 0, 0);
@@ -192,6 +197,7 @@ TEST(GuardPointTest, TheAirParryEndsOnLanding) {
         Strike(HITS_MID);
         ASSERT_EQ(f->action.current, ACT_GUARD_POINT_AIR_PARRY);
         EXPECT_EQ(f->stocks[0], 1);
+        EXPECT_EQ(f->stocks[1], character == YOL ? 2 : 0);  // yol gets its two air dashes back
         EXPECT_EQ(f->stocks[2], 1);
         // Nor can a ground throw take it up there.
         Fighter* thrower = &g_battle.fighters[1];
@@ -214,7 +220,7 @@ TEST(GuardPointTest, TheAirParryEndsOnLanding) {
 
 // A ground throw takes the stance, but not the parries, which cannot be thrown.
 TEST(GuardPointTest, AGroundThrowTakesTheStanceOnly) {
-    for (int32_t character : {HOX, BEX}) {
+    for (int32_t character : {HOX, BEX, YOL}) {
         for (int32_t action : {ACT_GUARD_POINT, ACT_GUARD_POINT_PARRY}) {
             Fighter* f = StartOn(character, ACT_GUARD_POINT);
             Fighter* thrower = &g_battle.fighters[1];

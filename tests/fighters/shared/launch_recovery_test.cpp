@@ -18,6 +18,7 @@ constexpr int32_t GAK = 7;
 constexpr int32_t HOX = 6;
 constexpr int32_t BEX = 9;
 constexpr int32_t FID = 10;
+constexpr int32_t YOL = 11;
 
 struct RecoveryCase {
     const char* name;
@@ -202,9 +203,10 @@ struct KnockdownCase {
 
 // nav counts its get-up's frames before the test: 7 + 8; hox gets up in phases of 4 and 5
 // frames, counting before the test.
-const KnockdownCase KNOCKDOWNS[] = {{"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15},
-                                    {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9},
-                                    {"bex", BEX, 20, 25, 9},  {"fid", FID, 20, 25, 15}};
+const KnockdownCase KNOCKDOWNS[] = {
+    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9},
+    {"bex", BEX, 20, 25, 9},  {"fid", FID, 20, 25, 15}, {"yol", YOL, 20, 25, 9},
+};
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
 
@@ -244,6 +246,9 @@ const TechCase TECHS[] = {
     {"bex_tech_a", BEX, ACT_TECH_A, 21, 2000, 15},
     // bex rolls back standing
     {"bex_tech_b", BEX, ACT_TECH_B, 21, -1800, 15, 0},
+    {"yol_tech_a", YOL, ACT_TECH_A, 21, 2000, 15},
+    // yol rolls back crouching
+    {"yol_tech_b", YOL, ACT_TECH_B, 21, -1800, 15, 1},
 };
 
 class TechTest : public ::testing::TestWithParam<TechCase> {};
@@ -276,7 +281,10 @@ struct AirRecoveryCase {
     uint8_t airDashes;  // the stocks after it: 1, this, 1, 1
 };
 
-const AirRecoveryCase AIR_RECOVERIES[] = {{"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}, {"bex", BEX, 0}};
+// yol comes out of an air recovery with its two air dashes
+const AirRecoveryCase AIR_RECOVERIES[] = {
+    {"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}, {"bex", BEX, 0}, {"yol", YOL, 2},
+};
 
 class AirRecoveryTest : public ::testing::TestWithParam<AirRecoveryCase> {};
 

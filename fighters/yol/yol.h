@@ -1,0 +1,215 @@
+// Fighter yol (roster slot 11): its routines as its hook group reaches them. The hooks themselves
+// are declared with every fighter's in battle/fighter_hooks.h; movement, reactions, the stuns,
+// the launches and the guard point are the shared designs of fighters/shared/ with yol's tables.
+#pragma once
+
+#include "battle/fighter_hooks.h"
+#include "fighters/shared/air_movement.h"
+#include "fighters/shared/attack.h"
+#include "fighters/shared/family_reactions.h"
+#include "fighters/shared/ground_movement.h"
+#include "fighters/shared/guard_hit_stun.h"
+#include "fighters/shared/guard_point.h"
+#include "fighters/shared/guard_point_family.h"
+#include "fighters/shared/launch_recovery.h"
+#include "fighters/shared/throws.h"
+
+struct NormalMove;
+
+// Yol's tables of the shared designs; it advances its movement scripts last and has one form.
+extern const FamilyFighter YOL_FAMILY;
+extern const GuardPointTable YOL_GUARD_POINT;
+// The dash and backdash scripts, and the air dash's fall.
+extern const ScriptedDash YOL_DASH;
+extern const ScriptedDash YOL_BACKDASH;
+
+// The bytes of Fighter.charVars yol keeps: a summon alive (7 for 101's object, 8 for 103's, 9 for
+// 105's), and the super's meter pattern, pointer and stop.
+enum YolCharVar : int {
+    YOL_VAR_SUMMON_LIGHT = 7,
+    YOL_VAR_SUMMON_HEAVY = 8,
+    YOL_VAR_SUMMON_GAUGE = 9,
+    YOL_VAR_METER_PATTERN = 10,
+    YOL_VAR_METER_POINTER = 11,
+    YOL_VAR_METER_STOP = 12,
+};
+
+// The flying dash's phases (its variant): the start, a segment in one of eight directions, the end.
+enum YolDashPhase : int32_t {
+    YOL_DASH_START = 0,
+    YOL_DASH_FORWARD = 1,
+    YOL_DASH_UP_FORWARD = 2,
+    YOL_DASH_UP = 3,
+    YOL_DASH_UP_BACK = 4,
+    YOL_DASH_BACK = 5,
+    YOL_DASH_DOWN_BACK = 6,
+    YOL_DASH_DOWN = 7,
+    YOL_DASH_DOWN_FORWARD = 8,
+    YOL_DASH_END = 9,
+};
+
+// The super's phases (its variant).
+enum YolSuperPhase : int32_t {
+    YOL_SUPER_GRAB = 0,
+    YOL_SUPER_HOLD = 1,
+    YOL_SUPER_METER = 2,
+    YOL_SUPER_FINISH = 3,
+};
+
+// Object kinds of yol's object script.
+enum YolObject : int32_t {
+    YOL_OBJECT_FALLER = 145,
+    YOL_OBJECT_RISER = 146,
+    YOL_OBJECT_RUNNER = 147,
+    YOL_OBJECT_SHOT = 148,
+    YOL_OBJECT_TWIN_SHOT = 149,
+    YOL_OBJECT_TRAILER = 150,
+    YOL_OBJECT_RING_FIRST = 151,
+    YOL_OBJECT_RING_LAST = 158,
+    YOL_OBJECT_SUPER_RISE = 159,
+    YOL_OBJECT_SUPER_DROP = 160,
+    YOL_OBJECT_METER = 161,
+    YOL_OBJECT_POINTER = 162,
+    YOL_OBJECT_BURST_FIRST = 163,
+    YOL_OBJECT_BURST_LAST = 166,
+};
+
+// What yol's gauge moves cost.
+constexpr uint16_t YOL_GAUGE_SPECIAL_COST = 1000;
+constexpr uint16_t YOL_SUPER_COST = 3000;
+
+// Command checks of slots 1, 8, 9 and 16 to 18 (slots 0 and 20 are the family's,
+// guard_point_family.h).
+void YolJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+void YolDownForwardCCommand(Fighter* fighter, CommandProposal* proposal);
+void YolAirDownCCommand(Fighter* fighter, CommandProposal* proposal);
+void YolSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void YolGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+void YolSuperCommand(Fighter* fighter, CommandProposal* proposal);
+
+// Ground movement (ids 1-9, 21-23, 119).
+void YolIntroAction(Fighter* fighter, ActionBlock* action);
+void YolStandAction(Fighter* fighter, ActionBlock* action);
+void YolTurnAction(Fighter* fighter, ActionBlock* action);
+void YolWalkForwardAction(Fighter* fighter, ActionBlock* action);
+void YolWalkBackAction(Fighter* fighter, ActionBlock* action);
+void YolCrouchDownAction(Fighter* fighter, ActionBlock* action);
+void YolCrouchAction(Fighter* fighter, ActionBlock* action);
+void YolStandUpAction(Fighter* fighter, ActionBlock* action);
+void YolCrouchTurnAction(Fighter* fighter, ActionBlock* action);
+void YolDashAction(Fighter* fighter, ActionBlock* action);
+void YolDashStopAction(Fighter* fighter, ActionBlock* action);
+void YolBackdashAction(Fighter* fighter, ActionBlock* action);
+void YolWinPoseAction(Fighter* fighter, ActionBlock* action);
+// Jumps and air movement (ids 10-20, 24-26).
+void YolJumpStartAction(Fighter* fighter, ActionBlock* action);
+void YolJumpLaunchAction(Fighter* fighter, ActionBlock* action);
+void YolAirborneAction(Fighter* fighter, ActionBlock* action);
+void YolLandAction(Fighter* fighter, ActionBlock* action);
+void YolAirDashAction(Fighter* fighter, ActionBlock* action);
+void YolAirDashFallAction(Fighter* fighter, ActionBlock* action);
+// Guard point (ids 42-45, events 11 and 12).
+void YolGuardPointAction(Fighter* fighter, ActionBlock* action);
+void YolGuardPointParryAction(Fighter* fighter, ActionBlock* action);
+void YolGuardPointAirAction(Fighter* fighter, ActionBlock* action);
+void YolGuardPointAirParryAction(Fighter* fighter, ActionBlock* action);
+void YolGuardPointReaction(Fighter* fighter, uint8_t flag);
+void YolGuardPointAirReaction(Fighter* fighter, uint8_t flag);
+// Guard and hit stun (ids 52-58).
+void YolGuardStandAction(Fighter* fighter, ActionBlock* action);
+void YolGuardStandStunAction(Fighter* fighter, ActionBlock* action);
+void YolGuardCrouchAction(Fighter* fighter, ActionBlock* action);
+void YolGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
+void YolGuardAirAction(Fighter* fighter, ActionBlock* action);
+void YolGuardAirStunAction(Fighter* fighter, ActionBlock* action);
+void YolHitStunAction(Fighter* fighter, ActionBlock* action);
+// Launch, knockdown and recovery (ids 59-72, 74).
+void YolLaunchedAction(Fighter* fighter, ActionBlock* action);
+void YolKnockdownAction(Fighter* fighter, ActionBlock* action);
+void YolAirRecoverAction(Fighter* fighter, ActionBlock* action);
+void YolTechAAction(Fighter* fighter, ActionBlock* action);
+void YolTechBAction(Fighter* fighter, ActionBlock* action);
+void YolThrowEscapeAction(Fighter* fighter, ActionBlock* action);
+// Reactions to events 13-39 and 41.
+void YolGuardStandReaction(Fighter* fighter, uint8_t flag);
+void YolGuardCrouchReaction(Fighter* fighter, uint8_t flag);
+void YolGuardAirReaction(Fighter* fighter, uint8_t flag);
+void YolHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void YolLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
+void YolThrowReaction(Fighter* fighter);
+void YolThrowClashReaction(Fighter* fighter);
+// What the air state and every air action do on the frame the flight has landed.
+void YolLandFromAir(Fighter* fighter);
+
+// Normals (75-84, 86-88; YolStandCAction runs 77 and 78), the command normals (89, 90) and the
+// throw (93).
+void YolStandAAction(Fighter* fighter, ActionBlock* action);
+void YolStandBAction(Fighter* fighter, ActionBlock* action);
+void YolStandCAction(Fighter* fighter, ActionBlock* action);
+void YolCrouchAAction(Fighter* fighter, ActionBlock* action);
+void YolCrouchBAction(Fighter* fighter, ActionBlock* action);
+void YolCrouchCAction(Fighter* fighter, ActionBlock* action);
+void YolAirAAction(Fighter* fighter, ActionBlock* action);
+void YolAirBAction(Fighter* fighter, ActionBlock* action);
+void YolAirCAction(Fighter* fighter, ActionBlock* action);
+void YolDashAAction(Fighter* fighter, ActionBlock* action);
+void YolDashBAction(Fighter* fighter, ActionBlock* action);
+void YolDashCAction(Fighter* fighter, ActionBlock* action);
+void YolCommandNormal1Action(Fighter* fighter, ActionBlock* action);
+void YolCommandNormal2Action(Fighter* fighter, ActionBlock* action);
+void YolThrowAction(Fighter* fighter, ActionBlock* action);
+// The row of a normal run by the shared runner, or nullptr.
+const NormalMove* YolNormalFor(int32_t action);
+
+// Bursts (115, 116).
+void YolBurstAction(Fighter* fighter, ActionBlock* action);
+void YolBurstAirAction(Fighter* fighter, ActionBlock* action);
+
+// The cut-in of yol's gauge specials and super.
+constexpr int32_t YOL_CUT_IN = 13;
+
+// Specials (95-111): the flying dash, the summons, the projectiles and the ring; the super (113)
+// with its grab's event (51) and its objects; the D special (117) and its follow-up (118).
+void YolSpecial1LightAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial2LightAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolSpecial2HeavyAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolSpecial2GaugeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolSpecial3LightAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+void YolSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+void YolSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolGrab51Reaction(Fighter* fighter);
+void YolDSpecialAction(Fighter* fighter, ActionBlock* action);
+void YolDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+// The super's objects (159-162), run by yol's object script.
+void YolSuperObject(BattleRecord* battle, Fighter* owner, BattleObject* object);
+// The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
+void YolReversalNotice(Fighter* fighter, const ActionBlock* action);
+// The super's meter: the pattern (0-4) the fighters' places and lives give, and the outcome (0 a
+// miss, 1 to 3 the blows of 8000, 10000 and 20000) of a stop at a pointer position.
+int32_t YolMeterPattern(const Fighter* fighter);
+int32_t YolMeterOutcome(int32_t pattern, int32_t position);
+
+// Frame scripts the tests read.
+extern const FrameScript YOL_STAND_A;
+extern const FrameScript YOL_STAND_B;
+extern const FrameScript YOL_STAND_C;
+extern const FrameScript YOL_CROUCH_A;
+extern const FrameScript YOL_CROUCH_B;
+extern const FrameScript YOL_CROUCH_C;
+extern const FrameScript YOL_AIR_A;
+extern const FrameScript YOL_AIR_B;
+extern const FrameScript YOL_AIR_C;
+extern const FrameScript YOL_DASH_A;
+extern const FrameScript YOL_DASH_B;
+extern const FrameScript YOL_DASH_C;
+extern const FrameScript YOL_COMMAND_NORMAL_1;
+extern const FrameScript YOL_DIVE;
+extern const FrameScript YOL_DIVE_LANDING;
+extern const FrameScript YOL_THROW;
+extern const FrameScript YOL_RING;
+extern const FrameScript YOL_SUPER;
+extern const FrameScript YOL_D_SPECIAL;
+extern const FrameScript YOL_D_SPECIAL_FOLLOW;

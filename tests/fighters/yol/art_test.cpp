@@ -1,0 +1,120 @@
+// Yol's art: the counts, the portrait, the common poses, every scripted picture's boxes, reach on
+// the normals' active steps only, the empty set, and the summon's sets that only show.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/fighter_data.h"
+#include "battle/roster.h"
+#include "fighters/shared/art_generator.h"
+#include "fighters/yol/yol_test.h"
+
+namespace yoltest {
+namespace {
+
+bool Present(const HitBox& box) {
+    return box.halfWidth > 0 && box.halfHeight > 0;
+}
+
+TEST(YolArtTest, CountsPortraitAndTheEmptySet) {
+    EXPECT_EQ(FighterImageCounts[YOL], 306);
+    EXPECT_EQ(FighterFrameBoxCounts[YOL], 437);
+    EXPECT_EQ(RosterVoiceCount(YOL), 65);
+    EXPECT_EQ(SpriteArtRange(YOL, 305).posture, POSTURE_PORTRAIT);
+    const FrameBoxes* empty = FighterFrameBoxes(YOL, 436);
+    ASSERT_NE(empty, nullptr);
+    for (const HitBox& box : empty->boxes) EXPECT_FALSE(Present(box));
+}
+
+// The summon that runs across can strike only in the four steps after its hop lands: of its sets
+// 333 to 361 only 350 to 353 carry box 1; the others show, with push and body boxes.
+TEST(YolArtTest, TheRunningSummonStrikesFromFourSetsOnly) {
+    for (int box = 333; box <= 361; ++box) {
+        const FrameBoxes* set = FighterFrameBoxes(YOL, box);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(Present(set->boxes[BOX_ATTACK_FIRST]), box >= 350 && box <= 353) << "box set " << box;
+        EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << box;
+    }
+}
+
+TEST(YolArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
+    ResetYols();
+    Fighter* f = &g_battle.fighters[0];
+    const ArtPosture postures[13] = {POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,
+                                     POSTURE_CROUCH,   POSTURE_CROUCH,   POSTURE_LAUNCHED, POSTURE_LAUNCHED,
+                                     POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED,
+                                     POSTURE_DOWN};
+    for (int pose = 0; pose < 13; ++pose) {
+        EXPECT_LT(PoseSprite(f, pose), FighterImageCounts[YOL] - 1);
+        EXPECT_EQ(BoxSetArtRange(YOL, PoseFrameBox(f, pose)).posture, postures[pose]) << "pose " << pose;
+    }
+}
+
+// Every picture a script shows is a figure (not the portrait) with its push and body boxes.
+TEST(YolArtTest, EveryScriptedPictureHasItsBoxes) {
+    const FrameScript* scripts[] = {&YOL_STAND_A,
+                                    &YOL_STAND_B,
+                                    &YOL_STAND_C,
+                                    &YOL_CROUCH_A,
+                                    &YOL_CROUCH_B,
+                                    &YOL_CROUCH_C,
+                                    &YOL_AIR_A,
+                                    &YOL_AIR_B,
+                                    &YOL_AIR_C,
+                                    &YOL_DASH_A,
+                                    &YOL_DASH_B,
+                                    &YOL_DASH_C,
+                                    &YOL_COMMAND_NORMAL_1,
+                                    &YOL_DIVE,
+                                    &YOL_DIVE_LANDING,
+                                    &YOL_THROW,
+                                    &YOL_DASH.script,
+                                    &YOL_GUARD_POINT.stance,
+                                    &YOL_GUARD_POINT.airStance};
+    for (const FrameScript* script : scripts) {
+        for (int32_t i = 0; i < script->count; ++i) {
+            const ScriptStep& step = script->steps[i];
+            EXPECT_LT(step.sprite, FighterImageCounts[YOL] - 1);
+            const FrameBoxes* set = FighterFrameBoxes(YOL, step.box);
+            ASSERT_NE(set, nullptr) << "box set " << step.box;
+            EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
+            EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
+        }
+    }
+}
+
+struct ReachCase {
+    const FrameScript* script;
+    std::vector<int> activeSteps;
+};
+
+// A normal's box set reaches out on its active steps and on no other.
+TEST(YolArtTest, NormalsReachOnTheirActiveStepsOnly) {
+    const ReachCase cases[] = {
+        {&YOL_STAND_A, {1}},
+        {&YOL_STAND_B, {4, 5}},
+        {&YOL_STAND_C, {4, 5, 9, 10}},
+        {&YOL_CROUCH_A, {1}},
+        {&YOL_CROUCH_B, {1, 2}},
+        {&YOL_CROUCH_C, {4, 5, 6, 7}},
+        {&YOL_AIR_A, {1}},
+        {&YOL_AIR_B, {2, 3, 4, 6, 7}},
+        {&YOL_AIR_C, {6}},
+        {&YOL_DASH_A, {1, 2, 3, 4, 5, 6, 7}},
+        {&YOL_DASH_B, {2}},
+        {&YOL_DASH_C, {1, 2, 5, 6, 9, 10}},
+        {&YOL_COMMAND_NORMAL_1, {4, 5, 6, 7}},
+        {&YOL_DIVE, {1, 2}},
+    };
+    for (const ReachCase& c : cases) {
+        for (int32_t step = 0; step < c.script->count; ++step) {
+            bool active = false;
+            for (int a : c.activeSteps) active = active || a == step;
+            const int box = c.script->steps[step].box;
+            EXPECT_EQ(BoxSetArtRange(YOL, box).reach != REACH_NONE, active) << "box set " << box;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace yoltest
