@@ -157,8 +157,9 @@ constexpr SoundRange kVosSounds[] = {
 constexpr const char* kRoundGlyphs[] = {"R", "O", "U", "N", "D"};
 constexpr const char* kRoundNumbers[] = {"1", "2", "3", "4", "F"};
 constexpr const char* kEndTexts[] = {"K.O.", "DOUBLE K.O.", "PERFECT"};
-constexpr const char* kPauseRows[] = {"LIFE",   "GAUGE", "DUMMY",  "RECOVERY",  "REVERSAL", "STANCE",
-                                      "DAMAGE", "INPUT", "RESUME", "TO SELECT", "TO TITLE"};
+// One label a row of the pause menu, in the menu's order.
+constexpr const char* kPauseRows[] = {"LIFE",   "GAUGE",  "CPU",   "RECOVERY",  "REVERSAL", "GUARD",
+                                      "STANCE", "DAMAGE", "INPUT", "TO SELECT", "TO TITLE"};
 // 146 to 149 double as the stance values, and 149 as the empty input-history direction.
 constexpr const char* kPauseValues[] = {"LIFE", "GAUGE", "ON",    "OFF",    "1",   "2",
                                         "3",    "4",     "STAND", "CROUCH", "JUMP"};

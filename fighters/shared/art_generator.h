@@ -35,6 +35,8 @@ enum ArtReach : uint8_t {
     REACH_RING,
     REACH_SHOCKWAVE,
     REACH_SHOW_ONLY,  // an object's set that only shows: push and body boxes, no box 1 at all
+    REACH_METER,      // a gauge hanging down from its place, 360 pixels long (a picture, no set)
+    REACH_POINTER,    // a flat marker across such a gauge, centred on its place (a picture, no set)
 };
 
 // Ids first to last (inclusive) share one posture and reach. Ids no row names are standing,
@@ -98,6 +100,10 @@ constexpr HitBox ReachBox(ArtReach reach) {
             return MakeBox(0, 0, 10, 10);
         case REACH_SHOCKWAVE:
             return MakeBox(0, -20, 40, 20);
+        case REACH_METER:
+            return MakeBox(16, 90, 16, 90);
+        case REACH_POINTER:
+            return MakeBox(16, 0, 22, 3);
         case REACH_NONE:
         case REACH_SHOW_ONLY:
             break;

@@ -43,7 +43,10 @@ constexpr ArtRange kSprites[] = {
     {153, 159, POSTURE_STAND, REACH_GRAB},
     // specials, super, the healing stance and win
     {160, 206, POSTURE_STAND, REACH_LONG},
-    {207, 214, POSTURE_STAND, REACH_WIDE},
+    {207, 208, POSTURE_STAND, REACH_WIDE},
+    // the super's meter (one picture a pattern) and its pointer, drawn at the screen's left
+    {209, 213, POSTURE_OBJECT, REACH_METER},
+    {214, 214, POSTURE_OBJECT, REACH_POINTER},
     // objects
     {230, 304, POSTURE_OBJECT, REACH_PROJECTILE},
 };

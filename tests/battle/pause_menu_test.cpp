@@ -1,6 +1,8 @@
 #include <cstring>
+#include <iterator>
 #include <string>
 
+#include "assets/asset_table.h"
 #include "battle/training.h"
 #include "battle/training_rig.h"
 
@@ -119,6 +121,23 @@ TEST_F(PauseMenuTest, StartResumesAndTheExitsReturnTheirCodes) {
     g_battle.pauseCursor = TRAIN_TO_SELECT;
     EXPECT_EQ(Press({KEY_DOWN, KEY_A}), 2);
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+}
+
+// The stand-in set's row labels: a player reads the menu by them, so each must name its own row.
+TEST(PauseMenuLabelsTest, EachRowLabelNamesItsRow) {
+    const struct {
+        int row;
+        const char* label;
+    } rows[] = {{TRAIN_LIFE, "LIFE"},           {TRAIN_GAUGE, "GAUGE"},       {TRAIN_CPU, "CPU"},
+                {TRAIN_RECOVERY, "RECOVERY"},   {TRAIN_REVERSAL, "REVERSAL"}, {TRAIN_AUTO_GUARD, "GUARD"},
+                {TRAIN_STANCE, "STANCE"},       {TRAIN_DAMAGE, "DAMAGE"},     {TRAIN_INPUT, "INPUT"},
+                {TRAIN_TO_SELECT, "TO SELECT"}, {TRAIN_TO_TITLE, "TO TITLE"}};
+    static_assert(std::size(rows) == PAUSE_ROW_COUNT);
+    for (const auto& r : rows) {
+        ImageEntryInfo info;
+        ASSERT_TRUE(DescribeImageEntry(ARCHIVE_PRM, HUD_PAUSE_LABEL + r.row, &info));
+        EXPECT_EQ(std::string(info.label), r.label) << "row " << r.row;
+    }
 }
 
 }  // namespace

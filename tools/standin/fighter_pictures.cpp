@@ -50,6 +50,10 @@ void DrawFigure(const ArtRange& art, const SpriteGeometry& g, Canvas* c) {
     const Rect b = BoxRect(body, g);
     switch (art.posture) {
         case POSTURE_OBJECT:
+            if (art.reach == REACH_METER || art.reach == REACH_POINTER) {
+                OutlinedRect(c, BoxRect(fist, g), INK_REACH);
+                return;
+            }
             OutlinedEllipse(c,
                             BoxRect(art.reach == REACH_NONE || art.reach == REACH_SHOW_ONLY ? body : fist, g),
                             INK_REACH);

@@ -2,6 +2,7 @@
 // the normals' active steps only, the empty set, and the summon's sets that only show.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "battle/fighter_data.h"
@@ -81,6 +82,28 @@ TEST(YolArtTest, EveryScriptedPictureHasItsBoxes) {
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
         }
     }
+}
+
+// The super's meter stands at the screen's left from its place down (the pointer's 180 positions
+// of 2 pixels), so each pattern's picture hangs from its place and reaches 360 pixels down; the
+// pointer is a flat marker across it, centred on the pointer's place. Sizes are in half pixels.
+TEST(YolArtTest, TheMeterHangsFromItsPlaceAndThePointerCrossesIt) {
+    for (int sprite = 209; sprite <= 214; ++sprite) {
+        const SpriteGeometry* g = FighterSpriteGeometry(YOL, sprite);
+        ASSERT_NE(g, nullptr);
+        EXPECT_GE(g->offsetX, -8) << "sprite " << sprite;  // on the screen, its place being the left edge
+        if (sprite < 214) {
+            EXPECT_GE(g->offsetY, -8) << "sprite " << sprite;
+            EXPECT_GE(2 * (g->offsetY + g->height), 360) << "sprite " << sprite;
+        } else {
+            EXPECT_LE(std::abs(2 * g->offsetY + g->height), 2);
+            EXPECT_LT(g->height, 16);
+        }
+    }
+    const SpriteGeometry* meter = FighterSpriteGeometry(YOL, 209);
+    const SpriteGeometry* pointer = FighterSpriteGeometry(YOL, 214);
+    EXPECT_LE(pointer->offsetX, meter->offsetX);
+    EXPECT_GE(pointer->offsetX + pointer->width, meter->offsetX + meter->width);
 }
 
 struct ReachCase {
