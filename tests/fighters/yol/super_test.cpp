@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/dispatch.h"
 #include "fighters/shared/family_test.h"
 #include "fighters/yol/yol_test.h"
 #include "support/battle_harness.h"
@@ -112,6 +113,26 @@ TEST(YolDSpecialTest, HealsNothingWhileKnockedOut) {
     f->koState = 1;
     EXPECT_EQ(familytest::FramesIn(ACT_D_SPECIAL, 300), 230);
     EXPECT_EQ(f->life, 1000);
+}
+
+// The stance and its follow-up declare every other slot closed: the count a landed hit opened
+// (slot 15 here, from a normal cancelled into the stance) runs on instead of ending.
+TEST(YolDSpecialTest, ALandedHitsCountRunsOnThroughTheStanceAndItsFollowUp) {
+    for (int32_t action : {ACT_D_SPECIAL, ACT_D_SPECIAL_FOLLOW}) {
+        ResetYols();
+        Fighter* f = &g_battle.fighters[0];
+        f->action.current = action;
+        f->action.tick = 1;  // the follow-up's effect shown
+        f->knockbackY = 1;   // step 1, tick 2: neither an end nor slot 15's own frames
+        f->knockbackX = 2;
+        f->reactionFrames = 12;
+        f->cancelWindow.slots[CMD_D_SPECIAL] = 5;
+        ResetDeclarations();
+        CallActionRunHook(&g_battle, f);
+        EXPECT_EQ(f->cancelWindow.slots[CMD_D_SPECIAL], 4) << "action " << action;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_A], 0) << "action " << action;
+        EXPECT_FALSE(Failed());
+    }
 }
 
 class YolSuperMatch : public YolMatch {
