@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVAR_WERROR=ON
 # matches a seed, each cut off after SOAK_FRAMES battle frames (tools/soak.sh has more options).
 SOAK_SEEDS ?= 4
 SOAK_MATCHES ?= 1
-SOAK_FRAMES ?= 30000
+SOAK_FRAMES ?= 300000
 
 .PHONY: deps build play test test-release test-asan bench sim soak fuzz clean
 

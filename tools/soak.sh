@@ -15,7 +15,7 @@ usage: tools/soak.sh [--build DIR] [--data DIR] [--seeds N] [--matches M] [--max
   --data DIR        the game folder the matches run in (default: BUILD/game)
   --seeds N         seeds 1 to N for every pair and level (default 4)
   --matches M       matches in a row per seed (default 1)
-  --max-frames F    a match still going after F battle frames is cut off (default 30000)
+  --max-frames F    a match still going after F battle frames is cut off (default 300000)
   --levels L        the CPU levels (default "0 1 2")
   --jobs J          quelvar-sim processes at once (default: the machine's cores)
   --fighters LIST   only these fighters (default: all thirteen)
@@ -28,7 +28,7 @@ build=build
 data=""
 seeds=4
 matches=1
-max_frames=30000
+max_frames=300000
 levels="0 1 2"
 jobs=$(nproc)
 only=""
