@@ -99,10 +99,9 @@ bool StartsStep(const ActionBlock* action, int32_t step) {
 }
 void Open(Fighter* fighter, const ActionBlock* action, const Opening& opening) {
     if (FirstFrame(action)) {
-        if (opening.gauge > 0) AddSuperGauge(fighter, opening.gauge);
-        RequestVoiceRoll(fighter, opening.voice);
-        if (opening.gaugeSpecial) SetAfterimage(fighter, AFTERIMAGE, 255);
-        BexReversalNotice(fighter, action);
+        OpenSpecial(fighter, action,
+                    {opening.gauge, opening.voice, -1, opening.gaugeSpecial ? AFTERIMAGE : 0},
+                    GUARD_POINT_PARRIES);
     }
     if (opening.gaugeSpecial && action->step == 0 && action->tick == opening.flashTick) {
         DeclareGaugeFlash(fighter, FLASH);
@@ -317,5 +316,5 @@ void BexSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
 }
 
 void BexReversalNotice(Fighter* fighter, const ActionBlock* action) {
-    ReversalNotice(fighter, action, {ACT_GUARD_POINT_PARRY, ACT_GUARD_POINT_AIR_PARRY});
+    ReversalNotice(fighter, action, GUARD_POINT_PARRIES);
 }

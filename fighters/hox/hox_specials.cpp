@@ -140,20 +140,10 @@ constexpr GaugeFlash FLASH = {.cost = HOX_GAUGE_SPECIAL_COST,
                               .cutIn = HOX_CUT_IN,
                               .height = 960};
 
-// What a special declares on its first frame besides its attack: gauge, voice, sound, afterimage
-// (kept to the last frame), and the reversal notice out of a parry, a stun or a knock-down.
-struct Opening {
-    uint16_t gauge;
-    VoiceRoll voice;
-    int32_t sound = -1;
-    bool afterimage = false;
-};
+// What a special declares on its first frame besides its attack.
+using Opening = SpecialOpening;
 void Open(Fighter* fighter, const ActionBlock* action, const Opening& opening) {
-    if (opening.gauge > 0) AddSuperGauge(fighter, opening.gauge);
-    RequestVoiceRoll(fighter, opening.voice);
-    if (opening.sound >= 0) PlayBattleSound(opening.sound);
-    if (opening.afterimage) SetAfterimage(fighter, AFTERIMAGE, 255);
-    HoxReversalNotice(fighter, action);
+    OpenSpecial(fighter, action, opening, GUARD_POINT_PARRIES);
 }
 bool FirstFrame(const ActionBlock* action) {
     return action->step == 0 && action->tick == 0;
@@ -197,7 +187,7 @@ const Cast CAST_97 = {&HOX_SPECIAL1_HEAVY,
                       OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER}),
                       false};
 const Cast CAST_99 = {&HOX_SPECIAL1_GAUGE,
-                      {0, {4, 46, 3, 100}, -1, true},
+                      {0, {4, 46, 3, 100}, -1, AFTERIMAGE},
                       HOX_OBJECT_GAUGE_BURST,
                       5,
                       500,
@@ -344,7 +334,7 @@ void HoxSpecial2HeavyAction(Fighter* fighter, ActionBlock* action) {
 void HoxSpecial2GaugeAction(Fighter* fighter, ActionBlock* action) {
     const int32_t step = action->step;
     if (FirstFrame(action)) {
-        Open(fighter, action, {0, {3, 53, 2, 100}, -1, true});
+        Open(fighter, action, {0, {3, 53, 2, 100}, -1, AFTERIMAGE});
         SetStocks(fighter, 0, 0, 0, 1);
     }
     if (StartsStep(action, 1)) DeclareGaugeFlash(fighter, FLASH);
@@ -433,7 +423,7 @@ const SpinMove SPIN_111 = {&HOX_SPECIAL3_GAUGE,
                            4,
                            true,
                            47,
-                           {0, {4, 58, 1, 100}, -1, true},
+                           {0, {4, 58, 1, 100}, -1, AFTERIMAGE},
                            true};
 constexpr int32_t SPIN_FLASH_TICK = 5;
 
@@ -494,5 +484,5 @@ void HoxSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
 }
 
 void HoxReversalNotice(Fighter* fighter, const ActionBlock* action) {
-    ReversalNotice(fighter, action, {ACT_GUARD_POINT_PARRY, ACT_GUARD_POINT_AIR_PARRY});
+    ReversalNotice(fighter, action, GUARD_POINT_PARRIES);
 }

@@ -45,6 +45,15 @@ void ReversalNotice(Fighter* fighter, const ActionBlock* action, const FamilyDef
     if (reversal) PushNotice(fighter, 4);
 }
 
+void OpenSpecial(Fighter* fighter, const ActionBlock* action, const SpecialOpening& opening,
+                 const FamilyDefenceActions& family) {
+    if (opening.gauge > 0) AddSuperGauge(fighter, opening.gauge);
+    RequestVoiceRoll(fighter, opening.voice);
+    if (opening.sound >= 0) PlayBattleSound(opening.sound);
+    if (opening.afterimage != 0) SetAfterimage(fighter, opening.afterimage, 255);
+    ReversalNotice(fighter, action, family);
+}
+
 void SpawnAnimation(Fighter* fighter, int32_t kind, int32_t ahead, int32_t height) {
     SpawnObject(fighter, kind, 0, 0, ANIMATION_OBJECT_FLAGS, Ahead(fighter, ahead), Above(fighter, height),
                 fighter->facing, fighter->slot->playerIndex);

@@ -51,6 +51,19 @@ void OpenGaugeMove(Fighter* fighter, const ActionBlock* action, const GaugeOpeni
 using FamilyDefenceActions = FixedList<int32_t, 3>;
 void ReversalNotice(Fighter* fighter, const ActionBlock* action, const FamilyDefenceActions& family);
 
+// What a special declares on its first frame besides its attack: the gauge it gains (0: none),
+// its voice, a sound (-1: none), the afterimage of a gauge special (its kind, 0: none; the move
+// turns it off itself), and the reversal notice out of a stun, a knock-down or one of the family's
+// defence actions.
+struct SpecialOpening {
+    uint16_t gauge = 0;
+    VoiceRoll voice;
+    int32_t sound = -1;
+    int32_t afterimage = 0;
+};
+void OpenSpecial(Fighter* fighter, const ActionBlock* action, const SpecialOpening& opening,
+                 const FamilyDefenceActions& family);
+
 // An animation-only object (no attack, never traded or reflected) `ahead` of and `height` above
 // the fighter, facing its way, drawn with the fighter's art.
 void SpawnAnimation(Fighter* fighter, int32_t kind, int32_t ahead, int32_t height);

@@ -6,6 +6,7 @@
 
 #include "battle/fighter_api.h"
 #include "fighters/shared/frame_script.h"
+#include "fighters/shared/gauge_moves.h"
 
 void HoxMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void HoxJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
@@ -20,6 +21,10 @@ void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 // The start hooks of hox, bex and yol: the common variants, and FatalCheck for an id none of them requests
 // as A.
 void GuardPointFamilyStart(ActionBlock* action);
+
+// The defence actions after which a special of hox, bex or yol pushes the reversal notice: the
+// guard point's parries.
+constexpr FamilyDefenceActions GUARD_POINT_PARRIES = {ACT_GUARD_POINT_PARRY, ACT_GUARD_POINT_AIR_PARRY};
 
 // The air specials of hox and bex: only in the air, this high above the floor (y grows downward),
 // with the air special's stock.

@@ -49,6 +49,11 @@ void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const HealingSt
         action->tick = 1;
     }
     DeclareStandingStill(fighter, StepPicture(stance.follow, step), PRIORITY);
-    EndOrClear(fighter, OnLastTick(stance.follow, step, tick));
+    const bool last = OnLastTick(stance.follow, step, tick);
+    if (stance.followCloses) {
+        EndOrClose(fighter, last);
+    } else {
+        EndOrClear(fighter, last);
+    }
     AdvanceScript(stance.follow, &step, &tick);
 }

@@ -19,9 +19,11 @@ struct HealingStance {
     // next frame's slot walk, gives 118.
     int16_t againFirstFrame;
     int16_t againLastFrame;
-    // Whether the frames between clear the window (every open count ended) or declare it closed.
+    // Whether the frames between clear the window (every open count ended) or declare it closed
+    // (the counts a landed hit opened keep running); 118's are cleared unless `followCloses`.
     bool clearsWindow;
     int8_t voiceStep = -1;
+    bool followCloses = false;
 };
 
 // 117 and 118 keep their place in the reaction block, which a request B keeps: the tick in

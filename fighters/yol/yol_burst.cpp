@@ -40,7 +40,8 @@ const HealingStance HEALING = {.stance = YOL_D_SPECIAL,
                                .voice = {.priority = 1, .first = 41, .choices = 2, .percent = 100},
                                .againFirstFrame = 5,
                                .againLastFrame = 9,
-                               .clearsWindow = false};
+                               .clearsWindow = false,
+                               .followCloses = true};
 
 }  // namespace
 

@@ -23,14 +23,8 @@ bool FirstFrame(const ActionBlock* action) {
     return action->step == 0 && action->tick == 0;
 }
 
-// What a special declares on its first frame: gauge (none for the gauge specials), voice, the
-// afterimage of the gauge specials (kept to their last frame), the reversal notice.
-void Open(Fighter* fighter, const ActionBlock* action, uint16_t gauge, const VoiceRoll& voice,
-          bool afterimage) {
-    if (gauge > 0) AddSuperGauge(fighter, gauge);
-    if (afterimage) SetAfterimage(fighter, AFTERIMAGE, 255);
-    RequestVoiceRoll(fighter, voice);
-    YolReversalNotice(fighter, action);
+void Open(Fighter* fighter, const ActionBlock* action, const SpecialOpening& opening) {
+    OpenSpecial(fighter, action, opening, GUARD_POINT_PARRIES);
 }
 
 // The end of a special that may finish in the air: standing, the free window and the stand;
@@ -91,8 +85,7 @@ constexpr std::array<std::array<ScriptStep, SEGMENT_STEPS>, 9> SEGMENTS = {
 
 struct FlyingDash {
     bool gauge;
-    uint16_t gaugeGain;
-    VoiceRoll voice;
+    SpecialOpening opening;
     int32_t redirects;
     int32_t firstOnFloor;  // the first segment started on the floor line, and in the air
     int32_t firstInAir;
@@ -107,8 +100,7 @@ constexpr Attack DASH_HIT = {.attackClass = ATTACK_SPECIAL,
                              .reactions = AllThree({14, 4, 4, 2}),
                              .cancels = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER, CMD_BURST})};
 constexpr FlyingDash DASH_LIGHT = {.gauge = false,
-                                   .gaugeGain = 25,
-                                   .voice = Voice(3, 43, 1, 100),
+                                   .opening = {.gauge = 25, .voice = Voice(3, 43, 1, 100)},
                                    .redirects = 2,
                                    .firstOnFloor = YOL_DASH_FORWARD,
                                    .firstInAir = YOL_DASH_FORWARD,
@@ -116,8 +108,7 @@ constexpr FlyingDash DASH_LIGHT = {.gauge = false,
                                    .startStrikeProof = 0,
                                    .redirectSlot = CMD_SPECIAL};
 constexpr FlyingDash DASH_HEAVY = {.gauge = false,
-                                   .gaugeGain = 25,
-                                   .voice = Voice(3, 44, 2, 100),
+                                   .opening = {.gauge = 25, .voice = Voice(3, 44, 2, 100)},
                                    .redirects = 2,
                                    .firstOnFloor = YOL_DASH_UP_FORWARD,
                                    .firstInAir = YOL_DASH_DOWN_FORWARD,
@@ -126,8 +117,7 @@ constexpr FlyingDash DASH_HEAVY = {.gauge = false,
                                    .redirectSlot = CMD_SPECIAL};
 constexpr FlyingDash DASH_GAUGE = {
     .gauge = true,
-    .gaugeGain = 0,
-    .voice = Voice(4, 46, 2, 100),
+    .opening = {.voice = Voice(4, 46, 2, 100), .afterimage = AFTERIMAGE},
     .redirects = 9,
     .firstOnFloor = YOL_DASH_FORWARD,
     .firstInAir = YOL_DASH_FORWARD,
@@ -143,7 +133,7 @@ constexpr FlyingDash DASH_GAUGE = {
 void DashStart(Fighter* fighter, ActionBlock* action, const FlyingDash& dash, int32_t priority) {
     const FrameScript start = MakeScript(DASH_START);
     if (FirstFrame(action)) {
-        Open(fighter, action, dash.gaugeGain, dash.voice, dash.gauge);
+        Open(fighter, action, dash.opening);
         SetStocks(fighter, 0, 0, 0, 1);
         fighter->knockbackX = dash.redirects;
     }
@@ -250,18 +240,23 @@ enum SummonPlace : uint8_t {
 
 struct Summon {
     bool gauge;
-    uint16_t gaugeGain;
-    VoiceRoll voice;
+    SpecialOpening opening;
     int32_t kind;
     int charVar;
     SummonPlace place;
 };
-constexpr Summon SUMMON_LIGHT = {
-    false, 25, Voice(3, 48, 1, 100), YOL_OBJECT_FALLER, YOL_VAR_SUMMON_LIGHT, AHEAD_AND_ABOVE};
-constexpr Summon SUMMON_HEAVY = {false,    25, Voice(3, 49, 2, 100), YOL_OBJECT_RISER, YOL_VAR_SUMMON_HEAVY,
-                                 FAR_AHEAD};
-constexpr Summon SUMMON_GAUGE = {
-    true, 0, Voice(4, 51, 2, 100), YOL_OBJECT_RUNNER, YOL_VAR_SUMMON_GAUGE, BEHIND_THE_VIEW};
+constexpr Summon SUMMON_LIGHT = {false,
+                                 {.gauge = 25, .voice = Voice(3, 48, 1, 100)},
+                                 YOL_OBJECT_FALLER,
+                                 YOL_VAR_SUMMON_LIGHT,
+                                 AHEAD_AND_ABOVE};
+constexpr Summon SUMMON_HEAVY = {
+    false, {.gauge = 25, .voice = Voice(3, 49, 2, 100)}, YOL_OBJECT_RISER, YOL_VAR_SUMMON_HEAVY, FAR_AHEAD};
+constexpr Summon SUMMON_GAUGE = {true,
+                                 {.voice = Voice(4, 51, 2, 100), .afterimage = AFTERIMAGE},
+                                 YOL_OBJECT_RUNNER,
+                                 YOL_VAR_SUMMON_GAUGE,
+                                 BEHIND_THE_VIEW};
 
 constexpr int32_t HALF_VIEW = 3200;
 
@@ -291,7 +286,7 @@ void SpawnSummon(const BattleRecord* battle, Fighter* fighter, const Summon& sum
 void SummonAction(const BattleRecord* battle, Fighter* fighter, ActionBlock* action, const Summon& summon) {
     const FrameScript script = MakeScript(SUMMON);
     const int32_t step = action->step;
-    if (FirstFrame(action)) Open(fighter, action, summon.gaugeGain, summon.voice, summon.gauge);
+    if (FirstFrame(action)) Open(fighter, action, summon.opening);
     if (summon.gauge && StartsStep(ScriptPlace{step, action->tick}, 1)) DeclareGaugeFlash(fighter, FLASH);
     if (StartsStep(ScriptPlace{step, action->tick}, SUMMON_STEP)) SpawnSummon(battle, fighter, summon);
     DeclareStop(fighter);
@@ -335,7 +330,7 @@ constexpr Projectile PROJECTILE_LIGHT = {SHOT_LIGHT, 7, {{3, 0, YOL_OBJECT_SHOT}
 constexpr Projectile PROJECTILE_HEAVY = {
     SHOT_HEAVY, 8, {{4, 0, YOL_OBJECT_TWIN_SHOT}, {4, 5, YOL_OBJECT_TRAILER}}, 4, 4, 7};
 constexpr SlotValues GAUGE_MOVES = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER});
-constexpr VoiceRoll SHOT_VOICE = Voice(3, 53, 2, 100);
+constexpr SpecialOpening SHOT_OPENING = {.gauge = 25, .voice = Voice(3, 53, 2, 100)};
 
 void SpawnShot(Fighter* fighter, int32_t kind, int16_t ahead, int16_t dy) {
     SpawnObject(fighter, kind, 0, 0, 1, Ahead(fighter, ahead), static_cast<int16_t>(fighter->y + dy),
@@ -346,7 +341,7 @@ void ProjectileAction(Fighter* fighter, ActionBlock* action, const Projectile& s
     const FrameScript script = {shot.steps, shot.count};
     const int32_t step = action->step;
     const int32_t tick = action->tick;
-    if (FirstFrame(action)) Open(fighter, action, 25, SHOT_VOICE, false);
+    if (FirstFrame(action)) Open(fighter, action, SHOT_OPENING);
     for (const ShotSpawn& s : shot.shots) {
         if (s.step == step && s.tick == tick) SpawnShot(fighter, s.kind, 400, -750);
     }
@@ -401,7 +396,7 @@ constexpr RingShot RING_ROUND[3][3] = {
 const FrameScript YOL_RING = MakeScript(RING);
 
 void YolReversalNotice(Fighter* fighter, const ActionBlock* action) {
-    ReversalNotice(fighter, action, {ACT_GUARD_POINT_PARRY, ACT_GUARD_POINT_AIR_PARRY});
+    ReversalNotice(fighter, action, GUARD_POINT_PARRIES);
 }
 
 void YolSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
@@ -433,7 +428,7 @@ void YolSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
 void YolSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
     const int32_t step = action->step;
     const int32_t tick = action->tick;
-    if (FirstFrame(action)) Open(fighter, action, 0, Voice(4, 55, 3, 100), true);
+    if (FirstFrame(action)) Open(fighter, action, {.voice = Voice(4, 55, 3, 100), .afterimage = AFTERIMAGE});
     if (StartsStep(ScriptPlace{step, tick}, RING_FLASH_STEP)) DeclareGaugeFlash(fighter, FLASH);
     if (step >= RING_FIRST_STEP) {
         for (const RingShot& shot : RING_ROUND[(step - RING_FIRST_STEP) % 3]) {

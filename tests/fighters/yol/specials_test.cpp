@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "battle/dispatch.h"
 #include "fighters/shared/command_rows.h"
 #include "fighters/shared/family_test.h"
 #include "fighters/yol/yol_test.h"
+#include "support/battle_harness.h"
 
 namespace yoltest {
 namespace {
@@ -40,6 +42,10 @@ const CheckCase CASES[] = {
      .consumed = {ROWS_214.a}},
     {.name = "623c_is_the_heavy_summon", .slot = CMD_SPECIAL, .ready = {ROWS_623.c}, .actionA = ACT_SPECIAL2_HEAVY,
      .flags = PROPOSE_CARRYING, .consumed = {ROWS_623.c}},
+    // with 147 alive slot 17 gives nothing, and slot 16 the heavy summon
+    {.name = "heavy_summon_while_147_lives", .slot = CMD_SPECIAL, .ready = {ROWS_623.c}, .gauge = 1000,
+     .charVarsSet = {YOL_VAR_SUMMON_GAUGE}, .actionA = ACT_SPECIAL2_HEAVY, .flags = PROPOSE_CARRYING,
+     .consumed = {ROWS_623.c}},
     {.name = "heavy_summon_refused_while_146_lives", .slot = CMD_SPECIAL, .ready = {ROWS_623.c},
      .charVarsSet = {YOL_VAR_SUMMON_HEAVY}},
     {.name = "236c_is_the_heavy_dash", .slot = CMD_SPECIAL, .ready = {ROWS_236.c}, .actionA = ACT_SPECIAL1_HEAVY,
@@ -242,6 +248,122 @@ TEST(YolFlyingDashTest, ADownSegmentOnTheFloorStaysOnIt) {
         EXPECT_EQ(f->y, STAGE_FLOOR);
     }
     EXPECT_FALSE(Failed());
+}
+
+// ---- the flying dash on the battle pipeline ----------------------------------------------------------
+
+bool InASegment(const Fighter& f) {
+    return f.action.variant >= YOL_DASH_FORWARD && f.action.variant <= YOL_DASH_DOWN_FORWARD;
+}
+
+struct Move {
+    int dx;
+    int dy;
+    bool operator==(const Move&) const = default;
+};
+void PrintTo(const Move& m, std::ostream* os) {
+    *os << "(" << m.dx << ", " << m.dy << ")";
+}
+
+class YolDashMatch : public YolMatch {
+  protected:
+    // Side 1 presses `keys` for one frame (held on it alone, so the buttons among them are pressed).
+    void PressFor1Frame(std::initializer_list<int> keys) {
+        harness::SetKeys(0, keys);
+        harness::RunFrames(1);
+        harness::SetKeys(0, {});
+    }
+    // The moves of side 1 over n frames, with `keys` held on the first of them.
+    std::vector<Move> Moves(int n, std::initializer_list<int> keys = {}) {
+        std::vector<Move> moves;
+        for (int frame = 0; frame < n; ++frame) {
+            const int x = P1().x;
+            const int y = P1().y;
+            harness::SetKeys(0, frame == 0 ? keys : std::initializer_list<int>{});
+            harness::RunFrames(1);
+            moves.push_back({P1().x - x, P1().y - y});
+        }
+        harness::SetKeys(0, {});
+        return moves;
+    }
+};
+
+// B during 95 starts and redirects nothing; an A press in a segment starts the next one with its
+// wind-up, and an A press during that wind-up starts it again in the newly held direction. With
+// both redirects spent, a third press changes nothing.
+TEST_F(YolDashMatch, ARedirectDuringAWindUpStartsItAgainInTheNewDirection) {
+    Place(0, 6000);
+    Place(1, 11000);
+    Fighter& f = P1();
+    Start(0, ACT_SPECIAL1_LIGHT);
+    harness::RunFrames(15 + 4);
+    ASSERT_EQ(f.action.variant, YOL_DASH_FORWARD);
+    const int32_t stepBefore = f.action.step;
+    PressFor1Frame({KEY_UP, KEY_B});
+    EXPECT_EQ(f.action.current, ACT_SPECIAL1_LIGHT);
+    EXPECT_EQ(f.action.variant, YOL_DASH_FORWARD);
+    EXPECT_GE(f.action.step, stepBefore);
+    EXPECT_EQ(f.knockbackX, 2);
+
+    PressFor1Frame({KEY_LEFT, KEY_A});
+    EXPECT_EQ(f.action.variant, YOL_DASH_BACK);
+    EXPECT_EQ(f.knockbackX, 1);
+    const int16_t x = f.x;
+    harness::RunFrames(3);
+    ASSERT_EQ(f.action.step, 0);  // still in the back segment's wind-up, which has not moved yol
+    EXPECT_EQ(f.x, x);
+
+    std::vector<Move> moves = Moves(1, {KEY_UP, KEY_A});
+    EXPECT_EQ(f.action.variant, YOL_DASH_UP);
+    EXPECT_EQ(f.knockbackX, 0);
+    const std::vector<Move> later = Moves(19);
+    moves.insert(moves.end(), later.begin(), later.end());
+    // With no redirect left a press changes nothing.
+    const std::vector<Move> rest = Moves(14, {KEY_DOWN, KEY_A});
+    moves.insert(moves.end(), rest.begin(), rest.end());
+    // The wind-up from its start (10 frames still), then 24 frames up; never back.
+    std::vector<Move> expected(10, Move{0, 0});
+    expected.insert(expected.end(), 24, Move{0, -200});
+    EXPECT_EQ(moves, expected);
+    EXPECT_EQ(f.x, x);
+    EXPECT_EQ(f.action.variant, YOL_DASH_END);
+    EXPECT_EQ(FramesIn(0, ACT_SPECIAL1_LIGHT, 30), 15);
+    EXPECT_EQ(f.action.current, ACT_AIRBORNE);
+}
+
+// 99 takes nine redirects by C, one a segment, pressed on each segment's last step: ten segments
+// with their two strike windows each; the tenth press finds none left and the dash ends.
+TEST_F(YolDashMatch, TheGaugeDashRedirectsNineTimes) {
+    Place(0, 6000);
+    Place(1, 14000);
+    Fighter& f = P1();
+    f.superGauge = 1000;
+    Start(0, ACT_SPECIAL1_GAUGE);
+    int presses = 0;
+    int windows = 0;
+    bool striking = false;
+    int redirects = 0;
+    for (int frame = 0; frame < 1000; ++frame) {
+        const bool press = InASegment(f) && f.action.step == 9 && f.action.tick == 0;
+        const int32_t left = f.knockbackX;
+        if (press) {
+            ++presses;
+            harness::SetKeys(0, {presses % 2 == 1 ? KEY_UP : KEY_DOWN, KEY_C});
+        } else {
+            harness::SetKeys(0, {});
+        }
+        harness::RunFrames(1);
+        if (f.action.current != ACT_SPECIAL1_GAUGE) break;
+        if (press && f.knockbackX == left - 1) ++redirects;
+        const bool strikes = f.attack.flags == HITS_ANY_GUARD;
+        if (strikes && !striking) ++windows;
+        striking = strikes;
+    }
+    EXPECT_EQ(presses, 10);
+    EXPECT_EQ(redirects, 9);
+    EXPECT_EQ(windows, 20);
+    EXPECT_EQ(f.knockbackX, 0);
+    EXPECT_EQ(f.action.current, ACT_AIRBORNE);
 }
 
 // A summon marks its byte at its spawn (step 3), and a full pool skips the spawn and leaves the

@@ -2,10 +2,14 @@
 // of its D special.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "battle/dispatch.h"
 #include "fighters/shared/family_test.h"
 #include "fighters/yol/yol_test.h"
+#include "support/battle_harness.h"
 
 namespace yoltest {
 namespace {
@@ -100,6 +104,199 @@ TEST(YolDSpecialTest, HealsFromItsEleventhFrame) {
     EXPECT_EQ(healed.front(), 11);
     EXPECT_EQ(healed.size(), 220u);
     EXPECT_FALSE(Failed());
+}
+
+// Knocked out, the stance heals nothing.
+TEST(YolDSpecialTest, HealsNothingWhileKnockedOut) {
+    Fighter* f = familytest::StartOn(YOL, ACT_D_SPECIAL);
+    f->life = 1000;
+    f->koState = 1;
+    EXPECT_EQ(familytest::FramesIn(ACT_D_SPECIAL, 300), 230);
+    EXPECT_EQ(f->life, 1000);
+}
+
+// The stance and its follow-up declare every other slot closed: the count a landed hit opened
+// (slot 15 here, from a normal cancelled into the stance) runs on instead of ending.
+TEST(YolDSpecialTest, ALandedHitsCountRunsOnThroughTheStanceAndItsFollowUp) {
+    for (int32_t action : {ACT_D_SPECIAL, ACT_D_SPECIAL_FOLLOW}) {
+        ResetYols();
+        Fighter* f = &g_battle.fighters[0];
+        f->action.current = action;
+        f->action.tick = 1;  // the follow-up's effect shown
+        f->knockbackY = 1;   // step 1, tick 2: neither an end nor slot 15's own frames
+        f->knockbackX = 2;
+        f->reactionFrames = 12;
+        f->cancelWindow.slots[CMD_D_SPECIAL] = 5;
+        ResetDeclarations();
+        CallActionRunHook(&g_battle, f);
+        EXPECT_EQ(f->cancelWindow.slots[CMD_D_SPECIAL], 4) << "action " << action;
+        EXPECT_EQ(f->cancelWindow.slots[CMD_A], 0) << "action " << action;
+        EXPECT_FALSE(Failed());
+    }
+}
+
+class YolSuperMatch : public YolMatch {
+  protected:
+    // Side 1 starts the super next to side 2 and runs it until the grab lands (the frame that ends
+    // in the hold phase), checking on the way that the trail runs from the first frame and is off
+    // from the frame the grab lands; false when it did not land.
+    bool GrabLands() {
+        Place(0, 7000);
+        Place(1, 7500);
+        Fighter& f = P1();
+        f.superGauge = 3000;
+        Start(0, ACT_SUPER);
+        for (int frame = 1; frame <= 200; ++frame) {
+            const int32_t step = f.action.step;
+            const int32_t tick = f.action.tick;
+            harness::RunFrames(1);
+            if (f.action.current != ACT_SUPER) return false;
+            if (f.action.variant == YOL_SUPER_HOLD) {
+                EXPECT_EQ(step, 5) << "the grab lands on its first active frame";
+                EXPECT_EQ(tick, 0);
+                EXPECT_EQ(f.afterimageKind, 0);
+                EXPECT_EQ(P2().action.current, ACT_THROWN);
+                return true;
+            }
+            EXPECT_EQ(f.afterimageKind, 3) << "frame " << frame;
+        }
+        return false;
+    }
+    // Runs the hold to its end, calling `each` after each of its own frames (not those the grab's
+    // hitstop freezes) with its number, and pressing C before its own frame `cOn`; its own frames.
+    int Hold(int cOn = 0, const std::function<void(int)>& each = nullptr) {
+        Fighter& f = P1();
+        int own = 0;
+        for (int frame = 0; frame < 100 && f.action.variant == YOL_SUPER_HOLD; ++frame) {
+            const int32_t counted = f.action.locals[0];
+            harness::SetKeys(
+                0, own + 1 == cOn ? std::initializer_list<int>{KEY_C} : std::initializer_list<int>{});
+            harness::RunFrames(1);
+            if (f.action.locals[0] == counted && f.action.variant == YOL_SUPER_HOLD) continue;
+            ++own;
+            if (each) each(own);
+        }
+        harness::SetKeys(0, {});
+        return own;
+    }
+};
+
+// The hold lasts 50 frames of its own (after the grab's hitstop) while the weight (160) comes down 200 a
+// frame onto the held opponent and waits there; C in the hold stops nothing. Then the pointer moves 2 a frame
+// from its second meter frame on and wraps from 178 to 0, until C.
+TEST_F(YolSuperMatch, HoldsFiftyFramesThenRunsThePointer) {
+    ASSERT_TRUE(GrabLands());
+    Fighter& f = P1();
+    std::vector<int> dropY;
+    const int frames = Hold(20, [&](int) {
+        const BattleObject* drop = FindObject(YOL_OBJECT_SUPER_DROP);
+        ASSERT_NE(drop, nullptr);
+        dropY.push_back(drop->y - f.y);
+        EXPECT_EQ(P2().action.current, ACT_THROWN);
+    });
+    EXPECT_EQ(frames, 50);
+    EXPECT_EQ(f.charVars[YOL_VAR_METER_STOP], 0);
+    std::vector<int> expected;
+    for (int frame = 1; frame <= 50; ++frame) expected.push_back(-2000 + 200 * std::min(frame, 10));
+    EXPECT_EQ(dropY, expected);
+
+    std::vector<int> pointer;
+    for (int frame = 1; frame <= 100; ++frame) {
+        harness::RunFrames(1);
+        pointer.push_back(f.charVars[YOL_VAR_METER_POINTER]);
+    }
+    std::vector<int> moving;
+    for (int frame = 1; frame <= 100; ++frame) moving.push_back(2 * (frame - 1) % 180);
+    EXPECT_EQ(pointer, moving);
+    EXPECT_EQ(f.action.variant, YOL_SUPER_METER);
+    EXPECT_NE(FindObject(YOL_OBJECT_METER), nullptr);
+    EXPECT_NE(FindObject(YOL_OBJECT_POINTER), nullptr);
+}
+
+struct StopCase {
+    const char* name;
+    int meterFrame;  // the meter's frame (from 1) on which C is pressed
+    uint8_t pattern;
+    uint16_t damage;
+};
+
+// A stop on meter frame k reads the pointer at 2 x (k - 2), modulo 180 (0 on frames 1 and 2).
+const StopCase STOPS[] = {
+    {"first_frame_misses", 1, 4, 100},
+    {"second_frame_misses", 2, 4, 100},
+    {"pattern_4_below_its_zone", 38, 4, 100},
+    {"pattern_4_first_of_its_zone", 39, 4, 20000},
+    {"pattern_4_last_of_its_zone", 81, 4, 20000},
+    {"pattern_4_past_its_zone", 82, 4, 100},
+    {"pattern_0_at_118", 61, 0, 10000},
+    {"pattern_0_at_120", 62, 0, 20000},
+    {"pattern_0_at_122", 63, 0, 8000},
+    {"after_the_wrap", 130, 4, 20000},  // 256 is 76 once wrapped at 180
+};
+
+class YolStopMatch : public YolSuperMatch, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(YolStopMatch, TheStopReadsThePointerAndStrikes) {
+    const StopCase& c = GetParam();
+    ASSERT_TRUE(GrabLands());
+    Fighter& f = P1();
+    f.charVars[YOL_VAR_METER_PATTERN] = c.pattern;
+    ASSERT_EQ(Hold(), 50);
+    const uint16_t life = P2().life;
+    harness::RunFrames(c.meterFrame - 1);
+    ASSERT_EQ(f.action.variant, YOL_SUPER_METER);
+    harness::SetKeys(0, {KEY_C});
+    harness::RunFrames(1);
+    harness::SetKeys(0, {});
+    EXPECT_EQ(f.charVars[YOL_VAR_METER_STOP], 1);
+    EXPECT_EQ(f.attack.damage, c.damage);
+    EXPECT_EQ(f.action.variant, YOL_SUPER_FINISH);
+    EXPECT_LT(P2().life, life);
+    EXPECT_NE(P2().action.current, ACT_THROWN);
+    // The meter goes with the stop; the weight fades out.
+    harness::RunFrames(1);
+    EXPECT_EQ(FindObject(YOL_OBJECT_METER), nullptr);
+    EXPECT_EQ(FindObject(YOL_OBJECT_POINTER), nullptr);
+    // The finish's 35 frames (the first just run), and those the blow's hitstop freezes it.
+    EXPECT_GE(FramesIn(0, ACT_SUPER, 100), 34);
+    EXPECT_EQ(f.action.current, ACT_STAND);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yol, YolStopMatch, ::testing::ValuesIn(STOPS), CaseName());
+
+struct AgainCase {
+    int pressFrame;  // the stance's frame (from 0) whose slot walk reads D
+    bool follows;
+};
+
+// The stance opens slot 15 on its frames 5 to 9, which the next frame's walk reads: D then gives
+// 118 with the stance's counters moved on by that frame, the rest of step 0 and the 5 frames of
+// step 1, and no healing at all.
+TEST_F(YolMatch, DAgainEarlyInTheStanceGivesTheFollowUpAndNoHeal) {
+    for (const AgainCase& c : {AgainCase{5, false}, AgainCase{6, true}, AgainCase{9, true},
+                               AgainCase{10, true}, AgainCase{11, false}}) {
+        Fighter& f = P1();
+        f.life = 5000;
+        Place(0, 3000);
+        Place(1, 9000);
+        Start(0, ACT_D_SPECIAL);
+        harness::RunFrames(c.pressFrame);
+        ASSERT_EQ(f.action.current, ACT_D_SPECIAL);
+        harness::SetKeys(0, {KEY_D});
+        harness::RunFrames(1);
+        harness::SetKeys(0, {});
+        EXPECT_EQ(f.action.current == ACT_D_SPECIAL_FOLLOW, c.follows) << "frame " << c.pressFrame;
+        if (c.follows) {
+            // 118 ran the frame `pressFrame` of the stance's place and moved on by one.
+            const int next = c.pressFrame + 1;
+            EXPECT_EQ(f.knockbackY, next < 10 ? 0 : 1) << "frame " << c.pressFrame;
+            EXPECT_EQ(f.knockbackX, next < 10 ? next : next - 10) << "frame " << c.pressFrame;
+            const int frames = FramesIn(0, ACT_D_SPECIAL_FOLLOW, 30) + 1;
+            EXPECT_EQ(frames, 10 - c.pressFrame + 5) << "frame " << c.pressFrame;
+            EXPECT_EQ(f.life, 5000);
+        }
+        harness::RunUntil([&] { return f.action.current == ACT_STAND; }, 300);
+    }
 }
 
 }  // namespace

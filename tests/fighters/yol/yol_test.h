@@ -14,6 +14,14 @@ inline void ResetYols() {
     ResetFighters(YOL, YOL);
 }
 
+// The first live object of `kind`, or nullptr (objects move between slots as others end).
+inline BattleObject* FindObject(int32_t kind) {
+    for (BattleObject& o : g_battle.objects) {
+        if (o.action == kind) return &o;
+    }
+    return nullptr;
+}
+
 class YolMatch : public FighterMatch {
   protected:
     YolMatch() : FighterMatch(YOL) {}
