@@ -45,6 +45,7 @@ struct Moment {
 
 constexpr Moment RINGS = {{YOL, YOL}, {ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}, 200, false};
 constexpr Moment HOLD = {{YOL, WEP}, {0, ACT_SUPER}, 700, false};
+// The round robin's fullest effect ring: this match's 2964th frame leaves 95 effects.
 constexpr Moment EFFECTS = {{WEP, WOX}, {0, 0}, 40, true, 2944, 7921, 0};
 
 // The requests still to be made, by side, and the hook groups that make them.
