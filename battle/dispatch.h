@@ -1,5 +1,5 @@
 // The hook dispatch: by the character id of a fighter's PlayerSlot to that fighter's hook group.
-// Character 12 (data without code) and ids above 13 fail FatalCheck and nothing is called.
+// Character 12 (slot 0's data, no fighter) and ids above 13 fail FatalCheck and nothing is called.
 #pragma once
 
 #include <cstdint>

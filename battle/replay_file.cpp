@@ -62,7 +62,7 @@ void EncodeReplayRecord(const ReplayRecord* record, uint8_t* bytes) {
 }
 
 bool ReplayHeaderValid(const ReplayRecord* record) {
-    return FighterPlayable(record->p1Character) && FighterPlayable(record->p2Character) &&
+    return FighterPickable(record->p1Character) && FighterPickable(record->p2Character) &&
            record->p1Colour <= REPLAY_MAX_COLOUR && record->p2Colour <= REPLAY_MAX_COLOUR &&
            record->stage >= 0 && record->stage <= REPLAY_MAX_STAGE &&
            record->lifeLevel <= REPLAY_MAX_LIFE_LEVEL && record->gaugeLevel <= REPLAY_MAX_GAUGE_LEVEL &&

@@ -35,8 +35,8 @@ std::string ReplayFileName(int slot);
 // otherwise it returns false and leaves *out untouched.
 void EncodeReplayRecord(const ReplayRecord* record, uint8_t* bytes);
 bool DecodeReplayRecord(const uint8_t* bytes, size_t size, ReplayRecord* out);
-// Fighters that exist, colours 0 to 5, stage 0 to 13, life level up to 10, gauge level up
-// to 9 and a frame count of 1 to 10,800.
+// Two fighters a person picks (slots 0 to 11: a replay is a match of two players), colours 0
+// to 5, stage 0 to 13, life level up to 10, gauge level up to 9 and a frame count of 1 to 10,800.
 bool ReplayHeaderValid(const ReplayRecord* record);
 
 // Whole files. A missing, short, long or malformed file reads as false (an empty slot).

@@ -19,11 +19,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> MakeRoster() {
 }
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = MakeRoster();
 
-// Which slots have fighter code. Slot 12 (slot 0's data) never has any.
-constexpr bool HAS_CODE[ROSTER_SIZE] = {true, true, true, true, true, true,  true,
-                                        true, true, true, true, true, false, true};
 // Slots 0 to 11 are the ones a person picks.
-constexpr int32_t PLAYABLE_SLOTS = 12;
+constexpr int32_t PICKABLE_SLOTS = 12;
 
 }  // namespace
 
@@ -53,10 +50,6 @@ int32_t RosterSlotByCode(const char* code) {
     return -1;
 }
 
-bool FighterHasCode(int32_t character) {
-    return character >= 0 && character < ROSTER_SIZE && HAS_CODE[character];
-}
-
-bool FighterPlayable(int32_t character) {
-    return character < PLAYABLE_SLOTS && FighterHasCode(character);
+bool FighterPickable(int32_t character) {
+    return character >= 0 && character < PICKABLE_SLOTS;
 }

@@ -1,5 +1,5 @@
-// The roster: per slot, the fighter's file code, its image and voice counts, and whether its
-// code has been written yet.
+// The roster: per slot, the fighter's file code, its image and voice counts, and which slots a
+// person may play.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +19,7 @@ int32_t RosterVoiceCount(int32_t character);
 // -1 when no slot has it.
 int32_t RosterSlotByCode(const char* code);
 
-// True when the slot's fighter has its own code. Slots without it can be loaded but cannot
-// fight yet: the select screen locks them and quelvar-sim refuses them.
-bool FighterHasCode(int32_t character);
-// True when a person may play the slot's fighter: one with code among slots 0 to 11. Slot 12 is
-// slot 0's data, and wep (13) fights only under the computer's control, so neither is in a replay.
-bool FighterPlayable(int32_t character);
+// True when a person may play the slot's fighter: slots 0 to 11, the select screen's grid. Slot 12
+// is slot 0's data and no fighter, and wep (13) fights only under the computer's control, so
+// neither is ever picked nor in a replay.
+bool FighterPickable(int32_t character);

@@ -229,8 +229,7 @@ void SwapEntries(int32_t* order, int a, int b) {
 }  // namespace
 
 bool SelectSlotPickable(const GameState* game, int32_t character) {
-    return character >= 0 && character < SELECT_PICKABLE_SLOTS &&
-           game->unlock.characterAvailable[character] == 1 && FighterHasCode(character);
+    return FighterPickable(character) && game->unlock.characterAvailable[character] == 1;
 }
 
 void SelectLoad(GameState* game, SelectSceneData* select) {

@@ -48,8 +48,7 @@ extern const SelectIconPosition SelectIconPositions[ROSTER_SIZE];
 enum SelectDirection : int { SELECT_UP = 0, SELECT_DOWN = 1, SELECT_LEFT = 2, SELECT_RIGHT = 3 };
 extern const uint8_t SelectNeighbourTable[4][ROSTER_SIZE];
 
-// Whether a roster slot can be picked: unlocked, one of the twelve grid fighters, and with
-// fighter code written.
+// Whether a roster slot can be picked: one of the twelve grid fighters, and unlocked.
 bool SelectSlotPickable(const GameState* game, int32_t character);
 
 void SelectScene(GameState* game);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The round-robin soak: every ordered pair of the fighters that have code fights at each CPU
+# The round-robin soak: every ordered pair of the roster's fighters fights at each CPU
 # level over several seeds, one quelvar-sim process per pair, level and seed, spread over the
 # cores (the game's state is global, so matches run in separate processes). Prints one table:
 # per pair the matches, each side's wins, draws, matches cut off at the frame limit and matches
@@ -18,7 +18,7 @@ usage: tools/soak.sh [--build DIR] [--data DIR] [--seeds N] [--matches M] [--max
   --max-frames F    a match still going after F battle frames is cut off (default 30000)
   --levels L        the CPU levels (default "0 1 2")
   --jobs J          quelvar-sim processes at once (default: the machine's cores)
-  --fighters LIST   only these fighters (default: every fighter that has code)
+  --fighters LIST   only these fighters (default: all thirteen)
   --keep DIR        keep every run's output in DIR
 EOF
     exit 2
@@ -74,7 +74,7 @@ if ! "$sim" roster --routines 1 --data "$data" >"$work/roster.txt" 2>"$work/rost
 fi
 fighters=()
 while read -r line; do
-    code=$(sed -n 's/^fighter=\([a-z]*\) .*has-code=1.*/\1/p' <<<"$line")
+    code=$(sed -n 's/^fighter=\([a-z]*\) .*/\1/p' <<<"$line")
     [ -n "$code" ] || continue
     if [ -n "$only" ] && [[ " $only " != *" $code "* ]]; then continue; fi
     fighters+=("$code")
@@ -118,7 +118,7 @@ function idlist(text, set,    n, parts, i) {
 }
 BEGIN {
     while ((getline line < roster) > 0) {
-        if (line !~ /has-code=1/) continue
+        if (line !~ /^fighter=/) continue
         code = line; sub(/^fighter=/, "", code); sub(/ .*/, "", code)
         ids = line; if (!sub(/.* routines=/, "", ids)) continue
         sub(/ .*/, "", ids)

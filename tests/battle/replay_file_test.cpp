@@ -15,7 +15,6 @@
 
 #include "battle/battle_record.h"
 #include "battle/engine.h"
-#include "battle/roster.h"
 #include "tests/support/file_cases.h"
 
 namespace {
@@ -61,29 +60,14 @@ uint16_t U16At(const std::vector<uint8_t>& b, size_t at) {
     return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-// Two roster slots whose fighters have code (the same one twice when only one has), or -1.
-int FighterWithCode(int nth) {
-    int found = -1;
-    for (int c = 0; c < ROSTER_SIZE && nth >= 0; ++c) {
-        if (FighterHasCode(c)) {
-            found = c;
-            --nth;
-        }
-    }
-    return found;
-}
-bool FightersExist() {
-    return FighterWithCode(0) >= 0;
-}
-
 // A recorded match as the battle leaves it at its end: sides, stage, levels in the pause
 // menu, keys and the frame index reached.
 void SetUpFinishedRecording(int slot) {
     g_game.gameMode = MODE_REPLAY;
     g_game.replayRecordSlot = static_cast<uint8_t>(slot);
     g_game.replayPlaySlot = REPLAY_SLOT_NONE;
-    g_game.players[0].character = FightersExist() ? FighterWithCode(0) : 5;
-    g_game.players[1].character = FightersExist() ? FighterWithCode(1) : 11;
+    g_game.players[0].character = 5;
+    g_game.players[1].character = 11;  // the last slot players pick
     g_game.players[0].colour = 3;
     g_game.players[1].colour = 4;
     g_game.stageId = 13;
@@ -128,7 +112,6 @@ TEST_F(ReplayFileTest, RecordingWritesEveryFieldAtItsOffset) {
     }
     EXPECT_EQ(U16At(b, 43218), 4321);  // the frame index reached
 
-    if (!FightersExist()) GTEST_SKIP() << "no fighter has code yet: a recording cannot be read back";
     ReplayRecord back{};
     ASSERT_TRUE(ReadReplayFile(7, &back));
     EXPECT_EQ(std::memcmp(back.p1Input, g_game.replay.p1Input, sizeof back.p1Input), 0);
@@ -187,7 +170,8 @@ TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
         {"header only", [](auto* b) { b->resize(18); }},
         {"side 1 fighter -1", [&](auto* b) { put32(b, 0, 0xFFFFFFFFu); }},
         {"side 2 fighter 14", [&](auto* b) { put32(b, 4, 14); }},
-        {"side 2 fighter 12, which has no code of its own", [&](auto* b) { put32(b, 4, 12); }},
+        {"side 2 fighter 12, slot 0's data and no fighter", [&](auto* b) { put32(b, 4, 12); }},
+        {"side 1 fighter 13, wep, which only the computer plays", [&](auto* b) { put32(b, 0, 13); }},
         {"side 1 colour 6", [](auto* b) { (*b)[8] = 6; }},
         {"side 2 colour 255", [](auto* b) { (*b)[9] = 255; }},
         {"stage 14", [&](auto* b) { put32(b, 12, 14); }},
@@ -210,7 +194,6 @@ TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
     EXPECT_FALSE(ReadReplayFile(2, nullptr)) << "a missing file";
     EXPECT_FALSE(ReadReplayFile(100, nullptr));
 
-    if (!FightersExist()) GTEST_SKIP() << "no fighter has code yet: no recording is readable";
     ReplayRecord one{};
     ASSERT_TRUE(ReadReplayFile(0, &one)) << "frame count 1 is a recording";
     EXPECT_EQ(one.frameCount, 1);
@@ -219,6 +202,12 @@ TEST_F(ReplayFileTest, MalformedFilesReadAsEmptySlots) {
     reserved[11] = 0x34;
     WriteBytes("replay/data05.rep", reserved);
     EXPECT_TRUE(ReadReplayFile(5, &one)) << "the reserved bytes are not interpreted";
+    std::vector<uint8_t> firstSlot = good;  // side 2 is slot 11 already
+    put32(&firstSlot, 0, 0);
+    WriteBytes("replay/data06.rep", firstSlot);
+    ASSERT_TRUE(ReadReplayFile(6, &one)) << "slots 0 and 11 are the ends of the grid players pick from";
+    EXPECT_EQ(one.p1Character, 0);
+    EXPECT_EQ(one.p2Character, 11);
 }
 
 // A recording's slot holds what the player put there: a write-protected file, a folder or a FIFO

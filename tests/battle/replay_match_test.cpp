@@ -16,7 +16,6 @@
 #include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "battle/replay_file.h"
-#include "battle/roster.h"
 #include "battle/state_hash.h"
 #include "platform/headless/headless.h"
 #include "support/test_fighter.h"
@@ -99,22 +98,17 @@ class ReplayMatchTest : public ::testing::Test {
         g_game.replay.frameCount = frameLimit;
     }
 
-    // Loads the written file for playback. Before any fighter has its code, no recording
-    // passes the reader's fighter check, so the file's bytes are compared with the record.
+    // Loads the written file for playback through the replay reader, after checking that the
+    // file holds exactly the record the match left.
     static void LoadRecordingForPlayback() {
         const ReplayRecord recorded = g_game.replay;
         std::ifstream in("replay/data09.rep", std::ios::binary);
         const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-        ASSERT_EQ(bytes.size(), 43220u);
+        std::vector<uint8_t> expected(REPLAY_FILE_SIZE);
+        EncodeReplayRecord(&recorded, expected.data());
+        ASSERT_EQ(bytes, expected);
         std::memset(&g_game.replay, 0, sizeof g_game.replay);
-        if (FighterHasCode(0) && FighterHasCode(1)) {
-            ASSERT_TRUE(ReadReplayFile(SLOT, &g_game.replay));
-        } else {
-            std::vector<uint8_t> expected(REPLAY_FILE_SIZE);
-            EncodeReplayRecord(&recorded, expected.data());
-            ASSERT_EQ(bytes, expected);
-            g_game.replay = recorded;
-        }
+        ASSERT_TRUE(ReadReplayFile(SLOT, &g_game.replay));
     }
 
     fs::path previous_;

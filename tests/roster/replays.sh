@@ -18,9 +18,9 @@ while read -r line; do
     fighters+=("$(sed -n 's/^fighter=\([a-z]*\) .*/\1/p' <<<"$line")")
     slots+=("$(sed -n 's/.* slot=\([0-9]*\) .*/\1/p' <<<"$line")")
 done < <("$sim" roster)
-if [ "${#fighters[@]}" -eq 0 ]; then
-    echo "replays: no fighter can be picked yet"
-    exit 0
+if [ "${#fighters[@]}" -ne 12 ]; then
+    echo "replays: players pick the twelve fighters of slots 0 to 11, not: ${fighters[*]}" >&2
+    exit 1
 fi
 
 failed=0

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Story and arcade runs with the real roster, through the headless runner, for every fighter
-# players can pick that has its code: each run meets its opponents in the select screen's order
+# players can pick: each run meets its opponents in the select screen's order
 # (story: eight fights against slot 0, or slot 4 for slot 0's fighter; arcade: the twelve drawn
 # opponents, slot 13 in place of a last slot 8) on their stages, then reaches the ending and
-# its unlocks. Fights are cut after a short bout (the soak plays them out); an opponent whose
-# code is not written yet is a walkover.
+# its unlocks. Fights are cut after a short bout (the soak plays them out).
 # Usage: story_arcade_runs.sh BUILD_DIR SOURCE_DIR [FIGHT_FRAMES]
 set -euo pipefail
 
@@ -29,16 +28,16 @@ while read -r line; do
     slot_list="$slot_list $code=$slot"
     if [[ "$line" == *" pickable=1"* ]]; then picks+=("$code"); fi
 done <"$work/roster.txt"
-if [ "${#picks[@]}" -eq 0 ]; then
-    echo "story_arcade_runs: no fighter can be picked yet"
-    exit 0
+if [ "${#picks[@]}" -ne 12 ]; then
+    echo "story_arcade_runs: players pick the twelve fighters of slots 0 to 11, not: ${picks[*]}" >&2
+    exit 1
 fi
 
 # Title: story is the first item, arcade the second. Select: side 1 decides on frame 400; in
 # arcade side 1's keys then decide side 2's pick. Confirm every 50 frames outside battles.
 story_keys=(--press 310:z --press 400:z)
 arcade_keys=(--press 300:down --press 310:z --press 400:z --press 430:z)
-common=(--cpu1 on --tap 700:50:z --walkovers on --fight-frames "$fight_frames" --one-run on)
+common=(--cpu1 on --tap 700:50:z --fight-frames "$fight_frames" --one-run on)
 
 # Runs the game in a fresh folder: run_game NAME AVAILABLE ARCADE_UNLOCKED ARGS...
 run_game() {
@@ -68,12 +67,11 @@ check_run() {
             if (f["number"] != k || f["p2"] != want[k] || f["stage"] != slot[want[k]]) {
                 print "fight " k " should be against " want[k] " on stage " slot[want[k]] ": " $0; bad = 1; exit
             }
-            if (f["result"] == "p1" || f["result"] == "walkover" || f["result"] == "cut") k++
+            if (f["result"] == "p1" || f["result"] == "cut") k++
             else lost++
             fights++
             if (f["result"] == "p1") won++
             if (f["result"] == "cut") cut++
-            if (f["result"] == "walkover") walkovers++
         }
         /^unlock / { seen = $0 }
         /^exit=/ { last = $0 }
@@ -83,7 +81,7 @@ check_run() {
             if (k != n + 1) { print "the run ended after " k - 1 " of " n " opponents (" last ")"; exit 1 }
             if (last !~ /^exit=0 scene=3 /) { print "the run did not end at the title: " last; exit 1 }
             if (seen != unlocks) { print "unlocks " seen ", expected " unlocks; exit 1 }
-            printf "ok: %d fights, %d won, %d cut, %d lost, %d walkovers\n", fights, won, cut, lost, walkovers
+            printf "ok: %d fights, %d won, %d cut, %d lost\n", fights, won, cut, lost
         }' "$out"
 }
 

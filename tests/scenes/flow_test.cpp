@@ -38,7 +38,6 @@ class FlowTest : public SceneTest {
         Press(0, {KEY_A});
         ASSERT_EQ(FramesUntilScene(SCENE_SELECT), 26);
         Frame();  // the select screen loads
-        g_selectScene.available[FIGHTER] = 1;
         FramesUntilStep(SELECT_INPUT);
     }
     // Side 1 from slot 0 and side 2 from slot 1 onto slot 5.
@@ -65,8 +64,8 @@ class FlowTest : public SceneTest {
         return frames;
     }
 
-    // Until fighters with code of their own fill the roster, every opponent of the run is the
-    // test fighter's slot; the select screen wrote the order, the test rewrites it.
+    // Every opponent of the run is the small test fighter in its slot, so how the run goes rests
+    // on no real fighter's play; the select screen wrote the order, the test rewrites it.
     static void UseTestFighterForTheRun() {
         for (int i = 0; i < 12; ++i) {
             if (g_game.opponentOrder[i] != ROSTER_SIZE) g_game.opponentOrder[i] = FIGHTER;

@@ -9,18 +9,9 @@
 #include <vector>
 
 #include "battle/replay_file.h"
-#include "battle/roster.h"
 #include "tests/scenes/menu_scene_fixture.h"
 
 namespace {
-
-// A fighter whose code exists, or -1 while none does (a replay needs two such fighters).
-int32_t FighterWithCode() {
-    for (int32_t c = 0; c < ROSTER_SIZE; ++c) {
-        if (FighterHasCode(c)) return c;
-    }
-    return -1;
-}
 
 std::string SlotPath(int slot) {
     std::string name = ReplayFileName(slot);
@@ -127,31 +118,35 @@ TEST_F(ReplayMenuTest, RecordingIntoASlotClearsTheRecordAndGoesToSelect) {
 }
 
 TEST_F(ReplayMenuTest, OnlyWholeValidReplaysCountAsFilledSlots) {
-    const int32_t c = FighterWithCode();
-    const std::vector<unsigned char> valid = ReplayBytes(c < 0 ? 0 : c, c < 0 ? 0 : c, 1, 4);
+    // A replay is a match of two players: fighters of slots 0 to 11.
+    const std::vector<unsigned char> valid = ReplayBytes(11, 0, 1, 4);
     std::vector<unsigned char> shorter(valid.begin(), valid.end() - 1);
     std::vector<unsigned char> longer = valid;
     longer.push_back(0);
-    std::vector<unsigned char> badStage = ReplayBytes(c < 0 ? 0 : c, c < 0 ? 0 : c, 1, 14);
-    std::vector<unsigned char> badId = ReplayBytes(-1, c < 0 ? 0 : c, 1, 4);
+    const std::vector<std::vector<unsigned char>> refused = {
+        shorter,
+        longer,
+        ReplayBytes(11, 0, 1, 14),  // no stage 14
+        ReplayBytes(-1, 0, 1, 4),
+        ReplayBytes(12, 0, 1, 4),  // slot 0's data, no fighter
+        ReplayBytes(0, 13, 1, 4),  // wep, the computer's alone
+        ReplayBytes(0, 14, 1, 4),
+        {},
+    };
     WriteWholeFile(SlotPath(5), valid);
-    WriteWholeFile(SlotPath(6), shorter);
-    WriteWholeFile(SlotPath(7), longer);
-    WriteWholeFile(SlotPath(8), badStage);
-    WriteWholeFile(SlotPath(9), badId);
-    WriteWholeFile(SlotPath(10), {});
+    for (size_t i = 0; i < refused.size(); ++i) WriteWholeFile(SlotPath(6 + static_cast<int>(i)), refused[i]);
     EnterAt(SCENE_REPLAY_MENU, REPLAY_MENU_MODE);
-    for (int slot = 6; slot <= 10; ++slot) EXPECT_EQ(g_replayMenu.slotExists[slot], 0) << "slot " << slot;
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(g_replayMenu.slotExists[6 + i], 0) << "slot " << 6 + i;
+    }
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
-    if (c < 0) GTEST_SKIP() << "no fighter has code yet, so no replay can be valid";
     EXPECT_EQ(g_replayMenu.slotExists[5], 1);
-    EXPECT_EQ(g_replayMenu.slotCharacters[5][0], c);
-    EXPECT_EQ(g_replayMenu.slotCharacters[5][1], c);
+    EXPECT_EQ(g_replayMenu.slotCharacters[5][0], 11);
+    EXPECT_EQ(g_replayMenu.slotCharacters[5][1], 0);
 }
 
 TEST_F(ReplayMenuTest, PlaybackLoadsTheSlotAndAVanishedFileShowsEmpty) {
-    const int32_t c = FighterWithCode();
-    if (c < 0) GTEST_SKIP() << "no fighter has code yet, so no replay can be valid";
+    const int32_t c = 7;
     WriteWholeFile(SlotPath(5), ReplayBytes(c, c, 1, 4));
     WriteWholeFile(SlotPath(6), ReplayBytes(c, c, 2, 3));
     EnterSlotList(REPLAY_MODE_PLAY);

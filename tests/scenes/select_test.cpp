@@ -1,39 +1,69 @@
-// Character select: locked slots, colour clashes, the arcade's second pick, START, hidden
+// Character select: offered and locked slots, colour clashes, the arcade's second pick, START, hidden
 // colours, and the match set-up of each mode.
 #include "scenes/select.h"
 
 #include <algorithm>
+#include <string>
 
-#include "battle/roster.h"
 #include "tests/scenes/scene_fixture.h"
 
 namespace {
 
 class SelectTest : public SceneTest {
   protected:
-    // Enters the select screen in `mode` and opens slots 0 to 9 as if every one of them had
-    // fighter code (the lock on slots without code is tested on its own).
+    // Enters the select screen in `mode` with the default unlocks (slots 0 to 9).
     static void Start(int32_t mode, int32_t side1 = 0, int32_t side2 = 1) {
         g_game.gameMode = mode;
         g_game.players[0].character = side1;
         g_game.players[1].character = side2;
         Enter(SCENE_SELECT);
         Frame();
-        for (int c = 0; c < 10; ++c) g_selectScene.available[c] = 1;
         FramesUntilStep(SELECT_INPUT);
         headless::ClearAudioLog();
     }
     static const SelectSideState& Side(int side) { return g_selectScene.sides[side]; }
 };
 
-TEST_F(SelectTest, SlotsTwelveAndThirteenAndSlotsWithoutCodeAreNeverPickable) {
+// Every grid slot the unlocks open lights up; slots 12 and 13 never do, whatever a settings
+// file says of them.
+TEST_F(SelectTest, TheUnlockedGridSlotsAreOfferedAndSlotsTwelveAndThirteenNever) {
+    struct Case {
+        const char* unlocks;  // characterAvailable, slot 0 first
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"11111111110000", "11111111110000"},  // the default unlocks
+        {"11111111111111", "11111111111100"},  // every flag set
+        {"10111111111011", "10111111111000"},  // slots 1 and 11 locked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlocks);
+        for (int slot = 0; slot < ROSTER_SIZE; ++slot) {
+            g_game.unlock.characterAvailable[slot] = c.unlocks[slot] == '1' ? 1 : 0;
+        }
+        g_game.gameMode = MODE_VERSUS;
+        Enter(SCENE_SELECT);
+        Frame();
+        std::string offered;
+        for (int slot = 0; slot < ROSTER_SIZE; ++slot) offered += g_selectScene.available[slot] ? '1' : '0';
+        EXPECT_EQ(offered, c.offered);
+        for (int slot = 0; slot < ROSTER_SIZE; ++slot) {
+            EXPECT_EQ(SelectSlotPickable(&g_game, slot), c.offered[slot] == '1') << slot;
+        }
+    }
+}
+
+// A cursor left on slot 13 (wep, the computer's alone) or 12 picks nothing even when a settings
+// file marks them available.
+TEST_F(SelectTest, ButtonsOnSlotsTwelveAndThirteenDoNothing) {
     for (uint8_t& flag : g_game.unlock.characterAvailable) flag = 1;
-    g_game.gameMode = MODE_VERSUS;
-    Enter(SCENE_SELECT);
-    Frame();
-    for (int c = 0; c < ROSTER_SIZE; ++c) {
-        SCOPED_TRACE(c);
-        EXPECT_EQ(g_selectScene.available[c], c < 12 && FighterHasCode(c) ? 1 : 0);
+    for (int32_t slot : {12, 13}) {
+        SCOPED_TRACE(slot);
+        Start(MODE_VERSUS, slot, 1);
+        Press(0, {KEY_A});
+        EXPECT_EQ(Side(0).decided, 0);
+        EXPECT_EQ(g_game.players[0].colour, COLOUR_NONE);
+        EXPECT_EQ(SoundPlays(), 0);
     }
 }
 
@@ -137,7 +167,6 @@ TEST_F(SelectTest, FadesShowLevels24To0And1To25) {
     g_game.gameMode = MODE_STORY;
     Enter(SCENE_SELECT);
     Frame();
-    for (int c = 0; c < 10; ++c) g_selectScene.available[c] = 1;
     for (int level = 24; level >= 0; --level) {
         Frame();
         EXPECT_EQ(g_game.fadeLevel, level);

@@ -1,5 +1,5 @@
 #!/bin/bash
-# quelvar-sim match: refuses fighters without code and input scripts for the computer-only wep,
+# quelvar-sim match: refuses unknown fighter codes and input scripts for the computer-only wep,
 # and gives the same per-frame state hashes for the same match in two separate runs.
 set -u
 build="$1"
@@ -21,20 +21,7 @@ grep -q "fighter 'wep' fights only under the computer's control; --p2-inputs can
     || fail "no clear message for an input script for wep: $(cat "$work/err")"
 
 data="$build/game"
-fighter=""
-for code in pim kub jem wox zor nav dov gak fid hox bex yol wep; do
-    "$sim" match --p1 "$code" --p2 "$code" --max-frames 1 --data "$work" > /dev/null 2> "$work/err"
-    if grep -q "has no code yet" "$work/err"; then
-        continue
-    fi
-    fighter="$code"
-    break
-done
-if [ -z "$fighter" ]; then
-    grep -q "cannot fight" "$work/err" || fail "no clear message for a fighter without code"
-    echo "no fighter has code yet: refusals checked"
-    exit 0
-fi
+fighter=pim
 # Where no archives are, the run says so and fails instead of reporting a failed check.
 "$sim" match --p1 "$fighter" --p2 "$fighter" --data "$work" > "$work/out" 2> "$work/err"
 status=$?
@@ -53,6 +40,10 @@ for run in 1 2; do
         --data "$data" --hash "$work/hash$run" > "$work/out$run" || fail "run $run: status $? ($(cat "$work/out$run"))"
 done
 cmp -s "$work/hash1" "$work/hash2" || fail "per-frame hashes differ between two runs"
+# Under the computer's control wep fights like any other fighter.
+"$sim" match --p1 wep --p2 "$fighter" --max-frames 600 --data "$data" > "$work/wep" 2> "$work/err" ||
+    fail "wep under the computer: status $? ($(cat "$work/err"))"
+grep -q '^winner=[a-z0-9]* rounds=[0-9]* frames=600 exit=0 ' "$work/wep" || fail "wep's match: $(cat "$work/wep")"
 cmp -s "$work/out1" "$work/out2" || fail "result lines differ between two runs"
 [ "$(wc -l < "$work/out1")" -eq 2 ] || fail "expected one line per match"
 grep -q '^winner=[a-z0-9]* rounds=[0-9]* frames=[0-9]* exit=0 hash=[0-9a-f]*$' "$work/out1" || fail "bad result line"

@@ -9,20 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$(cd "$1" && pwd)/quelvar-standin" "$work/game" >/dev/null
 
-# The first two roster fighters that have their code.
-pair=()
-for code in kub dov jem wox nav pim hox gak zor bex fid yol wep; do
-    if "$sim" record --p1 "$code" --p2 "$code" --seed 1 --inputs random --out "$work/probe.rep" --data "$work/game" \
-        >/dev/null 2>"$work/probe.err"; then
-        pair+=("$code")
-    fi
-    [ "${#pair[@]}" -ge 2 ] && break
-done
-if [ "${#pair[@]}" -eq 0 ]; then
-    echo "sim_replay: no fighter has its code yet; nothing to record"
-    exit 0
-fi
-[ "${#pair[@]}" -eq 1 ] && pair+=("${pair[0]}")
+pair=(kub dov)
 
 "$sim" record --p1 "${pair[0]}" --p2 "${pair[1]}" --seed 42 --inputs random --out "$work/match.rep" --data "$work/game" \
     >"$work/recorded.txt"
@@ -33,10 +20,8 @@ cmp "$work/recorded.txt" "$work/played.txt" || { echo "sim_replay: playback diff
 
 # Side 2's objects are side 2's: pim's gauge strike on side 2 shows its flashes through pim's
 # own object script, not through side 1's (this seed reaches it against dov).
-if [ "${pair[0]}" = dov ] && [ "${pair[1]}" = pim ]; then
-    "$sim" record --p1 dov --p2 pim --seed 7 --inputs random --out "$work/sides.rep" --data "$work/game" \
-        >"$work/sides.txt" || { echo "sim_replay: side 2's objects ran on side 1's script" >&2; exit 1; }
-fi
+"$sim" record --p1 dov --p2 pim --seed 7 --inputs random --out "$work/sides.rep" --data "$work/game" \
+    >"$work/sides.txt" || { echo "sim_replay: side 2's objects ran on side 1's script" >&2; exit 1; }
 
 # A damaged file is refused.
 head -c 43219 "$work/match.rep" >"$work/short.rep"
@@ -51,13 +36,18 @@ if "$sim" record --p1 "${pair[0]}" --p2 wep --seed 1 --inputs random --out "$wor
     exit 1
 fi
 grep -q "roster slot 13" "$work/wep.err" || { echo "sim_replay: no clear message for wep: $(cat "$work/wep.err")" >&2; exit 1; }
+if "$sim" record --p1 nosuch --p2 "${pair[0]}" --seed 1 --inputs random --out "$work/unknown.rep" --data "$work/game" \
+    >/dev/null 2>"$work/unknown.err"; then
+    echo "sim_replay: a recording with an unknown fighter was made" >&2
+    exit 1
+fi
+grep -q "no fighter has the code 'nosuch'" "$work/unknown.err" ||
+    { echo "sim_replay: no clear message for an unknown code: $(cat "$work/unknown.err")" >&2; exit 1; }
 # Each side's objects run as its own: recordings of two different fighters end, side 2's
 # objects included (a side-2 object counted as side 1's ran the other fighter's object script).
-if [ "${pair[0]}" != "${pair[1]}" ]; then
-    for seed in 1 2; do
-        "$sim" record --p1 "${pair[1]}" --p2 "${pair[0]}" --seed "$seed" --inputs random --out "$work/swap.rep" \
-            --data "$work/game" >/dev/null 2>"$work/swap.err" ||
-            { echo "sim_replay: ${pair[1]} against ${pair[0]}, seed $seed: $(tail -n 1 "$work/swap.err")" >&2; exit 1; }
-    done
-fi
+for seed in 1 2; do
+    "$sim" record --p1 "${pair[1]}" --p2 "${pair[0]}" --seed "$seed" --inputs random --out "$work/swap.rep" \
+        --data "$work/game" >/dev/null 2>"$work/swap.err" ||
+        { echo "sim_replay: ${pair[1]} against ${pair[0]}, seed $seed: $(tail -n 1 "$work/swap.err")" >&2; exit 1; }
+done
 echo "sim_replay: ok (${pair[0]} against ${pair[1]}, $(wc -l <"$work/recorded.txt") frames)"

@@ -12,10 +12,16 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "sim_roster: $*" >&2; exit 1; }
 
 "$sim" roster >"$work/list"
-[ "$(wc -l <"$work/list")" -eq 13 ] || fail "expected 13 fighters: $(cat "$work/list")"
-grep -q '^fighter=kub slot=0 ' "$work/list" || fail "no line for kub in slot 0"
-grep -q '^fighter=wep slot=13 has-code=[01] pickable=0$' "$work/list" || fail "wep must never be pickable"
-! grep -q ' slot=12 ' "$work/list" || fail "slot 12 holds data only and is no fighter"
+# Slots 0 to 11 are the fighters players pick; slot 12 holds slot 0's data and is no fighter;
+# wep (13) fights only under the computer's control.
+expected=""
+slot=0
+for code in kub dov jem wox nav pim hox gak zor bex fid yol; do
+    expected+="fighter=$code slot=$slot pickable=1"$'\n'
+    slot=$((slot + 1))
+done
+expected+="fighter=wep slot=13 pickable=0"
+[ "$(cat "$work/list")" = "$expected" ] || fail "the roster lines are not the thirteen fighters: $(cat "$work/list")"
 
 "$(cd "$1" && pwd)/quelvar-standin" "$work/game" >/dev/null
 "$sim" roster --routines 1 --data "$work/game" >"$work/routines" 2>"$work/err" || fail "status $?: $(cat "$work/err")"
@@ -31,7 +37,9 @@ for id in 24 27 32 51 85 94 96 114; do
 done
 total=$(( $(ids routines | tr -cd , | wc -c) + $(ids nothing | tr -cd , | wc -c) + $(ids refused | tr -cd , | wc -c) - 3 ))
 [ "$total" -eq 119 ] || fail "ids 1 to 119 are each classed once, not $total times: $pim"
+# Every fighter's hook is probed: each line has its routines, and the lines are the list's.
+[ "$(sed 's/ routines=.*//' "$work/routines")" = "$(cat "$work/list")" ] || fail "the probe's fighters differ from the list"
 while read -r line; do
-    [[ "$line" != *"has-code=0"* || "$line" != *"routines="* ]] || fail "a fighter without code has routines: $line"
+    [[ "$line" == *" routines="[0-9]* ]] || fail "a fighter without routines: $line"
 done <"$work/routines"
 echo "sim_roster: ok"

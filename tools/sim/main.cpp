@@ -18,16 +18,15 @@ constexpr Mode MODES[] = {
     {"game", sim::RunGameMode,
      "game --data DIR --frames N [--press FRAME:KEY[+KEY...]]... [--hold FIRST-LAST:KEY[+KEY...]]...\n"
      "       [--shot FRAME:FILE]... [--seed S] [--tap FIRST:PERIOD:KEY[+KEY...]]... [--cpu1 on|off]\n"
-     "       [--opponents CODE[,CODE...]] [--pick CODE[,CODE]] [--walkovers on|off]\n"
-     "       [--fight-frames N] [--one-run on|off] [--scene-shots DIR]\n"
+     "       [--opponents CODE[,CODE...]] [--pick CODE[,CODE]] [--fight-frames N] [--one-run on|off]\n"
+     "       [--scene-shots DIR]\n"
      "    runs the whole game from the boot screen for N frames (or until it ends); --tap presses\n"
      "    keys every PERIOD frames from frame FIRST on, outside battles, --cpu1 lets the computer fight for "
      "side 1,\n"
      "    --opponents replaces a story or arcade run's opponents, --pick starts the select screen's\n"
-     "    cursors on these fighters, --walkovers gives side 1 a run's fights against fighters without\n"
-     "    code, --fight-frames gives side 1 a run's fight still going after N frames, --one-run ends\n"
-     "    back at the title after a story or arcade run, --scene-shots saves a picture of\n"
-     "    every scene shortly after it starts (and every 700 frames while it lasts)"},
+     "    cursors on these fighters, --fight-frames gives side 1 a run's fight still going after N\n"
+     "    frames, --one-run ends back at the title after a story or arcade run, --scene-shots saves a\n"
+     "    picture of every scene shortly after it starts (and every 700 frames while it lasts)"},
     {"match", sim::RunMatchMode,
      "match --p1 CODE --p2 CODE [--cpu-level L] [--stage S] [--seed N] [--matches M] [--max-frames F]\n"
      "       [--hash FILE] [--data DIR] [--visits 1] [--timings]\n"
@@ -43,7 +42,7 @@ constexpr Mode MODES[] = {
      "    plays a replay file, printing the battle's state hash per frame"},
     {"roster", sim::RunRosterMode,
      "roster [--routines 1] [--data DIR]\n"
-     "    one line per fighter: its code, roster slot, whether it has code and can be picked;\n"
+     "    one line per fighter: its code, roster slot and whether players can pick it;\n"
      "    --routines 1 adds the action ids its action-run hook has a routine for, runs as\n"
      "    nothing and refuses (found by running the hook on every id in a match's first fight frame)"},
 };

@@ -105,18 +105,12 @@ bool ParseMatchOptions(const std::vector<std::string>& args, MatchOptions* optio
     return true;
 }
 
-// The roster slot of a code that can fight, or -1 with the reason on stderr.
+// The roster slot of a fighter's code, or -1 with the reason on stderr. No code names slot 12,
+// which holds slot 0's data.
 int32_t FighterSlot(const std::string& code) {
     const int32_t slot = RosterSlotByCode(code.c_str());
     if (slot < 0) {
         std::fprintf(stderr, "quelvar-sim match: no fighter has the code '%s'\n", code.c_str());
-        return -1;
-    }
-    if (!FighterHasCode(slot)) {
-        std::fprintf(stderr,
-                     "quelvar-sim match: fighter '%s' (roster slot %d) has no code yet and cannot fight\n",
-                     code.c_str(), slot);
-        return -1;
     }
     return slot;
 }
@@ -182,7 +176,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
         if (setup.character[side] < 0) {
             return 2;
         }
-        if (!options.inputScript[side].empty() && !FighterPlayable(setup.character[side])) {
+        if (!options.inputScript[side].empty() && !FighterPickable(setup.character[side])) {
             std::fprintf(stderr,
                          "quelvar-sim match: fighter '%s' fights only under the computer's control; "
                          "--p%d-inputs cannot play it\n",

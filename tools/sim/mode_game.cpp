@@ -42,7 +42,6 @@ struct GameOptions {
     std::vector<int32_t> opponents;  // a run's opponents, in place of the select screen's order
     std::string sceneShotDir;        // a picture of every scene shortly after it starts
     std::vector<int32_t> cursors;    // where the select screen's cursors start, side 1 first
-    bool walkovers = false;          // side 1 wins a run's fights against fighters without code
     int fightFrames = 0;             // side 1 wins a run's fight still going after this many frames
     bool oneRun = false;             // the run ends back at the title after a story or arcade run
 };
@@ -88,17 +87,16 @@ const char* SceneName(int32_t scene) {
     }
 }
 
-// "pim,pim,jem": roster slots by file code; with mustFight, each one with code of its own.
-bool ParseFighterList(const std::string& text, bool mustFight, std::vector<int32_t>* slots) {
+// "pim,pim,jem": roster slots by file code.
+bool ParseFighterList(const std::string& text, std::vector<int32_t>* slots) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
         const std::string code =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const int32_t slot = RosterSlotByCode(code.c_str());
-        if (slot < 0 || (mustFight && !FighterHasCode(slot))) {
-            std::fprintf(stderr, "quelvar-sim game: '%s' is no fighter%s\n", code.c_str(),
-                         mustFight ? " that can fight" : "");
+        if (slot < 0) {
+            std::fprintf(stderr, "quelvar-sim game: '%s' is no fighter\n", code.c_str());
             return false;
         }
         slots->push_back(slot);
@@ -141,8 +139,8 @@ void PrintRun(const GameState* game) {
 }
 
 // "fight mode=story number=3 p1=pim p2=kub stage=0 result=p1": one line per battle left. The
-// number counts a run's fights from 1; results p1, p2, draw, none (left undecided), walkover
-// and cut (won for side 1 by the runner).
+// number counts a run's fights from 1; results p1, p2, draw, none (left undecided) and cut
+// (won for side 1 by the runner).
 void PrintFight(const GameState* game, const char* result) {
     std::printf("fight mode=%s number=%d p1=%s p2=%s stage=%d result=%s\n", ModeName(game->gameMode),
                 game->stageNumber + 1, FighterCode(game->players[0].character),
@@ -205,11 +203,6 @@ void EnterScene(const GameOptions& options, RunState* run) {
         run->runStarted = true;
     }
     if (scene == SCENE_BATTLE && options.side1Cpu) g_game.players[0].cpuControlled = 1;
-    if (scene == SCENE_BATTLE && RunMode(&g_game) && options.walkovers &&
-        !FighterHasCode(g_game.players[1].character)) {
-        GiveFightToSide1(&g_game, "walkover");
-        run->scene = g_game.sceneId;
-    }
 }
 
 bool Fail(const char* what, const std::string& value) {
@@ -262,18 +255,18 @@ bool ParseGameOptions(const std::vector<std::string>& args, GameOptions* options
             }
             options->side1Cpu = value == "on";
         } else if (flag == "--opponents") {
-            if (!ParseFighterList(value, true, &options->opponents)) {
+            if (!ParseFighterList(value, &options->opponents)) {
                 return Fail("opponents", value);
             }
         } else if (flag == "--pick") {
-            if (!ParseFighterList(value, false, &options->cursors) || options->cursors.size() > 2) {
+            if (!ParseFighterList(value, &options->cursors) || options->cursors.size() > 2) {
                 return Fail("pick", value);
             }
-        } else if (flag == "--walkovers" || flag == "--one-run") {
+        } else if (flag == "--one-run") {
             if (value != "on" && value != "off") {
-                return Fail((flag + " value (on or off)").c_str(), value);
+                return Fail("--one-run value (on or off)", value);
             }
-            (flag == "--walkovers" ? options->walkovers : options->oneRun) = value == "on";
+            options->oneRun = value == "on";
         } else if (flag == "--fight-frames") {
             if (!ParseInt(value, &options->fightFrames) || options->fightFrames < 0) {
                 return Fail("fight frame count", value);

@@ -1,6 +1,6 @@
-// Mode "roster": the roster's fighters as the tools see them (which have code, which players
-// can pick) and, on request, the action ids each fighter's action-run hook has a routine for,
-// found by running the hook itself on every id.
+// Mode "roster": the roster's fighters as the tools see them (which players can pick) and, on
+// request, the action ids each fighter's action-run hook has a routine for, found by running the
+// hook itself on every id.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +20,6 @@
 #include "battle/roster.h"
 #include "battle/state_hash.h"
 #include "platform/headless/headless.h"
-#include "scenes/select.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
@@ -170,8 +169,8 @@ void PrintIds(const char* name, const std::vector<int32_t>& ids) {
     for (size_t i = 0; i < ids.size(); ++i) std::printf(i == 0 ? "%d" : ",%d", ids[i]);
 }
 
-// " routines=... nothing=... refused=..." for a fighter with code; false (with the reason on
-// stderr) when it could not be found.
+// " routines=... nothing=... refused=..." for a fighter; false (with the reason on stderr) when
+// they could not be found.
 bool PrintRunKinds(int32_t character) {
     std::vector<int32_t> ids[3];
     const char* failure = nullptr;
@@ -241,10 +240,9 @@ int RunRosterMode(const std::vector<std::string>& args) {
     int status = 0;
     for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {
         if (!IsFighterSlot(slot)) continue;
-        const bool hasCode = FighterHasCode(slot);
-        std::printf("fighter=%s slot=%d has-code=%d pickable=%d", RosterEntryFor(slot)->code, slot,
-                    hasCode ? 1 : 0, hasCode && slot < SELECT_PICKABLE_SLOTS ? 1 : 0);
-        if (options.routines && hasCode && !PrintRunKinds(slot)) status = 1;
+        std::printf("fighter=%s slot=%d pickable=%d", RosterEntryFor(slot)->code, slot,
+                    FighterPickable(slot) ? 1 : 0);
+        if (options.routines && !PrintRunKinds(slot)) status = 1;
         std::printf("\n");
     }
     if (options.routines) DxLib_End();

@@ -9,7 +9,6 @@
 #include "app/game_state.h"
 #include "battle/battle_record.h"
 #include "battle/replay_file.h"
-#include "battle/roster.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
@@ -82,9 +81,9 @@ int RunRecordMode(const std::vector<std::string>& args) {
     if (!ParseRecordOptions(args, &options)) {
         return 2;
     }
-    const int32_t p1 = RosterSlotByCode(options.p1.c_str());
-    const int32_t p2 = RosterSlotByCode(options.p2.c_str());
-    if (!CheckFighter("side 1", p1) || !CheckFighter("side 2", p2)) {
+    const int32_t p1 = ReplayFighterSlot("side 1", options.p1);
+    const int32_t p2 = ReplayFighterSlot("side 2", options.p2);
+    if (p1 < 0 || p2 < 0) {
         return 2;
     }
     BattleTrace trace;

@@ -48,20 +48,18 @@ bool StartReplayHeadless(const std::string& dataDir) {
     return g_game.exitStatus == EXIT_RUNNING;
 }
 
-bool CheckFighter(const char* side, int32_t character) {
-    if (FighterPlayable(character)) {
-        return true;
-    }
-    if (FighterHasCode(character)) {
+int32_t ReplayFighterSlot(const char* side, const std::string& code) {
+    const int32_t slot = RosterSlotByCode(code.c_str());
+    if (slot < 0) {
+        std::fprintf(stderr, "quelvar-sim: no fighter has the code '%s' (%s)\n", code.c_str(), side);
+    } else if (!FighterPickable(slot)) {
         std::fprintf(stderr,
-                     "quelvar-sim: the %s fighter (roster slot %d) fights only under the computer's control, "
-                     "so it cannot be in a replay\n",
-                     side, static_cast<int>(character));
-    } else {
-        std::fprintf(stderr, "quelvar-sim: the %s fighter (roster slot %d) has no code to fight with\n", side,
-                     static_cast<int>(character));
+                     "quelvar-sim: the %s fighter '%s' (roster slot %d) fights only under the computer's "
+                     "control, so it cannot be in a replay\n",
+                     side, code.c_str(), static_cast<int>(slot));
+        return -1;
     }
-    return false;
+    return slot;
 }
 
 int RunReplayMatch(const PadSource& pads, BattleTrace* trace) {

@@ -23,8 +23,9 @@ int RunRosterMode(const std::vector<std::string>& args);
 // Replay-mode matches (record and replay): the headless game in the data folder (or the
 // current one), with both sides on pads 1 and 2 and no sound.
 bool StartReplayHeadless(const std::string& dataDir);
-// False, with a message, for a roster slot whose fighter has no code.
-bool CheckFighter(const char* side, int32_t character);
+// The roster slot of a fighter's code that a replay can hold (one players pick), or -1 with the
+// reason on stderr: an unknown code, or wep, which fights only under the computer's control.
+int32_t ReplayFighterSlot(const char* side, const std::string& code);
 // Both sides' pad bits for a frame of the run.
 using PadSource = std::function<std::pair<int, int>(int frame)>;
 // Runs the replay-mode battle set up in g_game up to its match end, printing the state hash of

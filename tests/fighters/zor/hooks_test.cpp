@@ -3,6 +3,7 @@
 // and replay rules for wep.
 #include <gtest/gtest.h>
 
+#include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/fighter_data.h"
 #include "battle/replay_file.h"
@@ -127,13 +128,16 @@ TEST(ZorWepArtTest, HoldsThePinnedPictures) {
     EXPECT_EQ(ZW_LANDING.sprite, 31);
 }
 
-// Wep has code, but a person never plays it: a replay naming it (or slot 12) is refused.
+// Wep fights with hooks of its own, but a person never plays it: it is never picked, and a
+// replay naming it (or slot 12) is refused.
 TEST(ZorWepRosterTest, WepFightsButIsNeverInAReplay) {
-    EXPECT_TRUE(FighterHasCode(ZOR));
-    EXPECT_TRUE(FighterHasCode(WEP));
-    EXPECT_TRUE(FighterPlayable(ZOR));
-    EXPECT_FALSE(FighterPlayable(WEP));
-    EXPECT_FALSE(FighterPlayable(12));
+    const HookGroup* wep = HookGroupFor(WEP);
+    ASSERT_NE(wep, nullptr);
+    EXPECT_NE(wep, HookGroupFor(ZOR));
+    EXPECT_NE(wep->cpuRoutine, nullptr);
+    EXPECT_TRUE(FighterPickable(ZOR));
+    EXPECT_FALSE(FighterPickable(WEP));
+    EXPECT_FALSE(FighterPickable(12));
     ReplayRecord record{};
     record.p1Character = ZOR;
     record.p2Character = ZOR;
