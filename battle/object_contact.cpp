@@ -18,11 +18,38 @@ bool ActionPresent(const BattleObject* object) {
     return true;
 }
 
+// The clash test's view of an object: its box set and which attack boxes it has, looked up at
+// its first pairing in a frame (the clash itself changes neither). A failed lookup is not kept,
+// so it fails each time it is asked, as a direct lookup would.
+struct ClashView {
+    const FrameBoxes* set;
+    uint8_t attackBoxes;  // bit (i - BOX_ATTACK_FIRST): attack box i present
+};
+
+constexpr uint8_t AttackBit(int box) {
+    return static_cast<uint8_t>(1u << (box - BOX_ATTACK_FIRST));
+}
+
+const ClashView* ViewOf(const BattleRecord* battle, const BattleObject* object, ClashView* view) {
+    if (view->set == nullptr) {
+        view->set = ObjectBoxSet(battle, object);
+        if (view->set == nullptr) {
+            return nullptr;
+        }
+        view->attackBoxes = 0;
+        for (int i = BOX_ATTACK_FIRST; i <= BOX_ATTACK_LAST; ++i) {
+            if (BoxPresent(BoxOf(view->set, i))) view->attackBoxes |= AttackBit(i);
+        }
+    }
+    return view;
+}
+
 // Every overlapping pair of attack boxes acts once while A has hits left: a trade takes one hit
 // from each, a reflection turns B over to A's owner.
-void ClashPair(BattleObject* a, const PlacedBoxes& boxesA, BattleObject* b, const PlacedBoxes& boxesB) {
+void ClashPair(BattleObject* a, const PlacedBoxes& boxesA, uint8_t presentA, BattleObject* b,
+               const PlacedBoxes& boxesB, uint8_t presentB) {
     for (int i = BOX_ATTACK_FIRST; i <= BOX_ATTACK_LAST; ++i) {
-        if (!BoxPresent(BoxOf(boxesA.set, i))) {
+        if ((presentA & AttackBit(i)) == 0) {
             continue;
         }
         for (int j = BOX_ATTACK_FIRST; j <= BOX_ATTACK_LAST; ++j) {
@@ -30,7 +57,7 @@ void ClashPair(BattleObject* a, const PlacedBoxes& boxesA, BattleObject* b, cons
             if (a->attack.hits == 0 || a->owner == b->owner) {
                 return;
             }
-            if (!BoxPresent(BoxOf(boxesB.set, j)) || !BoxesOverlap(boxesA, i, boxesB, j)) {
+            if ((presentB & AttackBit(j)) == 0 || !BoxesOverlap(boxesA, i, boxesB, j)) {
                 continue;
             }
             if ((a->flags & OBJF_NO_TRADE) == 0 && (b->flags & OBJF_NO_TRADE) == 0 && b->attack.hits > 0) {
@@ -50,20 +77,34 @@ void ClashPair(BattleObject* a, const PlacedBoxes& boxesA, BattleObject* b, cons
 }  // namespace
 
 void DetectObjectClash(BattleRecord* battle) {
-    for (BattleObject& a : battle->objects) {
+    // A clash only ever takes an object out of the test (its flags cleared; a reflection keeps
+    // it live on the other side), so the objects live now are all the pairings can reach.
+    int live[OBJECT_POOL_SIZE];
+    int liveCount = 0;
+    for (int i = 0; i < OBJECT_POOL_SIZE; ++i) {
+        if (AttackLive(&battle->objects[i])) live[liveCount++] = i;
+    }
+    ClashView views[OBJECT_POOL_SIZE] = {};
+    for (int la = 0; la < liveCount; ++la) {
+        const int ia = live[la];
+        BattleObject& a = battle->objects[ia];
         if (!AttackLive(&a) || !ActionPresent(&a)) {
             continue;
         }
-        for (BattleObject& b : battle->objects) {
-            if (&a == &b || !AttackLive(&a) || !AttackLive(&b) || a.owner == b.owner) {
+        for (int lb = 0; lb < liveCount; ++lb) {
+            const int ib = live[lb];
+            BattleObject& b = battle->objects[ib];
+            if (ia == ib || !AttackLive(&a) || !AttackLive(&b) || a.owner == b.owner) {
                 continue;
             }
-            const FrameBoxes* setA = ObjectBoxSet(battle, &a);
-            const FrameBoxes* setB = ObjectBoxSet(battle, &b);
-            if (setA == nullptr || setB == nullptr) {
+            const ClashView* viewA = ViewOf(battle, &a, &views[ia]);
+            const ClashView* viewB = ViewOf(battle, &b, &views[ib]);
+            // Without attack boxes on either side the pair cannot clash.
+            if (viewA == nullptr || viewB == nullptr || viewA->attackBoxes == 0 || viewB->attackBoxes == 0) {
                 continue;
             }
-            ClashPair(&a, PlaceObject(&a, setA), &b, PlaceObject(&b, setB));
+            ClashPair(&a, PlaceObject(&a, viewA->set), viewA->attackBoxes, &b, PlaceObject(&b, viewB->set),
+                      viewB->attackBoxes);
         }
     }
 }

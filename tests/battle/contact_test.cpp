@@ -311,15 +311,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectClashCase{"no_trade_pass_by", OBJF_NO_TRADE, 0, 3, 3, 1, -1}),
     [](const ::testing::TestParamInfo<ObjectClashCase>& info) { return info.param.name; });
 
-TEST_F(ContactTest, TwoOverlappingBoxPairsTradeTwoHits) {
+// Each overlapping pair of attack boxes trades once, whichever side holds the second box; a set
+// without attack boxes passes by.
+struct ClashBoxCase {
+    const char* name;
+    uint16_t setA;
+    uint16_t setB;
+    int hitsLeft;
+};
+
+class ClashBoxTest : public ContactRig, public ::testing::WithParamInterface<ClashBoxCase> {};
+
+TEST_P(ClashBoxTest, EveryOverlappingBoxPairTrades) {
+    const ClashBoxCase& c = GetParam();
     BattleObject* a = PlaceObject(0, 0, 6000, 1, 0);
     BattleObject* b = PlaceObject(1, 1, 6800, -1, 0);
-    a->frameBox = SET_TWO_HITS;
+    a->frameBox = c.setA;
+    b->frameBox = c.setB;
     a->attack.hits = b->attack.hits = 3;
     DetectObjectClash(&g_battle);
-    EXPECT_EQ(a->attack.hits, 1);
-    EXPECT_EQ(b->attack.hits, 1);
+    EXPECT_EQ(a->attack.hits, c.hitsLeft);
+    EXPECT_EQ(b->attack.hits, c.hitsLeft);
+    EXPECT_FALSE(Failed());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ClashBoxTest,
+                         ::testing::Values(ClashBoxCase{"two_boxes_on_a", SET_TWO_HITS, SET_ATTACK, 1},
+                                           ClashBoxCase{"two_boxes_on_b", SET_ATTACK, SET_TWO_HITS, 1},
+                                           ClashBoxCase{"two_boxes_on_both", SET_TWO_HITS, SET_TWO_HITS, 0},
+                                           ClashBoxCase{"no_attack_box_on_a", SET_NO_ATTACK, SET_ATTACK, 3},
+                                           ClashBoxCase{"no_attack_box_on_b", SET_ATTACK, SET_NO_ATTACK, 3}),
+                         [](const ::testing::TestParamInfo<ClashBoxCase>& info) { return info.param.name; });
 
 TEST_F(ContactTest, SameSideObjectsDoNotClash) {
     BattleObject* a = PlaceObject(0, 0, 6000, 1, 0);
