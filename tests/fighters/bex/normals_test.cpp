@@ -46,7 +46,7 @@ TEST(BexStandBTest, HitsSixTimesEachOpeningItsCancels) {
 struct GuardCase {
     const char* name;
     bool crouching;
-    int32_t reaction;  // the opponent's action once dash B has struck
+    int32_t reaction;  // the opponent's action once the move has struck
 };
 const GuardCase GUARDS[] = {
     {"a_standing_guard_stops_it", false, ACT_GUARD_STAND_STUN},
@@ -166,21 +166,16 @@ TEST_P(BexLightTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
 
 INSTANTIATE_TEST_SUITE_P(Bex, BexLightTest, ::testing::ValuesIn(LIGHTS), CaseName());
 
-struct LowCase {
-    const char* name;
-    bool crouching;
-    int32_t reaction;  // the opponent's action once crouch A has struck
-};
-const LowCase LOWS[] = {
+const GuardCase LOWS[] = {
     {"a_standing_guard_does_not_stop_it", false, ACT_HIT_STUN},
     {"a_crouching_guard_does", true, ACT_GUARD_CROUCH_STUN},
 };
 
-class BexCrouchATest : public BexMatch, public ::testing::WithParamInterface<LowCase> {};
+class BexCrouchATest : public BexMatch, public ::testing::WithParamInterface<GuardCase> {};
 
 // Crouch A, pressed as down + A, strikes low: guarded crouching only.
 TEST_P(BexCrouchATest, IsALowPressedAsDownAndA) {
-    const LowCase& c = GetParam();
+    const GuardCase& c = GetParam();
     Place(0, 7000);
     Place(1, 7500);
     // side 2 faces left: back is right

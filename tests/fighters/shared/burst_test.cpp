@@ -45,21 +45,27 @@ const BurstRow BURSTS[] = {
 class BurstMatch : public FighterMatch, public ::testing::WithParamInterface<BurstRow> {
   protected:
     BurstMatch() : FighterMatch(GetParam().character) {}
+
+    // Side 1 far from side 2 with `gauge`, on the floor or in the air state, its burst slot open
+    // as a landed hit opens it.
+    void Ready(uint16_t gauge) {
+        Place(0, 3000);
+        Place(1, 9000);
+        P1().superGauge = gauge;
+        if (GetParam().air) {
+            Airborne(0, 5000, 0, 1);
+            harness::RunFrames(1);
+            ASSERT_EQ(P1().action.current, ACT_AIRBORNE);
+        }
+        P1().cancelWindow.slots[CMD_BURST] = 1;
+    }
 };
 
 TEST_P(BurstMatch, BAndCWithGaugeBurstsForOneFrameAndHandsOver) {
     const BurstRow& c = GetParam();
-    Place(0, 3000);
-    Place(1, 9000);
-    P1().superGauge = 1500;
-    if (c.air) {
-        Airborne(0, 5000, 0, 1);
-        harness::RunFrames(1);
-        ASSERT_EQ(P1().action.current, ACT_AIRBORNE);
-    }
+    Ready(1500);
     const uint8_t stocksBefore[4] = {P1().stocks[0], P1().stocks[1], P1().stocks[2], P1().stocks[3]};
     const uint8_t ring = effectRingIndex;
-    P1().cancelWindow.slots[CMD_BURST] = 1;  // as a landed hit opens it
     harness::SetKeys(0, {KEY_B, KEY_C});
     harness::RunFrames(1);
     harness::SetKeys(0, {});
@@ -85,14 +91,7 @@ TEST_P(BurstMatch, BAndCWithGaugeBurstsForOneFrameAndHandsOver) {
 // 999 gauge is short: B + C bursts nothing and spends nothing.
 TEST_P(BurstMatch, ShortOfAThousandNothingBursts) {
     const BurstRow& c = GetParam();
-    Place(0, 3000);
-    Place(1, 9000);
-    P1().superGauge = 999;
-    if (c.air) {
-        Airborne(0, 5000, 0, 1);
-        harness::RunFrames(1);
-    }
-    P1().cancelWindow.slots[CMD_BURST] = 1;
+    Ready(999);
     harness::SetKeys(0, {KEY_B, KEY_C});
     harness::RunFrames(1);
     EXPECT_NE(P1().action.current, c.air ? ACT_BURST_AIR : ACT_BURST);

@@ -33,11 +33,10 @@ TEST(WepAirThrowTest, CatchesHoldsAndThrowsAnOpponentInTheAir) {
     ASSERT_EQ(f->action.current, ACT_AIR_THROW);
     ASSERT_EQ(victim->action.current, ACT_THROWN);
     // The hold: the thrower hangs where it is, the victim 450 ahead of it.
-    int16_t y = 0;
+    const int16_t y = f->y;
     for (int frame = 1; frame <= 15; ++frame) {
         RunActionFrame();
         RunHitTests();
-        if (frame == 1) y = f->y;
         ASSERT_EQ(f->action.current, ACT_AIR_THROW) << "hold frame " << frame;
         EXPECT_EQ(f->y, y) << "hold frame " << frame;
         EXPECT_EQ(victim->x - f->x, 450) << "hold frame " << frame;
