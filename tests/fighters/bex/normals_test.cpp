@@ -46,7 +46,7 @@ TEST(BexStandBTest, HitsSixTimesEachOpeningItsCancels) {
 struct GuardCase {
     const char* name;
     bool crouching;
-    int32_t reaction;  // the opponent's action once dash B has struck
+    int32_t reaction;  // the opponent's action once the move has struck
 };
 const GuardCase GUARDS[] = {
     {"a_standing_guard_stops_it", false, ACT_GUARD_STAND_STUN},
@@ -122,6 +122,81 @@ TEST_F(BexNormalsMatch, DirectedStandCThrowsOnItsFirstFrame) {
     EXPECT_EQ(P1().action.current, ACT_THROW);
     EXPECT_EQ(P2().action.current, ACT_THROWN);
 }
+
+}  // namespace
+}  // namespace bextest
+
+namespace bextest {
+namespace {
+
+// Crouch A and dash A as their tables give them: step durations, the active steps and their
+// guard, the steps the counter-hit state covers, the hit, and where each ends.
+struct LightTiming {
+    const char* name;
+    int32_t action;
+    std::vector<int> durations;
+    ActiveRange active;
+    int counterHitBelow;
+    uint16_t damage;
+    uint8_t level;
+    int32_t next;
+    int16_t slide;  // forward movement over the whole move
+};
+
+const LightTiming LIGHTS[] = {
+    {"crouch_a", ACT_CROUCH_A, {3, 3, 2, 3, 3, 3, 3}, {2, 3, 2}, 7, 320, 2, ACT_CROUCH, 0},
+    {"dash_a", ACT_DASH_A, {8, 2, 3, 10}, {1, 2, 3}, 3, 400, 4, ACT_STAND, 13 * 20},
+};
+
+class BexLightTest : public BexMatch, public ::testing::WithParamInterface<LightTiming> {};
+
+TEST_P(BexLightTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
+    const LightTiming& t = GetParam();
+    const std::vector<int32_t> expectedFlags = ExpectedFlags(t.durations, {t.active});
+    const NormalTrace trace = TraceNormal(t.action, false, expectedFlags.size() + 5);
+    EXPECT_EQ(trace.flags, expectedFlags);
+    EXPECT_EQ(trace.counterHit, ExpectedCounterHit(t.durations, t.counterHitBelow));
+    EXPECT_EQ(trace.hitFrames, (std::vector<int>{0}));
+    EXPECT_EQ(trace.damage, t.damage);
+    EXPECT_EQ(trace.level, t.level);
+    EXPECT_EQ(trace.attackClass, 2);
+    EXPECT_EQ(trace.endRequest, t.next);
+    EXPECT_EQ(P1().x - 2000, t.slide);  // TraceNormal starts it at 2000, facing right
+}
+
+INSTANTIATE_TEST_SUITE_P(Bex, BexLightTest, ::testing::ValuesIn(LIGHTS), CaseName());
+
+const GuardCase LOWS[] = {
+    {"a_standing_guard_does_not_stop_it", false, ACT_HIT_STUN},
+    {"a_crouching_guard_does", true, ACT_GUARD_CROUCH_STUN},
+};
+
+class BexCrouchATest : public BexMatch, public ::testing::WithParamInterface<GuardCase> {};
+
+// Crouch A, pressed as down + A, strikes low: guarded crouching only.
+TEST_P(BexCrouchATest, IsALowPressedAsDownAndA) {
+    const GuardCase& c = GetParam();
+    Place(0, 7000);
+    Place(1, 7500);
+    // side 2 faces left: back is right
+    harness::SetKeys(1, c.crouching ? std::initializer_list<int>{KEY_DOWN, KEY_RIGHT}
+                                    : std::initializer_list<int>{KEY_RIGHT});
+    harness::SetKeys(0, {KEY_DOWN});
+    harness::RunFrames(3);
+    harness::SetKeys(0, {KEY_DOWN, KEY_A});
+    harness::RunFrames(1);
+    ASSERT_EQ(P1().action.current, ACT_CROUCH_A);
+    EXPECT_EQ(P1().crouching, 1);
+    harness::SetKeys(0, {KEY_DOWN});
+    harness::RunUntil(
+        [&] { return P2().action.current == c.reaction || P1().action.current != ACT_CROUCH_A; }, 30);
+    EXPECT_EQ(P1().action.current, ACT_CROUCH_A);
+    EXPECT_EQ(P2().action.current, c.reaction);
+    harness::SetKeys(0, {});
+    harness::SetKeys(1, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bex, BexCrouchATest, ::testing::ValuesIn(LOWS), CaseName());
 
 }  // namespace
 }  // namespace bextest

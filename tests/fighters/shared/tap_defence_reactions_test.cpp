@@ -197,6 +197,36 @@ TEST_P(FamilyFighterTest, AStandingTapDefenceLastsSeventeenFramesAndThenOpensEve
     EXPECT_EQ(P1().action.requestA, ACT_STAND);
 }
 
+// The crouching catch holds its crouched, throw-proof pose for the same seventeen frames and
+// hands back to the crouch, not the stand.
+TEST_P(FamilyFighterTest, ACrouchingTapDefenceStaysLowAndEndsInTheCrouch) {
+    harness::SetKeys(0, {KEY_DOWN});
+    Start(0, ACT_CROUCH);
+    harness::RunFrames(2);
+    ASSERT_EQ(P1().action.current, ACT_CROUCH);
+    DeliverEvent(&P1(), EVT_TAP_DEFEND_CROUCH, 0);
+    ASSERT_EQ(P1().action.current, ACT_TAP_DEFEND_CROUCH);
+    const int16_t x = P1().x;
+    for (int frame = 1; frame <= 17; ++frame) {
+        harness::RunFrames(1);
+        ASSERT_EQ(P1().action.current, ACT_TAP_DEFEND_CROUCH) << "frame " << frame;
+        EXPECT_EQ(P1().crouching, 1) << "frame " << frame;
+        EXPECT_EQ(P1().airborne, 0) << "frame " << frame;
+        EXPECT_EQ(P1().tapDefendEnable, 1) << "frame " << frame;
+        EXPECT_GT(P1().throwInvuln, 0) << "frame " << frame;
+        EXPECT_EQ(P1().attack.flags, 0) << "frame " << frame;
+        EXPECT_EQ(P1().x, x) << "frame " << frame;
+        const bool last = frame == 17;
+        EXPECT_EQ(P1().cancelWindow.slots[CMD_MOVE], last ? 1 : 0) << "frame " << frame;
+        EXPECT_EQ(P1().cancelWindow.slots[CMD_SUPER], last ? 1 : 0) << "frame " << frame;
+    }
+    EXPECT_EQ(P1().action.requestA, ACT_CROUCH);
+    harness::RunFrames(1);
+    EXPECT_EQ(P1().action.current, ACT_CROUCH);
+    EXPECT_EQ(P1().crouching, 1);
+    harness::SetKeys(0, {});
+}
+
 TEST_P(FamilyFighterTest, AnAirTapDefenceHopsBackIntoTheAirState) {
     InTheAir(5000);
     DeliverEvent(&P1(), EVT_TAP_DEFEND_AIR, 0);

@@ -3,6 +3,7 @@
 // 172 (four, then a launch), and the dives of a reflected 176 that stay wep's.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "battle/engine.h"
@@ -166,6 +167,86 @@ TEST(WepDiveTest, AReflectedShotsDivesStayWeps) {
     EXPECT_EQ(dives, 2);
     EXPECT_FALSE(Failed());
 }
+
+}  // namespace
+}  // namespace zortest
+
+namespace zortest {
+namespace {
+
+// 101 on bare records, far from the opponent: the next phase written into knockbackX on given
+// frames (as the slot-16 check does), the frame after which the phase first changed, the phase
+// it ended in and its length. Wep's phase 0 is the quicker slide strike; the later phases are
+// zor's.
+struct WepChainCase {
+    const char* name;
+    std::vector<std::pair<int, int>> entries;  // (frame, next phase)
+    int switchFrame;                           // -1: never
+    int32_t finalPhase;
+    int frames;
+};
+
+const WepChainCase WEP_CHAINS[] = {
+    {"alone", {}, -1, 0, 26},
+    {"to_the_low_launcher", {{2, 1}}, 15, 1, 15 + 33},
+    {"a_choice_after_step_7_waits_for_step_8", {{16, 2}}, 20, 2, 20 + 58},
+    {"to_the_hop", {{2, 3}}, 15, 3, 15 + 56},
+};
+
+class WepChainTest : public ::testing::TestWithParam<WepChainCase> {};
+
+TEST_P(WepChainTest, SlidesStrikesAndSwitchesOnlyAtItsSwitchPoints) {
+    const WepChainCase& c = GetParam();
+    ResetSides(WEP);
+    Fighter* f = Wep();
+    f->x = 3000;
+    g_battle.fighters[1].x = 12000;
+    f->action.requestA = ACT_SPECIAL2_LIGHT;
+    RunActionFrame();
+    ASSERT_EQ(f->action.current, ACT_SPECIAL2_LIGHT);
+    int frame = 1;
+    int switchFrame = -1;
+    int attackFrame = f->attack.hits == 1 ? 1 : -1;
+    int16_t firstSlide = 0;
+    int slideFrame = -1;
+    int16_t x = f->x;
+    int32_t phase = 0;
+    while (frame < 300) {
+        for (const auto& [at, next] : c.entries) {
+            if (at == frame) f->knockbackX = next;
+        }
+        RunActionFrame();
+        if (f->action.current != ACT_SPECIAL2_LIGHT) break;
+        ++frame;
+        if (f->x != x && slideFrame < 0) {
+            slideFrame = frame;
+            firstSlide = static_cast<int16_t>(f->x - x);
+        }
+        x = f->x;
+        if (attackFrame < 0 && f->attack.hits == 1) {
+            attackFrame = frame;
+            EXPECT_EQ(f->attack.attackClass, 3);
+            EXPECT_EQ(f->attack.damage, 272);
+            EXPECT_EQ(f->attack.hitLevel, 4);
+        }
+        phase = f->action.variant;
+        if (phase != 0 && switchFrame < 0) switchFrame = frame;
+    }
+    EXPECT_EQ(switchFrame, c.switchFrame);
+    EXPECT_EQ(phase, c.finalPhase);
+    EXPECT_EQ(frame, c.frames);
+    // Phase 0's slide starts at step 3 from 300 (zor: 200), 90 % of it the first frame; its
+    // strike comes at step 4.
+    EXPECT_EQ(firstSlide, 300 * 90 / 100);
+    EXPECT_EQ(slideFrame, 4);
+    EXPECT_EQ(attackFrame, 9);
+    if (c.finalPhase == 0) {
+        EXPECT_EQ(f->action.current, ACT_STAND);
+    }
+    EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wep, WepChainTest, ::testing::ValuesIn(WEP_CHAINS), CaseName{});
 
 }  // namespace
 }  // namespace zortest
