@@ -153,25 +153,17 @@ constexpr StunTable STUN = {
 
 // ---- launch and recovery -------------------------------------------------------------------------------
 
-// Rising, middle, falling A and B, landing: the middle pose serves rising slow and falling slow.
-constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
-                          Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
-    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
-}
 constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return Kind(dx, dy, {92, 114}, {93, 115}, {94, 116}, {95, 117}, {96, 118}, cameraFocus);
-}
-constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
-    return Kind(dx, dy, pose, pose, pose, pose, pose);
+    return FivePoseKind(dx, dy, {92, 114}, {93, 115}, {94, 116}, {95, 117}, {96, 118}, cameraFocus);
 }
 
 constexpr LaunchTable LAUNCH = {
     .kinds = {Usual(3, -7), Usual(2, -4),
-              Kind(0, -4, {100, 112}, {101, 113}, {94, 116}, {95, 117}, {96, 118}),
-              Kind(3, -7, {88, 105}, {88, 105}, {88, 105}, {88, 105}, {92, 114}),
-              Kind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}),
-              Kind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}), Usual(-3, -7),
-              Throughout(3, -7, {86, 102}), Throughout(3, -7, {88, 105}), Usual(0, -4), Usual(3, -7),
+              FivePoseKind(0, -4, {100, 112}, {101, 113}, {94, 116}, {95, 117}, {96, 118}),
+              FivePoseKind(3, -7, {88, 105}, {88, 105}, {88, 105}, {88, 105}, {92, 114}),
+              FivePoseKind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}),
+              FivePoseKind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}), Usual(-3, -7),
+              OnePoseKind(3, -7, {86, 102}), OnePoseKind(3, -7, {88, 105}), Usual(0, -4), Usual(3, -7),
               Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
     .relaunchDy = -22,
     .secondBounceDy = -33,

@@ -134,24 +134,16 @@ constexpr StunTable STUN = {
 
 // ---- launch and recovery -------------------------------------------------------------------------------
 
-// Rising, middle, falling A and B, landing: the middle pose serves rising slow and falling slow.
-constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
-                          Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
-    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
-}
 constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return Kind(dx, dy, {63, 74}, {64, 75}, {65, 76}, {66, 77}, {67, 78}, cameraFocus);
-}
-constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
-    return Kind(dx, dy, pose, pose, pose, pose, pose);
+    return FivePoseKind(dx, dy, {63, 74}, {64, 75}, {65, 76}, {66, 77}, {67, 78}, cameraFocus);
 }
 
 constexpr LaunchTable LAUNCH = {
-    .kinds = {Usual(3, -7), Usual(2, -4), Kind(0, -4, {71, 72}, {72, 73}, {65, 76}, {66, 77}, {67, 78}),
-              Kind(3, -7, {59, 66}, {59, 66}, {59, 66}, {59, 66}, {63, 74}),
-              Kind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}),
-              Kind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}), Usual(-3, -7),
-              Throughout(3, -7, {57, 63}), Throughout(3, -7, {59, 66}), Usual(0, -4), Usual(3, -7),
+    .kinds = {Usual(3, -7), Usual(2, -4), FivePoseKind(0, -4, {71, 72}, {72, 73}, {65, 76}, {66, 77}, {67, 78}),
+              FivePoseKind(3, -7, {59, 66}, {59, 66}, {59, 66}, {59, 66}, {63, 74}),
+              FivePoseKind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}),
+              FivePoseKind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}), Usual(-3, -7),
+              OnePoseKind(3, -7, {57, 63}), OnePoseKind(3, -7, {59, 66}), Usual(0, -4), Usual(3, -7),
               Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
     .relaunchDy = -22,
     .secondBounceDy = -33,

@@ -150,9 +150,6 @@ constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture slow, ui
 constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
     return Kind(dx, dy, {50, 58}, {51, 59}, 52, {53, 61}, {54, 62}, cameraFocus);
 }
-constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
-    return LaunchKind{dx, dy, 0, {pose, pose, pose, pose, pose, pose}};
-}
 
 constexpr LaunchTable LAUNCH = {
     // clang-format off
@@ -163,8 +160,8 @@ constexpr LaunchTable LAUNCH = {
               Kind(15, -3, {51, 59}, {51, 59}, 52, {53, 61}, {54, 62}),   // 4
               Kind(15, -3, {51, 59}, {51, 59}, 52, {53, 61}, {54, 62}),   // 5
               Usual(-3, -6),                                              // 6
-              Throughout(3, -6, {44, 49}),                                // 7
-              Throughout(3, -6, {46, 52}),                                // 8
+              OnePoseKind(3, -6, {44, 49}),                                // 7
+              OnePoseKind(3, -6, {46, 52}),                                // 8
               Usual(0, -3),                                               // 9
               Usual(3, -6),                                               // 10
               Usual(1, -24),                                              // 11

@@ -255,9 +255,6 @@ constexpr LaunchKind Flight(int8_t dx, int8_t dy, const uint16_t (&sprites)[6], 
                        {sprites[4], boxes[4]},
                        {sprites[5], boxes[5]}}};
 }
-constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
-    return LaunchKind{dx, dy, 0, {pose, pose, pose, pose, pose, pose}};
-}
 
 // The bounce factors and camera of each kind are the family's; the poses are the form's.
 struct FlightPoses {
@@ -309,8 +306,8 @@ constexpr std::array<LaunchKind, LAUNCH_KINDS> LaunchKinds(const FlightPoses& p)
         Flight(15, -4, p.lowSprites, p.lowBoxes),
         Flight(15, -4, p.lowSprites, p.lowBoxes),
         Flight(-3, -7, p.usualSprites, p.usualBoxes),
-        Throughout(3, -7, p.stagger),
-        Throughout(3, -7, p.held),
+        OnePoseKind(3, -7, p.stagger),
+        OnePoseKind(3, -7, p.held),
         Flight(0, -4, p.usualSprites, p.usualBoxes),
         Flight(3, -7, p.usualSprites, p.usualBoxes),
         Flight(1, -30, p.usualSprites, p.usualBoxes),

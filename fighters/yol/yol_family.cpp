@@ -173,9 +173,6 @@ constexpr LaunchKind Flight(int8_t dx, int8_t dy, const uint16_t (&sprites)[6], 
     for (int i = 0; i < LAUNCH_POSES; ++i) kind.poses[i] = {sprites[i], boxes[i]};
     return kind;
 }
-constexpr LaunchKind Throughout(int8_t dx, int8_t dy, Picture pose) {
-    return LaunchKind{dx, dy, 0, {pose, pose, pose, pose, pose, pose}};
-}
 constexpr uint16_t USUAL_SPRITES[6] = {62, 63, 64, 65, 66, 67};
 constexpr uint16_t USUAL_BOXES[6] = {88, 89, 90, 91, 92, 93};
 constexpr uint16_t BACK_SPRITES[6] = {71, 72, 64, 65, 66, 67};
@@ -200,8 +197,8 @@ constexpr LaunchTable LAUNCH = {
               Usual(15, -4),                                   // 4
               Usual(15, -4),                                   // 5
               Usual(-3, -7),                                   // 6
-              Throughout(3, -7, HIT_STANDING[0]),              // 7
-              Throughout(3, -7, HIT_TURNED[0]),                // 8
+              OnePoseKind(3, -7, HIT_STANDING[0]),              // 7
+              OnePoseKind(3, -7, HIT_TURNED[0]),                // 8
               Usual(0, -4),                                    // 9
               Usual(3, -7),                                    // 10
               Usual(1, -30),                                   // 11

@@ -1,8 +1,6 @@
 // Hox's hook group keeps its contract: what it rejects fails FatalCheck, what it runs passes.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
-#include "battle/dispatch.h"
 #include "fighters/hox/hox_test.h"
 #include "support/hook_contract.h"
 
@@ -11,14 +9,7 @@ namespace {
 
 using enum hookcontract::Hook;
 
-struct ContractCase {
-    hookcontract::Hook hook;
-    int32_t id;
-    bool fails;
-    int32_t current = ACT_STAND;  // the action running when the hook is called
-};
-
-const ContractCase CASES[] = {
+const hookcontract::Case CASES[] = {
     {EVENT, 10, true},
     {EVENT, 11, false},
     {EVENT, 12, false},
@@ -87,28 +78,16 @@ const ContractCase CASES[] = {
     {COMMAND, 20, true, ACT_GUARD_AIR_STUN},
 };
 
-class HoxContractTest : public ::testing::TestWithParam<ContractCase> {};
+class HoxContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
 TEST_P(HoxContractTest, RejectsExactlyWhatItsPartsReject) {
-    const ContractCase& c = GetParam();
-    const hookcontract::Outcome outcome = hookcontract::Call(HOX, c.hook, c.id, c.current);
-    EXPECT_EQ(outcome.fatal, c.fails);
-    EXPECT_EQ(outcome.proposalFlags, 0);
+    hookcontract::Expect(HOX, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hox, HoxContractTest, ::testing::ValuesIn(CASES));
 
 TEST(HoxHooksTest, StartHookGivesTheSharedVariants) {
-    const int32_t variants[][2] = {{10, 0}, {13, 0}, {24, 0}, {67, 0}, {11, 1}, {14, 1}, {25, 1},
-                                   {68, 1}, {12, 2}, {15, 2}, {69, 2}, {16, 3}, {70, 3}, {17, 4}};
-    for (const auto& [id, variant] : variants) {
-        harness::ResetRecords(HOX, 0);
-        Fighter* f = &g_battle.fighters[0];
-        f->action.variant = 9;
-        f->action.current = id;
-        CallActionStartHook(&g_battle, f);
-        EXPECT_EQ(f->action.variant, variant) << "action " << id;
-    }
+    hookcontract::ExpectSharedStartVariants(HOX);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Nav's hook group keeps its contract: what it rejects fails FatalCheck, what it runs passes.
 #include <gtest/gtest.h>
 
-#include "battle/dispatch.h"
 #include "fighters/nav/nav_test.h"
 #include "support/hook_contract.h"
 
@@ -10,14 +9,7 @@ namespace {
 
 using enum hookcontract::Hook;
 
-struct ContractCase {
-    hookcontract::Hook hook;
-    int32_t id;
-    bool fails;
-    int32_t current = ACT_STAND;  // the action running when the hook is called
-};
-
-const ContractCase CASES[] = {
+const hookcontract::Case CASES[] = {
     {EVENT, 12, true},
     {EVENT, 13, false},
     {EVENT, 38, false},
@@ -73,28 +65,16 @@ const ContractCase CASES[] = {
     {COMMAND, 20, true, ACT_STAND},
 };
 
-class NavContractTest : public ::testing::TestWithParam<ContractCase> {};
+class NavContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
 TEST_P(NavContractTest, RejectsExactlyWhatItsPartsReject) {
-    const ContractCase& c = GetParam();
-    const hookcontract::Outcome outcome = hookcontract::Call(NAV, c.hook, c.id, c.current);
-    EXPECT_EQ(outcome.fatal, c.fails);
-    EXPECT_EQ(outcome.proposalFlags, 0);
+    hookcontract::Expect(NAV, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavContractTest, ::testing::ValuesIn(CASES));
 
 TEST(NavHooksTest, StartHookGivesTheSharedVariants) {
-    const int32_t variants[][2] = {{10, 0}, {13, 0}, {24, 0}, {67, 0}, {11, 1}, {14, 1}, {25, 1},
-                                   {68, 1}, {12, 2}, {15, 2}, {69, 2}, {16, 3}, {70, 3}, {17, 4}};
-    for (const auto& [id, variant] : variants) {
-        harness::ResetRecords(NAV, 0);
-        Fighter* f = &g_battle.fighters[0];
-        f->action.variant = 9;
-        f->action.current = id;
-        CallActionStartHook(&g_battle, f);
-        EXPECT_EQ(f->action.variant, variant) << "action " << id;
-    }
+    hookcontract::ExpectSharedStartVariants(NAV);
 }
 
 }  // namespace
