@@ -8,6 +8,6 @@
 constexpr int GAME_RAND_MAX = 0x7FFF;
 
 void GameSeedRandom(uint32_t seed);
-int GameRandom();  // 0 to GAME_RAND_MAX
+int GameRandom();            // 0 to GAME_RAND_MAX
 uint32_t GameRandomState();  // the raw state, for state hashes and tests
 void GameSetRandomState(uint32_t state);

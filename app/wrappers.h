@@ -7,9 +7,9 @@ enum MusicTrack : int {
     MUSIC_STOP = 0,
     MUSIC_TITLE = 1,
     MUSIC_SELECT = 2,
-    MUSIC_FIGHT = 3,      // + roster slot
-    MUSIC_WIN = 17,       // + roster slot
-    MUSIC_LAST = 31,      // + roster slot
+    MUSIC_FIGHT = 3,  // + roster slot
+    MUSIC_WIN = 17,   // + roster slot
+    MUSIC_LAST = 31,  // + roster slot
     MUSIC_CONTINUE = 45,
     MUSIC_GAMEOVER = 46,
     MUSIC_END = 47,
@@ -23,7 +23,8 @@ void DrawLineInclusive(int x1, int y1, int x2, int y2, unsigned int colour);
 void DrawBoxInclusive(int x1, int y1, int x2, int y2, unsigned int colour, int fill);
 void SetBlend(int mode, int value);
 void SetBright(int r, int g, int b);
-void DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle, int transparent);
+void DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
+                   int transparent);
 void PlayMusicTrack(int track);
 void PlaySoundEffect(int handle);
 void StopSoundEffect(int handle);

@@ -477,7 +477,7 @@ constexpr int OBJECT_POOL_SIZE = 100;
 constexpr int OBJECT_LOCAL_COUNT = 5;
 
 struct BattleObject {
-    uint8_t owner;  // side index, 255 free
+    uint8_t owner;   // side index, 255 free
     int32_t action;  // 0 free, 1 released
     uint8_t exemptFrames;
     AttackBlock attack;

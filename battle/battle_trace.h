@@ -10,10 +10,10 @@
 
 struct BattleTrace {
     FILE* file = nullptr;
-    int from = 0;           // first frame written
-    int to = 0x7FFFFFFF;    // last frame written
+    int from = 0;         // first frame written
+    int to = 0x7FFFFFFF;  // last frame written
     int match = 0;
-    int frame = 0;          // battle frames since the match's first frame
+    int frame = 0;  // battle frames since the match's first frame
 };
 
 // Opens the file and writes the header line. False (with errno set) when it cannot be opened.

@@ -22,7 +22,8 @@ int g_hud[162], g_effects[144], g_effectSounds[183], g_hudSounds[12];
 void LoadFighter(int side, int slot) {
     ArchivePaths paths;
     GetArchivePaths(RosterArchive(slot), &paths);
-    LoadImageArchive(g_images[side], paths.imageBin, paths.imageDat, paths.imagePal, RosterImageCounts[slot], side);
+    LoadImageArchive(g_images[side], paths.imageBin, paths.imageDat, paths.imagePal, RosterImageCounts[slot],
+                     side);
     LoadSoundArchive(g_voices[side], paths.soundBin, paths.soundDat, RosterVoiceCounts[slot]);
 }
 
@@ -36,7 +37,8 @@ void LoadBattleImages() {
 void LoadBattleSounds() {
     g_hudSounds[0] = LoadPackSoundMem("wav\\prm.bin", "wav\\prm.dat", 0);
     g_hudSounds[1] = LoadPackSoundMem("wav\\prm.bin", "wav\\prm.dat", 1);
-    for (int c = 0; c < 10; ++c) g_hudSounds[2 + c] = LoadPackSoundMem("wav\\prm.bin", "wav\\prm.dat", 2 + 12 * c + 10);
+    for (int c = 0; c < 10; ++c)
+        g_hudSounds[2 + c] = LoadPackSoundMem("wav\\prm.bin", "wav\\prm.dat", 2 + 12 * c + 10);
     LoadSoundArchive(g_effectSounds, "wav\\eft.bin", "wav\\eft.dat", 183);
 }
 

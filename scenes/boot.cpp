@@ -21,7 +21,9 @@ constexpr int ROW_GRAPHIC = 16;
 constexpr int ROW_PICTURE = 32;
 constexpr int ROW_TITLE = 64;
 
-int LoadTitlePicture() { return LoadPackGraph("dat\\tit.bin", "dat\\tit.dat", "dat\\tit.pal", 0, 0); }
+int LoadTitlePicture() {
+    return LoadPackGraph("dat\\tit.bin", "dat\\tit.dat", "dat\\tit.pal", 0, 0);
+}
 
 // Measured as the absolute difference from the start, taken on the wrapping 32-bit clock.
 bool StillMeasuring(uint32_t start) {

@@ -4,8 +4,8 @@
 
 #include "fighters/dov/dov.h"
 #include "fighters/shared/attack.h"
-#include "fighters/shared/normal_move.h"
 #include "fighters/shared/gauge_moves.h"
+#include "fighters/shared/normal_move.h"
 #include "fighters/shared/throws.h"
 
 constexpr int32_t DOV_SPECIAL_PRIORITY = 6;

@@ -139,7 +139,8 @@ constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
 }
 
 constexpr LaunchTable LAUNCH = {
-    .kinds = {Usual(3, -7), Usual(2, -4), FivePoseKind(0, -4, {71, 72}, {72, 73}, {65, 76}, {66, 77}, {67, 78}),
+    .kinds = {Usual(3, -7), Usual(2, -4),
+              FivePoseKind(0, -4, {71, 72}, {72, 73}, {65, 76}, {66, 77}, {67, 78}),
               FivePoseKind(3, -7, {59, 66}, {59, 66}, {59, 66}, {59, 66}, {63, 74}),
               FivePoseKind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}),
               FivePoseKind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}), Usual(-3, -7),

@@ -1,10 +1,10 @@
 #include "fighters/shared/tap_defence_family.h"
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/frame_script.h"
 #include "fighters/shared/command_checks.h"
-#include "fighters/shared/input_checks.h"
+#include "fighters/shared/frame_script.h"
 #include "fighters/shared/gauge_moves.h"
+#include "fighters/shared/input_checks.h"
 
 namespace {
 

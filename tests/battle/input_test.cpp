@@ -5,9 +5,9 @@
 
 #include "app/game_state.h"
 #include "battle/engine.h"
+#include "input_rig.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "input_rig.h"
 
 namespace {
 

@@ -113,11 +113,13 @@ int RunRecordMode(const std::vector<std::string>& args) {
         for (int k = 0; k < PAD_KEY_COUNT; ++k) masks[side] |= pad.keyMask[k];
         masks[side] &= ~pad.keyMask[KEY_START];  // a pause would stop the recording
     }
-    const int result = RunReplayMatch([&keys, &masks](int) {
-        const int a = static_cast<int>(keys() & masks[0]);
-        const int b = static_cast<int>(keys() & masks[1]);
-        return std::pair<int, int>(a, b);
-    }, &trace);
+    const int result = RunReplayMatch(
+        [&keys, &masks](int) {
+            const int a = static_cast<int>(keys() & masks[0]);
+            const int b = static_cast<int>(keys() & masks[1]);
+            return std::pair<int, int>(a, b);
+        },
+        &trace);
     CloseBattleTrace(&trace);
     if (result != 0) {
         return result;

@@ -181,7 +181,8 @@ TEST_F(FidObjectMatch, TheDSpecialHeals3600UnlessDComesAgainInItsSecondStep) {
         P1().life = 5000;
         Start(0, ACT_D_SPECIAL);
         for (int frame = 1; frame <= 160; ++frame) {
-            harness::SetKeys(0, frame == pressFrame ? std::initializer_list<int>{KEY_D} : std::initializer_list<int>{});
+            harness::SetKeys(
+                0, frame == pressFrame ? std::initializer_list<int>{KEY_D} : std::initializer_list<int>{});
             harness::RunFrames(1);
         }
         EXPECT_EQ(P1().life, pressFrame == 0 ? 8600 : 5000) << "D in frame " << pressFrame;

@@ -47,10 +47,10 @@ TEST_F(FidSuperTest, TheFirstLungeGoesByTheButtonOrAtTheOpponent) {
         int32_t dy;
         int32_t directionClass;
     };
-    for (const Case& c : {Case{1, 9000, 7599, 464, 184, 0}, Case{2, 9000, 7599, 500, 0, 2},
-                          Case{3, 9000, 7599, 464, -184, 1}, Case{0, 5000, 3000, 0, -500, 3},
-                          Case{0, 9000, 5000, 500, 0, 2}, Case{0, 8000, 8000, 353, 353, 0},
-                          Case{0, 5000, 7599, 0, 500, 4}}) {
+    for (const Case& c :
+         {Case{1, 9000, 7599, 464, 184, 0}, Case{2, 9000, 7599, 500, 0, 2}, Case{3, 9000, 7599, 464, -184, 1},
+          Case{0, 5000, 3000, 0, -500, 3}, Case{0, 9000, 5000, 500, 0, 2}, Case{0, 8000, 8000, 353, 353, 0},
+          Case{0, 5000, 7599, 0, 500, 4}}) {
         SetUp();
         Place(5000, 5000, c.ox, c.oy);
         f_->knockbackX = c.ending;

@@ -53,7 +53,8 @@ TEST_F(FidThrowMatch, TheVictimEscapesInTheFirstThreeFramesOnly) {
         harness::SetKeys(1, {KEY_LEFT, KEY_C});  // pim faces left: forward and C
         harness::RunFrames(1);
         harness::SetKeys(1, {});
-        EXPECT_EQ(P2().action.current == ACT_THROW_ESCAPE, pressFrame <= 3) << "C in frame " << pressFrame + 1;
+        EXPECT_EQ(P2().action.current == ACT_THROW_ESCAPE, pressFrame <= 3)
+            << "C in frame " << pressFrame + 1;
         harness::RunUntil([&] { return P1().action.current == ACT_STAND; }, 200);
         harness::RunFrames(60);
     }
