@@ -25,10 +25,13 @@ bool ForceFirstOf(Fighter* fighter, std::initializer_list<int32_t> rows) {
     return false;
 }
 
-// A threat close by or at middle range: the guard unless chance 100, and then the super or, failing
-// that, `special` (the gauge version with 1000 gauge, or `fallback`).
+// A threat close by or at middle range: the guard, and only at chance 100 an answer instead: the
+// super, or failing that `gaugeSpecial` (with 1000 gauge) or `fallback`.
 void AnswerThreat(Fighter* fighter, int32_t gaugeSpecial, int32_t fallback) {
-    if (!CpuChance(100)) CpuGuard(fighter);
+    if (!CpuChance(100)) {
+        CpuGuard(fighter);
+        return;
+    }
     const int32_t height = std::abs(fighter->y - fighter->opponent->y);
     if (height < SUPER_HEIGHT_GAP && fighter->superGauge >= GAUGE_SUPER && CpuChance(2)) {
         CpuForceCommand(fighter, ROW_236236_C);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "app/random.h"
 #include "fighters/shared/command_rows.h"
@@ -157,23 +158,68 @@ TEST_F(ZorCpuTest, TheSuperAnswersACloseAttackRarely) {
     }
 }
 
-// Wep guards an attack close by unless chance 100, and forces its specials (or both super commands
-// with 3000 gauge, one time in two) every time.
-TEST_F(WepCpuTest, ACloseAttackIsGuardedAndAnsweredAtOnce) {
-    Distance(1500);
+// Wep meets an attack close by or at middle range with the guard and nothing else, unless chance
+// 100 comes up; then instead the super (within 200 in height, with 3000 gauge and a further chance
+// 2), else the gauge special (1000 gauge and chance 2), else the plain one. Each chance is drawn
+// only when its rule is reached, in that order, after the rule's own chance 1.
+TEST_F(WepCpuTest, AnAttackIsGuardedAndOnlyRarelyAnswered) {
+    enum Answer { GUARD, SUPER, GAUGE_SPECIAL, PLAIN_SPECIAL };
+    struct AnswerCase {
+        const char* name;
+        uint16_t gauge;
+        int16_t height;
+        std::vector<ChanceDraw> draws;  // every draw the routine makes, in order
+        Answer answer;
+    };
+    const AnswerCase cases[] = {
+        {"no chance 100, full gauge", 3000, 0, {{1, true}, {100, false}}, GUARD},
+        {"no chance 100, no gauge", 0, 0, {{1, true}, {100, false}}, GUARD},
+        {"super", 3000, 100, {{1, true}, {100, true}, {2, true}}, SUPER},
+        {"super missed, gauge special",
+         3000,
+         100,
+         {{1, true}, {100, true}, {2, false}, {2, true}},
+         GAUGE_SPECIAL},
+        {"super missed, plain", 3000, 100, {{1, true}, {100, true}, {2, false}, {2, false}}, PLAIN_SPECIAL},
+        {"too high for the super", 3000, 200, {{1, true}, {100, true}, {2, true}}, GAUGE_SPECIAL},
+        {"short of the super", 2999, 0, {{1, true}, {100, true}, {2, true}}, GAUGE_SPECIAL},
+        {"gauge special missed", 1000, 0, {{1, true}, {100, true}, {2, false}}, PLAIN_SPECIAL},
+        {"short of the gauge special", 999, 0, {{1, true}, {100, true}}, PLAIN_SPECIAL},
+    };
+    struct Range {
+        int16_t distance;
+        int32_t gaugeSpecial;
+        int32_t plainSpecial;
+    };
     Them()->attack.flags = 3;
-    Me()->superGauge = 3000;
-    int supers = 0;
-    GameSeedRandom(5);
-    for (int i = 0; i < 2000; ++i) {
-        Think();
-        const bool super = Forced(ROW_236236_C) && Forced(ROW_632146_C);
-        supers += super ? 1 : 0;
-        EXPECT_TRUE(super || Forced(ROWS_421.c) || Forced(ROWS_421.a));
-        EXPECT_EQ(Forced(ROW_236236_C), Forced(ROW_632146_C));
+    Them()->airborne = 0;
+    // close by: 421 + C with gauge, else 421 + A; at middle range 214 + C, else 421 + B
+    for (const Range& range : {Range{1500, 18, 16}, Range{3000, 11, 17}}) {
+        Distance(range.distance);
+        for (const AnswerCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << range.distance);
+            Me()->superGauge = c.gauge;
+            Them()->y = static_cast<int16_t>(Me()->y - c.height);
+            const uint32_t seed = SeedForDraws(c.draws);
+            GameSeedRandom(seed);
+            Think();
+            EXPECT_EQ(GameRandomState(), StateAfterDraws(seed, static_cast<int>(c.draws.size())));
+            std::vector<int32_t> forced;
+            for (int32_t row = 0; row < COMMAND_COUNT; ++row) {
+                if (Forced(row)) forced.push_back(row);
+            }
+            const std::vector<int32_t> expected =
+                c.answer == GUARD           ? std::vector<int32_t>{}
+                : c.answer == SUPER         ? std::vector<int32_t>{ROW_236236_C, ROW_632146_C}
+                : c.answer == GAUGE_SPECIAL ? std::vector<int32_t>{range.gaugeSpecial}
+                                            : std::vector<int32_t>{range.plainSpecial};
+            EXPECT_EQ(forced, expected);
+            for (int key = KEY_UP; key <= KEY_D; ++key) {
+                const bool guardKey = key == KEY_DOWN || key == KEY_LEFT;
+                EXPECT_EQ(Held(key), c.answer == GUARD && guardKey) << "key " << key;
+            }
+        }
     }
-    EXPECT_GT(supers, 850);
-    EXPECT_LT(supers, 1150);
 }
 
 }  // namespace
