@@ -56,7 +56,7 @@ bool SameFunction(const FailedCheckSite& a, const FailedCheckSite& b) {
            std::strcmp(a.file, b.file) == 0;
 }
 
-// Every roster slot that is a fighter of its own: slot 12 holds slot 0's data under slot 0's code.
+// Every roster slot that is a fighter of its own: slot 12 holds slot 0's data and runs no code.
 bool IsFighterSlot(int32_t slot) {
     const RosterEntry* entry = RosterEntryFor(slot);
     return entry != nullptr && RosterSlotByCode(entry->code) == slot;
