@@ -11,6 +11,7 @@
 #include "battle/dispatch.h"
 #include "fighters/shared/air_movement.h"
 #include "fighters/shared/family_test.h"
+#include "support/cpu_rig.h"
 
 namespace familytest {
 namespace {
@@ -257,12 +258,6 @@ void Prepare(int32_t character, int16_t distance, int32_t own, int32_t opp, bool
     opponent->attack.flags = attacking ? 3 : 0;
     f->input = InputState{};
     g_game.settings.cpuLevel = 2;
-}
-
-uint32_t StateAfterDraws(uint32_t seed, int draws) {
-    GameSeedRandom(seed);
-    for (int i = 0; i < draws; ++i) GameRandom();
-    return GameRandomState();
 }
 
 TEST_P(CpuTemplateTest, InputsWhatItsRuleSaysAndDrawsOnlyWhatItReaches) {

@@ -6,6 +6,7 @@
 #include "app/random.h"
 #include "battle/dispatch.h"
 #include "fighters/yol/yol_test.h"
+#include "support/cpu_rig.h"
 
 namespace yoltest {
 namespace {
@@ -33,12 +34,6 @@ uint32_t Draw(uint32_t seed, int n) {
     uint32_t r = 0;
     for (int i = 0; i <= n; ++i) r = static_cast<uint32_t>(GameRandom());
     return r;
-}
-
-uint32_t StateAfterDraws(uint32_t seed, int draws) {
-    GameSeedRandom(seed);
-    for (int i = 0; i < draws; ++i) GameRandom();
-    return GameRandomState();
 }
 
 // Launched near an attacking opponent: D from the launch's handling, and in the same frame the
