@@ -11,6 +11,7 @@ void DrawFighterPicture(int slot, int sprite, Canvas* c) {
     if (art.posture == POSTURE_PORTRAIT) {
         // The super cut-in: drawn mirrored when the fighter faces left.
         CanvasInit(c, 512, 320, 0);
+        DrawFighterCard(0, 0, c->width, c->height, FighterSpriteInks(), c);
         DrawFighterBust(slot, 0, 0, c->width, c->height, FighterSpriteInks(), c);
         return;
     }

@@ -580,31 +580,36 @@ void DrawFighterFigure(int slot, ArtPosture posture, ArtReach reach, const Figur
     pen.Blob(pose.handF, arm + 1, inks.trim);
 }
 
-void DrawFighterBust(int slot, int x, int y, int w, int h, const FigureInks& inks, Canvas* canvas) {
-    // A card of diagonal stripes in the clothes' colours, framed in the trim.
-    for (int row = y; row < y + h; ++row) {
-        for (int col = x; col < x + w; ++col) {
-            const bool light = ((col - x + row - y) / std::max(4, h / 10)) % 2 == 0;
-            FillRect(canvas, col, row, 1, 1, light ? inks.mainShade : inks.outline);
+void DrawFighterCard(int x, int y, int w, int h, const FigureInks& inks, Canvas* canvas) {
+    const int stripe = std::max(4, h / 10);
+    for (int row = std::max(y, 0); row < std::min(y + h, canvas->height); ++row) {
+        for (int col = std::max(x, 0); col < std::min(x + w, canvas->width); ++col) {
+            const bool light = ((col - x + row - y) / stripe) % 2 == 0;
+            canvas->pixels[static_cast<size_t>(row) * canvas->width + col] =
+                light ? inks.mainShade : inks.outline;
         }
     }
-    const int frame = std::max(1, h / 40);
-    OutlineRect(canvas, x, y, w, h, frame, inks.trim);
-    // The head and body down to the hips fill most of the card: that is about 45 units.
-    const int quarters = std::max(2, h * 4 / 60);
+    OutlineRect(canvas, x, y, w, h, std::max(1, h / 40), inks.trim);
+}
+
+void DrawFighterBust(int slot, int x, int y, int w, int h, const FigureInks& inks, Canvas* canvas) {
+    // Small pictures show the head and shoulders (about 26 units), larger ones down to the hips.
+    const bool small = h < 100;
+    const int quarters =
+        std::max(2, small ? std::min(h * 4 / 26, w * 4 / 24) : std::min(h * 4 / 56, w * 4 / 32));
     const FighterLook& look = LookOf(slot);
     Pose pose = BasePose(POSTURE_STAND);
     ApplyHeight(POSTURE_STAND, look.height, &pose);
-    const FigurePlace place{x + w / 2 - pose.head.x * quarters / 4,
-                            y + h * 3 / 10 - pose.head.y * quarters / 4, quarters};
-    Canvas card;
-    CanvasInit(&card, canvas->width, canvas->height, 0);
-    DrawFighterFigure(slot, POSTURE_STAND, REACH_NONE, place, inks, &card);
-    // Kept within the card's frame.
-    for (int row = y + frame; row < y + h - frame; ++row) {
-        for (int col = x + frame; col < x + w - frame; ++col) {
-            if (row < 0 || col < 0 || row >= canvas->height || col >= canvas->width) continue;
-            const uint8_t ink = card.pixels[static_cast<size_t>(row) * card.width + col];
+    const int headY = y + (small ? h * 2 / 5 : h * 3 / 10);
+    const FigurePlace place{x + w / 2 - pose.head.x * quarters / 4, headY - pose.head.y * quarters / 4,
+                            quarters};
+    Canvas figure;
+    CanvasInit(&figure, canvas->width, canvas->height, 0);
+    DrawFighterFigure(slot, POSTURE_STAND, REACH_NONE, place, inks, &figure);
+    // Kept within the rectangle.
+    for (int row = std::max(y, 0); row < std::min(y + h, canvas->height); ++row) {
+        for (int col = std::max(x, 0); col < std::min(x + w, canvas->width); ++col) {
+            const uint8_t ink = figure.pixels[static_cast<size_t>(row) * figure.width + col];
             if (ink != 0) canvas->pixels[static_cast<size_t>(row) * canvas->width + col] = ink;
         }
     }

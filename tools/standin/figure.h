@@ -38,6 +38,8 @@ FigureInks FighterSceneInks(int slot);
 // unit (0, 0).
 void DrawFighterFigure(int slot, ArtPosture posture, ArtReach reach, const FigurePlace& place,
                        const FigureInks& inks, Canvas* canvas);
-// A portrait: the standing figure from the chest up on a card of the fighter's colours, filling
-// the rectangle; no text, as the game mirrors portraits.
+// A portrait's card: diagonal stripes of the fighter's colours in a frame of its trim.
+void DrawFighterCard(int x, int y, int w, int h, const FigureInks& inks, Canvas* canvas);
+// The standing figure from the chest up (head and shoulders when small), filling the rectangle
+// and kept inside it. Portraits carry no text: the game mirrors them.
 void DrawFighterBust(int slot, int x, int y, int w, int h, const FigureInks& inks, Canvas* canvas);

@@ -136,7 +136,16 @@ void DrawGalleryPicture(int cell, Canvas* c) {
 // The scene pictures that show a fighter, by the fighter's roster slot (the entry's number in its
 // range). All but the select icons are drawn mirrored for side 2, so they carry no text; the
 // names are pictures of their own.
-enum FighterPictureStyle : uint8_t { SHOWS_BUST, SHOWS_ICON, SHOWS_BAND, SHOWS_TINT };
+enum FighterPictureStyle : uint8_t {
+    SHOWS_BUST,
+    SHOWS_BUST_AT_EDGE,  // large portraits that lie partly under the grid or the other side's:
+                         // the figure keeps to the columns that show, the first 200
+    SHOWS_ICON,
+    SHOWS_BAND,
+    SHOWS_TINT
+};
+constexpr int PORTRAIT_SHOWN_WIDTH = 200;
+constexpr int PORTRAIT_SHOWN_HEIGHT = 416;  // the name plate lies below
 struct FighterPictureRange {
     int archive;
     int first;
@@ -144,12 +153,12 @@ struct FighterPictureRange {
     FighterPictureStyle style;
 };
 constexpr FighterPictureRange kFighterPictures[] = {
-    {ARCHIVE_SEL, 17, 12, SHOWS_BUST},  // the select screen's portraits
-    {ARCHIVE_SEL, 29, 12, SHOWS_ICON},  // the grid's icons
-    {ARCHIVE_PRM, 25, 14, SHOWS_BUST},  // the HUD's portraits
-    {ARCHIVE_DMO, 2, 14, SHOWS_BUST},   // the story dialogue's portraits
-    {ARCHIVE_DMO, 16, 14, SHOWS_BUST},  // the versus screen's portraits
-    {ARCHIVE_DMO, 30, 14, SHOWS_BAND},  // the versus screen's name bands
+    {ARCHIVE_SEL, 17, 12, SHOWS_BUST_AT_EDGE},  // the select screen's portraits
+    {ARCHIVE_SEL, 29, 12, SHOWS_ICON},          // the grid's icons
+    {ARCHIVE_PRM, 25, 14, SHOWS_BUST},          // the HUD's portraits
+    {ARCHIVE_DMO, 2, 14, SHOWS_BUST},           // the story dialogue's portraits
+    {ARCHIVE_DMO, 16, 14, SHOWS_BUST_AT_EDGE},  // the versus screen's portraits
+    {ARCHIVE_DMO, 30, 14, SHOWS_BAND},          // the versus screen's name bands
     {ARCHIVE_DMO, 44, 14, SHOWS_TINT},
     {ARCHIVE_WIN, 356, 12, SHOWS_BUST},  // the after-fight story's portraits
 };
@@ -161,9 +170,15 @@ bool DrawFighterScenePicture(int archive, int entry, const std::string& label, C
         const FigureInks inks = FighterSceneInks(slot);
         switch (range.style) {
             case SHOWS_BUST:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
                 DrawFighterBust(slot, 0, 0, c->width, c->height, inks, c);
                 break;
+            case SHOWS_BUST_AT_EDGE:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
+                DrawFighterBust(slot, 0, 0, PORTRAIT_SHOWN_WIDTH, PORTRAIT_SHOWN_HEIGHT, inks, c);
+                break;
             case SHOWS_ICON:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
                 DrawFighterBust(slot, 0, 0, c->width, c->height, inks, c);
                 DrawTextCentred(c, 1, c->height - 10, c->width - 2, 9, label, 1, INK_WHITE, INK_BLACK);
                 break;
@@ -259,12 +274,14 @@ void DrawStage(int hue, const std::string& label, Canvas* c) {
     for (int x = 100; x < c->width; x += 500) DrawText(c, x, 120, label, 8, INK_WHITE);
 }
 
-void DrawShape(int hue, const std::string& label, Canvas* c) {
+// The stage's super backdrop lies behind both fighters and the cut-in: its label stays small.
+constexpr int STAGE_SUPER_BACKDROP = 14;
+
+void DrawShape(int hue, const std::string& label, int labelScale, Canvas* c) {
     const int m = std::max(2, std::min(c->width, c->height) / 12);
     FillRect(c, m, m, c->width - 2 * m, c->height - 2 * m, HueInk(hue, 3));
     OutlineRect(c, m, m, c->width - 2 * m, c->height - 2 * m, std::max(1, m / 3), HueInk(hue, 6));
-    DrawTextCentred(c, m, m, c->width - 2 * m, c->height - 2 * m, label, std::max(1, c->height / 10),
-                    INK_WHITE, INK_DARK);
+    DrawTextCentred(c, m, m, c->width - 2 * m, c->height - 2 * m, label, labelScale, INK_WHITE, INK_DARK);
 }
 
 // Outline the bar slots of a HUD frame so the bars drawn before it stay visible.
@@ -313,7 +330,9 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
             }
             break;
         case IMAGE_SHAPE:
-            DrawShape(hue, label, c);
+            DrawShape(
+                hue, label,
+                archive == ARCHIVE_STG && entry == STAGE_SUPER_BACKDROP ? 3 : std::max(1, c->height / 10), c);
             break;
         case IMAGE_FRAME:
             DrawFrame(archive, entry, hue, c);
