@@ -122,8 +122,9 @@ void DrawGalleryPicture(int cell, Canvas* c) {
             FillRect(c, 0, c->height * i / stripes, c->width, c->height / stripes + 1, ink);
         }
     }
-    // A wide white frame: the gallery tints the cell under its cursor red, which shows on white.
-    OutlineRect(c, 0, 0, c->width, c->height, 40, INK_WHITE);
+    // A wide light frame: the gallery tints the cell under its cursor red, which shows on a light
+    // grey, and the frame stays darker than the plain box of a locked cell under the cursor.
+    OutlineRect(c, 0, 0, c->width, c->height, 40, INK_LIGHT);
     // Two lines as tall as the picture allows: the code, then the number.
     const int margin = c->height / 20;
     const int line = (c->height - 2 * margin) / 2;
