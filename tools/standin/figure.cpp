@@ -176,7 +176,7 @@ Point Bent(Point from, Point to, int bend) {
     return Point{m.x + static_cast<int>(dy * bend / distance), m.y - static_cast<int>(dx * bend / distance)};
 }
 
-enum Swing : uint8_t { SWING_NONE, SWING_ACROSS, SWING_UP, SWING_DOWN, SWING_BURST, SWING_ENERGY };
+enum Swing : uint8_t { SWING_NONE, SWING_ACROSS, SWING_UP, SWING_DOWN, SWING_BURST };
 
 // How an attack is thrown: which limbs reach where, and the swing drawn in the rest of the box.
 struct AttackPose {
@@ -206,11 +206,6 @@ AttackPose AttackFor(ArtReach reach, const HitBox& box) {
             return AttackPose{true, false, true, {box.x + 2, box.y - 4}, SWING_NONE};
         case REACH_WIDE:
             return AttackPose{true, false, true, {box.x, box.y - 6}, SWING_BURST};
-        case REACH_PROJECTILE:
-        case REACH_PILLAR:
-        case REACH_RING:
-        case REACH_SHOCKWAVE:
-            return AttackPose{true, false, true, {24, -50}, SWING_ENERGY};
         default:
             return AttackPose{false, false, false, {0, 0}, SWING_NONE};
     }
@@ -537,15 +532,10 @@ void DrawFighterFigure(int slot, ArtPosture posture, ArtReach reach, const Figur
     const FighterLook& look = LookOf(slot);
     Pose pose = BasePose(posture);
     ApplyHeight(posture, look.height, &pose);
-    const AttackPose attack = AttackFor(reach, ReachOf(posture, reach));
-    ApplyAttack(posture, attack, look.limb, &pose);
-
     const HitBox box = ReachOf(posture, reach);
-    if (attack.swing == SWING_ENERGY) {
-        DrawEnergy(pen, reach, box);
-    } else {
-        DrawSwing(pen, attack.swing, box, attack.leg ? pose.footF : pose.handF);
-    }
+    const AttackPose attack = AttackFor(reach, box);
+    ApplyAttack(posture, attack, look.limb, &pose);
+    DrawSwing(pen, attack.swing, box, attack.leg ? pose.footF : pose.handF);
     const uint8_t armInk = look.sleeves ? inks.main : inks.skin;
     const int arm = look.limb, leg = look.limb + 1;
     if (look.dress == DRESS_CAPE) {
