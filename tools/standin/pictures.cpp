@@ -124,9 +124,10 @@ void DrawGalleryPicture(int cell, Canvas* c) {
     }
     // A wide light frame: the gallery tints the cell under its cursor red, which shows on a light
     // grey, and the frame stays darker than the plain box of a locked cell under the cursor.
-    OutlineRect(c, 0, 0, c->width, c->height, 40, INK_LIGHT);
-    // Two lines as tall as the picture allows: the code, then the number.
-    const int margin = c->height / 20;
+    constexpr int FRAME = 64;
+    OutlineRect(c, 0, 0, c->width, c->height, FRAME, INK_LIGHT);
+    // Two lines as tall as the frame allows: the code, then the number.
+    const int margin = FRAME + c->height / 40;
     const int line = (c->height - 2 * margin) / 2;
     DrawTextCentred(c, margin, margin, c->width - 2 * margin, line, RosterFileCodes[fighter], 40,
                     HueInk(hue, 7), INK_BLACK);
