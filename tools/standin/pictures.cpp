@@ -143,11 +143,14 @@ enum FighterPictureStyle : uint8_t {
     SHOWS_BUST_AT_EDGE,  // large portraits that lie partly under the grid or the other side's:
                          // the figure keeps to the columns that show, the first 200
     SHOWS_ICON,
+    SHOWS_WINNER,  // the quote screen's: the quote layer covers it from row 224 down
     SHOWS_BAND,
     SHOWS_TINT
 };
 constexpr int PORTRAIT_SHOWN_WIDTH = 200;
 constexpr int PORTRAIT_SHOWN_HEIGHT = 416;  // the name plate lies below
+constexpr int WINNER_FIGURE_WIDTH = 240;
+constexpr int WINNER_CLEAR_HEIGHT = 224;
 struct FighterPictureRange {
     int archive;
     int first;
@@ -161,7 +164,7 @@ constexpr FighterPictureRange kFighterPictures[] = {
     {ARCHIVE_DMO, 2, 14, SHOWS_BUST},           // the story dialogue's portraits
     {ARCHIVE_DMO, 16, 14, SHOWS_BUST_AT_EDGE},  // the versus screen's portraits
     {ARCHIVE_DMO, 30, 14, SHOWS_BAND},          // the versus screen's name bands
-    {ARCHIVE_DMO, 44, 14, SHOWS_TINT},
+    {ARCHIVE_DMO, 44, 14, SHOWS_TINT},         {ARCHIVE_WIN, 0, 14, SHOWS_WINNER},
     {ARCHIVE_WIN, 356, 12, SHOWS_BUST},  // the after-fight story's portraits
 };
 
@@ -183,6 +186,12 @@ bool DrawFighterScenePicture(int archive, int entry, const std::string& label, C
                 DrawFighterCard(0, 0, c->width, c->height, inks, c);
                 DrawFighterBust(slot, 0, 0, c->width, c->height, inks, c);
                 DrawTextCentred(c, 1, c->height - 10, c->width - 2, 9, label, 1, INK_WHITE, INK_BLACK);
+                break;
+            case SHOWS_WINNER:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
+                DrawFighterBust(slot, 0, 0, WINNER_FIGURE_WIDTH, 2 * WINNER_CLEAR_HEIGHT, inks, c);
+                DrawTextCentred(c, WINNER_FIGURE_WIDTH, 0, 640 - WINNER_FIGURE_WIDTH, WINNER_CLEAR_HEIGHT,
+                                label, 8, INK_WHITE, INK_DARK);
                 break;
             case SHOWS_BAND:
                 for (int y = 0; y < c->height; y += 16) {
