@@ -17,7 +17,6 @@ struct Hsv {
 
 enum HeadGear : uint8_t {
     GEAR_BALD,
-    GEAR_CROP,
     GEAR_SPIKES,
     GEAR_LONG,
     GEAR_TAIL,
@@ -52,7 +51,8 @@ struct FighterLook {
 };
 
 // clang-format off
-constexpr FighterLook kLooks[ROSTER_SIZE] = {
+// By fighter archive: the second kub shares kub's pictures.
+constexpr FighterLook kLooks[FIGHTER_ARCHIVE_COUNT] = {
     // main             trim            hair            skin            energy          sh wa li ht hd
     {{0, 210, 215},   {45, 30, 245},  {25, 190, 60},  {28, 110, 235}, {200, 160, 255}, 10, 7, 3, 100, 6, GEAR_SPIKES, DRESS_TROUSERS, false},  // kub
     {{220, 200, 180}, {45, 210, 225}, {0, 0, 0},      {22, 150, 165}, {45, 200, 255}, 12, 11, 4, 100, 6, GEAR_BALD, DRESS_TROUSERS, false},   // dov
@@ -66,7 +66,6 @@ constexpr FighterLook kLooks[ROSTER_SIZE] = {
     {{195, 70, 250},  {235, 220, 170}, {0, 0, 30},    {25, 100, 240}, {195, 170, 255}, 8, 6, 3, 92, 6, GEAR_BUN, DRESS_TROUSERS, false},     // bex
     {{25, 170, 120},  {355, 220, 210}, {30, 110, 70}, {25, 130, 195}, {15, 200, 255}, 11, 9, 4, 96, 6, GEAR_BAND, DRESS_TROUSERS, false},    // fid
     {{300, 190, 200}, {50, 180, 235}, {0, 0, 245},    {25, 70, 245},  {50, 140, 255}, 7, 5, 2, 90, 6, GEAR_LONG, DRESS_ROBE, true},          // yol
-    {{0, 210, 215},   {45, 30, 245},  {25, 190, 60},  {28, 110, 235}, {200, 160, 255}, 10, 7, 3, 100, 6, GEAR_SPIKES, DRESS_TROUSERS, false},  // kub again
     {{0, 0, 45},      {45, 210, 235}, {0, 230, 200},  {260, 40, 185}, {0, 220, 255}, 12, 8, 4, 100, 6, GEAR_CROWN, DRESS_CAPE, true},        // wep
 };
 // clang-format on
@@ -75,7 +74,8 @@ constexpr FighterLook kLooks[ROSTER_SIZE] = {
 constexpr int kVariantTurns[FIGHTER_PALETTE_COUNT] = {0, 150, 200, 90, 250, 40};
 
 const FighterLook& LookOf(int slot) {
-    return kLooks[std::clamp(slot, 0, ROSTER_SIZE - 1)];
+    const int archive = RosterArchive(slot);
+    return kLooks[archive >= 0 ? archive : 0];
 }
 
 Hsv Turned(Hsv colour, int variant) {
@@ -330,7 +330,6 @@ void DrawHead(const Pen& pen, const FighterLook& look, Point c) {
     // What sits on top.
     const Point capCentre{c.x - 1, c.y - r / 2};
     switch (look.gear) {
-        case GEAR_CROP:
         case GEAR_LONG:
         case GEAR_TAIL:
         case GEAR_BUN:
