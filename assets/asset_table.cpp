@@ -160,9 +160,12 @@ constexpr const char* kEndTexts[] = {"K.O.", "DOUBLE K.O.", "PERFECT"};
 // One label a row of the pause menu, in the menu's order.
 constexpr const char* kPauseRows[] = {"LIFE",   "GAUGE",  "CPU",   "RECOVERY",  "REVERSAL", "GUARD",
                                       "STANCE", "DAMAGE", "INPUT", "TO SELECT", "TO TITLE"};
-// 146 to 149 double as the stance values, and 149 as the empty input-history direction.
-constexpr const char* kPauseValues[] = {"LIFE", "GAUGE", "ON",    "OFF",    "1",   "2",
-                                        "3",    "4",     "STAND", "CROUCH", "JUMP"};
+// The menu shares these: 143 to 146 are the recovery directions, 144 and 146 also reversal 1
+// and 2, 146 to 149 the stance values, 149 also every input-history cell without a direction
+// (so it stays blank). A line break stacks the meanings of a shared picture, the one seen most
+// (the default free stance) first and largest.
+constexpr const char* kPauseValues[] = {"%",    "GAUGE",        "ON",    "OFF",    "UP", "FWD\n1",
+                                        "NONE", "FREE\nBACK 2", "STAND", "CROUCH", ""};
 constexpr const char* kDirections[] = {"U", "UR", "R", "DR", "D", "DL", "L", "UL"};
 constexpr const char* kButtons[] = {"A", "B", "C", "D"};
 constexpr ImageRange kPrmImages[] = {

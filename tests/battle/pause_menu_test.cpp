@@ -140,4 +140,36 @@ TEST(PauseMenuLabelsTest, EachRowLabelNamesItsRow) {
     }
 }
 
+// The value pictures are shared between rows (and with the input history): each must read right
+// in every row that shows it, and a history cell without a direction must stay blank.
+TEST(PauseMenuLabelsTest, SharedValuePicturesReadRightInEveryUse) {
+    const struct {
+        const char* use;
+        int picture;
+        const char* word;  // "" for a blank picture
+    } uses[] = {
+        {"life suffix", HUD_PAUSE_LIFE_SUFFIX, "%"},
+        {"recovery up", HUD_PAUSE_OFF + 1, "UP"},
+        {"recovery forward", HUD_PAUSE_OFF + 2, "FWD"},
+        {"recovery none", HUD_PAUSE_OFF + 3, "NONE"},
+        {"recovery back", HUD_PAUSE_OFF + 4, "BACK"},
+        {"reversal 1", HUD_PAUSE_OFF + 2, "1"},
+        {"reversal 2", HUD_PAUSE_OFF + 4, "2"},
+        {"stance free", HUD_PAUSE_STANCE + 0, "FREE"},
+        {"stance standing", HUD_PAUSE_STANCE + 1, "STAND"},
+        {"stance crouching", HUD_PAUSE_STANCE + 2, "CROUCH"},
+        {"history without direction", HUD_HISTORY_DIRECTION + 0, ""},
+    };
+    for (const auto& u : uses) {
+        ImageEntryInfo info;
+        ASSERT_TRUE(DescribeImageEntry(ARCHIVE_PRM, u.picture, &info));
+        const std::string label = info.label;
+        if (u.word[0] == '\0') {
+            EXPECT_EQ(label, "") << u.use;
+        } else {
+            EXPECT_NE(label.find(u.word), std::string::npos) << u.use << ": " << label;
+        }
+    }
+}
+
 }  // namespace

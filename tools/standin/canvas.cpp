@@ -21,12 +21,33 @@ const uint8_t* GlyphRows(char ch) {
     return kBox;
 }
 
+// The ellipse in the rectangle, less the concentric ellipse of innerW x innerH (none when either
+// is 0 or less): integer tests of (dx / rx)^2 + (dy / ry)^2 <= 1 in doubled coordinates, so
+// they hold for pixel centres.
+void FillEllipseBand(Canvas* canvas, int x, int y, int w, int h, int innerW, int innerH, uint8_t colour) {
+    if (w <= 0 || h <= 0) return;
+    const int64_t rx = w, ry = h, ix = innerW, iy = innerH;
+    const bool hollow = innerW > 0 && innerH > 0;
+    for (int row = 0; row < h; ++row) {
+        const int64_t dy = 2 * row + 1 - ry;
+        for (int col = 0; col < w; ++col) {
+            const int64_t dx = 2 * col + 1 - rx;
+            const int px = x + col, py = y + row;
+            if (px < 0 || py < 0 || px >= canvas->width || py >= canvas->height) continue;
+            if (dx * dx * ry * ry + dy * dy * rx * rx > rx * rx * ry * ry) continue;
+            if (hollow && dx * dx * iy * iy + dy * dy * ix * ix < ix * ix * iy * iy) continue;
+            canvas->pixels[static_cast<size_t>(py) * canvas->width + px] = colour;
+        }
+    }
+}
+
 }  // namespace
 
 void CanvasInit(Canvas* canvas, int width, int height, uint8_t fill) {
     canvas->width = width;
     canvas->height = height;
     canvas->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+    canvas->glyphsDrawn = 0;
 }
 
 void FillRect(Canvas* canvas, int x, int y, int w, int h, uint8_t colour) {
@@ -45,20 +66,7 @@ void OutlineRect(Canvas* canvas, int x, int y, int w, int h, int thickness, uint
 }
 
 void FillEllipse(Canvas* canvas, int x, int y, int w, int h, uint8_t colour) {
-    if (w <= 0 || h <= 0) return;
-    // Integer test of (dx / rx)^2 + (dy / ry)^2 <= 1 with doubled coordinates for pixel centres.
-    const int64_t rx = w, ry = h;
-    for (int row = 0; row < h; ++row) {
-        const int64_t dy = 2 * row + 1 - ry;
-        for (int col = 0; col < w; ++col) {
-            const int64_t dx = 2 * col + 1 - rx;
-            const int px = x + col, py = y + row;
-            if (px < 0 || py < 0 || px >= canvas->width || py >= canvas->height) continue;
-            if (dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry) {
-                canvas->pixels[static_cast<size_t>(py) * canvas->width + px] = colour;
-            }
-        }
-    }
+    FillEllipseBand(canvas, x, y, w, h, 0, 0, colour);
 }
 
 void FillDiamond(Canvas* canvas, int cx, int cy, int radius, uint8_t colour) {
@@ -68,11 +76,60 @@ void FillDiamond(Canvas* canvas, int cx, int cy, int radius, uint8_t colour) {
     }
 }
 
+void FillCapsule(Canvas* canvas, int x0, int y0, int x1, int y1, int radius, uint8_t colour) {
+    const int left = std::max(std::min(x0, x1) - radius, 0);
+    const int right = std::min(std::max(x0, x1) + radius, canvas->width - 1);
+    const int top = std::max(std::min(y0, y1) - radius, 0);
+    const int bottom = std::min(std::max(y0, y1) + radius, canvas->height - 1);
+    const int64_t dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+    const int64_t r2 = static_cast<int64_t>(radius) * radius + radius;  // a rounder edge than r * r
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = left; px <= right; ++px) {
+            const int64_t vx = px - x0, vy = py - y0;
+            int64_t t = length2 > 0 ? vx * dx + vy * dy : 0;  // the projection, times length2
+            t = std::clamp<int64_t>(t, 0, length2);
+            // Distance squared from the nearest point of the segment, times length2 squared.
+            const int64_t scale = length2 > 0 ? length2 : 1;
+            const int64_t ex = vx * scale - t * dx, ey = vy * scale - t * dy;
+            if (ex * ex + ey * ey <= r2 * scale * scale)
+                canvas->pixels[static_cast<size_t>(py) * canvas->width + px] = colour;
+        }
+    }
+}
+
+void FillConvex(Canvas* canvas, const int* xs, const int* ys, int count, uint8_t colour) {
+    if (count < 3) return;
+    const int left = std::max(*std::min_element(xs, xs + count), 0);
+    const int right = std::min(*std::max_element(xs, xs + count), canvas->width - 1);
+    const int top = std::max(*std::min_element(ys, ys + count), 0);
+    const int bottom = std::min(*std::max_element(ys, ys + count), canvas->height - 1);
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = left; px <= right; ++px) {
+            // Inside when the point lies on the same side of every edge (or on one).
+            bool positive = false, negative = false;
+            for (int i = 0; i < count; ++i) {
+                const int j = (i + 1) % count;
+                const int64_t cross = static_cast<int64_t>(xs[j] - xs[i]) * (py - ys[i]) -
+                                      static_cast<int64_t>(ys[j] - ys[i]) * (px - xs[i]);
+                positive = positive || cross > 0;
+                negative = negative || cross < 0;
+            }
+            if (!(positive && negative))
+                canvas->pixels[static_cast<size_t>(py) * canvas->width + px] = colour;
+        }
+    }
+}
+
+void FillRing(Canvas* canvas, int x, int y, int w, int h, int thickness, uint8_t colour) {
+    FillEllipseBand(canvas, x, y, w, h, w - 2 * thickness, h - 2 * thickness, colour);
+}
+
 int TextWidth(const std::string& text, int scale) {
     return text.empty() ? 0 : (static_cast<int>(text.size()) * CELL_W - 1) * scale;
 }
 
 void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour) {
+    for (char ch : text) canvas->glyphsDrawn += ch != ' ' ? 1 : 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const uint8_t* rows = GlyphRows(text[i]);
         const int gx = x + static_cast<int>(i) * CELL_W * scale;

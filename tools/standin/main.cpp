@@ -10,6 +10,7 @@
 #include "app/wrappers.h"
 #include "assets/archive_writer.h"
 #include "platform/files.h"
+#include "tools/standin/figure.h"
 #include "tools/standin/standin.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool BuildImages(int archive, const std::string& dir, std::string* error) {
     for (int p = 0; p < info->paletteCount; ++p) {
         uint8_t* table = tables.data() + static_cast<size_t>(p) * COLOUR_TABLE_SIZE;
         if (slot >= 0) {
-            FighterColourTable(slot, p, table);
+            FighterFigureColours(slot, p, table);
         } else {
             SceneColourTable(table);
         }

@@ -2,42 +2,10 @@
 #include <algorithm>
 #include <string>
 
+#include "tools/standin/figure.h"
 #include "tools/standin/standin.h"
 
 namespace {
-
-// HSV (hue in degrees, saturation and value 0 to 255) to B, G, R.
-void HsvToBgr(int hue, int saturation, int value, uint8_t* bgr) {
-    hue = ((hue % 360) + 360) % 360;
-    const int sector = hue / 60;
-    const int f = (hue % 60) * 255 / 60;
-    const int p = value * (255 - saturation) / 255;
-    const int q = value * (255 - saturation * f / 255) / 255;
-    const int t = value * (255 - saturation * (255 - f) / 255) / 255;
-    int r = value, g = t, b = p;
-    switch (sector) {
-        case 1:
-            r = q, g = value, b = p;
-            break;
-        case 2:
-            r = p, g = value, b = t;
-            break;
-        case 3:
-            r = p, g = q, b = value;
-            break;
-        case 4:
-            r = t, g = p, b = value;
-            break;
-        case 5:
-            r = value, g = p, b = q;
-            break;
-        default:
-            break;
-    }
-    bgr[0] = static_cast<uint8_t>(b);
-    bgr[1] = static_cast<uint8_t>(g);
-    bgr[2] = static_cast<uint8_t>(r);
-}
 
 void SetEntry(uint8_t* table, int index, uint8_t r, uint8_t g, uint8_t b) {
     table[4 * index] = b;
@@ -58,9 +26,17 @@ int EntryHue(int archive, int entry) {
 }
 
 // Pictures wider or taller than the screen are drawn from their top-left corner, so their label
-// is centred within the part that shows.
+// is centred within the part that shows. A label of several lines ("\n") stacks them.
 void DrawLabelled(Canvas* c, const std::string& label, uint8_t ink, uint8_t shadow, int maxScale) {
-    DrawTextCentred(c, 0, 0, std::min(c->width, 640), std::min(c->height, 480), label, maxScale, ink, shadow);
+    const int w = std::min(c->width, 640), h = std::min(c->height, 480);
+    const int lines = 1 + static_cast<int>(std::count(label.begin(), label.end(), '\n'));
+    size_t start = 0;
+    for (int i = 0; i < lines; ++i) {
+        const size_t end = std::min(label.find('\n', start), label.size());
+        DrawTextCentred(c, 0, h * i / lines, w, h * (i + 1) / lines - h * i / lines,
+                        label.substr(start, end - start), maxScale, ink, shadow);
+        start = end + 1;
+    }
 }
 
 // Bands of one hue with an outline, in the rectangle (x, y, w, h) of the picture.
@@ -110,6 +86,8 @@ constexpr int ENDING_SET_SIZE = 14;
 constexpr int ENDING_A_CREDITS_TOP = 360;
 constexpr int ENDING_B_CREDITS_LEFT = 384;
 
+constexpr int WIN_QUOTE_LAYER = 14;
+
 void DrawSelectCursor(int side, int hue, const std::string& label, Canvas* c) {
     const uint8_t fill = HueInk(hue, 3);
     const int armX = side == 0 ? CURSOR_ICON_OFFSET - CURSOR_GAP - CURSOR_ARM
@@ -144,9 +122,12 @@ void DrawGalleryPicture(int cell, Canvas* c) {
             FillRect(c, 0, c->height * i / stripes, c->width, c->height / stripes + 1, ink);
         }
     }
-    OutlineRect(c, 0, 0, c->width, c->height, 12, HueInk(hue, 6));
-    // Two lines as tall as the picture allows: the code, then the number.
-    const int margin = c->height / 20;
+    // A wide light frame: the gallery tints the cell under its cursor red, which shows on a light
+    // grey, and the frame stays darker than the plain box of a locked cell under the cursor.
+    constexpr int FRAME = 64;
+    OutlineRect(c, 0, 0, c->width, c->height, FRAME, INK_LIGHT);
+    // Two lines as tall as the frame allows: the code, then the number.
+    const int margin = FRAME + c->height / 40;
     const int line = (c->height - 2 * margin) / 2;
     DrawTextCentred(c, margin, margin, c->width - 2 * margin, line, RosterFileCodes[fighter], 40,
                     HueInk(hue, 7), INK_BLACK);
@@ -154,8 +135,98 @@ void DrawGalleryPicture(int cell, Canvas* c) {
                     INK_BLACK);
 }
 
+// The scene pictures that show a fighter, by the fighter's roster slot (the entry's number in its
+// range). All but the select icons are drawn mirrored for side 2, so they carry no text; the
+// names are pictures of their own.
+enum FighterPictureStyle : uint8_t {
+    SHOWS_BUST,
+    SHOWS_BUST_AT_EDGE,  // large portraits that lie partly under the grid or the other side's:
+                         // the figure keeps to the columns that show, the first 200
+    SHOWS_ICON,
+    SHOWS_WINNER,  // the quote screen's: the quote layer covers it from row 224 down
+    SHOWS_BAND,
+    SHOWS_TINT
+};
+constexpr int PORTRAIT_SHOWN_WIDTH = 200;
+constexpr int PORTRAIT_SHOWN_HEIGHT = 416;  // the name plate lies below
+constexpr int WINNER_FIGURE_WIDTH = 240;
+constexpr int WINNER_CLEAR_HEIGHT = 224;
+struct FighterPictureRange {
+    int archive;
+    int first;
+    int count;
+    FighterPictureStyle style;
+};
+constexpr FighterPictureRange kFighterPictures[] = {
+    {ARCHIVE_SEL, 17, 12, SHOWS_BUST_AT_EDGE},  // the select screen's portraits
+    {ARCHIVE_SEL, 29, 12, SHOWS_ICON},          // the grid's icons
+    {ARCHIVE_PRM, 25, 14, SHOWS_BUST},          // the HUD's portraits
+    {ARCHIVE_DMO, 2, 14, SHOWS_BUST},           // the story dialogue's portraits
+    {ARCHIVE_DMO, 16, 14, SHOWS_BUST_AT_EDGE},  // the versus screen's portraits
+    {ARCHIVE_DMO, 30, 14, SHOWS_BAND},          // the versus screen's name bands
+    {ARCHIVE_DMO, 44, 14, SHOWS_TINT},         {ARCHIVE_WIN, 0, 14, SHOWS_WINNER},
+    {ARCHIVE_WIN, 356, 12, SHOWS_BUST},  // the after-fight story's portraits
+};
+
+bool DrawFighterScenePicture(int archive, int entry, const std::string& label, Canvas* c) {
+    for (const FighterPictureRange& range : kFighterPictures) {
+        if (archive != range.archive || entry < range.first || entry >= range.first + range.count) continue;
+        const int slot = entry - range.first;
+        const FigureInks inks = FighterSceneInks(slot);
+        switch (range.style) {
+            case SHOWS_BUST:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
+                DrawFighterBust(slot, 0, 0, c->width, c->height, inks, c);
+                break;
+            case SHOWS_BUST_AT_EDGE:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
+                DrawFighterBust(slot, 0, 0, PORTRAIT_SHOWN_WIDTH, PORTRAIT_SHOWN_HEIGHT, inks, c);
+                break;
+            case SHOWS_ICON:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
+                DrawFighterBust(slot, 0, 0, c->width, c->height, inks, c);
+                DrawTextCentred(c, 1, c->height - 10, c->width - 2, 9, label, 1, INK_WHITE, INK_BLACK);
+                break;
+            case SHOWS_WINNER:
+                DrawFighterCard(0, 0, c->width, c->height, inks, c);
+                DrawFighterBust(slot, 0, 0, WINNER_FIGURE_WIDTH, 2 * WINNER_CLEAR_HEIGHT, inks, c);
+                DrawTextCentred(c, WINNER_FIGURE_WIDTH, 0, 640 - WINNER_FIGURE_WIDTH, WINNER_CLEAR_HEIGHT,
+                                label, 8, INK_WHITE, INK_DARK);
+                break;
+            case SHOWS_BAND:
+                for (int y = 0; y < c->height; y += 16) {
+                    FillRect(c, 0, y, c->width, 16, (y / 16) % 2 == 0 ? inks.main : inks.mainShade);
+                }
+                FillRect(c, 0, 0, c->width, 6, inks.trim);
+                FillRect(c, 0, c->height - 6, c->width, 6, inks.trim);
+                break;
+            case SHOWS_TINT:
+                FillRect(c, 0, 0, c->width, c->height, inks.main);
+                break;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Menu backgrounds: the scene's rows start at row 32 and cover the rest, so the name keeps to
+// the strip above them.
+bool IsMenuBackground(int archive, int entry) {
+    return entry == 0 && (archive == ARCHIVE_OPT || archive == ARCHIVE_REP || archive == ARCHIVE_VOS);
+}
+constexpr int MENU_TOP = 32;
+
 // The scene pictures with a layout of their own; false for every other entry.
 bool DrawLaidOutPicture(int archive, int entry, int hue, const std::string& label, Canvas* c) {
+    if (IsMenuBackground(archive, entry)) {
+        DrawBands(hue, c, 0, 0, c->width, c->height);
+        DrawTextCentred(c, 0, 2, c->width, MENU_TOP - 4, label, 3, INK_WHITE, INK_DARK);
+        return true;
+    }
+    if (archive == ARCHIVE_WIN && entry == WIN_QUOTE_LAYER) {
+        DrawBands(hue, c, 0, 0, c->width, c->height);  // the quote is drawn over it: no label
+        return true;
+    }
     if (archive == ARCHIVE_TIT && entry == 0) {
         DrawBands(hue, c, 0, 0, c->width, c->height);
         DrawTextCentred(c, 0, 16, c->width, TITLE_MENU_TOP - 32, label, 16, INK_WHITE, INK_DARK);
@@ -214,12 +285,14 @@ void DrawStage(int hue, const std::string& label, Canvas* c) {
     for (int x = 100; x < c->width; x += 500) DrawText(c, x, 120, label, 8, INK_WHITE);
 }
 
-void DrawShape(int hue, const std::string& label, Canvas* c) {
+// The stage's super backdrop lies behind both fighters and the cut-in: its label stays small.
+constexpr int STAGE_SUPER_BACKDROP = 14;
+
+void DrawShape(int hue, const std::string& label, int labelScale, Canvas* c) {
     const int m = std::max(2, std::min(c->width, c->height) / 12);
     FillRect(c, m, m, c->width - 2 * m, c->height - 2 * m, HueInk(hue, 3));
     OutlineRect(c, m, m, c->width - 2 * m, c->height - 2 * m, std::max(1, m / 3), HueInk(hue, 6));
-    DrawTextCentred(c, m, m, c->width - 2 * m, c->height - 2 * m, label, std::max(1, c->height / 10),
-                    INK_WHITE, INK_DARK);
+    DrawTextCentred(c, m, m, c->width - 2 * m, c->height - 2 * m, label, labelScale, INK_WHITE, INK_DARK);
 }
 
 // Outline the bar slots of a HUD frame so the bars drawn before it stay visible.
@@ -247,11 +320,11 @@ void DrawFrame(int archive, int entry, int hue, Canvas* c) {
     OutlineRect(c, 0, 0, c->width, c->height, std::max(3, std::min(c->width, c->height) / 60), ink);
 }
 
-void DrawEffect(int hue, const std::string& label, Canvas* c) {
+// Effects are drawn mirrored for a fighter facing left: no text on them.
+void DrawEffect(int hue, Canvas* c) {
     const int r = std::min(c->width, c->height) / 2 - 2;
     FillDiamond(c, c->width / 2, c->height / 2, r, HueInk(hue, 5));
     FillEllipse(c, c->width / 2 - r / 2, c->height / 2 - r / 2, r, r, HueInk(hue, 7));
-    DrawTextCentred(c, 0, c->height * 3 / 4, c->width, c->height / 4, label, 2, INK_WHITE, INK_WHITE);
 }
 
 // The pictures of every other entry: drawn by what their kind is.
@@ -268,7 +341,9 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
             }
             break;
         case IMAGE_SHAPE:
-            DrawShape(hue, label, c);
+            DrawShape(
+                hue, label,
+                archive == ARCHIVE_STG && entry == STAGE_SUPER_BACKDROP ? 3 : std::max(1, c->height / 10), c);
             break;
         case IMAGE_FRAME:
             DrawFrame(archive, entry, hue, c);
@@ -284,7 +359,7 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
                          std::max(1, c->height / 8));
             break;
         case IMAGE_EFFECT:
-            DrawEffect(hue, std::to_string(entry), c);
+            DrawEffect(hue, c);
             break;
         case IMAGE_UNUSED:
             FillRect(c, 0, 0, c->width, c->height, INK_GREY);
@@ -296,6 +371,38 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
 }
 
 }  // namespace
+
+void HsvToBgr(int hue, int saturation, int value, uint8_t* bgr) {
+    hue = ((hue % 360) + 360) % 360;
+    const int sector = hue / 60;
+    const int f = (hue % 60) * 255 / 60;
+    const int p = value * (255 - saturation) / 255;
+    const int q = value * (255 - saturation * f / 255) / 255;
+    const int t = value * (255 - saturation * (255 - f) / 255) / 255;
+    int r = value, g = t, b = p;
+    switch (sector) {
+        case 1:
+            r = q, g = value, b = p;
+            break;
+        case 2:
+            r = p, g = value, b = t;
+            break;
+        case 3:
+            r = p, g = q, b = value;
+            break;
+        case 4:
+            r = t, g = p, b = value;
+            break;
+        case 5:
+            r = value, g = p, b = q;
+            break;
+        default:
+            break;
+    }
+    bgr[0] = static_cast<uint8_t>(b);
+    bgr[1] = static_cast<uint8_t>(g);
+    bgr[2] = static_cast<uint8_t>(r);
+}
 
 uint32_t StandinHash(uint32_t a, uint32_t b, uint32_t c) {
     uint32_t h = 2166136261u;
@@ -325,29 +432,14 @@ void SceneColourTable(uint8_t* table) {
     GreyRamp(table, 16 + HUE_COUNT * SHADE_COUNT);
 }
 
-void FighterColourTable(int slot, int variant, uint8_t* table) {
-    static const int kVariantHues[FIGHTER_PALETTE_COUNT] = {0, 220, 120, 55, 280, 180};
-    const int hue = kVariantHues[variant % FIGHTER_PALETTE_COUNT];
-    const int own = slot * 27;
-    std::fill(table, table + COLOUR_TABLE_SIZE, 0);
-    HsvToBgr(hue, 200, 225, table + 4 * 1);        // body
-    HsvToBgr(hue, 220, 130, table + 4 * 2);        // body, shaded
-    HsvToBgr(own, 90, 235, table + 4 * 3);         // skin and limbs
-    HsvToBgr(own + 180, 255, 255, table + 4 * 4);  // attack reach
-    SetEntry(table, 5, 255, 255, 255);             // digits
-    SetEntry(table, 6, 40, 40, 40);                // outlines
-    HsvToBgr(hue, 110, 250, table + 4 * 7);        // portrait, light
-    HsvToBgr(hue, 230, 110, table + 4 * 8);        // portrait, dark
-    GreyRamp(table, 9);
-}
-
 void DrawScenePicture(int archive, int entry, const ImageEntryInfo& info, Canvas* c) {
     const int hue = EntryHue(archive, entry);
     const std::string label = info.label;
     CanvasInit(c, info.width, info.height, INK_BLACK);
+    if (DrawFighterScenePicture(archive, entry, label, c)) return;
     if (!DrawLaidOutPicture(archive, entry, hue, label, c)) DrawByKind(archive, entry, info, hue, label, c);
     // Every larger picture also names its archive entry in a corner.
-    const bool tagged = info.kind == IMAGE_PICTURE || info.kind == IMAGE_SHAPE || info.kind == IMAGE_EFFECT ||
+    const bool tagged = info.kind == IMAGE_PICTURE || info.kind == IMAGE_SHAPE ||
                         (info.kind == IMAGE_TEXT && info.height >= 64);
     if (tagged && c->width >= 64 && c->height >= 24) {
         const std::string tag = std::string(GetArchiveInfo(archive)->code) + " " + std::to_string(entry);

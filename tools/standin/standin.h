@@ -11,7 +11,6 @@
 // Colour tables (256 entries of B, G, R, 0).
 constexpr int COLOUR_TABLE_SIZE = 1024;
 void SceneColourTable(uint8_t* table);
-void FighterColourTable(int slot, int variant, uint8_t* table);
 
 // Palette indices of the scene colour table.
 constexpr uint8_t INK_BLACK = 0;  // transparent where drawn with transparency
@@ -22,6 +21,9 @@ constexpr uint8_t INK_GREY = 4;
 constexpr int HUE_COUNT = 24;
 constexpr int SHADE_COUNT = 8;
 uint8_t HueInk(int hue, int shade);  // shade 0 dark to 7 light
+
+// HSV (hue in degrees, saturation and value 0 to 255) to B, G, R.
+void HsvToBgr(int hue, int saturation, int value, uint8_t* bgr);
 
 // A deterministic mix of a few numbers, for colours and melodies.
 uint32_t StandinHash(uint32_t a, uint32_t b, uint32_t c = 0);
