@@ -7,6 +7,14 @@ namespace {
 
 constexpr size_t CHUNK_HEAD = 8;  // four letters and a big-endian length
 constexpr uint32_t HEADER_LENGTH = 6;
+constexpr uint16_t MAX_TRACKS = 128;  // the synthesiser's player takes no more
+
+// Meta events the player reads with a fixed length; any other length fails the whole piece.
+struct MetaLength {
+    uint8_t type;
+    uint32_t length;
+};
+constexpr MetaLength FIXED_META_LENGTHS[] = {{0x2F, 0}, {0x51, 3}, {0x54, 5}, {0x58, 4}, {0x59, 2}};
 
 uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -38,7 +46,8 @@ bool ReadVarLen(const uint8_t* end, const uint8_t** at, uint32_t* value) {
     return false;
 }
 
-// Walks one track's events; empty when every event fits and the end-of-track event closes it.
+// Walks one track's events; empty when every event fits inside the track. The track ends at
+// its end-of-track event, or at its last byte.
 std::string TrackDamage(const uint8_t* at, const uint8_t* end) {
     uint8_t running = 0;  // the last channel status, for data bytes that come without one
     while (at < end) {
@@ -53,7 +62,7 @@ std::string TrackDamage(const uint8_t* at, const uint8_t* end) {
         } else {
             return "a data byte comes without a status";
         }
-        if (status == 0xFF || status == 0xF0 || status == 0xF7) {
+        if (status == 0xFF || status == 0xF0) {
             // Meta and system-exclusive events carry their own length; they end running status.
             running = 0;
             uint8_t type = 0;
@@ -65,10 +74,17 @@ std::string TrackDamage(const uint8_t* at, const uint8_t* end) {
             if (!ReadVarLen(end, &at, &length)) return "an event length is cut off";
             if (length > static_cast<size_t>(end - at)) return "an event runs past its track";
             at += length;
-            if (status == 0xFF && type == 0x2F) return std::string();
+            if (status != 0xFF) continue;
+            for (const MetaLength& fixed : FIXED_META_LENGTHS) {
+                if (fixed.type == type && fixed.length != length) {
+                    return "meta event " + std::to_string(type) + " of " + std::to_string(length) +
+                           " bytes, not " + std::to_string(fixed.length);
+                }
+            }
+            if (type == 0x2F) return std::string();
             continue;
         }
-        if (status >= 0xF0) return "a status byte a file cannot hold";
+        if (status >= 0xF0) return "status byte " + std::to_string(status) + ", which the player cannot read";
         running = status;
         const size_t dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
         if (dataBytes > static_cast<size_t>(end - at)) return "an event runs past its track";
@@ -77,7 +93,7 @@ std::string TrackDamage(const uint8_t* at, const uint8_t* end) {
         }
         at += dataBytes;
     }
-    return "the end-of-track event is missing";
+    return std::string();
 }
 
 }  // namespace
@@ -94,6 +110,7 @@ std::string MidiFileDamage(const uint8_t* data, size_t size) {
     const uint16_t division = BigEndian16(data + 12);
     if (format > 2) return "format " + std::to_string(format) + ", not 0, 1 or 2";
     if (tracks == 0) return "no tracks";
+    if (tracks > MAX_TRACKS) return std::to_string(tracks) + " tracks, more than 128";
     if (format == 0 && tracks != 1) return "format 0 with " + std::to_string(tracks) + " tracks";
     if (division == 0) return "a time division of 0";
     if (division & 0x8000) return "SMPTE time, which the player does not take";

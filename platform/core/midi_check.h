@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Empty when data is a whole Standard MIDI file: its header chunk, format and track count, and
-// every track chunk with its events inside the data, each track closed by its end-of-track event.
+// Empty when data is a whole Standard MIDI file the synthesiser's player can load: its header
+// chunk, format and track count, and every track chunk with its events inside the data.
 // Otherwise a short reason, as "track 2 of 3 runs past the end of the file".
 std::string MidiFileDamage(const uint8_t* data, size_t size);
 

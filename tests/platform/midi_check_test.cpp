@@ -74,11 +74,21 @@ TEST(MidiCheckTest, WholePiecesPassAndDamagedOnesAreRefused) {
          "track 3 of 3 is missing"},
         {"only the header", Edited([](Bytes* s) { s->resize(14); }), "track 1 of 2 is missing"},
         {"a cut header", Edited([](Bytes* s) { s->resize(12); }), "header is cut off"},
-        {"no end-of-track event", Edited([](Bytes* s) {
+        {"a track ending without its end-of-track event", Edited([](Bytes* s) {
              s->resize(s->size() - 4);
              SetTrackLength(s, NOTE_TRACK, static_cast<uint32_t>(s->size() - NOTE_TRACK - 8));
          }),
-         "end-of-track event is missing"},
+         nullptr},
+        {"a tempo of four bytes", Edited([](Bytes* s) {
+             Bytes tempo;
+             AppendTrack(&tempo, {0x00, 0xFF, 0x51, 0x04, 0x07, 0xA1, 0x20, 0x00, 0x00, 0xFF, 0x2F, 0x00});
+             s->erase(s->begin() + 14, s->begin() + NOTE_TRACK);
+             s->insert(s->begin() + 14, tempo.begin(), tempo.end());
+         }),
+         "meta event 81 of 4 bytes, not 3"},
+        {"an escaped event, which the player cannot read",
+         Edited([](Bytes* s) { (*s)[NOTE_TRACK + 9] = 0xF7; }), "status byte 247"},
+        {"129 tracks", Edited([](Bytes* s) { (*s)[11] = 129; }), "129 tracks, more than 128"},
         {"a data byte with no status before it", Edited([](Bytes* s) { (*s)[NOTE_TRACK + 9] = 0x40; }),
          "without a status"},
         {"a meta event longer than its track", Edited([](Bytes* s) { (*s)[14 + 8 + 3] = 0x7F; }),
