@@ -126,6 +126,32 @@ void RepairSettings(SettingsBlock* s) {
     }
 }
 
+// A flag is 0 or 1, and the menus unlock only on 1: any other byte (a damaged file) would lock
+// every title item, options and exit included, so such flags take their defaults.
+void RepairFlags(uint8_t* flags, int count, const uint8_t* defaults, const char* field) {
+    int repaired = 0;
+    for (int i = 0; i < count; ++i) {
+        if (flags[i] > 1) {
+            flags[i] = defaults[i];
+            ++repaired;
+        }
+    }
+    if (repaired > 0) {
+        std::fprintf(stderr, "%s: %d of the %s flags are neither 0 nor 1; those use their defaults\n",
+                     SETTINGS_FILE_NAME, repaired, field);
+    }
+}
+
+void RepairUnlocks(UnlockFlags* unlock) {
+    uint8_t pickable[ROSTER_SIZE];
+    const uint8_t hidden[ROSTER_SIZE] = {};
+    for (int slot = 0; slot < ROSTER_SIZE; ++slot) pickable[slot] = slot < DEFAULT_PICKABLE_FIGHTERS ? 1 : 0;
+    RepairFlags(unlock->titleItem, static_cast<int>(sizeof unlock->titleItem), DEFAULT_TITLE_ITEMS,
+                "titleItem");
+    RepairFlags(unlock->characterAvailable, ROSTER_SIZE, pickable, "characterAvailable");
+    RepairFlags(unlock->gallery, ROSTER_SIZE, hidden, "gallery");
+}
+
 }  // namespace
 
 void SetDefaultSettings(GameState* game) {
@@ -170,6 +196,7 @@ void LoadSettingsFile(GameState* game) {
         std::fclose(file);
         if (complete) {
             DecodeSettings(bytes, &game->unlock, &game->settings);
+            RepairUnlocks(&game->unlock);
             RepairSettings(&game->settings);
             game->settingsLoaded = 1;
         } else {

@@ -22,10 +22,12 @@ std::string ResolveGamePath(const char* path);
 FILE* OpenRegularFile(const std::string& path, const char* mode, FileFailure* failure = nullptr);
 FILE* OpenGameFile(const char* path, const char* mode, FileFailure* failure = nullptr);
 
-// Writes the whole buffer through a temporary file renamed into place, so the old file stays
-// whole until the new one is. A symbolic link is followed and its target replaced (the link
-// stays a link); a write-protected or non-regular file is left alone and the save fails.
-// Creates the parent folder when missing. Returns true on success.
+// Writes the whole buffer through a temporary file, synced, then renamed into place, so the old
+// file stays whole until the new one is. Where the folder takes no new file but the file itself
+// may be written, the file is rewritten in place instead (whole, then cut to size and synced).
+// A symbolic link is followed and its target saved (the link stays a link); a write-protected or
+// non-regular file is left alone and the save fails. Creates the parent folder when missing.
+// Returns true on success.
 bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFailure* failure = nullptr);
 
 // Reads the whole file into out. False when it cannot be opened or read, or is larger than

@@ -38,6 +38,7 @@ constexpr int32_t DEVICE_ORDER[] = {PAD_DEVICE_1, PAD_DEVICE_2, PAD_DEVICE_3, PA
 constexpr uint32_t BUTTON_BITS = 0x3FF0;  // buttons 0 to 9: 0x10 to 0x2000
 constexpr uint32_t LOWEST_BUTTON = 0x10;
 constexpr uint32_t HIGHEST_BUTTON = 0x2000;
+constexpr uint32_t KEYBOARD_QUIT_BIT = 0x1000;  // Escape, the keyboard's button 8
 
 bool IsOneButton(uint32_t bits) {
     return (bits & BUTTON_BITS) == bits && bits != 0 && (bits & (bits - 1)) == 0;
@@ -157,12 +158,20 @@ void ChangeValue(GameState* game, int row) {
     }
 }
 
+// The buttons held on a device. Escape held ends the game (in this frame or the next, which
+// still runs to its end), so the page never takes it: leaving must not rebind a key to it.
+uint32_t HeldButtons(int32_t device) {
+    uint32_t held = static_cast<uint32_t>(GetJoypadInputState(device)) & BUTTON_BITS;
+    if (device == PAD_DEVICE_KEYBOARD && CheckHitKey(DIK_ESCAPE) == 1) held &= ~KEYBOARD_QUIT_BIT;
+    return held;
+}
+
 // A held button on another device makes that device the side's own.
 void ChooseDevice(GameState* game, int side) {
     PadConfig& pad = game->settings.pads[side];
     for (int32_t device : DEVICE_ORDER) {
         if (device == pad.device) continue;
-        if ((static_cast<uint32_t>(GetJoypadInputState(device)) & BUTTON_BITS) != 0) {
+        if (HeldButtons(device) != 0) {
             pad.device = device;
             PlayOptionsSound(MENU_SOUND_CURSOR);
             return;
@@ -174,7 +183,7 @@ void ChooseDevice(GameState* game, int side) {
 void ChooseButton(GameState* game, int side, int key) {
     PadConfig& pad = game->settings.pads[side];
     uint32_t& mask = pad.keyMask[key];
-    const uint32_t held = static_cast<uint32_t>(GetJoypadInputState(pad.device)) & BUTTON_BITS;
+    const uint32_t held = HeldButtons(pad.device);
     const PlayerSlot& player = game->players[side];
     if (held == mask) {
         if (!IsOneButton(mask)) return;

@@ -121,6 +121,30 @@ bool WriteAll(int fd, const void* data, size_t size) {
     return true;
 }
 
+// The save where no temporary file can be made beside the target (a folder the player may not
+// write, holding a file the player may): the file itself is rewritten, whole, then cut to its
+// new size. It must still be the regular file that was checked, and no link is followed.
+int WriteInPlace(const std::string& target, const struct stat& checked, const void* data, size_t size) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+    } else if (!S_ISREG(st.st_mode) || st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) {
+        error = EBUSY;  // replaced since it was looked at
+    } else {
+        errno = 0;
+        if (!WriteAll(fd, data, size)) {
+            error = errno != 0 ? errno : EIO;
+        } else if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0) {
+            error = errno;
+        }
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
 }  // namespace
 
 std::string ResolveGamePath(const char* path) {
@@ -216,7 +240,8 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
     }
     mode_t permissions = 0666;
     struct stat st;
-    if (::lstat(target.c_str(), &st) == 0) {
+    const bool existed = ::lstat(target.c_str(), &st) == 0;
+    if (existed) {
         if (!S_ISREG(st.st_mode)) {
             Fail(failure, target, NotRegularReason(st.st_mode));
             return false;
@@ -245,7 +270,10 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
                        "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        Fail(failure, target, errno);
+        int error = errno;
+        if (existed) error = WriteInPlace(target, st, data, size);
+        if (error == 0) return true;
+        Fail(failure, target, error);
         return false;
     }
     int error = 0;
@@ -254,6 +282,8 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
         error = errno != 0 ? errno : EIO;
     } else if (::fchmod(fd, permissions) != 0) {
         error = errno;
+    } else if (::fsync(fd) != 0) {
+        error = errno;  // renamed unsynced, a power cut could leave an empty file in its place
     }
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;

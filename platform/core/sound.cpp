@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/backend.h"
+#include "platform/core/midi_check.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -253,8 +254,19 @@ int PlayMusic(const char* path, int playType) {
         std::fprintf(stderr, "%s cannot be read (%s); the music stays silent\n", failure.path.c_str(),
                      failure.reason.c_str());
     }
+    // A damaged piece is refused here, as silence: the synthesiser would find the damage only
+    // while playing, from inside the sound output.
+    bool whole = read;
+    if (read) {
+        const std::string damage = platform::MidiFileDamage(data.data(), data.size());
+        if (!damage.empty()) {
+            std::fprintf(stderr, "%s is not a playable MIDI file (%s); the music stays silent\n",
+                         ResolveGamePath(path).c_str(), damage.c_str());
+            whole = false;
+        }
+    }
     // The device replaces what plays even when the new file is missing.
-    return device->MusicPlay(path, read ? &data : nullptr, playType);
+    return device->MusicPlay(path, whole ? &data : nullptr, playType);
 }
 
 int StopMusic() {

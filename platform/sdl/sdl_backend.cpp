@@ -1,12 +1,50 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef QUELVAR_HAVE_FLUIDSYNTH
+#include <fluidsynth.h>
+#endif
 
 #include "platform/core/simulated_audio.h"
 
 namespace sdl {
 namespace {
+
+// The synthesiser's first error since the last look, noted by its log function.
+std::atomic<bool> g_synthFailed{false};
+std::atomic_flag g_synthNoteTaken = ATOMIC_FLAG_INIT;
+char g_synthNote[240];
+
+#ifdef QUELVAR_HAVE_FLUIDSYNTH
+// Runs inside the sound output with the audio lock held, once per block for a lasting fault:
+// it prints nothing and only notes the first error for the main thread.
+void NoteSynthLog(int level, const char* message, void*) {
+    if (level != FLUID_PANIC && level != FLUID_ERR) return;
+    if (g_synthNoteTaken.test_and_set(std::memory_order_acquire)) return;
+    std::snprintf(g_synthNote, sizeof g_synthNote, "%s", message != nullptr ? message : "");
+    g_synthFailed.store(true, std::memory_order_release);
+}
+#endif
+
+void QuietSynthLog() {
+#ifdef QUELVAR_HAVE_FLUIDSYNTH
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+        fluid_set_log_function(level, NoteSynthLog, nullptr);
+    }
+#endif
+}
+
+// The noted error, if any, and ready for the next one.
+bool TakeSynthNote(std::string* note) {
+    if (!g_synthFailed.load(std::memory_order_acquire)) return false;
+    *note = g_synthNote;
+    g_synthFailed.store(false, std::memory_order_relaxed);
+    g_synthNoteTaken.clear(std::memory_order_release);
+    return true;
+}
 
 // General MIDI soundfonts of the usual Debian packages, the small one first.
 const char* const SOUNDFONTS[] = {
@@ -66,6 +104,7 @@ void SdlBackend::OpenAudio() {
             0) {
         mixerOpen_ = true;
         Mix_AllocateChannels(PLATFORM_MAX_SOUNDS);
+        QuietSynthLog();
         Mix_Init(MIX_INIT_MID);
         const char* loaded = nullptr;
         for (const char* path : SOUNDFONTS) {
@@ -79,7 +118,9 @@ void SdlBackend::OpenAudio() {
         } else {
             std::fprintf(stderr, "platform: no General MIDI soundfont found; music may be silent\n");
         }
-        audio_ = std::make_unique<MixerAudio>();
+        auto mixer = std::make_unique<MixerAudio>();
+        mixer_ = mixer.get();
+        audio_ = std::move(mixer);
         return;
     }
     std::fprintf(stderr, "platform: no sound device (%s); sounds play silently\n", SDL_GetError());
@@ -87,6 +128,7 @@ void SdlBackend::OpenAudio() {
 }
 
 void SdlBackend::Shutdown() {
+    mixer_ = nullptr;
     audio_.reset();  // frees every chunk and the music while the mixer is still open
     if (mixerOpen_) {
         Mix_CloseAudio();
@@ -113,6 +155,7 @@ void SdlBackend::Present(const uint16_t* pixels) {
 }
 
 bool SdlBackend::PumpEvents() {
+    if (mixer_ != nullptr) mixer_->StopOnSynthError();
     bool repoll = false;
     for (;;) {
         SDL_Event event;
@@ -229,6 +272,7 @@ bool MixerAudio::SoundPlaying(int handle) {
 int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) {
     MusicStop();
     if (data == nullptr || data->empty()) return -1;
+    musicName_ = name;
     musicData_ = *data;
     SDL_RWops* rw = SDL_RWFromConstMem(musicData_.data(), static_cast<int>(musicData_.size()));
     // The files end in .dat, so the type is given rather than guessed from the name.
@@ -250,10 +294,26 @@ void MixerAudio::MusicStop() {
     Mix_FreeMusic(music_);
     music_ = nullptr;
     musicData_.clear();
+    musicName_.clear();
+    std::string stale;
+    TakeSynthNote(&stale);  // what the stopped piece logged no longer matters
 }
 
 bool MixerAudio::MusicPlaying() {
+    StopOnSynthError();
     return music_ != nullptr && Mix_PlayingMusic() != 0;
+}
+
+void MixerAudio::StopOnSynthError() {
+    std::string note;
+    if (!TakeSynthNote(&note)) return;
+    if (music_ == nullptr) {
+        std::fprintf(stderr, "platform: music synthesiser: %s\n", note.c_str());
+        return;
+    }
+    std::fprintf(stderr, "platform: %s stopped: the synthesiser failed (%s)\n", musicName_.c_str(),
+                 note.c_str());
+    MusicStop();
 }
 
 }  // namespace sdl

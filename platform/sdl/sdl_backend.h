@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/backend.h"
@@ -23,11 +24,14 @@ class MixerAudio : public platform::AudioDevice {
     int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) override;
     void MusicStop() override;
     bool MusicPlaying() override;
+    // A piece the synthesiser fails on while playing is stopped, with one line on stderr.
+    void StopOnSynthError();
 
   private:
     Mix_Chunk* chunks_[PLATFORM_MAX_SOUNDS] = {};
     Mix_Music* music_ = nullptr;
     std::vector<uint8_t> musicData_;  // read by the mixer while the piece plays
+    std::string musicName_;
 };
 
 class SdlBackend : public platform::Backend {
@@ -53,6 +57,7 @@ class SdlBackend : public platform::Backend {
     bool closed_ = false;
     bool mixerOpen_ = false;
     std::unique_ptr<platform::AudioDevice> audio_;
+    MixerAudio* mixer_ = nullptr;  // audio_ when the mixer opened
 };
 
 // Makes the window's size the one the window system really gave it (see window_fit.cpp).

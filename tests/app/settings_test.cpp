@@ -1,6 +1,7 @@
 // The settings file and the exit log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -156,6 +157,41 @@ TEST_F(AppTest, StoredValuesOutOfRangeAreReplacedByTheirDefaults) {
         EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
         EXPECT_EQ(c.read(), c.expected);
     }
+}
+
+// Flags are 0 or 1; any other byte takes the flag's default, so a damaged file cannot lock the
+// title menu's options and exit. Flags of 0 and 1 stay as stored.
+TEST_F(AppTest, UnlockFlagsNeitherZeroNorOneTakeTheirDefaults) {
+    Bytes file = DefaultSettingsFile();
+    for (size_t i = 0; i < 38; ++i) file[i] = 0xFF;
+    file[1] = 1;        // arcade unlocked: kept
+    file[2] = 0;        // story locked: kept
+    file[10 + 12] = 1;  // fighter 12 pickable: kept
+    file[24 + 3] = 1;   // fighter 3's pictures: kept
+    WriteWholeFile("Quelvar.ini", file);
+    testing::internal::CaptureStderr();
+    LoadSettingsFile(&g_game);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(g_game.settingsLoaded, 1);
+    EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+    const Bytes titleItems(g_game.unlock.titleItem, g_game.unlock.titleItem + 10);
+    EXPECT_EQ(titleItems, (Bytes{1, 1, 0, 1, 1, 1, 0, 0, 1, 0}));
+    for (int slot = 0; slot < ROSTER_SIZE; ++slot) {
+        EXPECT_EQ(g_game.unlock.characterAvailable[slot], slot < 10 || slot == 12 ? 1 : 0) << slot;
+        EXPECT_EQ(g_game.unlock.gallery[slot], slot == 3 ? 1 : 0) << slot;
+    }
+    EXPECT_NE(said.find("Quelvar.ini: 8 of the titleItem flags are neither 0 nor 1"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("13 of the characterAvailable flags"), std::string::npos) << said;
+    EXPECT_NE(said.find("13 of the gallery flags"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+
+    // The repaired flags are what the next save stores.
+    g_game.exitStatus = EXIT_NORMAL;
+    GameShutdown(&g_game);
+    const Bytes saved = ReadWholeFile("Quelvar.ini");
+    ASSERT_EQ(saved.size(), 166u);
+    for (size_t i = 0; i < 38; ++i) EXPECT_LE(saved[i], 1) << i;
 }
 
 TEST_F(AppTest, UnwritableSettingsFileFailsTheCheckAndShutDownGoesOn) {

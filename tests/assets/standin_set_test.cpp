@@ -6,6 +6,7 @@
 
 #include "app/wrappers.h"
 #include "battle/fighter_data.h"
+#include "platform/core/midi_check.h"
 #include "platform/files.h"
 #include "tests/assets/archive_fixture.h"
 
@@ -112,6 +113,7 @@ TEST_F(StandinSetTest, MusicHoldsFortyNineDistinctPieces) {
         ASSERT_TRUE(ReadWholeFile(name, &smf)) << name;
         ASSERT_GE(smf.size(), 22u);
         EXPECT_EQ(std::memcmp(smf.data(), "MThd", 4), 0);
+        EXPECT_EQ(platform::MidiFileDamage(smf.data(), smf.size()), "") << name;
         for (const auto& other : pieces) EXPECT_NE(other, smf) << name;
         pieces.push_back(smf);
     }

@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -180,6 +184,118 @@ TEST_F(PlatformFilesTest, SavesReplaceOnlyWhatAPlayerWouldHaveReplaced) {
     }
     // No temporary file stayed behind in any of the cases.
     for (const std::string& name : List("")) EXPECT_NE(name[0], '.') << name;
+}
+
+// Runs save in a child process, as the nobody user when this runs as root (root writes in any
+// folder, so a shut folder means nothing to it), and under a file size limit of limitBytes when
+// that is not 0 (a disk that fills up). The child's result, or -1 when it could not be set up.
+int SaveInChild(const std::function<bool()>& save, rlim_t limitBytes) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                               setresuid(65534, 65534, 65534) != 0)) {
+            _exit(2);
+        }
+        if (limitBytes != 0) {
+            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+            const rlimit limit{limitBytes, limitBytes};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        }
+        _exit(save() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Saves where the folder takes no new file: an existing file the player may write is rewritten
+// in place, whole and cut to its new size; anything else is still refused. A full disk leaves the
+// old file whole.
+TEST_F(PlatformFilesTest, SavesWhereNoTemporaryFileCanBeMade) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);  // the child, as another user, must reach in
+    const std::string shut = dir_ + "/shut";
+    ASSERT_EQ(mkdir(shut.c_str(), 0777), 0);
+    ASSERT_EQ(mkdir((dir_ + "/open").c_str(), 0777), 0);
+    ASSERT_EQ(chmod((dir_ + "/open").c_str(), 0777), 0);
+    auto put = [](const std::string& path, const char* text, mode_t mode) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text, f);
+        std::fclose(f);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    };
+    auto inode = [](const std::string& path) {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    ino_t before = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        const char* at;  // under dir_
+        rlim_t limit;
+        bool saved;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a writable file in a shut folder",
+         [&] {
+             put(shut + "/Quelvar.ini", "the old, longer contents", 0666);
+             before = inode(shut + "/Quelvar.ini");
+         },
+         "shut/Quelvar.ini", 0, true,
+         [&] {
+             EXPECT_EQ(Read("shut/Quelvar.ini"), "new");
+             EXPECT_EQ(inode(shut + "/Quelvar.ini"), before);  // the same file, rewritten
+         }},
+        {"a write-protected file in a shut folder", [&] { put(shut + "/kept.ini", "old", 0444); },
+         "shut/kept.ini", 0, false, [&] { EXPECT_EQ(Read("shut/kept.ini"), "old"); }},
+        {"no file yet in a shut folder", [] {}, "shut/none.ini", 0, false,
+         [&] { EXPECT_EQ(Read("shut/none.ini"), "(missing)"); }},
+        {"a link in a shut folder to a writable file in a shut folder",
+         [&] {
+             put(shut + "/target.ini", "old", 0666);
+             ASSERT_EQ(symlink("target.ini", (shut + "/link.ini").c_str()), 0);
+         },
+         "shut/link.ini", 0, true,
+         [&] {
+             EXPECT_TRUE(IsLinkTo(shut + "/link.ini", "target.ini"));
+             EXPECT_EQ(Read("shut/target.ini"), "new");
+         }},
+        {"a link in a shut folder to a file in an open folder",
+         [&] {
+             put(dir_ + "/open/target.ini", "old", 0666);
+             ASSERT_EQ(symlink("../open/target.ini", (shut + "/away.ini").c_str()), 0);
+         },
+         "shut/away.ini", 0, true,
+         [&] {
+             EXPECT_TRUE(IsLinkTo(shut + "/away.ini", "../open/target.ini"));
+             EXPECT_EQ(Read("open/target.ini"), "new");
+         }},
+        {"a link to a device in a shut folder",
+         [&] { ASSERT_EQ(symlink("/dev/full", (shut + "/full.ini").c_str()), 0); }, "shut/full.ini", 0, false,
+         [&] { EXPECT_TRUE(IsLinkTo(shut + "/full.ini", "/dev/full")); }},
+        {"a full disk in an open folder", [&] { put(dir_ + "/open/big.ini", "old", 0666); }, "open/big.ini",
+         2, false, [&] { EXPECT_EQ(Read("open/big.ini"), "old"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chmod(shut.c_str(), 0777), 0);
+        c.place();
+        ASSERT_EQ(chmod(shut.c_str(), 0555), 0);  // no new entries, even for the folder's owner
+        const std::string path = dir_ + "/" + c.at;
+        const int result = SaveInChild([&] { return WriteGameFileAtomic(path.c_str(), "new", 3); }, c.limit);
+        if (result < 0) {
+            chmod(shut.c_str(), 0777);
+            GTEST_SKIP() << "cannot run a save as another user here";
+        }
+        EXPECT_EQ(result == 0, c.saved);
+        c.check();
+    }
+    ASSERT_EQ(chmod(shut.c_str(), 0777), 0);
+    for (const std::string& name : List("shut")) EXPECT_NE(name[0], '.') << name;
+    for (const std::string& name : List("open")) EXPECT_NE(name[0], '.') << name;
 }
 
 // What a read does with whatever stands where the file should be: only a regular file within

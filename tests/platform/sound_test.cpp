@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform_fixture.h"
+#include "tests/support/midi_pieces.h"
 
 namespace {
 
@@ -234,7 +235,8 @@ TEST_F(PlatformSoundTest, MusicPlaysFromFilesAndMissingFilesFailQuietly) {
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string path = std::string(folder) + "/Title.dat";
     FILE* f = std::fopen(path.c_str(), "wb");
-    std::fputs("MThd", f);
+    const std::vector<uint8_t> piece = MidiPiece();
+    std::fwrite(piece.data(), 1, piece.size(), f);
     std::fclose(f);
     EXPECT_EQ(PlayMusic((std::string(folder) + "\\title.dat").c_str(), DX_PLAYTYPE_BACK), 0);
     EXPECT_EQ(CheckMusic(), 1);

@@ -153,6 +153,36 @@ TEST_F(OptionsTest, KeyRowsTakeOneHeldButtonAndStepTheHeldOne) {
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }
 
+// Escape quits the game whatever page is up; held on a key row it must not become that key's
+// button, nor make the keyboard a side's device, on its way out.
+TEST_F(OptionsTest, EscapeHeldOnTheKeyPageEndsTheGameAndBindsNothing) {
+    struct Case {
+        const char* what;
+        int row;
+        std::initializer_list<int> held;
+        uint32_t keyB;  // side 1's B afterwards
+    };
+    const Case cases[] = {
+        {"side 1's B row", ROW_P1_B, {DIK_ESCAPE}, 0x20},
+        {"side 1's B row, with S held too", ROW_P1_B, {DIK_ESCAPE, DIK_S}, 0x100},
+        {"side 2's device row", ROW_P2_A - 1, {DIK_ESCAPE}, 0x20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_game.exitStatus = EXIT_RUNNING;
+        EnterPage(1);
+        g_options.keyCursor = static_cast<uint8_t>(c.row);
+        g_game.settings.pads[0].keyMask[KEY_B] = 0x20;
+        const SettingsBlock before = g_game.settings;
+        // Held over the frame that sees it and the one the game ends in, as a player's press is.
+        KeyFrame(c.held);
+        KeyFrame(c.held);
+        EXPECT_EQ(g_game.exitStatus, EXIT_FORCED);
+        EXPECT_EQ(g_game.settings.pads[1].device, before.pads[1].device);
+        EXPECT_EQ(g_game.settings.pads[0].keyMask[KEY_B], c.keyB);
+    }
+}
+
 TEST_F(OptionsTest, SideTwoKeysReadSideTwosDevice) {
     EnterPage(1);
     g_options.keyCursor = ROW_P2_A;
