@@ -54,7 +54,7 @@ TEST_F(EndingTest, PicturesTakeTurnsOf6000AndFadeInAndOut) {
 
 TEST_F(EndingTest, AStoryEndingScrollsThenUnlocksAndReturnsToTheTitle) {
     g_game.gameMode = MODE_STORY;
-    g_game.players[0].character = 9;
+    g_game.players[0].character = ROSTER_BEX;
     Enter(SCENE_ENDING);
     EXPECT_EQ(FramesUntilScene(SCENE_TITLE, 20000), 1 + 1 + 10801 + 1);
     EXPECT_EQ(MusicCalls().front(), "music\\end.dat");

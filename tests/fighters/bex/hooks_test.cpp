@@ -83,13 +83,13 @@ const hookcontract::Case CASES[] = {
 class BexContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
 TEST_P(BexContractTest, RejectsExactlyWhatItsPartsReject) {
-    hookcontract::Expect(BEX, GetParam());
+    hookcontract::Expect(ROSTER_BEX, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bex, BexContractTest, ::testing::ValuesIn(CASES));
 
 TEST(BexHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(BEX);
+    hookcontract::ExpectSharedStartVariants(ROSTER_BEX);
 }
 
 }  // namespace

@@ -66,13 +66,13 @@ const hookcontract::Case CASES[] = {
 class YolContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
 TEST_P(YolContractTest, RejectsExactlyWhatItsPartsReject) {
-    hookcontract::Expect(YOL, GetParam());
+    hookcontract::Expect(ROSTER_YOL, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Yol, YolContractTest, ::testing::ValuesIn(CASES));
 
 TEST(YolHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(YOL);
+    hookcontract::ExpectSharedStartVariants(ROSTER_YOL);
 }
 
 }  // namespace
