@@ -82,7 +82,7 @@ const hookcontract::Case CASES[] = {
 
 class BexContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(BexContractTest, RejectsExactlyWhatItsPartsReject) {
+TEST_P(BexContractTest, RejectsExactlyWhatItsContractRejects) {
     hookcontract::Expect(ROSTER_BEX, GetParam());
 }
 

@@ -1,4 +1,4 @@
-// Hox's art against its Parts: the counts, the portrait, the common poses, every scripted picture
+// Hox's art: the counts, the portrait, the common poses, every scripted picture
 // and box set, and the box sets of the moves' steps (postures, and reach on the active steps only).
 #include <gtest/gtest.h>
 

@@ -80,7 +80,7 @@ const hookcontract::Case CASES[] = {
 
 class HoxContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(HoxContractTest, RejectsExactlyWhatItsPartsReject) {
+TEST_P(HoxContractTest, RejectsExactlyWhatItsContractRejects) {
     hookcontract::Expect(ROSTER_HOX, GetParam());
 }
 

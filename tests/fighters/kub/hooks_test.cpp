@@ -75,7 +75,7 @@ TEST(KubHookTest, SlotTwelveHasNoCode) {
     EXPECT_EQ(FighterSpriteGeometry(ROSTER_KUB_DATA, 311), FighterSpriteGeometry(ROSTER_KUB, 311));
 }
 
-// ---- the art the Parts name ---------------------------------------------------------------------
+// ---- kub's art by its ids -----------------------------------------------------------------------
 
 bool Present(const HitBox& box) {
     return box.halfWidth > 0 && box.halfHeight > 0;
@@ -142,8 +142,8 @@ TEST(KubArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
     }
 }
 
-// The ids the Parts fix: the throw's, the runners', the projectiles' (box = sprite - 7) and the
-// shock wave's, each with its posture and reach.
+// The pictures and box sets of the throw, the runners, the projectiles (box = sprite - 7) and the
+// shock wave sit at fixed ids, each with its posture and reach.
 TEST(KubArtTest, TheObjectsAndTheThrowStandWhereTheyAreNamed) {
     for (int32_t phase = 0; phase < KUB_THROW.count; ++phase) {
         EXPECT_EQ(KUB_THROW.steps[phase].sprite, 191 + phase);

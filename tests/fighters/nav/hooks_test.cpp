@@ -67,7 +67,7 @@ const hookcontract::Case CASES[] = {
 
 class NavContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(NavContractTest, RejectsExactlyWhatItsPartsReject) {
+TEST_P(NavContractTest, RejectsExactlyWhatItsContractRejects) {
     hookcontract::Expect(ROSTER_NAV, GetParam());
 }
 

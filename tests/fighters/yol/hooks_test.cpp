@@ -65,7 +65,7 @@ const hookcontract::Case CASES[] = {
 
 class YolContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(YolContractTest, RejectsExactlyWhatItsPartsReject) {
+TEST_P(YolContractTest, RejectsExactlyWhatItsContractRejects) {
     hookcontract::Expect(ROSTER_YOL, GetParam());
 }
 
