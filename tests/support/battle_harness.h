@@ -2,7 +2,7 @@
 // through the main loop's RunOneFrame, and reads the records, the picture and the sound log.
 //
 //   harness::Match match;                       // a MatchSetup plus the harness's own options
-//   match.character[1] = ROSTER_PIM;                      // side 2 plays roster slot 5 ...
+//   match.character[1] = ROSTER_PIM;            // side 2 plays pim ...
 //   match.testFighter[1] = false;                // ... with its own code instead of the test fighter
 //   harness::StartMatch(match);
 //   harness::SetKeys(0, {KEY_RIGHT, KEY_A});     // side 1 holds right and A from the next frame
