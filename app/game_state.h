@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/fatal_check.h"
+#include "app/roster_slots.h"
 #include "battle/replay_record.h"
 
 enum SceneId : int32_t {
@@ -64,7 +65,6 @@ constexpr int32_t PAD_DEVICE_3 = 3;
 constexpr int32_t PAD_DEVICE_4 = 4;
 constexpr int32_t PAD_DEVICE_KEYBOARD = 0x1000;
 
-constexpr int ROSTER_SIZE = 14;
 constexpr uint8_t COLOUR_NONE = 255;
 
 struct UnlockFlags {  // 38 bytes in the settings file

@@ -12,7 +12,7 @@ constexpr const char* SETTINGS_FILE_NAME = "Quelvar.ini";
 constexpr int SETTINGS_READ_TRIES = 10;
 
 constexpr uint8_t DEFAULT_TITLE_ITEMS[10] = {1, 0, 1, 1, 1, 1, 0, 0, 1, 0};
-constexpr int DEFAULT_PICKABLE_FIGHTERS = 10;  // roster slots 0 to 9
+constexpr int DEFAULT_PICKABLE_FIGHTERS = ROSTER_BEX + 1;  // kub to bex
 constexpr uint8_t DEFAULT_CPU_LEVEL = 1;
 constexpr uint8_t DEFAULT_ROUNDS_MINUS_ONE = 1;
 constexpr uint8_t DEFAULT_VOICES = 1;

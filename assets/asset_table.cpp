@@ -311,7 +311,8 @@ void MakeLabel(int archive, bool image, LabelStyle style, const char* label, con
             break;
         case LABEL_FIGHTER:
             std::snprintf(out, ASSET_LABEL_SIZE, "%s%s%s%s", label, space,
-                          RosterFileCodes[number % ROSTER_SIZE], number % ROSTER_SIZE == 12 ? "*" : "");
+                          RosterFileCodes[number % ROSTER_SIZE],
+                          number % ROSTER_SIZE == ROSTER_KUB_DATA ? "*" : "");
             break;
         case LABEL_ENTRY:
             std::snprintf(out, ASSET_LABEL_SIZE, "%s%s%d", label, space, entry);
@@ -338,14 +339,15 @@ void MakeLabel(int archive, bool image, LabelStyle style, const char* label, con
 
 int RosterArchive(int slot) {
     if (slot < 0 || slot >= ROSTER_SIZE) return -1;
-    if (slot == 12) return ARCHIVE_KUB;
-    if (slot == 13) return ARCHIVE_WEP;
+    if (slot == ROSTER_KUB_DATA) return ARCHIVE_KUB;
+    if (slot == ROSTER_WEP) return ARCHIVE_WEP;
     return slot;
 }
 
 int ArchiveRosterSlot(int archive) {
     if (archive < 0 || archive >= FIGHTER_ARCHIVE_COUNT) return -1;
-    return archive == ARCHIVE_WEP ? 13 : archive;
+    if (archive == ARCHIVE_WEP) return ROSTER_WEP;
+    return archive;
 }
 
 const ArchiveInfo* GetArchiveInfo(int archive) {

@@ -117,7 +117,9 @@ const StoryPanelList StoryPanelTable[ROSTER_SIZE] = {
 
 const StoryLineRun* PreFightStoryRun(int kind, int32_t character) {
     if ((kind != STORY_A && kind != STORY_B) || character < 0 || character >= ROSTER_SIZE) return nullptr;
-    const int32_t fighter = character == 12 ? 0 : character == 13 ? 8 : character;
+    int32_t fighter = character;
+    if (character == ROSTER_KUB_DATA) fighter = ROSTER_KUB;
+    if (character == ROSTER_WEP) fighter = ROSTER_ZOR;
     return &StoryLineTable[kind][fighter];
 }
 
@@ -127,12 +129,12 @@ int StoryRunLines(const StoryLineRun* run) {
 
 const AfterStoryARun* AfterStoryARunFor(int32_t character) {
     if (character < 0 || character >= ROSTER_SIZE) return nullptr;
-    return &AfterStoryATable[character >= STORY_FIGHTERS ? 8 : character];
+    return &AfterStoryATable[character >= STORY_FIGHTERS ? static_cast<int32_t>(ROSTER_ZOR) : character];
 }
 
 int32_t StoryPortraitFighter(int32_t character) {
-    if (character == 12) return 0;
-    if (character < 0 || character >= STORY_FIGHTERS) return 8;
+    if (character == ROSTER_KUB_DATA) return ROSTER_KUB;
+    if (character < 0 || character >= STORY_FIGHTERS) return ROSTER_ZOR;
     return character;
 }
 
@@ -142,7 +144,7 @@ namespace {
 
 struct QuoteRow {
     int16_t firstVoice;  // V(w)
-    int8_t countNear;    // losers 0, 2, 3, 11 and 12
+    int8_t countNear;    // losers kub, jem, wox, yol and kub's data slot
     int8_t countOther;
 };
 constexpr QuoteRow QUOTE_ROWS[ROSTER_SIZE] = {
@@ -166,22 +168,23 @@ int32_t Bounded(int32_t character) {
 WinQuote PairQuote(int32_t winner, int32_t loser) {
     winner = Bounded(winner);
     loser = Bounded(loser);
-    if (winner == 13) return {WEP_PAIR_PICTURE, WEP_PAIR_VOICE};
+    if (winner == ROSTER_WEP) return {WEP_PAIR_PICTURE, WEP_PAIR_VOICE};
     return {static_cast<int16_t>(QUOTE_PICTURE_PAIR + QUOTE_PICTURE_STRIDE * winner + loser),
             static_cast<int16_t>(QUOTE_VOICE_PAIR + ROSTER_SIZE * winner + loser)};
 }
 
 int GenericQuoteCount(int32_t winner, int32_t loser) {
     const QuoteRow& row = QUOTE_ROWS[Bounded(winner)];
-    const bool near = loser == 0 || loser == 2 || loser == 3 || loser == 11 || loser == 12;
+    const bool near = loser == ROSTER_KUB || loser == ROSTER_JEM || loser == ROSTER_WOX ||
+                      loser == ROSTER_YOL || loser == ROSTER_KUB_DATA;
     return near ? row.countNear : row.countOther;
 }
 
 WinQuote GenericQuote(int32_t winner, int32_t k) {
     winner = Bounded(winner);
-    if (winner == 13) return {WEP_GENERIC_PICTURE, QUOTE_ROWS[13].firstVoice};
+    if (winner == ROSTER_WEP) return {WEP_GENERIC_PICTURE, QUOTE_ROWS[ROSTER_WEP].firstVoice};
     const QuoteRow& row = QUOTE_ROWS[winner];
-    const int32_t voice = winner == 12 ? row.firstVoice : row.firstVoice + k;
+    const int32_t voice = winner == ROSTER_KUB_DATA ? row.firstVoice : row.firstVoice + k;
     return {static_cast<int16_t>(QUOTE_PICTURE_GENERIC + QUOTE_PICTURE_STRIDE * winner + k),
             static_cast<int16_t>(voice)};
 }
@@ -211,7 +214,7 @@ bool LabelPreFightStory(int entry, bool image, char* out, int size) {
 
 bool LabelQuotePicture(int entry, char* out, int size) {
     if (entry == WEP_PAIR_PICTURE || entry == WEP_GENERIC_PICTURE) {
-        std::snprintf(out, size, "%s quote %s", Code(13), entry == WEP_PAIR_PICTURE ? "pair" : "1");
+        std::snprintf(out, size, "%s quote %s", Code(ROSTER_WEP), entry == WEP_PAIR_PICTURE ? "pair" : "1");
         return true;
     }
     if (entry < QUOTE_PICTURE_PAIR || entry >= WEP_PAIR_PICTURE) return false;
@@ -232,7 +235,7 @@ bool LabelQuoteVoice(int entry, char* out, int size) {
         return true;
     }
     if (entry == WEP_PAIR_VOICE) {
-        std::snprintf(out, size, "%s quote pair", Code(13));
+        std::snprintf(out, size, "%s quote pair", Code(ROSTER_WEP));
         return true;
     }
     for (int w = 13; w >= 0; --w) {

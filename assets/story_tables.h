@@ -7,7 +7,7 @@
 
 #include "app/game_state.h"
 
-constexpr int STORY_FIGHTERS = 12;  // fighters 0 to 11 have runs of their own
+constexpr int STORY_FIGHTERS = ROSTER_YOL + 1;  // kub to yol have runs of their own
 
 // ---- pre-fight dialogues ("dat\dmo", "wav\dmo") ------------------------------------------------
 

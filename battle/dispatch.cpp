@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t DATA_ONLY_SLOT = 12;
-
 constexpr HookGroup KUB = {KubCommandHook,     KubPostCommandHook, KubEventHook,    KubActionStartHook,
                            PimActionValidHook, KubActionRunHook,   KubObjectScript, KubCpuRoutine};
 constexpr HookGroup DOV = {DovCommandHook,     nullptr,          DovEventHook,    DovActionStartHook,
@@ -47,37 +45,38 @@ const HookGroup* FighterHooks(const Fighter* fighter) {
 }  // namespace
 
 const HookGroup* HookGroupFor(int32_t character) {
-    if (character >= 0 && character < ROSTER_SIZE && character != DATA_ONLY_SLOT && g_testGroups[character]) {
+    if (character >= 0 && character < ROSTER_SIZE && character != ROSTER_KUB_DATA &&
+        g_testGroups[character]) {
         return g_testGroups[character];
     }
     switch (character) {
-        case 0:
+        case ROSTER_KUB:
             return &KUB;
-        case 1:
+        case ROSTER_DOV:
             return &DOV;
-        case 2:
+        case ROSTER_JEM:
             return &JEM;
-        case 3:
+        case ROSTER_WOX:
             return &WOX;
-        case 4:
+        case ROSTER_NAV:
             return &NAV;
-        case 5:
+        case ROSTER_PIM:
             return &PIM;
-        case 6:
+        case ROSTER_HOX:
             return &HOX;
-        case 7:
+        case ROSTER_GAK:
             return &GAK;
-        case 8:
+        case ROSTER_ZOR:
             return &ZOR;
-        case 9:
+        case ROSTER_BEX:
             return &BEX;
-        case 10:
+        case ROSTER_FID:
             return &FID;
-        case 11:
+        case ROSTER_YOL:
             return &YOL;
-        case 13:
+        case ROSTER_WEP:
             return &WEP;
-        default:  // 12 has data but no code
+        default:  // ROSTER_KUB_DATA has data but no code
             FatalCheck(1);
             return nullptr;
     }
@@ -132,7 +131,7 @@ void CallObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object
 }
 
 void CallCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    if (fighter->slot != nullptr && fighter->slot->character == DATA_ONLY_SLOT) {
+    if (fighter->slot != nullptr && fighter->slot->character == ROSTER_KUB_DATA) {
         return;
     }
     if (const HookGroup* hooks = FighterHooks(fighter)) {
@@ -141,7 +140,7 @@ void CallCpuRoutine(BattleRecord* battle, Fighter* fighter) {
 }
 
 void SetTestHookGroup(int32_t character, const HookGroup* group) {
-    if (character < 0 || character >= ROSTER_SIZE || character == DATA_ONLY_SLOT) {
+    if (character < 0 || character >= ROSTER_SIZE || character == ROSTER_KUB_DATA) {
         FatalCheck(1);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "app/fatal_check.h"
 #include "app/random.h"
+#include "app/roster_slots.h"
 #include "battle/battle_record.h"
 
 int Sign(int v);

@@ -11,7 +11,7 @@ constexpr int32_t NOTICE_BACK_DEFEND = 0;
 constexpr int32_t NOTICE_TAP_DEFEND = 2;
 constexpr int32_t NOTICE_COUNTER_HIT = 8;
 constexpr int32_t NOTICE_KNOCK_OUT = 9;
-constexpr int32_t CHARACTER_WITH_OWN_COUNTER_SPARK = 6;
+constexpr int32_t CHARACTER_WITH_OWN_COUNTER_SPARK = ROSTER_HOX;
 constexpr uint16_t GUARD_GAUGE_FULL = 10000;
 constexpr uint16_t GUARD_CANCEL_COST = 100;
 

@@ -19,8 +19,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> MakeRoster() {
 }
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = MakeRoster();
 
-// Slots 0 to 11 are the ones a person picks.
-constexpr int32_t PICKABLE_SLOTS = 12;
+// Kub to yol are the ones a person picks.
+constexpr int32_t PICKABLE_SLOTS = ROSTER_YOL + 1;
 
 }  // namespace
 

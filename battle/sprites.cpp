@@ -14,11 +14,9 @@ constexpr int32_t NOTICE_LAST = 9;
 constexpr int32_t TINT_FIRST = 1;
 constexpr int32_t TINT_LAST = 8;
 constexpr int32_t PRIORITY_KEEP = 3;
-constexpr int32_t NAV = 4;
-constexpr int32_t DATA_ONLY_SLOT = 12;  // shows slot 0's poses
-constexpr int32_t WEP = 13;             // shows slot 8's poses
+constexpr int POSE_ROWS = ROSTER_YOL + 1;  // a row per fighter up to yol; slots 12 and 13 borrow one
 
-constexpr int32_t POSE_SPRITES[12][POSE_COUNT] = {
+constexpr int32_t POSE_SPRITES[POSE_ROWS][POSE_COUNT] = {
     {87, 88, 89, 90, 91, 92, 102, 103, 93, 94, 95, 92, 97},
     {86, 87, 88, 89, 90, 91, 100, 101, 92, 93, 94, 96, 97},
     {62, 63, 67, 68, 69, 70, 82, 73, 71, 72, 73, 75, 75},
@@ -36,7 +34,7 @@ constexpr int32_t POSE_SPRITES[12][POSE_COUNT] = {
 constexpr int32_t NAV_SECOND_FORM_SPRITES[POSE_COUNT] = {92,  93,  96,  97,  100, 101, 123,
                                                          124, 112, 114, 115, 117, 118};
 
-constexpr int32_t POSE_FRAME_BOXES[12][POSE_COUNT] = {
+constexpr int32_t POSE_FRAME_BOXES[POSE_ROWS][POSE_COUNT] = {
     {83, 84, 85, 86, 87, 88, 98, 99, 89, 90, 91, 92, 93},
     {102, 103, 105, 106, 108, 109, 112, 113, 114, 115, 116, 118, 119},
     {65, 66, 68, 69, 71, 72, 75, 78, 76, 77, 78, 80, 80},
@@ -67,12 +65,12 @@ bool FrameBoxInRange(const Fighter* fighter, uint16_t frameBox) {
 // The pose-table row of a character, or -1 (after FatalCheck) for a bad character or pose.
 int PoseRow(const Fighter* fighter, int32_t pose) {
     int32_t character = CharacterOf(fighter);
-    if (character == DATA_ONLY_SLOT) {
-        character = 0;
-    } else if (character == WEP) {
-        character = 8;
+    if (character == ROSTER_KUB_DATA) {
+        character = ROSTER_KUB;
+    } else if (character == ROSTER_WEP) {
+        character = ROSTER_ZOR;  // wep shows zor's poses
     }
-    if (character < 0 || character >= 12 || pose < 0 || pose >= POSE_COUNT) {
+    if (character < 0 || character >= POSE_ROWS || pose < 0 || pose >= POSE_COUNT) {
         FatalCheck(1);
         return -1;
     }
@@ -196,7 +194,7 @@ int32_t PoseSprite(Fighter* fighter, int32_t pose) {
     if (row < 0) {
         return 0;
     }
-    if (row == NAV && fighter->charVars[1] == 1) {
+    if (row == ROSTER_NAV && fighter->charVars[1] == 1) {
         return NAV_SECOND_FORM_SPRITES[pose];
     }
     return POSE_SPRITES[row][pose];

@@ -67,8 +67,8 @@ void BM_BattleLoad(benchmark::State& state) {
     if (!EnterGameFolder()) return state.SkipWithError("no stand-in set");
     for (auto _ : state) {
         LoadBattleImages();
-        LoadFighter(0, 9);   // bex, 374 images
-        LoadFighter(1, 13);  // wep, 374 images
+        LoadFighter(0, ROSTER_BEX);  // bex, 374 images
+        LoadFighter(1, ROSTER_WEP);  // wep, 374 images
         LoadBattleSounds();
         ReleaseAll(state);
     }

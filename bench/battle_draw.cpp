@@ -153,8 +153,8 @@ void SetUpBattle() {
     MakeArchivePictures(ARCHIVE_STG, stage, 15);
     g_battle.stageImage = stage[3];
     g_battle.stageOverlayImage = stage[14];
-    SetUpFighter(0, 0, 2);
-    SetUpFighter(1, 5, 3);
+    SetUpFighter(0, ROSTER_KUB, 2);
+    SetUpFighter(1, ROSTER_PIM, 3);
     SetUpObjects();
     InitCamera(&g_battle);
     g_battle.roundIntroClock = -1;

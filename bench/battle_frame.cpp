@@ -33,7 +33,6 @@ void BM_BattleFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameLogic)->Unit(benchmark::kMicrosecond);
 
-constexpr int32_t PIM = 5;
 constexpr int32_t PIM_FIRST_OBJECT_KIND = 43;
 constexpr int32_t PIM_OBJECT_KINDS = 7;
 constexpr int LIVE_OBJECTS = OBJECT_POOL_SIZE - 1;
@@ -105,7 +104,7 @@ void KeepFrameFull() {
     }
     g_battle.fighters[1].tintKind = 4;
     g_battle.fighters[1].tintTimer = 3;
-    g_battle.fighters[0].cutInKind = PIM + 2;
+    g_battle.fighters[0].cutInKind = ROSTER_PIM + 2;
     g_battle.fighters[0].cutInTimer = 20;
 }
 
@@ -120,12 +119,12 @@ void BM_BattleFrameWorstCase(benchmark::State& state) {
         state.SkipWithError("the stand-in asset set has not been generated (target game_data)");
         return;
     }
-    g_pimHooks = *HookGroupFor(PIM);
+    g_pimHooks = *HookGroupFor(ROSTER_PIM);
     g_pimObjectScript = g_pimHooks.objectScript;
     g_pimHooks.objectScript = LoopingObjectScript;
-    SetTestHookGroup(PIM, &g_pimHooks);
+    SetTestHookGroup(ROSTER_PIM, &g_pimHooks);
     harness::Match match;
-    match.character[0] = match.character[1] = PIM;
+    match.character[0] = match.character[1] = ROSTER_PIM;
     match.testFighter[0] = match.testFighter[1] = false;
     match.cpuControlled[0] = match.cpuControlled[1] = 1;
     match.cpuLevel = 2;
@@ -152,7 +151,7 @@ void BM_BattleFrameWorstCase(benchmark::State& state) {
     state.counters["exit"] = harness::ExitStatus();
     state.counters["fight"] = harness::SubState() == BATTLE_FIGHT ? 1 : 0;
     harness::EndMatch();
-    SetTestHookGroup(PIM, nullptr);
+    SetTestHookGroup(ROSTER_PIM, nullptr);
 }
 BENCHMARK(BM_BattleFrameWorstCase)->Unit(benchmark::kMicrosecond);
 

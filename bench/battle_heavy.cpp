@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int32_t YOL = 11;
-constexpr int32_t WEP = 13;
-constexpr int32_t WOX = 3;
 constexpr uint16_t FULL_GAUGE = 9000;
 
 struct Moment {
@@ -43,10 +40,10 @@ struct Moment {
     int32_t stage = 3;
 };
 
-constexpr Moment RINGS = {{YOL, YOL}, {ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}, 200, false};
-constexpr Moment HOLD = {{YOL, WEP}, {0, ACT_SUPER}, 700, false};
+constexpr Moment RINGS = {{ROSTER_YOL, ROSTER_YOL}, {ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}, 200, false};
+constexpr Moment HOLD = {{ROSTER_YOL, ROSTER_WEP}, {0, ACT_SUPER}, 700, false};
 // The round robin's fullest effect ring: this match's 2964th frame leaves 95 effects.
-constexpr Moment EFFECTS = {{WEP, WOX}, {0, 0}, 40, true, 2944, 7921, 0};
+constexpr Moment EFFECTS = {{ROSTER_WEP, ROSTER_WOX}, {0, 0}, 40, true, 2944, 7921, 0};
 
 // The requests still to be made, by side, and the hook groups that make them.
 int32_t g_forced[2];
@@ -126,7 +123,7 @@ bool FindFullestFrame(const Moment& moment, SavedState* fullest) {
     match.testFighter[0] = match.testFighter[1] = false;
     // Wep fights only under the computer's control.
     for (int side = 0; side < 2; ++side) {
-        match.cpuControlled[side] = moment.computerFrom > 0 || moment.character[side] == WEP ? 1 : 0;
+        match.cpuControlled[side] = moment.computerFrom > 0 || moment.character[side] == ROSTER_WEP ? 1 : 0;
     }
     match.cpuLevel = 2;
     match.stageId = moment.stage;

@@ -57,7 +57,7 @@ void PrepareFrame() {
     for (int side = 0; side < 2; ++side) {
         PlayerSlot& slot = g_game.players[side];
         slot.playerIndex = static_cast<uint8_t>(side);
-        slot.character = 0;
+        slot.character = ROSTER_KUB;
         Fighter& f = g_battle.fighters[side];
         f.slot = &slot;
         f.opponent = &g_battle.fighters[1 - side];

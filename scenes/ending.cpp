@@ -156,9 +156,9 @@ void EndingUnlock(GameState* game) {
     switch (game->gameMode) {
         case MODE_STORY: {
             const int32_t c = CheckedRosterSlot(game->players[0].character);
-            if (c == 9) unlock->characterAvailable[11] = 1;
-            if (c == 10) unlock->titleItem[1] = 1;
-            if (c == 11) unlock->characterAvailable[10] = 1;
+            if (c == ROSTER_BEX) unlock->characterAvailable[ROSTER_YOL] = 1;
+            if (c == ROSTER_FID) unlock->titleItem[1] = 1;
+            if (c == ROSTER_YOL) unlock->characterAvailable[ROSTER_FID] = 1;
             unlock->titleItem[6] = 1;
             unlock->gallery[c] = 1;
             break;

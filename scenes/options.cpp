@@ -27,9 +27,9 @@ constexpr int IMAGE_PAD_BIT_0 = 53;
 
 constexpr int ROW_ANNOUNCER = 4;
 constexpr int ROW_SETTINGS_EXIT = 5;
-constexpr uint8_t ANNOUNCER_ALWAYS_LAST = 10;  // set 11 waits for fighter 11
-constexpr int HIDDEN_ANNOUNCER_FIGHTER = 10;   // set 10's name shows once fighter 10 is unlocked
-constexpr int LAST_ANNOUNCER_FIGHTER = 11;
+constexpr uint8_t ANNOUNCER_ALWAYS_LAST = 10;         // set 11 waits for yol
+constexpr int HIDDEN_ANNOUNCER_FIGHTER = ROSTER_FID;  // set 10's name shows once fid is unlocked
+constexpr int LAST_ANNOUNCER_FIGHTER = ROSTER_YOL;
 
 constexpr int KEY_ROWS_PER_SIDE = 6;
 constexpr int KEYS_OF_ROW[KEY_ROWS_PER_SIDE] = {-1, KEY_A, KEY_B, KEY_C, KEY_D, KEY_START};

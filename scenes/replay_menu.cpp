@@ -134,12 +134,12 @@ void PrepareRecording(GameState* game, const ReplayMenuData* menu) {
     game->replayRecordSlot = menu->cursorSlot;
     game->replayPlaySlot = REPLAY_SLOT_NONE;
     game->replayFrame = 0;
-    game->players[0].character = 0;
-    game->players[1].character = 1;
+    game->players[0].character = ROSTER_KUB;
+    game->players[1].character = ROSTER_DOV;
     ReplayRecord* record = &game->replay;
     std::memset(record, 0, sizeof *record);
-    record->p1Character = 0;
-    record->p2Character = 1;
+    record->p1Character = ROSTER_KUB;
+    record->p2Character = ROSTER_DOV;
     record->frameCount = REPLAY_MAX_FRAMES;
     ChangeScene(game, SCENE_SELECT, 1);
 }

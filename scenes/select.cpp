@@ -287,7 +287,7 @@ void SelectSetupMatch(GameState* game) {
     switch (game->gameMode) {
         case MODE_STORY: {
             game->stageNumber = 0;
-            const int32_t opponent = side1->character == 0 ? 4 : 0;
+            const int32_t opponent = side1->character == ROSTER_KUB ? ROSTER_NAV : ROSTER_KUB;
             for (int i = 0; i < ROSTER_SIZE; ++i) game->opponentOrder[i] = i < 8 ? opponent : ROSTER_SIZE;
             side2->character = opponent;
             side2->colour = 0;

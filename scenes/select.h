@@ -8,7 +8,7 @@
 
 constexpr int SELECT_IMAGE_COUNT = 65;
 constexpr int SELECT_SOUND_COUNT = 39;
-constexpr int SELECT_PICKABLE_SLOTS = 12;  // slots 12 and 13 are never picked here
+constexpr int SELECT_PICKABLE_SLOTS = ROSTER_YOL + 1;  // kub's data slot and wep are never picked here
 constexpr uint8_t SELECT_NO_INPUT = 255;
 constexpr uint8_t SELECT_HOLD_FRAMES = 150;  // a decision held this long closes the screen
 constexpr uint8_t SELECT_SECOND_PICK_DELAY = 9;

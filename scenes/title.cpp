@@ -57,11 +57,11 @@ void TitleMenuInput(GameState* game, TitleSceneData* title) {
     }
 }
 
-// The match set-up of the game items: side 1 starts on fighter 0, side 2 on fighter 1.
+// The match set-up of the game items: side 1 starts on kub, side 2 on dov.
 void SetUpSides(GameState* game, int32_t mode, uint8_t side2Cpu) {
     game->gameMode = mode;
-    game->players[0].character = 0;
-    game->players[1].character = 1;
+    game->players[0].character = ROSTER_KUB;
+    game->players[1].character = ROSTER_DOV;
     game->players[0].cpuControlled = 0;
     game->players[1].cpuControlled = side2Cpu;
 }

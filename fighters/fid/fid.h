@@ -14,7 +14,6 @@
 
 struct NormalMove;
 
-constexpr int32_t FID = 10;
 // The cut-in of fid's gauge moves and super.
 constexpr int32_t FID_CUT_IN = 12;
 

@@ -13,7 +13,8 @@ constexpr ScriptStep INTRO_A[] = {{160, 5, 0}, {5, 6, 0}, {5, 7, 0}, {5, 6, 0},
 constexpr ScriptStep INTRO_B[] = {{130, 0, 0}, {5, 1, 0}, {5, 0, 0}, {5, 1, 0}, {5, 0, 0},
                                   {5, 1, 0},   {5, 0, 0}, {5, 1, 0}, {5, 0, 0}, {5, 1, 0},
                                   {5, 0, 0},   {5, 2, 0}, {5, 3, 0}, {5, 4, 0}};
-constexpr uint16_t INTRO_A_AGAINST = (1u << 0) | (1u << 2) | (1u << 6) | (1u << 7) | (1u << 9);
+constexpr uint16_t INTRO_A_AGAINST =
+    (1u << ROSTER_KUB) | (1u << ROSTER_JEM) | (1u << ROSTER_HOX) | (1u << ROSTER_GAK) | (1u << ROSTER_BEX);
 constexpr ScriptStep STAND[] = {{10, 8, 0}, {10, 9, 1}, {10, 10, 2}, {10, 11, 3}, {10, 12, 4}, {10, 9, 5}};
 constexpr auto WALK_FORWARD = CountingSteps<6>(8, 15, 1, 6, 1);
 constexpr auto WALK_BACK = CountingSteps<6>(8, 20, -1, 11, -1);

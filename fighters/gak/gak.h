@@ -14,7 +14,6 @@
 
 struct NormalMove;
 
-constexpr int32_t GAK = 7;
 // The cut-in of gak's gauge moves and super.
 constexpr int32_t GAK_CUT_IN = 9;
 

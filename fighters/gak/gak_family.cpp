@@ -25,13 +25,15 @@ constexpr auto WIN = [] {
 }();
 
 constexpr GroundTable GROUND = {
-    .intro = {.scripts = {{MakeScript(INTRO),
-                           {.step = 3, .first = 0, .choices = 2, .againstCharacter = 0, .againstVoice = 2}},
-                          {MakeScript(INTRO),
-                           {.step = 3, .first = 0, .choices = 2, .againstCharacter = 0, .againstVoice = 2}}},
-              .secondAgainst = 0,
-              .soundSteps = {-1, -1},
-              .sound = 0},
+    .intro =
+        {.scripts =
+             {{MakeScript(INTRO),
+               {.step = 3, .first = 0, .choices = 2, .againstCharacter = ROSTER_KUB, .againstVoice = 2}},
+              {MakeScript(INTRO),
+               {.step = 3, .first = 0, .choices = 2, .againstCharacter = ROSTER_KUB, .againstVoice = 2}}},
+         .secondAgainst = 0,
+         .soundSteps = {-1, -1},
+         .sound = 0},
     // The last picture stays 61 to 180 frames, by a new draw each pass; then the loop goes on
     // from the third.
     .stand = {.script = MakeScript(STAND),

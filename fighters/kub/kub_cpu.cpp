@@ -134,7 +134,8 @@ void CloseRange(Fighter* fighter, int32_t distance) {
 
 // Against these the throw escape comes far more often.
 bool EscapesOften(int32_t character) {
-    return character == 0 || character == 2 || character == 3 || character == 11;
+    return character == ROSTER_KUB || character == ROSTER_JEM || character == ROSTER_WOX ||
+           character == ROSTER_YOL;
 }
 
 }  // namespace

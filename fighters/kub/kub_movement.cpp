@@ -66,7 +66,8 @@ Picture AirDashPicture(const ActionBlock* action) {
 
 void KubIntro(Fighter* fighter, ActionBlock* action) {
     const int32_t opponent = fighter->opponent->slot != nullptr ? fighter->opponent->slot->character : -1;
-    const bool longIntro = opponent == 0 || opponent == 2 || opponent == 3 || opponent == 11;
+    const bool longIntro =
+        opponent == ROSTER_KUB || opponent == ROSTER_JEM || opponent == ROSTER_WOX || opponent == ROSTER_YOL;
     const FrameScript& script = longIntro ? KUB_INTRO_LONG : KUB_INTRO_SHORT;
     DeclareStill(fighter, false, StepPicture(script, action->step), UNTOUCHABLE);
     // The greeting ends the first pose.

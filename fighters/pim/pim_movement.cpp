@@ -66,7 +66,8 @@ constexpr HealingCall HEALING = {
 
 void PimIntro(Fighter* fighter, ActionBlock* action) {
     const int32_t opponent = fighter->opponent->slot != nullptr ? fighter->opponent->slot->character : -1;
-    const bool longIntro = opponent == 0 || opponent == 2 || opponent == 3 || opponent == 11;
+    const bool longIntro =
+        opponent == ROSTER_KUB || opponent == ROSTER_JEM || opponent == ROSTER_WOX || opponent == ROSTER_YOL;
     const FrameScript& script = longIntro ? PIM_INTRO_LONG : PIM_INTRO_SHORT;
     if (action->step == 0 && action->tick == 0) {
         RequestVoice(fighter, 1, longIntro ? 37 : 38, 100);

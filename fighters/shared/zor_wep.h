@@ -66,7 +66,7 @@ void ZorWepCommandSlot(BattleRecord* battle, Fighter* fighter, int32_t slot, Com
 
 // ---- hook bodies -----------------------------------------------------------------------------------
 using ActionRoutine = void (*)(Fighter* fighter, ActionBlock* action);
-// Each fighter's routines by action, for those the Parts name twice.
+// Each fighter's routines by action, for the actions where zor and wep each have a routine of their own.
 struct ZorWepRoutines {
     ActionRoutine intro, stand, walkForward, walkBack, crouchDown, standUp, jumpLaunch, airborne, land, dash,
         dashStop, backdash, airDash, airDashFall;

@@ -1,5 +1,5 @@
-// Wep's hook group: its slots, events and actions reach the routines wep and zor share, with
-// wep's own where the Parts name them twice. Wep fights only under the computer's control.
+// Wep's hook group: its slots, events and actions reach the routines wep and zor share, through
+// wep's own where each fighter has a routine of its own. Wep fights only under the computer's control.
 #include "fighters/wep/wep.h"
 
 namespace {

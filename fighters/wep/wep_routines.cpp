@@ -1,5 +1,5 @@
-// Wep's routines as the Parts name them: each reaches the implementation wep shares with zor,
-// with wep's table.
+// Wep's own routine for each action: each reaches the implementation wep shares with zor, with
+// wep's table.
 #include "fighters/wep/wep.h"
 
 void WepIntro(Fighter* fighter, ActionBlock* action) {

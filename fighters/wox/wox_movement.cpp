@@ -91,10 +91,11 @@ void WoxIntro(Fighter* fighter, ActionBlock* action) {
     const int32_t opponent = fighter->opponent->slot != nullptr ? fighter->opponent->slot->character : -1;
     const FrameScript* script = &WOX_INTRO_OTHER;
     int32_t voice = 2;
-    if (opponent == 0 || opponent == 2 || opponent == 3 || opponent == 11) {
+    if (opponent == ROSTER_KUB || opponent == ROSTER_JEM || opponent == ROSTER_WOX ||
+        opponent == ROSTER_YOL) {
         script = &WOX_INTRO_LONG;
         voice = 1;
-    } else if (opponent == 8) {
+    } else if (opponent == ROSTER_ZOR) {
         script = &WOX_INTRO_ZOR;
         voice = 0;
     }

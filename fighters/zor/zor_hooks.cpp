@@ -1,5 +1,5 @@
-// Zor's hook group: its slots, events and actions reach the routines zor and wep share, with
-// zor's own where the Parts name them twice.
+// Zor's hook group: its slots, events and actions reach the routines zor and wep share, through
+// zor's own where each fighter has a routine of its own.
 #include "fighters/zor/zor.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// Zor's routines as the Parts name them: each reaches the implementation zor shares with wep,
-// with zor's table.
+// Zor's own routine for each action: each reaches the implementation zor shares with wep, with
+// zor's table.
 #include "fighters/zor/zor.h"
 
 void ZorIntro(Fighter* fighter, ActionBlock* action) {

@@ -71,9 +71,9 @@ TEST(AssetTable, CountsAreWhatTheScenesAndTheBattleLoad) {
         EXPECT_EQ(info->soundCount, voices[slot]) << slot;
         EXPECT_EQ(info->paletteCount, FIGHTER_PALETTE_COUNT);
     }
-    EXPECT_EQ(RosterArchive(12), ARCHIVE_KUB);
-    EXPECT_EQ(RosterArchive(13), ARCHIVE_WEP);
-    EXPECT_EQ(ArchiveRosterSlot(ARCHIVE_WEP), 13);
+    EXPECT_EQ(RosterArchive(ROSTER_KUB_DATA), ARCHIVE_KUB);
+    EXPECT_EQ(RosterArchive(ROSTER_WEP), ARCHIVE_WEP);
+    EXPECT_EQ(ArchiveRosterSlot(ARCHIVE_WEP), ROSTER_WEP);
     EXPECT_EQ(RosterArchive(14), -1);
 }
 
@@ -90,7 +90,7 @@ TEST(AssetTable, WholeLoadedArchivesFitTheReaderLimits) {
 }
 
 TEST(AssetTable, StoryBListsStayInsideTheWinArchive) {
-    const StoryBAssets& first = WinStoryBAssets[0];  // fighter 0's lists are the game's own
+    const StoryBAssets& first = WinStoryBAssets[ROSTER_KUB];  // fighter 0's lists are the game's own
     EXPECT_EQ(first.firstPicture, 422);
     EXPECT_EQ(first.firstName, 450);
     EXPECT_EQ(first.nameCount, 2);

@@ -43,11 +43,11 @@ constexpr HookGroup RECORDER = {RecCommand, RecPost, RecEvent, RecStart, RecVali
 class ActionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        harness::ResetRecords(0, 0);
-        SetTestHookGroup(0, &RECORDER);
+        harness::ResetRecords(ROSTER_KUB, ROSTER_KUB);
+        SetTestHookGroup(ROSTER_KUB, &RECORDER);
         g_calls.clear();
     }
-    void TearDown() override { SetTestHookGroup(0, nullptr); }
+    void TearDown() override { SetTestHookGroup(ROSTER_KUB, nullptr); }
     Fighter& p1 = g_battle.fighters[0];
     Fighter& p2 = g_battle.fighters[1];
     bool Failed() const { return g_game.exitStatus == EXIT_FATAL_CHECK; }
@@ -168,7 +168,7 @@ TEST_F(ActionsTest, RunActionsGoesSideOneFirstAndEventsReachFrozenFightersAtOnce
     EXPECT_EQ(g_calls.back(), std::make_pair('e', int32_t{EVT_HIT_0}));
 }
 
-// Character 12 has data but no code: every dispatcher refuses it.
+// Kub's data slot has data but no code: every dispatcher refuses it.
 TEST_F(ActionsTest, DataOnlySlotFailsEveryDispatcher) {
     using Call = void (*)(Fighter*);
     const Call calls[] = {
@@ -188,20 +188,20 @@ TEST_F(ActionsTest, DataOnlySlotFailsEveryDispatcher) {
         },
     };
     for (Call call : calls) {
-        harness::ResetRecords(12, 0);
+        harness::ResetRecords(ROSTER_KUB_DATA, ROSTER_KUB);
         call(&g_battle.fighters[0]);
         EXPECT_TRUE(Failed());
     }
-    harness::ResetRecords(12, 0);
+    harness::ResetRecords(ROSTER_KUB_DATA, ROSTER_KUB);
     CallCpuRoutine(&g_battle, &g_battle.fighters[0]);  // a CPU side of slot 12 just stands
     EXPECT_FALSE(Failed());
-    harness::ResetRecords(14, 0);
+    harness::ResetRecords(14, ROSTER_KUB);
     CallActionRunHook(&g_battle, &g_battle.fighters[0]);
     EXPECT_TRUE(Failed());
 }
 
 TEST_F(ActionsTest, ObjectsRunTheirImageFightersScriptAndJemsAreNeverScripted) {
-    harness::ResetRecords(2, 0);
+    harness::ResetRecords(ROSTER_JEM, ROSTER_KUB);
     BattleObject& object = g_battle.objects[0];
     object.owner = 1;
     object.action = 30;
@@ -216,19 +216,24 @@ TEST_F(ActionsTest, ObjectsRunTheirImageFightersScriptAndJemsAreNeverScripted) {
 }
 
 TEST_F(ActionsTest, HookGroupsFollowTheRosterTable) {
-    SetTestHookGroup(0, nullptr);
-    EXPECT_EQ(HookGroupFor(0)->actionValid, HookGroupFor(5)->actionValid);   // kub uses pim's
-    EXPECT_EQ(HookGroupFor(1)->actionValid, HookGroupFor(4)->actionValid);   // dov uses nav's
-    EXPECT_EQ(HookGroupFor(6)->actionValid, HookGroupFor(9)->actionValid);   // hox uses bex's
-    EXPECT_EQ(HookGroupFor(8)->actionValid, HookGroupFor(13)->actionValid);  // zor uses wep's
-    EXPECT_EQ(HookGroupFor(2)->postCommand, HookGroupFor(0)->postCommand);
-    EXPECT_EQ(HookGroupFor(5)->postCommand, HookGroupFor(0)->postCommand);
-    EXPECT_EQ(HookGroupFor(3)->postCommand, HookGroupFor(8)->postCommand);
-    EXPECT_EQ(HookGroupFor(13)->postCommand, HookGroupFor(8)->postCommand);
-    for (int32_t character : {1, 4, 6, 7, 9, 10, 11}) {
+    SetTestHookGroup(ROSTER_KUB, nullptr);
+    EXPECT_EQ(HookGroupFor(ROSTER_KUB)->actionValid,
+              HookGroupFor(ROSTER_PIM)->actionValid);  // kub uses pim's
+    EXPECT_EQ(HookGroupFor(ROSTER_DOV)->actionValid,
+              HookGroupFor(ROSTER_NAV)->actionValid);  // dov uses nav's
+    EXPECT_EQ(HookGroupFor(ROSTER_HOX)->actionValid,
+              HookGroupFor(ROSTER_BEX)->actionValid);  // hox uses bex's
+    EXPECT_EQ(HookGroupFor(ROSTER_ZOR)->actionValid,
+              HookGroupFor(ROSTER_WEP)->actionValid);  // zor uses wep's
+    EXPECT_EQ(HookGroupFor(ROSTER_JEM)->postCommand, HookGroupFor(ROSTER_KUB)->postCommand);
+    EXPECT_EQ(HookGroupFor(ROSTER_PIM)->postCommand, HookGroupFor(ROSTER_KUB)->postCommand);
+    EXPECT_EQ(HookGroupFor(ROSTER_WOX)->postCommand, HookGroupFor(ROSTER_ZOR)->postCommand);
+    EXPECT_EQ(HookGroupFor(ROSTER_WEP)->postCommand, HookGroupFor(ROSTER_ZOR)->postCommand);
+    for (int32_t character :
+         {ROSTER_DOV, ROSTER_NAV, ROSTER_HOX, ROSTER_GAK, ROSTER_BEX, ROSTER_FID, ROSTER_YOL}) {
         EXPECT_EQ(HookGroupFor(character)->postCommand, nullptr) << character;
     }
-    EXPECT_EQ(HookGroupFor(2)->objectScript, nullptr);
+    EXPECT_EQ(HookGroupFor(ROSTER_JEM)->objectScript, nullptr);
     EXPECT_FALSE(Failed());
 }
 

@@ -72,7 +72,7 @@ TEST_F(BattleAssetsTest, BadStageOrVoiceSetIsRefused) {
 }
 
 TEST_F(BattleAssetsTest, EachFighterLoadsItsOwnArchives) {
-    for (int32_t character : {0, 9, 13}) {
+    for (int32_t character : {ROSTER_KUB, ROSTER_BEX, ROSTER_WEP}) {
         SCOPED_TRACE(character);
         g_game.players[1].character = character;
         g_game.players[1].colour = 5;

@@ -62,8 +62,8 @@ TEST(BattleScreenshots, IntroHitSuperKoAndWinner) {
         GTEST_SKIP() << "the stand-in asset set has not been generated (target game_data)";
     }
     harness::Match match;
-    match.character[0] = 0;
-    match.character[1] = 5;
+    match.character[0] = ROSTER_KUB;
+    match.character[1] = ROSTER_PIM;
     match.stageId = 3;
     match.dataDir = data;
     harness::StartMatch(match);

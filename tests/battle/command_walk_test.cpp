@@ -12,11 +12,11 @@ class CommandWalkTest : public InputRigTest {
   protected:
     void SetUp() override {
         InputRigTest::SetUp();
-        g_game.players[0].character = 0;
-        scripted::Install(0);
+        g_game.players[0].character = ROSTER_KUB;
+        scripted::Install(ROSTER_KUB);
         ClearCancelWindow(&P1().cancelWindow);
     }
-    void TearDown() override { scripted::Uninstall(0); }
+    void TearDown() override { scripted::Uninstall(ROSTER_KUB); }
 
     // Walks side 1 with a hook that records the slots asked and proposes `proposal` at `at`.
     std::vector<int> Walk(int at, CommandProposal proposal) {

@@ -25,7 +25,7 @@ enum TestBoxSet : uint16_t {
 
 extern const FrameBoxes TEST_BOX_SETS[TEST_SET_COUNT];
 
-constexpr int32_t TEST_CHARACTER = 3;  // the roster slot the probe hooks take over
+constexpr int32_t TEST_CHARACTER = ROSTER_WOX;  // the roster slot the probe hooks take over
 
 // What the probe fighter's event hook received.
 struct ProbeEvent {

@@ -15,10 +15,10 @@ class CpuDriverTest : public InputRigTest {
     void SetUp() override {
         InputRigTest::SetUp();
         g_game.players[1].cpuControlled = 1;
-        g_game.players[1].character = 0;
-        scripted::Install(0);
+        g_game.players[1].character = ROSTER_KUB;
+        scripted::Install(ROSTER_KUB);
     }
-    void TearDown() override { scripted::Uninstall(0); }
+    void TearDown() override { scripted::Uninstall(ROSTER_KUB); }
 
     // One frame of the driver for side 2 with `routine` as its CPU routine.
     void Frame(std::function<void(Fighter*)> routine) {
@@ -121,7 +121,7 @@ TEST_F(CpuDriverTest, RecognisedCommandsLastOneFrame) {
 }
 
 TEST_F(CpuDriverTest, SlotTwelveStandsIdle) {
-    g_game.players[1].character = 12;
+    g_game.players[1].character = ROSTER_KUB_DATA;
     scripted::CurrentCpuScript() = [](Fighter* f) { CpuHoldInput(f, KEY_A); };
     UpdateCpuInput(&g_game, &g_battle);
     EXPECT_EQ(P2().input.held[KEY_A], 0);

@@ -18,10 +18,10 @@ struct DamageCase {
 
 class DamageTest : public ContactRig, public ::testing::WithParamInterface<DamageCase> {};
 
-// The defender is roster slot 8 (defence 100) in every case.
+// The defender is zor (defence 100) in every case.
 TEST_P(DamageTest, LifeLossFollowsTheFormula) {
     const DamageCase& c = GetParam();
-    g_game.players[1].character = 8;
+    g_game.players[1].character = ROSTER_ZOR;
     P2().life = c.life;
     P2().pressLevel = c.pressLevel;
     P2().counterHitState = c.counterHit;
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST_F(ContactRig, ExactLifeLeavesZeroAndTheNextHitKnocksOut) {
-    g_game.players[1].character = 8;
+    g_game.players[1].character = ROSTER_ZOR;
     P2().life = 1000;
     ApplyDamage(&g_battle, &P1(), 1000, 0);  // 1000 x (5 + 50) / 100 = 550
     EXPECT_EQ(P2().life, 450);
@@ -94,7 +94,7 @@ class ChipTest : public ContactRig, public ::testing::WithParamInterface<ChipCas
 
 TEST_P(ChipTest, ChipFollowsTheFormula) {
     const ChipCase& c = GetParam();
-    g_game.players[1].character = 8;
+    g_game.players[1].character = ROSTER_ZOR;
     P1().chipHits = c.chipHits;
     ApplyChipDamage(&g_battle, &P1(), c.damage, 0);
     EXPECT_EQ(10000 - P2().life, c.expectedLoss);

@@ -46,7 +46,7 @@ class DrawTest : public present_test::PresentTest {
 
     // The screen point at a fraction of the fighter's picture, as placed from its foot point.
     static void SpritePoint(const Fighter& f, int fx, int fy, int* x, int* y) {
-        const SpriteGeometry* g = FighterSpriteGeometry(0, f.sprite);
+        const SpriteGeometry* g = FighterSpriteGeometry(ROSTER_KUB, f.sprite);
         const int left = f.x / 10 + 2 * g->offsetX * f.facing - g_battle.cameraX;
         const int top = f.y / 10 + 2 * g->offsetY - g_battle.cameraY;
         *x = left + 2 * g->width * f.facing * fx / 8;
@@ -94,7 +94,7 @@ TEST_F(DrawTest, FacingMirrorsTheSprite) {
 
 TEST_F(DrawTest, ShadowDarkensBelowTheFeet) {
     GiveSprites(0);
-    const SpriteGeometry* g = FighterSpriteGeometry(0, 0);
+    const SpriteGeometry* g = FighterSpriteGeometry(ROSTER_KUB, 0);
     ASSERT_GT(g->height, 0);
     const unsigned int grey = GetColor(128, 128, 128);
     DrawBox(0, 0, 640, 480, grey, 1);

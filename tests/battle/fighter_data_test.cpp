@@ -18,23 +18,23 @@ TEST(FighterData, CountsFollowTheRoster) {
                                          298, 368, 374, 306, 306, 312, 374};
     for (int slot = 0; slot < ROSTER_SIZE; ++slot) EXPECT_EQ(FighterImageCounts[slot], images[slot]);
     // Box-set counts the fighters' own data fixes; pim uses ids up to 450.
-    EXPECT_EQ(FighterFrameBoxCounts[1], 324);
-    EXPECT_EQ(FighterFrameBoxCounts[3], 401);
-    EXPECT_EQ(FighterFrameBoxCounts[4], 603);
-    EXPECT_GE(FighterFrameBoxCounts[5], 451);
-    EXPECT_EQ(FighterFrameBoxCounts[6], 343);
-    EXPECT_EQ(FighterFrameBoxCounts[7], 371);
-    EXPECT_EQ(FighterFrameBoxCounts[8], 642);
-    EXPECT_EQ(FighterFrameBoxCounts[9], 450);
-    EXPECT_EQ(FighterFrameBoxCounts[10], 453);
-    EXPECT_EQ(FighterFrameBoxCounts[11], 437);
-    EXPECT_EQ(FighterFrameBoxCounts[13], 642);
-    EXPECT_GE(FighterFrameBoxCounts[0], 304);
-    EXPECT_EQ(FighterFrameBoxTable[12], FighterFrameBoxTable[0]);
-    EXPECT_EQ(FighterGeometryTable[12], FighterGeometryTable[0]);
-    EXPECT_EQ(FighterFrameBoxCounts[12], FighterFrameBoxCounts[0]);
-    EXPECT_EQ(FighterFrameBoxes(5, FighterFrameBoxCounts[5]), nullptr);
-    EXPECT_EQ(FighterSpriteGeometry(5, 342), nullptr);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_DOV], 324);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_WOX], 401);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_NAV], 603);
+    EXPECT_GE(FighterFrameBoxCounts[ROSTER_PIM], 451);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_HOX], 343);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_GAK], 371);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_ZOR], 642);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_BEX], 450);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_FID], 453);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_YOL], 437);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_WEP], 642);
+    EXPECT_GE(FighterFrameBoxCounts[ROSTER_KUB], 304);
+    EXPECT_EQ(FighterFrameBoxTable[ROSTER_KUB_DATA], FighterFrameBoxTable[ROSTER_KUB]);
+    EXPECT_EQ(FighterGeometryTable[ROSTER_KUB_DATA], FighterGeometryTable[ROSTER_KUB]);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_KUB_DATA], FighterFrameBoxCounts[ROSTER_KUB]);
+    EXPECT_EQ(FighterFrameBoxes(ROSTER_PIM, FighterFrameBoxCounts[ROSTER_PIM]), nullptr);
+    EXPECT_EQ(FighterSpriteGeometry(ROSTER_PIM, 342), nullptr);
     EXPECT_EQ(FighterFrameBoxes(14, 0), nullptr);
 }
 
@@ -46,23 +46,25 @@ TEST(FighterData, EverySetCarriesTheBoxesTheEngineReads) {
                 ASSERT_GE(box.halfWidth, 0) << slot << " set " << id;
                 ASSERT_GE(box.halfHeight, 0) << slot << " set " << id;
             }
-            if (slot == 11 && id == 436) continue;  // yol's set for objects that only show: no box at all
-            if ((slot == 8 || slot == 13) && id == 640) continue;  // zor's and wep's likewise
+            if (slot == ROSTER_YOL && id == 436)
+                continue;  // yol's set for objects that only show: no box at all
+            if ((slot == ROSTER_ZOR || slot == ROSTER_WEP) && id == 640)
+                continue;  // zor's and wep's likewise
             ASSERT_TRUE(Present(set.boxes[BOX_PUSH])) << slot << " set " << id;
             ASSERT_TRUE(Present(set.boxes[BOX_BODY_FIRST])) << slot << " set " << id;
-            if (slot == 1 && (id == 0 || id == 323)) continue;  // dov's two given standing sets
+            if (slot == ROSTER_DOV && (id == 0 || id == 323)) continue;  // dov's two given standing sets
             // objects' sets that only show (yol's running summon outside its striking steps)
             if (BoxSetArtRange(slot, id).reach == REACH_SHOW_ONLY) continue;
             ASSERT_TRUE(Present(set.boxes[BOX_ATTACK_FIRST])) << slot << " set " << id;
         }
     }
-    const FrameBoxes& empty = *FighterFrameBoxes(11, 436);
+    const FrameBoxes& empty = *FighterFrameBoxes(ROSTER_YOL, 436);
     for (const HitBox& box : empty.boxes) EXPECT_FALSE(Present(box));
 }
 
 TEST(FighterData, GivenSetsKeepTheirValues) {
     for (int id : {0, 323}) {
-        const FrameBoxes& set = *FighterFrameBoxes(1, id);
+        const FrameBoxes& set = *FighterFrameBoxes(ROSTER_DOV, id);
         const HitBox& push = set.boxes[BOX_PUSH];
         const HitBox& body = set.boxes[BOX_BODY_FIRST];
         EXPECT_EQ(push.x, -2);

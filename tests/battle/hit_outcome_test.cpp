@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ReactionChoiceTest,
                          [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 TEST_F(OutcomeTest, CounterHitOnCharacterSixShowsItsOwnSparkFirst) {
-    g_game.players[1].character = 6;
-    SetTestHookGroup(6, HookGroupFor(TEST_CHARACTER));
+    g_game.players[1].character = ROSTER_HOX;
+    SetTestHookGroup(ROSTER_HOX, HookGroupFor(TEST_CHARACTER));
     P2().counterHitState = 1;
     Contact();
-    SetTestHookGroup(6, nullptr);
+    SetTestHookGroup(ROSTER_HOX, nullptr);
     EXPECT_EQ(g_battle.effects[0].kind, 70);
     EXPECT_EQ(EffectCount(70), 10);
     EXPECT_EQ(EffectCount(69), 0);

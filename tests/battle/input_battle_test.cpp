@@ -59,7 +59,7 @@ struct CpuRunCase {
 class CpuBattleTest : public InputBattleTest, public ::testing::WithParamInterface<CpuRunCase> {
   protected:
     void TearDown() override {
-        scripted::Uninstall(0);
+        scripted::Uninstall(ROSTER_KUB);
         InputBattleTest::TearDown();
     }
 };
@@ -86,7 +86,7 @@ void Brawler(Fighter* f) {
 // hits or guard.
 TEST_P(CpuBattleTest, CpuAgainstCpuPlaysAMatchOut) {
     Start(1, 1, GetParam().level, GetParam().seed);
-    scripted::Install(0);
+    scripted::Install(ROSTER_KUB);
     scripted::CurrentCpuScript() = Brawler;
     int attackFrames[2] = {0, 0};
     int walkFrames[2] = {0, 0};

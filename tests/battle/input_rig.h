@@ -12,7 +12,7 @@
 class InputRigTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        harness::ResetRecords(12, 12);
+        harness::ResetRecords(ROSTER_KUB_DATA, ROSTER_KUB_DATA);
         g_game.replayRecordSlot = REPLAY_SLOT_NONE;
         g_game.replayPlaySlot = REPLAY_SLOT_NONE;
         g_game.gameMode = MODE_VERSUS;

@@ -95,7 +95,7 @@ class PresentTest : public ::testing::Test {
         for (int side = 0; side < 2; ++side) {
             Fighter& f = g_battle.fighters[side];
             g_game.players[side].playerIndex = static_cast<uint8_t>(side);
-            g_game.players[side].character = 0;
+            g_game.players[side].character = ROSTER_KUB;
             f.slot = &g_game.players[side];
             f.opponent = &g_battle.fighters[1 - side];
             f.x = side == 0 ? 6600 : 9600;

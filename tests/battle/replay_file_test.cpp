@@ -66,8 +66,8 @@ void SetUpFinishedRecording(int slot) {
     g_game.gameMode = MODE_REPLAY;
     g_game.replayRecordSlot = static_cast<uint8_t>(slot);
     g_game.replayPlaySlot = REPLAY_SLOT_NONE;
-    g_game.players[0].character = 5;
-    g_game.players[1].character = 11;  // the last slot players pick
+    g_game.players[0].character = ROSTER_PIM;
+    g_game.players[1].character = ROSTER_YOL;  // the last slot players pick
     g_game.players[0].colour = 3;
     g_game.players[1].colour = 4;
     g_game.stageId = 13;

@@ -49,8 +49,8 @@ class ReplayMatchTest : public ::testing::Test {
     }
     void TearDown() override {
         headless::SetFrameHook(nullptr);
-        testfighter::Uninstall(0);
-        testfighter::Uninstall(1);
+        testfighter::Uninstall(ROSTER_KUB);
+        testfighter::Uninstall(ROSTER_DOV);
         DxLib_End();
         fs::current_path(previous_);
         fs::remove_all(folder_);
@@ -94,7 +94,7 @@ class ReplayMatchTest : public ::testing::Test {
     // Prepares a recording into SLOT as the replay menu does.
     static void PrepareRecording(uint16_t frameLimit) {
         std::memset(&g_game.replay, 0, sizeof g_game.replay);
-        g_game.replay.p2Character = 1;
+        g_game.replay.p2Character = ROSTER_DOV;
         g_game.replay.frameCount = frameLimit;
     }
 

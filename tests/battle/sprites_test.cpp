@@ -10,7 +10,7 @@ namespace {
 
 class SpritesTest : public ::testing::Test {
   protected:
-    void SetUp() override { harness::ResetRecords(0, 4); }
+    void SetUp() override { harness::ResetRecords(ROSTER_KUB, ROSTER_NAV); }
     Fighter& p1 = g_battle.fighters[0];
     Fighter& p2 = g_battle.fighters[1];
     bool Failed() const { return g_game.exitStatus == EXIT_FATAL_CHECK; }
@@ -129,9 +129,9 @@ TEST_F(SpritesTest, PosesByCharacter) {
     p2.charVars[1] = 1;  // nav's second form
     EXPECT_EQ(PoseSprite(&p2, 0), 92);
     EXPECT_EQ(PoseFrameBox(&p2, 0), 51);
-    g_game.players[0].character = 12;  // as slot 0
+    g_game.players[0].character = ROSTER_KUB_DATA;  // shows kub's poses
     EXPECT_EQ(PoseSprite(&p1, 6), 102);
-    g_game.players[0].character = 13;  // as slot 8
+    g_game.players[0].character = ROSTER_WEP;  // shows zor's poses
     EXPECT_EQ(PoseFrameBox(&p1, 6), 150);
     EXPECT_FALSE(Failed());
     EXPECT_EQ(PoseSprite(&p1, 13), 0);

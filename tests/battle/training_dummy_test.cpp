@@ -82,7 +82,7 @@ TEST_F(TrainingDummyTest, TheCpuRowHandsTheDummyToItsCharactersRoutine) {
     g_battle.training[TRAIN_STANCE] = 2;
     EXPECT_EQ(Frame(), "*down ");
     g_battle.training[TRAIN_CPU] = 1;
-    EXPECT_EQ(Frame(), "") << "slot 12 has no routine and stands idle";
+    EXPECT_EQ(Frame(), "") << "kub's data slot has no routine and stands idle";
 }
 
 }  // namespace

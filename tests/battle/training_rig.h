@@ -24,7 +24,7 @@ class TrainingRigTest : public ::testing::Test {
         for (int side = 0; side < 2; ++side) {
             Fighter& f = g_battle.fighters[side];
             f.slot = &g_game.players[side];
-            f.slot->character = 12;
+            f.slot->character = ROSTER_KUB_DATA;
             f.opponent = &g_battle.fighters[1 - side];
             f.y = STAGE_FLOOR;
             f.opponentDir = f.facing = side == 0 ? 1 : -1;

@@ -34,21 +34,21 @@ class AfterMatchTest : public SceneTest {
 };
 
 TEST_F(AfterMatchTest, QuoteTable) {
-    EXPECT_EQ(PairQuote(0, 1).picture, 17);
-    EXPECT_EQ(PairQuote(0, 1).voice, 3);
-    EXPECT_EQ(PairQuote(12, 13).picture, 341);
-    EXPECT_EQ(PairQuote(12, 13).voice, 183);
-    EXPECT_EQ(PairQuote(13, 5).picture, 354);
-    EXPECT_EQ(PairQuote(13, 5).voice, 184);
-    EXPECT_EQ(GenericQuote(9, 11).picture, 30 + 26 * 9 + 11);
-    EXPECT_EQ(GenericQuote(9, 11).voice, 280);
-    EXPECT_EQ(GenericQuote(12, 4).voice, 301);
-    EXPECT_EQ(GenericQuote(13, 0).picture, 355);
-    EXPECT_EQ(GenericQuote(13, 0).voice, 302);
-    EXPECT_EQ(GenericQuoteCount(0, 2), 8);
-    EXPECT_EQ(GenericQuoteCount(0, 5), 11);
-    EXPECT_EQ(GenericQuoteCount(10, 12), 12);
-    EXPECT_EQ(GenericQuoteCount(11, 1), 8);
+    EXPECT_EQ(PairQuote(ROSTER_KUB, ROSTER_DOV).picture, 17);
+    EXPECT_EQ(PairQuote(ROSTER_KUB, ROSTER_DOV).voice, 3);
+    EXPECT_EQ(PairQuote(ROSTER_KUB_DATA, ROSTER_WEP).picture, 341);
+    EXPECT_EQ(PairQuote(ROSTER_KUB_DATA, ROSTER_WEP).voice, 183);
+    EXPECT_EQ(PairQuote(ROSTER_WEP, ROSTER_PIM).picture, 354);
+    EXPECT_EQ(PairQuote(ROSTER_WEP, ROSTER_PIM).voice, 184);
+    EXPECT_EQ(GenericQuote(ROSTER_BEX, 11).picture, 30 + 26 * 9 + 11);
+    EXPECT_EQ(GenericQuote(ROSTER_BEX, 11).voice, 280);
+    EXPECT_EQ(GenericQuote(ROSTER_KUB_DATA, 4).voice, 301);
+    EXPECT_EQ(GenericQuote(ROSTER_WEP, 0).picture, 355);
+    EXPECT_EQ(GenericQuote(ROSTER_WEP, 0).voice, 302);
+    EXPECT_EQ(GenericQuoteCount(ROSTER_KUB, ROSTER_JEM), 8);
+    EXPECT_EQ(GenericQuoteCount(ROSTER_KUB, ROSTER_PIM), 11);
+    EXPECT_EQ(GenericQuoteCount(ROSTER_FID, ROSTER_KUB_DATA), 12);
+    EXPECT_EQ(GenericQuoteCount(ROSTER_YOL, ROSTER_DOV), 8);
 }
 
 TEST_F(AfterMatchTest, AnEvenRandomNumberChoosesThePairQuote) {
@@ -59,7 +59,9 @@ TEST_F(AfterMatchTest, AnEvenRandomNumberChoosesThePairQuote) {
         GameSeedRandom(seed);
         Start(MODE_VERSUS, 1, 3, 7);
         Frame(2);
-        const WinQuote expected = pair ? PairQuote(7, 3) : GenericQuote(7, second % GenericQuoteCount(7, 3));
+        const WinQuote expected =
+            pair ? PairQuote(ROSTER_GAK, ROSTER_WOX)
+                 : GenericQuote(ROSTER_GAK, second % GenericQuoteCount(ROSTER_GAK, ROSTER_WOX));
         const int reference = LoadArchiveImage(ARCHIVE_WIN, expected.picture);
         EXPECT_EQ(Picture(g_afterMatch.quotePicture), Picture(reference)) << "seed " << seed;
         EXPECT_EQ(LastMusic(), "music\\WIN07.dat");
@@ -143,7 +145,7 @@ TEST_F(AfterMatchTest, ArcadeWinsMoveToTheNextOpponentAndTheTwelfthToTheEnding) 
 
 TEST_F(AfterMatchTest, TheNextArcadeOpponentNeverCopiesSide1OnAMirrorMatch) {
     SetOrder({0, 3, 3, 3});
-    g_game.players[0].character = 3;
+    g_game.players[0].character = ROSTER_WOX;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         GameSeedRandom(seed);
         g_game.gameMode = MODE_ARCADE;
@@ -220,13 +222,13 @@ TEST_F(AfterMatchTest, StoryALinesTakeAConfirmFromTheir32ndFrame) {
 
 TEST_F(AfterMatchTest, StoryALinesFillTheTwoPanels) {
     // Fighter 0's last line empties the top panel; fighter 6's last picture does not slide.
-    const AfterStoryARun* zero = AfterStoryARunFor(0);
+    const AfterStoryARun* zero = AfterStoryARunFor(ROSTER_KUB);
     EXPECT_EQ(zero->lineCount, 4);
     EXPECT_EQ(zero->lines[3].top, PANEL_EMPTY);
     EXPECT_EQ(zero->lines[3].bottom, 3);
-    EXPECT_EQ(AfterStoryARunFor(6)->lastLineStill, 1);
-    EXPECT_EQ(AfterStoryARunFor(12), AfterStoryARunFor(8));
-    EXPECT_EQ(AfterStoryARunFor(13), AfterStoryARunFor(8));
+    EXPECT_EQ(AfterStoryARunFor(ROSTER_HOX)->lastLineStill, 1);
+    EXPECT_EQ(AfterStoryARunFor(ROSTER_KUB_DATA), AfterStoryARunFor(ROSTER_ZOR));
+    EXPECT_EQ(AfterStoryARunFor(ROSTER_WEP), AfterStoryARunFor(ROSTER_ZOR));
     for (int c = 0; c < STORY_FIGHTERS; ++c) {
         const AfterStoryARun* run = AfterStoryARunFor(c);
         for (int k = 0; k < run->lineCount; ++k) {

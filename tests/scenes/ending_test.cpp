@@ -54,12 +54,12 @@ TEST_F(EndingTest, PicturesTakeTurnsOf6000AndFadeInAndOut) {
 
 TEST_F(EndingTest, AStoryEndingScrollsThenUnlocksAndReturnsToTheTitle) {
     g_game.gameMode = MODE_STORY;
-    g_game.players[0].character = 9;
+    g_game.players[0].character = ROSTER_BEX;
     Enter(SCENE_ENDING);
     EXPECT_EQ(FramesUntilScene(SCENE_TITLE, 20000), 1 + 1 + 10801 + 1);
     EXPECT_EQ(MusicCalls().front(), "music\\end.dat");
-    EXPECT_EQ(g_game.unlock.characterAvailable[11], 1);
-    EXPECT_EQ(g_game.unlock.gallery[9], 1);
+    EXPECT_EQ(g_game.unlock.characterAvailable[ROSTER_YOL], 1);
+    EXPECT_EQ(g_game.unlock.gallery[ROSTER_BEX], 1);
     EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t FIGHTER = 5;
+constexpr int32_t FIGHTER = ROSTER_PIM;
 
 class FlowTest : public SceneTest {
   protected:

@@ -63,8 +63,8 @@ TEST_F(GalleryTest, CursorWrapsWithinColumnsAndRowsOverLockedCells) {
 }
 
 TEST_F(GalleryTest, FullViewStepsOnlyOntoUnlockedPictures) {
-    g_game.unlock.gallery[1] = 1;  // cells 2 and 3
-    g_game.unlock.gallery[3] = 1;  // cells 6 and 7; cells 4 and 5 (fighter 2) stay locked
+    g_game.unlock.gallery[ROSTER_DOV] = 1;  // cells 2 and 3
+    g_game.unlock.gallery[ROSTER_WOX] = 1;  // cells 6 and 7; cells 4 and 5 (jem) stay locked
     EnterAt(SCENE_GALLERY, GALLERY_GRID);
     g_gallery.cursor = 2;
     KeyFrame();

@@ -62,7 +62,7 @@ TEST_F(OptionsTest, SettingsValuesStayWithinTheirRanges) {
         uint8_t* fields[] = {&g_game.settings.cpuLevel, &g_game.settings.roundsToWinMinusOne,
                              &g_game.settings.battleVoices, &g_game.settings.storyVoices,
                              &g_game.settings.announcerSet};
-        g_game.unlock.characterAvailable[11] = c.characterElevenUnlocked ? 1 : 0;
+        g_game.unlock.characterAvailable[ROSTER_YOL] = c.characterElevenUnlocked ? 1 : 0;
         g_options.settingsCursor = static_cast<uint8_t>(c.row);
         *fields[c.row] = c.from;
         KeyFrame({c.key});
@@ -249,7 +249,7 @@ TEST_F(OptionsTest, AnnouncerTenShowsItsPlaceholderUntilFighterTenIsUnlocked) {
     };
     KeyFrame();
     const std::vector<uint16_t> locked = valueArea();
-    g_game.unlock.characterAvailable[10] = 1;
+    g_game.unlock.characterAvailable[ROSTER_FID] = 1;
     KeyFrame();
     const std::vector<uint16_t> unlocked = valueArea();
     EXPECT_NE(locked, unlocked);

@@ -229,8 +229,8 @@ TEST_F(SelectTest, ArcadeShuffleStartsWithSide2sPickAndNeverEndsOnSlot8) {
 }
 
 TEST_F(SelectTest, VersusAndTrainingStages) {
-    g_game.players[0].character = 2;
-    g_game.players[1].character = 6;
+    g_game.players[0].character = ROSTER_JEM;
+    g_game.players[1].character = ROSTER_HOX;
     g_game.gameMode = MODE_TRAINING;
     SelectSetupMatch(&g_game);
     EXPECT_EQ(g_game.stageId, 6);

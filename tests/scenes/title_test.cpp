@@ -74,7 +74,7 @@ TEST_F(TitleTest, GameItemsSetUpTheSidesAndOpenTheirScene) {
         SCOPED_TRACE(static_cast<int>(c.item));
         Enter(SCENE_TITLE);
         FramesUntilStep(TITLE_MENU);
-        g_game.players[0].character = 7;
+        g_game.players[0].character = ROSTER_GAK;
         g_game.players[0].cpuControlled = 1;
         MoveCursorTo(c.item);
         Press(0, {KEY_A});

@@ -2,7 +2,7 @@
 // through the main loop's RunOneFrame, and reads the records, the picture and the sound log.
 //
 //   harness::Match match;                       // a MatchSetup plus the harness's own options
-//   match.character[1] = 5;                      // side 2 plays roster slot 5 ...
+//   match.character[1] = ROSTER_PIM;            // side 2 plays pim ...
 //   match.testFighter[1] = false;                // ... with its own code instead of the test fighter
 //   harness::StartMatch(match);
 //   harness::SetKeys(0, {KEY_RIGHT, KEY_A});     // side 1 holds right and A from the next frame
@@ -38,7 +38,7 @@ struct Match : MatchSetup {
 // fighters to the two PlayerSlots (with the characters given) and to each other, and leaves them
 // standing on the floor at 6600 and 9600 facing each other, alive, with full life and every
 // per-frame declaration made (posture, motion, sprite, attack flags 0, defence, closed window).
-void ResetRecords(int32_t character1 = 0, int32_t character2 = 0);
+void ResetRecords(int32_t character1 = ROSTER_KUB, int32_t character2 = ROSTER_KUB);
 
 // The stand-in asset folder of the build, or "" when it has not been generated.
 std::string GameDataDir();

@@ -10,7 +10,7 @@
 namespace hookcontract {
 
 Outcome Call(int32_t character, Hook hook, int32_t id, int32_t current) {
-    harness::ResetRecords(character, 0);
+    harness::ResetRecords(character, ROSTER_KUB);
     Fighter* f = &g_battle.fighters[0];
     f->action.current = current;
     switch (hook) {
@@ -57,7 +57,7 @@ void ExpectSharedStartVariants(int32_t character) {
     const int32_t variants[][2] = {{10, 0}, {13, 0}, {24, 0}, {67, 0}, {11, 1}, {14, 1}, {25, 1},
                                    {68, 1}, {12, 2}, {15, 2}, {69, 2}, {16, 3}, {70, 3}, {17, 4}};
     for (const auto& [id, variant] : variants) {
-        harness::ResetRecords(character, 0);
+        harness::ResetRecords(character, ROSTER_KUB);
         Fighter* f = &g_battle.fighters[0];
         f->action.variant = 9;
         f->action.current = id;

@@ -67,7 +67,7 @@ const BoxRun RUNS[] = {
 TEST(BexArtTest, MovesShowTheirPosturesAndReachOnTheirActiveStepsOnly) {
     for (const BoxRun& run : RUNS) {
         for (int box = run.first; box <= run.last; ++box) {
-            const ArtRange range = BoxSetArtRange(BEX, box);
+            const ArtRange range = BoxSetArtRange(ROSTER_BEX, box);
             EXPECT_EQ(range.posture, run.posture) << "box set " << box;
             EXPECT_EQ(range.reach != REACH_NONE, run.reaches) << "box set " << box;
         }
@@ -82,17 +82,18 @@ TEST(BexArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
                                      POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED,
                                      POSTURE_DOWN};
     for (int pose = 0; pose < 13; ++pose) {
-        EXPECT_EQ(BoxSetArtRange(BEX, PoseFrameBox(f, pose)).posture, postures[pose]) << "pose " << pose;
-        EXPECT_EQ(SpriteArtRange(BEX, PoseSprite(f, pose)).posture, postures[pose]) << "pose " << pose;
+        EXPECT_EQ(BoxSetArtRange(ROSTER_BEX, PoseFrameBox(f, pose)).posture, postures[pose])
+            << "pose " << pose;
+        EXPECT_EQ(SpriteArtRange(ROSTER_BEX, PoseSprite(f, pose)).posture, postures[pose]) << "pose " << pose;
     }
 }
 
 TEST(BexArtTest, CountsAndPortrait) {
-    EXPECT_EQ(FighterImageCounts[BEX], 374);
-    EXPECT_EQ(FighterFrameBoxCounts[BEX], 450);
-    EXPECT_EQ(RosterVoiceCount(BEX), 66);
-    EXPECT_EQ(SpriteArtRange(BEX, 373).posture, POSTURE_PORTRAIT);
-    EXPECT_EQ(SpriteArtRange(BEX, 372).posture, POSTURE_OBJECT);
+    EXPECT_EQ(FighterImageCounts[ROSTER_BEX], 374);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_BEX], 450);
+    EXPECT_EQ(RosterVoiceCount(ROSTER_BEX), 66);
+    EXPECT_EQ(SpriteArtRange(ROSTER_BEX, 373).posture, POSTURE_PORTRAIT);
+    EXPECT_EQ(SpriteArtRange(ROSTER_BEX, 372).posture, POSTURE_OBJECT);
 }
 
 bool Present(const HitBox& box) {
@@ -116,8 +117,8 @@ TEST(BexArtTest, EveryScriptedPictureHasItsBoxes) {
     for (const FrameScript* script : scripts) {
         for (int32_t i = 0; i < script->count; ++i) {
             const ScriptStep& step = script->steps[i];
-            EXPECT_LT(step.sprite, FighterImageCounts[BEX] - 1);
-            const FrameBoxes* set = FighterFrameBoxes(BEX, step.box);
+            EXPECT_LT(step.sprite, FighterImageCounts[ROSTER_BEX] - 1);
+            const FrameBoxes* set = FighterFrameBoxes(ROSTER_BEX, step.box);
             ASSERT_NE(set, nullptr) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;

@@ -8,15 +8,13 @@ namespace bextest {
 
 using namespace rig;
 
-constexpr int32_t BEX = 9;
-
 inline void ResetBexes() {
-    ResetFighters(BEX, BEX);
+    ResetFighters(ROSTER_BEX, ROSTER_BEX);
 }
 
 class BexMatch : public FighterMatch {
   protected:
-    BexMatch() : FighterMatch(BEX) {}
+    BexMatch() : FighterMatch(ROSTER_BEX) {}
 };
 
 }  // namespace bextest

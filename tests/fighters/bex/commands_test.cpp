@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Bex, BexCommandTest, ::testing::ValuesIn(CASES), CaseNa
 // The burst taken through the engine: bex's keeps the motion it carries into the burst, hox's
 // (the common check) clears it.
 TEST(BexBurstTest, KeepsTheCarriedMotionWhereHoxsClearsIt) {
-    for (const auto& [character, keeps] : {std::pair{BEX, true}, std::pair{6, false}}) {
+    for (const auto& [character, keeps] : {std::pair{ROSTER_BEX, true}, std::pair{ROSTER_HOX, false}}) {
         harness::ResetRecords(character, character);
         Fighter* f = &g_battle.fighters[0];
         f->superGauge = 1000;

@@ -82,14 +82,14 @@ const hookcontract::Case CASES[] = {
 
 class BexContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(BexContractTest, RejectsExactlyWhatItsPartsReject) {
-    hookcontract::Expect(BEX, GetParam());
+TEST_P(BexContractTest, RejectsExactlyWhatItsContractRejects) {
+    hookcontract::Expect(ROSTER_BEX, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bex, BexContractTest, ::testing::ValuesIn(CASES));
 
 TEST(BexHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(BEX);
+    hookcontract::ExpectSharedStartVariants(ROSTER_BEX);
 }
 
 }  // namespace

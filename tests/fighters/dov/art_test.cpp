@@ -68,7 +68,7 @@ const BoxRun RUNS[] = {
 TEST(DovArtTest, MovesShowTheirPosturesAndReachOnTheirActiveStepsOnly) {
     for (const BoxRun& run : RUNS) {
         for (int box = run.first; box <= run.last; ++box) {
-            const ArtRange range = BoxSetArtRange(DOV, box);
+            const ArtRange range = BoxSetArtRange(ROSTER_DOV, box);
             EXPECT_EQ(range.posture, run.posture) << "box set " << box;
             EXPECT_EQ(range.reach != REACH_NONE, run.reaches) << "box set " << box;
         }
@@ -85,15 +85,15 @@ TEST(DovArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
     for (int pose = 0; pose < 13; ++pose) {
         const int32_t sprite = PoseSprite(f, pose);
         const int32_t box = PoseFrameBox(f, pose);
-        EXPECT_LT(sprite, FighterImageCounts[DOV]);
-        EXPECT_LT(box, FighterFrameBoxCounts[DOV]);
-        EXPECT_EQ(BoxSetArtRange(DOV, box).posture, postures[pose]) << "pose " << pose;
+        EXPECT_LT(sprite, FighterImageCounts[ROSTER_DOV]);
+        EXPECT_LT(box, FighterFrameBoxCounts[ROSTER_DOV]);
+        EXPECT_EQ(BoxSetArtRange(ROSTER_DOV, box).posture, postures[pose]) << "pose " << pose;
     }
 }
 
 TEST(DovArtTest, GivenSetsAndPortrait) {
     for (int id : {0, 323}) {
-        const FrameBoxes* set = FighterFrameBoxes(DOV, id);
+        const FrameBoxes* set = FighterFrameBoxes(ROSTER_DOV, id);
         ASSERT_NE(set, nullptr);
         const HitBox push = set->boxes[BOX_PUSH];
         const HitBox body = set->boxes[BOX_BODY_FIRST];
@@ -111,10 +111,10 @@ TEST(DovArtTest, GivenSetsAndPortrait) {
             }
         }
     }
-    EXPECT_EQ(FighterImageCounts[DOV], 318);
-    EXPECT_EQ(FighterFrameBoxCounts[DOV], 324);
-    EXPECT_EQ(SpriteArtRange(DOV, 317).posture, POSTURE_PORTRAIT);
-    EXPECT_EQ(SpriteArtRange(DOV, 316).posture, POSTURE_OBJECT);
+    EXPECT_EQ(FighterImageCounts[ROSTER_DOV], 318);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_DOV], 324);
+    EXPECT_EQ(SpriteArtRange(ROSTER_DOV, 317).posture, POSTURE_PORTRAIT);
+    EXPECT_EQ(SpriteArtRange(ROSTER_DOV, 316).posture, POSTURE_OBJECT);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class DovBurstTest : public ::testing::TestWithParam<BurstCase> {};
 
 TEST_P(DovBurstTest, SpendsLocksGivesStocksAndLaunches) {
     const BurstCase& c = GetParam();
-    Fighter* f = StartOn(DOV, c.action);
+    Fighter* f = StartOn(ROSTER_DOV, c.action);
     f->superGauge = 3000;
     if (c.airborne) {
         f->y = 5000;
@@ -54,7 +54,7 @@ TEST_P(DovBurstTest, SpendsLocksGivesStocksAndLaunches) {
 INSTANTIATE_TEST_SUITE_P(Dov, DovBurstTest, ::testing::ValuesIn(BURSTS), CaseName());
 
 TEST(DovDSpecialTest, HealsThirtyFourAFrameThroughItsStepsTwoToThirteen) {
-    Fighter* f = StartOn(DOV, ACT_D_SPECIAL);
+    Fighter* f = StartOn(ROSTER_DOV, ACT_D_SPECIAL);
     f->life = 5000;
     std::vector<int> followUpFrames;
     const int frames = FramesIn(ACT_D_SPECIAL, 300, [&](int frame) {
@@ -69,7 +69,7 @@ TEST(DovDSpecialTest, HealsThirtyFourAFrameThroughItsStepsTwoToThirteen) {
 }
 
 TEST(DovDSpecialTest, TheFollowUpGoesOnFromTheStancesStepAndTick) {
-    Fighter* f = StartOn(DOV, ACT_D_SPECIAL);
+    Fighter* f = StartOn(ROSTER_DOV, ACT_D_SPECIAL);
     for (int frame = 0; frame < 9; ++frame) RunActionFrame();
     EXPECT_EQ(f->knockbackY, 1);  // step 1
     EXPECT_EQ(f->knockbackX, 4);  // tick 4

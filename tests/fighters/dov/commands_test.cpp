@@ -723,7 +723,7 @@ const CheckCase CASES[] = {
 
 class DovCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(DovCheckTest, ProposesWhatItsPartSays) {
+TEST_P(DovCheckTest, ProposesAndConsumesAsItsRowsAndKeysSay) {
     const CheckCase& c = GetParam();
     ResetDovs();
     Fighter* f = &g_battle.fighters[0];

@@ -8,15 +8,13 @@ namespace dovtest {
 
 using namespace rig;
 
-constexpr int32_t DOV = 1;
-
 inline void ResetDovs() {
-    ResetFighters(DOV, DOV);
+    ResetFighters(ROSTER_DOV, ROSTER_DOV);
 }
 
 class DovMatch : public FighterMatch {
   protected:
-    DovMatch() : FighterMatch(DOV) {}
+    DovMatch() : FighterMatch(ROSTER_DOV) {}
 };
 
 }  // namespace dovtest

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t DOV = 1;
-
 using enum hookcontract::Hook;
 
 const hookcontract::Case CASES[] = {
@@ -79,13 +77,13 @@ const hookcontract::Case CASES[] = {
 class DovContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
 TEST_P(DovContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(DOV, GetParam());
+    hookcontract::Expect(ROSTER_DOV, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dov, DovContractTest, ::testing::ValuesIn(CASES));
 
 TEST(DovHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(DOV);
+    hookcontract::ExpectSharedStartVariants(ROSTER_DOV);
 }
 
 }  // namespace

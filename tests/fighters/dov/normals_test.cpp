@@ -64,7 +64,7 @@ class DovNormalTest : public ::testing::TestWithParam<NormalCase> {};
 
 TEST_P(DovNormalTest, RunsItsScriptWithItsHitsAndCancels) {
     const NormalCase& c = GetParam();
-    Fighter* f = StartOn(DOV, c.action);
+    Fighter* f = StartOn(ROSTER_DOV, c.action);
     if (c.end == ACT_AIRBORNE) {
         // In a slow flight that does not come down during the move.
         f->y = 3000;
@@ -111,7 +111,7 @@ TEST_P(DovNormalTest, RunsItsScriptWithItsHitsAndCancels) {
 INSTANTIATE_TEST_SUITE_P(Dov, DovNormalTest, ::testing::ValuesIn(NORMALS), CaseName());
 
 TEST(DovNormalsTest, StandCWithADirectionThrowsOnItsFirstFrameOnly) {
-    Fighter* f = StartOn(DOV, ACT_STAND_C_DIR);
+    Fighter* f = StartOn(ROSTER_DOV, ACT_STAND_C_DIR);
     for (int frame = 1; frame <= 3; ++frame) {
         StartRequestedAction(&g_battle);
         ResetDeclarations();
@@ -123,7 +123,7 @@ TEST(DovNormalsTest, StandCWithADirectionThrowsOnItsFirstFrameOnly) {
 }
 
 TEST(DovNormalsTest, DashAHopsWithGaugeOnEachFrameOfItsCrouch) {
-    Fighter* f = StartOn(DOV, ACT_DASH_A);
+    Fighter* f = StartOn(ROSTER_DOV, ACT_DASH_A);
     std::vector<int> gauge;
     const int frames = FramesIn(ACT_DASH_A, 50, [&](int frame) {
         gauge.push_back(f->superGauge);
@@ -144,7 +144,7 @@ TEST(DovNormalsTest, DashAHopsWithGaugeOnEachFrameOfItsCrouch) {
 }
 
 TEST(DovNormalsTest, AnAirNormalThatHasLandedGoesStraightToTheLanding) {
-    Fighter* f = StartOn(DOV, ACT_AIR_C);
+    Fighter* f = StartOn(ROSTER_DOV, ACT_AIR_C);
     f->motion.kind = MOTION_UNSET;
     RunActionFrame();
     EXPECT_EQ(f->attack.flags, 0);

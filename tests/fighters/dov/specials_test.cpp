@@ -58,7 +58,7 @@ class DovStrikeTest : public ::testing::TestWithParam<StrikeCase> {};
 
 TEST_P(DovStrikeTest, WalksStrikesAndOpensItsSlots) {
     const StrikeCase& c = GetParam();
-    Fighter* f = StartOn(DOV, c.action);
+    Fighter* f = StartOn(ROSTER_DOV, c.action);
     f->x = 3000;
     std::vector<int> walking, hits, active;
     const int frames = FramesIn(c.action, 200, [&](int frame) {
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Dov, DovStrikeTest, ::testing::ValuesIn(STRIKES), CaseN
 // The gauge rush: its flash on the fifth frame freezes both fighters for 60; it spends 1000, is
 // strike-invulnerable through its first four steps, and strikes thirteen times.
 TEST(DovGaugeRushTest, FlashesSpendsAndStrikesThirteenTimes) {
-    Fighter* f = StartOn(DOV, ACT_SPECIAL1_GAUGE);
+    Fighter* f = StartOn(ROSTER_DOV, ACT_SPECIAL1_GAUGE);
     f->superGauge = 1500;
     f->x = 3000;
     RunTracker runs(f);

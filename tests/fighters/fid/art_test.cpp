@@ -11,11 +11,11 @@ namespace fidtest {
 namespace {
 
 TEST(FidArtTest, CountsAndPortrait) {
-    EXPECT_EQ(FighterImageCounts[FID], 306);
-    EXPECT_EQ(FighterFrameBoxCounts[FID], 453);
-    EXPECT_EQ(SpriteArtRange(FID, 305).posture, POSTURE_PORTRAIT);
+    EXPECT_EQ(FighterImageCounts[ROSTER_FID], 306);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_FID], 453);
+    EXPECT_EQ(SpriteArtRange(ROSTER_FID, 305).posture, POSTURE_PORTRAIT);
     for (int sprite = 282; sprite <= 304; ++sprite) {
-        EXPECT_EQ(SpriteArtRange(FID, sprite).posture, POSTURE_OBJECT) << "sprite " << sprite;
+        EXPECT_EQ(SpriteArtRange(ROSTER_FID, sprite).posture, POSTURE_OBJECT) << "sprite " << sprite;
     }
 }
 
@@ -30,7 +30,8 @@ TEST(FidArtTest, CommonPosesShowTheHitAndLaunchedPictures) {
                                      POSTURE_CROUCH};
     for (int pose = 0; pose < 13; ++pose) {
         EXPECT_LT(PoseSprite(f, pose), 305);
-        EXPECT_EQ(BoxSetArtRange(FID, PoseFrameBox(f, pose)).posture, postures[pose]) << "pose " << pose;
+        EXPECT_EQ(BoxSetArtRange(ROSTER_FID, PoseFrameBox(f, pose)).posture, postures[pose])
+            << "pose " << pose;
     }
 }
 
@@ -47,7 +48,7 @@ TEST(FidArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
         for (int32_t step = 0; step < n->script->count; ++step) {
             bool active = false;
             for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
-            const ArtRange range = BoxSetArtRange(FID, n->script->steps[step].box);
+            const ArtRange range = BoxSetArtRange(ROSTER_FID, n->script->steps[step].box);
             EXPECT_EQ(range.reach != REACH_NONE, active) << "action " << action << " step " << step;
             if (n->posture == NORMAL_AIRBORNE) {
                 EXPECT_EQ(range.posture, POSTURE_AIR) << "action " << action;

@@ -8,16 +8,14 @@ namespace fidtest {
 
 using namespace rig;
 
-constexpr int32_t PIM = 5;
-
 inline void ResetFids() {
-    ResetFighters(FID, FID);
+    ResetFighters(ROSTER_FID, ROSTER_FID);
 }
 
 // Fid on side 1 against pim, whose reactions show what fid's attacks do.
 class FidMatch : public FighterMatch {
   protected:
-    FidMatch() : FighterMatch(FID, PIM) {}
+    FidMatch() : FighterMatch(ROSTER_FID, ROSTER_PIM) {}
 };
 
 }  // namespace fidtest

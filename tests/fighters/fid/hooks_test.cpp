@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t FID = 10;
-
 using enum hookcontract::Hook;
 
 const hookcontract::Case CASES[] = {
@@ -37,13 +35,13 @@ const hookcontract::Case CASES[] = {
 class FidContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
 TEST_P(FidContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(FID, GetParam());
+    hookcontract::Expect(ROSTER_FID, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fid, FidContractTest, ::testing::ValuesIn(CASES));
 
 TEST(FidHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(FID);
+    hookcontract::ExpectSharedStartVariants(ROSTER_FID);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace gaktest {
 namespace {
 
 TEST(GakArtTest, CountsAndPortrait) {
-    EXPECT_EQ(FighterImageCounts[GAK], 298);
-    EXPECT_EQ(FighterFrameBoxCounts[GAK], 371);
-    EXPECT_EQ(SpriteArtRange(GAK, 297).posture, POSTURE_PORTRAIT);
+    EXPECT_EQ(FighterImageCounts[ROSTER_GAK], 298);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_GAK], 371);
+    EXPECT_EQ(SpriteArtRange(ROSTER_GAK, 297).posture, POSTURE_PORTRAIT);
     for (int sprite = 253; sprite <= 296; ++sprite) {
-        EXPECT_EQ(SpriteArtRange(GAK, sprite).posture, POSTURE_OBJECT) << "sprite " << sprite;
+        EXPECT_EQ(SpriteArtRange(ROSTER_GAK, sprite).posture, POSTURE_OBJECT) << "sprite " << sprite;
     }
 }
 
@@ -30,7 +30,7 @@ TEST(GakArtTest, CommonPosesShowTheHitAndLaunchedPictures) {
     for (int pose = 0; pose < 13; ++pose) {
         const int32_t box = PoseFrameBox(f, pose);
         EXPECT_LT(PoseSprite(f, pose), 297);
-        EXPECT_EQ(BoxSetArtRange(GAK, box).posture, postures[pose]) << "pose " << pose;
+        EXPECT_EQ(BoxSetArtRange(ROSTER_GAK, box).posture, postures[pose]) << "pose " << pose;
     }
 }
 
@@ -43,7 +43,7 @@ TEST(GakArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
         for (int32_t step = 0; step < n->script->count; ++step) {
             bool active = false;
             for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
-            const ArtRange range = BoxSetArtRange(GAK, n->script->steps[step].box);
+            const ArtRange range = BoxSetArtRange(ROSTER_GAK, n->script->steps[step].box);
             EXPECT_EQ(range.reach != REACH_NONE, active) << "action " << action << " step " << step;
             if (n->posture == NORMAL_AIRBORNE) {
                 EXPECT_EQ(range.posture, POSTURE_AIR) << "action " << action;
@@ -59,7 +59,7 @@ TEST(GakArtTest, TheThrowsReachOnTheirThrowingStep) {
     for (const auto& [script, hitStep] :
          {std::pair<const FrameScript*, int>{&GAK_THROW, 7}, {&GAK_AIR_THROW, 4}}) {
         for (int32_t step = 0; step < script->count; ++step) {
-            const ArtRange range = BoxSetArtRange(GAK, script->steps[step].box);
+            const ArtRange range = BoxSetArtRange(ROSTER_GAK, script->steps[step].box);
             EXPECT_EQ(range.reach != REACH_NONE, step == hitStep) << "step " << step;
         }
     }

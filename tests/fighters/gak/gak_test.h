@@ -8,16 +8,14 @@ namespace gaktest {
 
 using namespace rig;
 
-constexpr int32_t PIM = 5;
-
 inline void ResetGaks() {
-    ResetFighters(GAK, GAK);
+    ResetFighters(ROSTER_GAK, ROSTER_GAK);
 }
 
 // Gak on side 1 against pim, whose reactions show what gak's attacks do.
 class GakMatch : public FighterMatch {
   protected:
-    GakMatch() : FighterMatch(GAK, PIM) {}
+    GakMatch() : FighterMatch(ROSTER_GAK, ROSTER_PIM) {}
 };
 
 }  // namespace gaktest

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t GAK = 7;
-
 using enum hookcontract::Hook;
 
 const hookcontract::Case CASES[] = {
@@ -73,13 +71,13 @@ const hookcontract::Case CASES[] = {
 class GakContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
 TEST_P(GakContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(GAK, GetParam());
+    hookcontract::Expect(ROSTER_GAK, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Gak, GakContractTest, ::testing::ValuesIn(CASES));
 
 TEST(GakHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(GAK);
+    hookcontract::ExpectSharedStartVariants(ROSTER_GAK);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Hox's art against its Parts: the counts, the portrait, the common poses, every scripted picture
+// Hox's art: the counts, the portrait, the common poses, every scripted picture
 // and box set, and the box sets of the moves' steps (postures, and reach on the active steps only).
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ const BoxRun RUNS[] = {
 TEST(HoxArtTest, MovesShowTheirPosturesAndReachOnTheirActiveStepsOnly) {
     for (const BoxRun& run : RUNS) {
         for (int box = run.first; box <= run.last; ++box) {
-            const ArtRange range = BoxSetArtRange(HOX, box);
+            const ArtRange range = BoxSetArtRange(ROSTER_HOX, box);
             EXPECT_EQ(range.posture, run.posture) << "box set " << box;
             EXPECT_EQ(range.reach != REACH_NONE, run.reaches) << "box set " << box;
         }
@@ -100,17 +100,17 @@ TEST(HoxArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
                                      POSTURE_DOWN};
     for (int pose = 0; pose < 13; ++pose) {
         const int32_t box = PoseFrameBox(f, pose);
-        EXPECT_LT(PoseSprite(f, pose), FighterImageCounts[HOX]);
-        EXPECT_EQ(BoxSetArtRange(HOX, box).posture, postures[pose]) << "pose " << pose;
+        EXPECT_LT(PoseSprite(f, pose), FighterImageCounts[ROSTER_HOX]);
+        EXPECT_EQ(BoxSetArtRange(ROSTER_HOX, box).posture, postures[pose]) << "pose " << pose;
     }
 }
 
 TEST(HoxArtTest, CountsAndPortrait) {
-    EXPECT_EQ(FighterImageCounts[HOX], 145);
-    EXPECT_EQ(FighterFrameBoxCounts[HOX], 343);
-    EXPECT_EQ(RosterVoiceCount(HOX), 63);
-    EXPECT_EQ(SpriteArtRange(HOX, 144).posture, POSTURE_PORTRAIT);
-    EXPECT_EQ(SpriteArtRange(HOX, 143).posture, POSTURE_OBJECT);
+    EXPECT_EQ(FighterImageCounts[ROSTER_HOX], 145);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_HOX], 343);
+    EXPECT_EQ(RosterVoiceCount(ROSTER_HOX), 63);
+    EXPECT_EQ(SpriteArtRange(ROSTER_HOX, 144).posture, POSTURE_PORTRAIT);
+    EXPECT_EQ(SpriteArtRange(ROSTER_HOX, 143).posture, POSTURE_OBJECT);
 }
 
 bool Present(const HitBox& box) {
@@ -152,8 +152,8 @@ TEST(HoxArtTest, EveryScriptedPictureHasItsBoxes) {
     for (const FrameScript* script : scripts) {
         for (int32_t i = 0; i < script->count; ++i) {
             const ScriptStep& step = script->steps[i];
-            EXPECT_LT(step.sprite, FighterImageCounts[HOX] - 1);
-            const FrameBoxes* set = FighterFrameBoxes(HOX, step.box);
+            EXPECT_LT(step.sprite, FighterImageCounts[ROSTER_HOX] - 1);
+            const FrameBoxes* set = FighterFrameBoxes(ROSTER_HOX, step.box);
             ASSERT_NE(set, nullptr) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;

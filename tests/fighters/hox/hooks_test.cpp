@@ -80,14 +80,14 @@ const hookcontract::Case CASES[] = {
 
 class HoxContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(HoxContractTest, RejectsExactlyWhatItsPartsReject) {
-    hookcontract::Expect(HOX, GetParam());
+TEST_P(HoxContractTest, RejectsExactlyWhatItsContractRejects) {
+    hookcontract::Expect(ROSTER_HOX, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hox, HoxContractTest, ::testing::ValuesIn(CASES));
 
 TEST(HoxHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(HOX);
+    hookcontract::ExpectSharedStartVariants(ROSTER_HOX);
 }
 
 }  // namespace

@@ -8,15 +8,13 @@ namespace hoxtest {
 
 using namespace rig;
 
-constexpr int32_t HOX = 6;
-
 inline void ResetHoxes() {
-    ResetFighters(HOX, HOX);
+    ResetFighters(ROSTER_HOX, ROSTER_HOX);
 }
 
 class HoxMatch : public FighterMatch {
   protected:
-    HoxMatch() : FighterMatch(HOX) {}
+    HoxMatch() : FighterMatch(ROSTER_HOX) {}
 };
 
 }  // namespace hoxtest

@@ -75,7 +75,7 @@ class JemCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(JemCommandTest, ProposesAsItsRowsAndKeysSay) {
     const CommandCase& c = GetParam();
-    Fighter* f = PrepareForCheck(JEM, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
+    Fighter* f = PrepareForCheck(ROSTER_JEM, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
     CommandProposal proposal{};
     JemCommandHook(&g_battle, f, c.slot, &proposal);
     EXPECT_EQ(proposal.actionA, c.actionA);
@@ -113,7 +113,7 @@ TEST(JemChargeCommandTest, TheReleaseWaitsForTheSixthChargedFrame) {
                                                   {6, false, true},
                                                   {6, true, false},
                                                   {200, true, false}}) {
-        Fighter* f = PrepareForCheck(JEM, false, 0, ACT_SPECIAL1_GAUGE, {}, {}, {});
+        Fighter* f = PrepareForCheck(ROSTER_JEM, false, 0, ACT_SPECIAL1_GAUGE, {}, {}, {});
         f->action.locals[0] = charged;
         SetInput(f, held ? std::initializer_list<int>{KEY_C} : std::initializer_list<int>{});
         CommandProposal proposal{};
@@ -186,7 +186,7 @@ class JemStageInputTest : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(JemStageInputTest, AdvancesOnItsStagesInputOnly) {
     const StageCase& c = GetParam();
-    Fighter* f = PrepareForCheck(JEM, false, 0, ACT_SUPER, c.held, c.pressed, {});
+    Fighter* f = PrepareForCheck(ROSTER_JEM, false, 0, ACT_SUPER, c.held, c.pressed, {});
     if (c.row >= 0) f->commands[c.row].ready = 1;
     f->action.variant = c.stage;
     f->action.step = 3;

@@ -89,9 +89,9 @@ bool Present(const HitBox& box) {
 }
 
 TEST(JemArtTest, TheCountsAreTheRosters) {
-    EXPECT_EQ(FighterImageCounts[JEM], 254);
-    EXPECT_EQ(FighterFrameBoxCounts[JEM], 400);
-    EXPECT_EQ(FighterSpriteGeometry(JEM, 253)->width, 256);  // the cut-in portrait
+    EXPECT_EQ(FighterImageCounts[ROSTER_JEM], 254);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_JEM], 400);
+    EXPECT_EQ(FighterSpriteGeometry(ROSTER_JEM, 253)->width, 256);  // the cut-in portrait
 }
 
 const FrameScript* const SCRIPTS[] = {
@@ -137,12 +137,12 @@ const FrameScript* const SCRIPTS[] = {
 };
 
 TEST(JemArtTest, EveryScriptedPictureAndBoxSetExists) {
-    const int32_t portrait = FighterImageCounts[JEM] - 1;
+    const int32_t portrait = FighterImageCounts[ROSTER_JEM] - 1;
     auto check = [&](const FrameScript& script) {
         for (int32_t i = 0; i < script.count; ++i) {
             const ScriptStep& step = script.steps[i];
             EXPECT_LT(step.sprite, portrait);
-            const FrameBoxes* set = FighterFrameBoxes(JEM, step.box);
+            const FrameBoxes* set = FighterFrameBoxes(ROSTER_JEM, step.box);
             ASSERT_NE(set, nullptr) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
@@ -170,8 +170,8 @@ TEST(JemArtTest, ThePosePicturesAreThoseOfTheReactions) {
     EXPECT_EQ(JEM_REACTIONS.hit.rows[2].boxes[0], 71);
     EXPECT_EQ(JEM_REACTIONS.launch.rows[0].pictures.sprites[0], 71);
     EXPECT_EQ(JEM_REACTIONS.launch.rows[0].pictures.boxes[4], 80);
-    EXPECT_EQ(BoxSetArtRange(JEM, 80).posture, POSTURE_DOWN);
-    EXPECT_EQ(BoxSetArtRange(JEM, 76).posture, POSTURE_LAUNCHED);
+    EXPECT_EQ(BoxSetArtRange(ROSTER_JEM, 80).posture, POSTURE_DOWN);
+    EXPECT_EQ(BoxSetArtRange(ROSTER_JEM, 76).posture, POSTURE_LAUNCHED);
 }
 
 // Each normal's active steps show box sets with the move's reach; its other steps only a fist.
@@ -182,7 +182,7 @@ TEST(JemArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
         for (int32_t step = 0; step < n->script->count; ++step) {
             bool active = false;
             for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
-            const ArtReach reach = BoxSetArtRange(JEM, n->script->steps[step].box).reach;
+            const ArtReach reach = BoxSetArtRange(ROSTER_JEM, n->script->steps[step].box).reach;
             EXPECT_EQ(reach != REACH_NONE, active) << "action " << action << " step " << step;
         }
     }

@@ -8,15 +8,13 @@ namespace jemtest {
 
 using namespace rig;
 
-constexpr int32_t JEM = 2;
-
 inline void ResetJems() {
-    ResetFighters(JEM, JEM);
+    ResetFighters(ROSTER_JEM, ROSTER_JEM);
 }
 
 class JemMatch : public FighterMatch {
   protected:
-    JemMatch() : FighterMatch(JEM) {}
+    JemMatch() : FighterMatch(ROSTER_JEM) {}
 };
 
 }  // namespace jemtest

@@ -109,7 +109,7 @@ TEST(JemMovementTest, TheWinPoseByLife) {
 
 class JemCpuTest : public CpuRig {
   protected:
-    JemCpuTest() : CpuRig(JEM, JemCpuRoutine) {}
+    JemCpuTest() : CpuRig(ROSTER_JEM, JemCpuRoutine) {}
 };
 
 // Launched, jem taps D on every frame at every level, with a tech when no air recovery is allowed.

@@ -87,7 +87,7 @@ class KubCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(KubCommandTest, ProposesAsItsRowsAndKeysSay) {
     const CommandCase& c = GetParam();
-    Fighter* f = PrepareForCheck(KUB, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
+    Fighter* f = PrepareForCheck(ROSTER_KUB, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
     KubObjectOut(f) = c.allyOut ? 1 : 0;
     CommandProposal proposal{};
     KubCommandHook(&g_battle, f, c.slot, &proposal);

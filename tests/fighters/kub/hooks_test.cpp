@@ -63,7 +63,7 @@ TEST(KubHookTest, TheCommandHookRejectsSlotsPastTwenty) {
 // Slot 12 is kub's pictures and voices without kub's code: every hook of it is an error.
 TEST(KubHookTest, SlotTwelveHasNoCode) {
     for (int hook = 0; hook < 3; ++hook) {
-        harness::ResetRecords(12, KUB);
+        harness::ResetRecords(ROSTER_KUB_DATA, ROSTER_KUB);
         Fighter* f = &g_battle.fighters[0];
         f->action.current = ACT_STAND;
         if (hook == 0) CallActionRunHook(&g_battle, f);
@@ -71,20 +71,20 @@ TEST(KubHookTest, SlotTwelveHasNoCode) {
         if (hook == 2) DeliverEvent(f, EVT_GUARD_STAND, 0);
         EXPECT_TRUE(Failed()) << "hook " << hook;
     }
-    EXPECT_EQ(FighterFrameBoxes(12, 303), FighterFrameBoxes(KUB, 303));
-    EXPECT_EQ(FighterSpriteGeometry(12, 311), FighterSpriteGeometry(KUB, 311));
+    EXPECT_EQ(FighterFrameBoxes(ROSTER_KUB_DATA, 303), FighterFrameBoxes(ROSTER_KUB, 303));
+    EXPECT_EQ(FighterSpriteGeometry(ROSTER_KUB_DATA, 311), FighterSpriteGeometry(ROSTER_KUB, 311));
 }
 
-// ---- the art the Parts name ---------------------------------------------------------------------
+// ---- kub's art by its ids -----------------------------------------------------------------------
 
 bool Present(const HitBox& box) {
     return box.halfWidth > 0 && box.halfHeight > 0;
 }
 
 TEST(KubArtTest, TheCountsAreTheRosters) {
-    EXPECT_EQ(FighterImageCounts[KUB], 312);
-    EXPECT_EQ(FighterFrameBoxCounts[KUB], 400);
-    EXPECT_EQ(FighterSpriteGeometry(KUB, 311)->width, 256);  // the cut-in portrait
+    EXPECT_EQ(FighterImageCounts[ROSTER_KUB], 312);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_KUB], 400);
+    EXPECT_EQ(FighterSpriteGeometry(ROSTER_KUB, 311)->width, 256);  // the cut-in portrait
 }
 
 const FrameScript* const SCRIPTS[] = {
@@ -96,12 +96,12 @@ const FrameScript* const SCRIPTS[] = {
 };
 
 TEST(KubArtTest, EveryScriptedPictureAndBoxSetExists) {
-    const int32_t portrait = FighterImageCounts[KUB] - 1;
+    const int32_t portrait = FighterImageCounts[ROSTER_KUB] - 1;
     for (const FrameScript* script : SCRIPTS) {
         for (int32_t i = 0; i < script->count; ++i) {
             const ScriptStep& step = script->steps[i];
             EXPECT_LT(step.sprite, portrait);
-            const FrameBoxes* set = FighterFrameBoxes(KUB, step.box);
+            const FrameBoxes* set = FighterFrameBoxes(ROSTER_KUB, step.box);
             ASSERT_NE(set, nullptr) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
@@ -110,7 +110,7 @@ TEST(KubArtTest, EveryScriptedPictureAndBoxSetExists) {
     }
     for (const FrameScript& script : KUB_RUNNER_SCRIPTS) {
         for (int32_t i = 0; i < script.count; ++i) {
-            EXPECT_EQ(SpriteArtRange(KUB, script.steps[i].sprite).posture, POSTURE_OBJECT);
+            EXPECT_EQ(SpriteArtRange(ROSTER_KUB, script.steps[i].sprite).posture, POSTURE_OBJECT);
         }
     }
 }
@@ -124,7 +124,7 @@ TEST(KubArtTest, ThePosePicturesAreThoseOfTheReactions) {
     for (int pose = 0; pose < 13; ++pose) {
         EXPECT_EQ(PoseSprite(f, pose), sprites[pose]);
         EXPECT_EQ(PoseFrameBox(f, pose), boxes[pose]);
-        EXPECT_NE(BoxSetArtRange(KUB, boxes[pose]).posture, POSTURE_OBJECT);
+        EXPECT_NE(BoxSetArtRange(ROSTER_KUB, boxes[pose]).posture, POSTURE_OBJECT);
     }
 }
 
@@ -136,26 +136,27 @@ TEST(KubArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
         for (int32_t step = 0; step < n->script->count; ++step) {
             bool active = false;
             for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
-            const ArtReach reach = BoxSetArtRange(KUB, n->script->steps[step].box).reach;
+            const ArtReach reach = BoxSetArtRange(ROSTER_KUB, n->script->steps[step].box).reach;
             EXPECT_EQ(reach != REACH_NONE, active) << "action " << action << " step " << step;
         }
     }
 }
 
-// The ids the Parts fix: the throw's, the runners', the projectiles' (box = sprite - 7) and the
-// shock wave's, each with its posture and reach.
+// The pictures and box sets of the throw, the runners, the projectiles (box = sprite - 7) and the
+// shock wave sit at fixed ids, each with its posture and reach.
 TEST(KubArtTest, TheObjectsAndTheThrowStandWhereTheyAreNamed) {
     for (int32_t phase = 0; phase < KUB_THROW.count; ++phase) {
         EXPECT_EQ(KUB_THROW.steps[phase].sprite, 191 + phase);
         EXPECT_EQ(KUB_THROW.steps[phase].box, 184 + phase);
     }
     for (int32_t sprite : {270, 273, 280, 283, 293, 296}) {
-        EXPECT_EQ(BoxSetArtRange(KUB, sprite - 7).reach, REACH_PROJECTILE) << "sprite " << sprite;
-        EXPECT_EQ(SpriteArtRange(KUB, sprite).reach, REACH_PROJECTILE) << "sprite " << sprite;
+        EXPECT_EQ(BoxSetArtRange(ROSTER_KUB, sprite - 7).reach, REACH_PROJECTILE) << "sprite " << sprite;
+        EXPECT_EQ(SpriteArtRange(ROSTER_KUB, sprite).reach, REACH_PROJECTILE) << "sprite " << sprite;
     }
-    for (int32_t box = 292; box <= 303; ++box) EXPECT_EQ(BoxSetArtRange(KUB, box).reach, REACH_SHOCKWAVE);
-    EXPECT_EQ(BoxSetArtRange(KUB, KUB_RUNNER_BOX).posture, POSTURE_OBJECT);
-    EXPECT_EQ(BoxSetArtRange(KUB, KUB_HEALER_BOX).posture, POSTURE_OBJECT);
+    for (int32_t box = 292; box <= 303; ++box)
+        EXPECT_EQ(BoxSetArtRange(ROSTER_KUB, box).reach, REACH_SHOCKWAVE);
+    EXPECT_EQ(BoxSetArtRange(ROSTER_KUB, KUB_RUNNER_BOX).posture, POSTURE_OBJECT);
+    EXPECT_EQ(BoxSetArtRange(ROSTER_KUB, KUB_HEALER_BOX).posture, POSTURE_OBJECT);
 }
 
 }  // namespace

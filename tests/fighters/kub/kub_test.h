@@ -8,15 +8,13 @@ namespace kubtest {
 
 using namespace rig;
 
-constexpr int32_t KUB = 0;
-
 inline void ResetKubs() {
-    ResetFighters(KUB, KUB);
+    ResetFighters(ROSTER_KUB, ROSTER_KUB);
 }
 
 class KubMatch : public FighterMatch {
   protected:
-    KubMatch() : FighterMatch(KUB) {}
+    KubMatch() : FighterMatch(ROSTER_KUB) {}
 };
 
 }  // namespace kubtest

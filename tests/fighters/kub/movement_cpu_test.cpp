@@ -20,7 +20,7 @@ int FramesUntilRequest(Fighter* f, int maxFrames) {
 // 30 + 100 + 25 frames, then 44 against kub, jem, wox and yol or 40 against the others, then 15.
 TEST(KubMovementTest, TheIntroIsLongerAgainstKubJemWoxAndYol) {
     for (const auto& [opponent, frames] : {std::pair<int32_t, int>{0, 214}, {11, 214}, {5, 210}, {1, 210}}) {
-        harness::ResetRecords(KUB, opponent);
+        harness::ResetRecords(ROSTER_KUB, opponent);
         Fighter* f = &g_battle.fighters[0];
         f->action.current = ACT_INTRO;
         EXPECT_EQ(FramesUntilRequest(f, 400), frames) << "against " << opponent;
@@ -76,7 +76,7 @@ TEST(KubMovementTest, AGroundJumpLeavesOneAirJump) {
 
 class KubCpuTest : public CpuRig {
   protected:
-    KubCpuTest() : CpuRig(KUB, KubCpuRoutine) {}
+    KubCpuTest() : CpuRig(ROSTER_KUB, KubCpuRoutine) {}
 };
 
 // Launched, kub taps D on every frame at every level, with a tech when no air recovery is allowed.

@@ -18,8 +18,8 @@ bool Present(const HitBox& box) {
 }
 
 TEST(NavArtTest, TheCountsAreTheRosters) {
-    EXPECT_EQ(FighterImageCounts[NAV], 326);
-    EXPECT_EQ(FighterFrameBoxCounts[NAV], 603);
+    EXPECT_EQ(FighterImageCounts[ROSTER_NAV], 326);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_NAV], 603);
 }
 
 // Each normal of each form: its pictures exist, and its active steps, only they, reach out.
@@ -31,12 +31,12 @@ TEST(NavArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
             for (int32_t step = 0; step < n->script->count; ++step) {
                 const ScriptStep& s = n->script->steps[step];
                 EXPECT_LT(s.sprite, 325);
-                const FrameBoxes* set = FighterFrameBoxes(NAV, s.box);
+                const FrameBoxes* set = FighterFrameBoxes(ROSTER_NAV, s.box);
                 ASSERT_NE(set, nullptr) << "box set " << s.box;
                 EXPECT_TRUE(Present(set->boxes[BOX_PUSH]) && Present(set->boxes[BOX_BODY_FIRST]));
                 bool active = false;
                 for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
-                EXPECT_EQ(BoxSetArtRange(NAV, s.box).reach != REACH_NONE, active)
+                EXPECT_EQ(BoxSetArtRange(ROSTER_NAV, s.box).reach != REACH_NONE, active)
                     << "form " << form << " action " << action << " step " << step;
             }
         }

@@ -67,14 +67,14 @@ const hookcontract::Case CASES[] = {
 
 class NavContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(NavContractTest, RejectsExactlyWhatItsPartsReject) {
-    hookcontract::Expect(NAV, GetParam());
+TEST_P(NavContractTest, RejectsExactlyWhatItsContractRejects) {
+    hookcontract::Expect(ROSTER_NAV, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavContractTest, ::testing::ValuesIn(CASES));
 
 TEST(NavHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(NAV);
+    hookcontract::ExpectSharedStartVariants(ROSTER_NAV);
 }
 
 }  // namespace

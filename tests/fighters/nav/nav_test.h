@@ -8,10 +8,8 @@ namespace navtest {
 
 using namespace rig;
 
-constexpr int32_t NAV = 4;
-
 inline void ResetNavs(NavForm form = NAV_ITEM_IN_HAND) {
-    ResetFighters(NAV, NAV);
+    ResetFighters(ROSTER_NAV, ROSTER_NAV);
     for (Fighter& f : g_battle.fighters) SetNavForm(&f, form);
 }
 
@@ -36,7 +34,7 @@ inline BattleObject* NavObjectAt(int32_t kind, int16_t x, int16_t y) {
 
 class NavMatch : public FighterMatch {
   protected:
-    NavMatch() : FighterMatch(NAV) {}
+    NavMatch() : FighterMatch(ROSTER_NAV) {}
 };
 
 }  // namespace navtest

@@ -65,17 +65,17 @@ bool Present(const HitBox& box) {
 }
 
 TEST(PimArtTest, TheCountsAreTheRostersAndCoverEveryNamedSet) {
-    EXPECT_EQ(FighterImageCounts[PIM], 342);
-    EXPECT_GE(FighterFrameBoxCounts[PIM], 451);
+    EXPECT_EQ(FighterImageCounts[ROSTER_PIM], 342);
+    EXPECT_GE(FighterFrameBoxCounts[ROSTER_PIM], 451);
 }
 
 TEST(PimArtTest, EveryScriptedPictureAndBoxSetExists) {
-    const int32_t portrait = FighterImageCounts[PIM] - 1;
+    const int32_t portrait = FighterImageCounts[ROSTER_PIM] - 1;
     for (const FrameScript* script : SCRIPTS) {
         for (int32_t i = 0; i < script->count; ++i) {
             const ScriptStep& step = script->steps[i];
             EXPECT_LT(step.sprite, portrait);
-            const FrameBoxes* set = FighterFrameBoxes(PIM, step.box);
+            const FrameBoxes* set = FighterFrameBoxes(ROSTER_PIM, step.box);
             ASSERT_NE(set, nullptr) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
@@ -85,7 +85,7 @@ TEST(PimArtTest, EveryScriptedPictureAndBoxSetExists) {
     for (const FrameScript& script : PIM_OBJECT_SCRIPTS) {
         for (int32_t i = 0; i < script.count; ++i) {
             EXPECT_LT(script.steps[i].sprite, portrait);
-            EXPECT_EQ(SpriteArtRange(PIM, script.steps[i].sprite).posture, POSTURE_OBJECT);
+            EXPECT_EQ(SpriteArtRange(ROSTER_PIM, script.steps[i].sprite).posture, POSTURE_OBJECT);
         }
     }
 }
@@ -99,7 +99,7 @@ TEST(PimArtTest, ThePosePicturesAreThoseOfTheReactions) {
     for (int pose = 0; pose < 13; ++pose) {
         EXPECT_EQ(PoseSprite(f, pose), sprites[pose]);
         EXPECT_EQ(PoseFrameBox(f, pose), boxes[pose]);
-        EXPECT_NE(FighterFrameBoxes(PIM, boxes[pose]), nullptr);
+        EXPECT_NE(FighterFrameBoxes(ROSTER_PIM, boxes[pose]), nullptr);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(PimArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
             for (const ActiveSteps& a : n->active) {
                 active = active || (step >= a.first && step <= a.last);
             }
-            const ArtReach reach = BoxSetArtRange(PIM, n->script->steps[step].box).reach;
+            const ArtReach reach = BoxSetArtRange(ROSTER_PIM, n->script->steps[step].box).reach;
             EXPECT_EQ(reach != REACH_NONE, active) << "action " << action << " step " << step;
         }
     }
@@ -126,9 +126,9 @@ TEST(PimArtTest, TheSpecialsReachOutWhereTheyAttack) {
         {&PIM_DIVE_COMBO, 19},  {&PIM_SUPER_OPENER, 4}, {&PIM_SUPER_FOLLOW, 7},
     };
     for (const auto& [script, step] : activeSteps) {
-        EXPECT_NE(BoxSetArtRange(PIM, script->steps[step].box).reach, REACH_NONE) << "step " << step;
+        EXPECT_NE(BoxSetArtRange(ROSTER_PIM, script->steps[step].box).reach, REACH_NONE) << "step " << step;
     }
-    EXPECT_NE(BoxSetArtRange(PIM, PIM_DIVE.box).reach, REACH_NONE);
+    EXPECT_NE(BoxSetArtRange(ROSTER_PIM, PIM_DIVE.box).reach, REACH_NONE);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class PimCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(PimCommandTest, ProposesAsItsRowsAndKeysSay) {
     const CommandCase& c = GetParam();
-    Fighter* f = PrepareForCheck(PIM, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
+    Fighter* f = PrepareForCheck(ROSTER_PIM, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
     CommandProposal proposal{};
     PimCommandHook(&g_battle, f, c.slot, &proposal);
     EXPECT_EQ(proposal.actionA, c.actionA);

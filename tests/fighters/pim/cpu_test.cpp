@@ -10,7 +10,7 @@ namespace {
 
 class PimCpuTest : public CpuRoutineTest {
   protected:
-    PimCpuTest() : CpuRoutineTest(PIM, PimCpuRoutine) {}
+    PimCpuTest() : CpuRoutineTest(ROSTER_PIM, PimCpuRoutine) {}
 };
 
 TEST_F(PimCpuTest, AtLevelTwoACloseAttackIsAlwaysGuarded) {

@@ -24,7 +24,7 @@ TEST_F(PimMovementTest, TheIntroIsLongerAgainstKubJemWoxAndYol) {
         Start(0, ACT_INTRO);
         harness::RunFrames(1);
         EXPECT_EQ(FramesIn(0, ACT_INTRO, 400) + 1, frames) << "against " << opponent;
-        harness::Battle().fighters[1].slot->character = PIM;
+        harness::Battle().fighters[1].slot->character = ROSTER_PIM;
     }
 }
 

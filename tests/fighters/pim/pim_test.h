@@ -8,15 +8,13 @@ namespace pimtest {
 
 using namespace rig;
 
-constexpr int32_t PIM = 5;
-
 inline void ResetPims() {
-    ResetFighters(PIM, PIM);
+    ResetFighters(ROSTER_PIM, ROSTER_PIM);
 }
 
 class PimMatch : public FighterMatch {
   protected:
-    PimMatch() : FighterMatch(PIM) {}
+    PimMatch() : FighterMatch(ROSTER_PIM) {}
 };
 
 }  // namespace pimtest

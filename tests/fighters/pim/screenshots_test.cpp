@@ -23,8 +23,8 @@ TEST(PimScreenshots, WalkJumpSpecialAndSuper) {
         GTEST_SKIP() << "the stand-in asset set has not been generated (target game_data)";
     }
     harness::Match match;
-    match.character[0] = PIM;
-    match.character[1] = PIM;
+    match.character[0] = ROSTER_PIM;
+    match.character[1] = ROSTER_PIM;
     match.testFighter[0] = false;
     match.testFighter[1] = false;
     match.dataDir = data;

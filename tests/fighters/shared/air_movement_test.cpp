@@ -10,13 +10,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t DOV = 1;
-constexpr int32_t NAV = 4;
-constexpr int32_t GAK = 7;
-constexpr int32_t HOX = 6;
-constexpr int32_t BEX = 9;
-constexpr int32_t FID = 10;
-constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct JumpCase {
@@ -28,15 +21,15 @@ struct JumpCase {
     uint8_t form = 0;
 };
 
-const JumpCase JUMPS[] = {{"dov", DOV, 1, -172},
-                          {"nav", NAV, 1, -190, 0},
-                          {"nav_away", NAV, 1, -216, 0, AWAY},
-                          {"gak", GAK, 1, -153},
-                          {"hox", HOX, 1, -109, 0},
-                          {"bex", BEX, 1, -143, 0},
-                          {"fid", FID, 1, -171, 0},
+const JumpCase JUMPS[] = {{"dov", ROSTER_DOV, 1, -172},
+                          {"nav", ROSTER_NAV, 1, -190, 0},
+                          {"nav_away", ROSTER_NAV, 1, -216, 0, AWAY},
+                          {"gak", ROSTER_GAK, 1, -153},
+                          {"hox", ROSTER_HOX, 1, -109, 0},
+                          {"bex", ROSTER_BEX, 1, -143, 0},
+                          {"fid", ROSTER_FID, 1, -171, 0},
                           // yol's jump gives it two air dashes
-                          {"yol", YOL, 1, -248, 2}};
+                          {"yol", ROSTER_YOL, 1, -248, 2}};
 
 class JumpTest : public ::testing::TestWithParam<JumpCase> {};
 
@@ -69,30 +62,30 @@ struct LaunchRowCase {
 
 // The first move is dy + accel: the engine adds the accel before it moves.
 const LaunchRowCase LAUNCH_ROWS[] = {
-    {"dov_forward", DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
-    {"dov_back", DOV, ACT_AIR_JUMP_BACK, -38, -172},
-    {"dov_burst_row", DOV, ACT_LAUNCH_BURST, 38, -225},
-    {"nav_forward", NAV, ACT_AIR_JUMP_FORWARD, 41, -190},
+    {"dov_forward", ROSTER_DOV, ACT_AIR_JUMP_FORWARD, 38, -172},
+    {"dov_back", ROSTER_DOV, ACT_AIR_JUMP_BACK, -38, -172},
+    {"dov_burst_row", ROSTER_DOV, ACT_LAUNCH_BURST, 38, -225},
+    {"nav_forward", ROSTER_NAV, ACT_AIR_JUMP_FORWARD, 41, -190},
     // nav's burst rows drop
-    {"nav_burst_row_drops", NAV, ACT_LAUNCH_BURST, 0, 106, 2000},
-    {"nav_away_forward", NAV, ACT_AIR_JUMP_FORWARD, 46, -216, 0, AWAY},
-    {"nav_away_burst_row_drops", NAV, ACT_LAUNCH_BURST, 5, 121, 2000, AWAY},
-    {"gak_forward", GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
-    {"gak_back", GAK, ACT_AIR_JUMP_BACK, -41, -153},
-    {"gak_burst_row_starts_still", GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
-    {"fid_forward", FID, ACT_AIR_JUMP_FORWARD, 49, -171},
-    {"fid_back", FID, ACT_AIR_JUMP_BACK, -49, -171},
-    {"fid_burst_row_drops", FID, ACT_LAUNCH_BURST, 0, 95, 1000},
-    {"hox_forward", HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
-    {"hox_back", HOX, ACT_AIR_JUMP_BACK, -30, -109},
+    {"nav_burst_row_drops", ROSTER_NAV, ACT_LAUNCH_BURST, 0, 106, 2000},
+    {"nav_away_forward", ROSTER_NAV, ACT_AIR_JUMP_FORWARD, 46, -216, 0, AWAY},
+    {"nav_away_burst_row_drops", ROSTER_NAV, ACT_LAUNCH_BURST, 5, 121, 2000, AWAY},
+    {"gak_forward", ROSTER_GAK, ACT_AIR_JUMP_FORWARD, 41, -153},
+    {"gak_back", ROSTER_GAK, ACT_AIR_JUMP_BACK, -41, -153},
+    {"gak_burst_row_starts_still", ROSTER_GAK, ACT_LAUNCH_BURST, 0, 5, 1000},
+    {"fid_forward", ROSTER_FID, ACT_AIR_JUMP_FORWARD, 49, -171},
+    {"fid_back", ROSTER_FID, ACT_AIR_JUMP_BACK, -49, -171},
+    {"fid_burst_row_drops", ROSTER_FID, ACT_LAUNCH_BURST, 0, 95, 1000},
+    {"hox_forward", ROSTER_HOX, ACT_AIR_JUMP_FORWARD, 30, -109},
+    {"hox_back", ROSTER_HOX, ACT_AIR_JUMP_BACK, -30, -109},
     // hox's burst row drops
-    {"hox_burst_row", HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
-    {"bex_forward", BEX, ACT_AIR_JUMP_FORWARD, 41, -143},
-    {"bex_back", BEX, ACT_AIR_JUMP_BACK, -41, -143},
-    {"yol_forward", YOL, ACT_AIR_JUMP_FORWARD, 39, -248},
-    {"yol_back", YOL, ACT_AIR_JUMP_BACK, -39, -248},
+    {"hox_burst_row", ROSTER_HOX, ACT_LAUNCH_BURST, 0, 60, 2000},
+    {"bex_forward", ROSTER_BEX, ACT_AIR_JUMP_FORWARD, 41, -143},
+    {"bex_back", ROSTER_BEX, ACT_AIR_JUMP_BACK, -41, -143},
+    {"yol_forward", ROSTER_YOL, ACT_AIR_JUMP_FORWARD, 39, -248},
+    {"yol_back", ROSTER_YOL, ACT_AIR_JUMP_BACK, -39, -248},
     // yol's burst row rises faster than its jump
-    {"yol_burst_row_rises", YOL, ACT_LAUNCH_BURST, 39, -325, 2000},
+    {"yol_burst_row_rises", ROSTER_YOL, ACT_LAUNCH_BURST, 39, -325, 2000},
 };
 
 class LaunchRowTest : public ::testing::TestWithParam<LaunchRowCase> {};
@@ -123,52 +116,52 @@ struct BandCase {
 };
 
 const BandCase BANDS[] = {
-    {"dov_rising_fast", DOV, 0, -120, 1, 33, 30},
-    {"dov_rising", DOV, 0, -119, 1, 34, 31},
-    {"dov_forward_apex", DOV, 1, 0, 1, 42, 43},
-    {"dov_back_falling", DOV, 2, 60, 1, 40, 57},
-    {"dov_falling_fast_first", DOV, 0, 120, 4, 38, 35},
-    {"dov_falling_fast_second", DOV, 0, 120, 5, 39, 36},
-    {"dov_falling_fast_again", DOV, 0, 200, 10, 38, 35},
-    {"dov_fall_row", DOV, 3, -10, 1, 35, 32},
-    {"nav_rising_fast", NAV, 0, -60, 1, 43, 224},
-    {"nav_rising", NAV, 0, -59, 1, 44, 225},
-    {"nav_falling_fast_first", NAV, 0, 60, 4, 43, 228},
-    {"nav_falling_fast_second", NAV, 0, 60, 5, 42, 229},
-    {"nav_away_forward_apex", NAV, 1, 0, 1, 56, 29, AWAY},
+    {"dov_rising_fast", ROSTER_DOV, 0, -120, 1, 33, 30},
+    {"dov_rising", ROSTER_DOV, 0, -119, 1, 34, 31},
+    {"dov_forward_apex", ROSTER_DOV, 1, 0, 1, 42, 43},
+    {"dov_back_falling", ROSTER_DOV, 2, 60, 1, 40, 57},
+    {"dov_falling_fast_first", ROSTER_DOV, 0, 120, 4, 38, 35},
+    {"dov_falling_fast_second", ROSTER_DOV, 0, 120, 5, 39, 36},
+    {"dov_falling_fast_again", ROSTER_DOV, 0, 200, 10, 38, 35},
+    {"dov_fall_row", ROSTER_DOV, 3, -10, 1, 35, 32},
+    {"nav_rising_fast", ROSTER_NAV, 0, -60, 1, 43, 224},
+    {"nav_rising", ROSTER_NAV, 0, -59, 1, 44, 225},
+    {"nav_falling_fast_first", ROSTER_NAV, 0, 60, 4, 43, 228},
+    {"nav_falling_fast_second", ROSTER_NAV, 0, 60, 5, 42, 229},
+    {"nav_away_forward_apex", ROSTER_NAV, 1, 0, 1, 56, 29, AWAY},
     // hox cycles three pictures every 5 frames (its counter is 1 in the first frame), whatever
     // its speed and row
-    {"hox_first", HOX, 1, -120, 1, 24, 34},
-    {"hox_still_first", HOX, 2, 120, 4, 24, 34},
-    {"hox_second", HOX, 0, 0, 5, 25, 35},
-    {"hox_third", HOX, 3, -60, 10, 26, 36},
-    {"hox_around_again", HOX, 4, 60, 15, 24, 34},
-    {"gak_rising_fast", GAK, 0, -70, 1, 29, 22},
-    {"gak_rising", GAK, 0, -69, 1, 30, 23},
-    {"gak_forward_apex", GAK, 1, 9, 1, 38, 35},
-    {"gak_back_falling", GAK, 2, 50, 1, 34, 49},
-    {"gak_falling_fast_second", GAK, 0, 50, 5, 35, 28},
+    {"hox_first", ROSTER_HOX, 1, -120, 1, 24, 34},
+    {"hox_still_first", ROSTER_HOX, 2, 120, 4, 24, 34},
+    {"hox_second", ROSTER_HOX, 0, 0, 5, 25, 35},
+    {"hox_third", ROSTER_HOX, 3, -60, 10, 26, 36},
+    {"hox_around_again", ROSTER_HOX, 4, 60, 15, 24, 34},
+    {"gak_rising_fast", ROSTER_GAK, 0, -70, 1, 29, 22},
+    {"gak_rising", ROSTER_GAK, 0, -69, 1, 30, 23},
+    {"gak_forward_apex", ROSTER_GAK, 1, 9, 1, 38, 35},
+    {"gak_back_falling", ROSTER_GAK, 2, 50, 1, 34, 49},
+    {"gak_falling_fast_second", ROSTER_GAK, 0, 50, 5, 35, 28},
     // bex's bands are gak's, its counter 0 in the first frame: the last two alternate from frame 6
-    {"bex_rising_fast", BEX, 0, -70, 1, 79, 64},
-    {"bex_rising", BEX, 0, -69, 1, 80, 65},
-    {"bex_forward_apex", BEX, 1, 9, 1, 93, 78},
-    {"bex_back_falling", BEX, 2, 49, 1, 91, 88},
-    {"bex_falling_fast_first", BEX, 0, 50, 5, 86, 71},
-    {"bex_falling_fast_second", BEX, 0, 50, 6, 87, 72},
-    {"bex_burst_row_is_row_0", BEX, 4, -10, 1, 82, 67},
-    {"fid_rising_fast", FID, 0, -70, 1, 25, 16},
-    {"fid_rising", FID, 0, -69, 1, 26, 17},
-    {"fid_forward_apex", FID, 1, 9, 1, 34, 29},
-    {"fid_back_falling", FID, 2, 50, 1, 30, 43},
-    {"fid_falling_fast_second", FID, 0, 50, 6, 31, 22},
+    {"bex_rising_fast", ROSTER_BEX, 0, -70, 1, 79, 64},
+    {"bex_rising", ROSTER_BEX, 0, -69, 1, 80, 65},
+    {"bex_forward_apex", ROSTER_BEX, 1, 9, 1, 93, 78},
+    {"bex_back_falling", ROSTER_BEX, 2, 49, 1, 91, 88},
+    {"bex_falling_fast_first", ROSTER_BEX, 0, 50, 5, 86, 71},
+    {"bex_falling_fast_second", ROSTER_BEX, 0, 50, 6, 87, 72},
+    {"bex_burst_row_is_row_0", ROSTER_BEX, 4, -10, 1, 82, 67},
+    {"fid_rising_fast", ROSTER_FID, 0, -70, 1, 25, 16},
+    {"fid_rising", ROSTER_FID, 0, -69, 1, 26, 17},
+    {"fid_forward_apex", ROSTER_FID, 1, 9, 1, 34, 29},
+    {"fid_back_falling", ROSTER_FID, 2, 50, 1, 30, 43},
+    {"fid_falling_fast_second", ROSTER_FID, 0, 50, 6, 31, 22},
     // yol's counter is 0 in its first frame
-    {"yol_rising_fast", YOL, 0, -70, 1, 24, 17},
-    {"yol_forward_apex", YOL, 1, 9, 1, 33, 30},
-    {"yol_back_falling", YOL, 2, 49, 1, 40, 43},
-    {"yol_falling_fast_first", YOL, 0, 50, 5, 29, 22},
-    {"yol_falling_fast_second", YOL, 0, 50, 6, 30, 23},
-    {"yol_fall_row_is_row_0", YOL, 3, -10, 1, 26, 19},
-    {"yol_burst_row_is_row_1", YOL, 4, -50, 1, 25, 27},
+    {"yol_rising_fast", ROSTER_YOL, 0, -70, 1, 24, 17},
+    {"yol_forward_apex", ROSTER_YOL, 1, 9, 1, 33, 30},
+    {"yol_back_falling", ROSTER_YOL, 2, 49, 1, 40, 43},
+    {"yol_falling_fast_first", ROSTER_YOL, 0, 50, 5, 29, 22},
+    {"yol_falling_fast_second", ROSTER_YOL, 0, 50, 6, 30, 23},
+    {"yol_fall_row_is_row_0", ROSTER_YOL, 3, -10, 1, 26, 19},
+    {"yol_burst_row_is_row_1", ROSTER_YOL, 4, -50, 1, 25, 27},
 };
 
 class AirborneBandTest : public ::testing::TestWithParam<BandCase> {};
@@ -201,8 +194,8 @@ struct AirDashCase {
 };
 
 const AirDashCase AIR_DASHES[] = {
-    {"dov_forward", DOV, ACT_AIR_DASH_FORWARD, 10, 165, 38},
-    {"dov_back", DOV, ACT_AIR_DASH_BACK, 10, -155, -38},
+    {"dov_forward", ROSTER_DOV, ACT_AIR_DASH_FORWARD, 10, 165, 38},
+    {"dov_back", ROSTER_DOV, ACT_AIR_DASH_BACK, 10, -155, -38},
 };
 
 class AirDashTest : public ::testing::TestWithParam<AirDashCase> {};
@@ -242,8 +235,8 @@ struct FallingDashCase {
 };
 
 const FallingDashCase FALLING_DASHES[] = {
-    {"gak_forward", GAK, ACT_AIR_DASH_FORWARD, 123, 3},
-    {"gak_back", GAK, ACT_AIR_DASH_BACK, -98, 3},
+    {"gak_forward", ROSTER_GAK, ACT_AIR_DASH_FORWARD, 123, 3},
+    {"gak_back", ROSTER_GAK, ACT_AIR_DASH_BACK, -98, 3},
 };
 
 class FallingDashTest : public ::testing::TestWithParam<FallingDashCase> {};
@@ -289,7 +282,7 @@ class HoverDashTest : public ::testing::TestWithParam<HoverDashCase> {};
 // a frame under gravity 10 into the air state's row 3, the air window open.
 TEST_P(HoverDashTest, HangsGlidesHangsThenDrops) {
     const HoverDashCase& c = GetParam();
-    Fighter* f = StartOn(YOL, ACT_JUMP_START_UP);
+    Fighter* f = StartOn(ROSTER_YOL, ACT_JUMP_START_UP);
     while (f->y > 5000 && !Failed()) RunActionFrame();
     ASSERT_EQ(f->action.current, ACT_AIRBORNE);
     ASSERT_EQ(f->stocks[1], 2);

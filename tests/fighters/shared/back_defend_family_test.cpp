@@ -17,9 +17,6 @@
 namespace woxtest {
 namespace {
 
-using zortest::WEP;
-using zortest::ZOR;
-
 // ---- the input check and the engine's window ------------------------------------------------
 
 struct WindowCase {
@@ -111,7 +108,7 @@ struct AirDefence {
     uint8_t dashStock;
     int16_t rise;
 };
-constexpr AirDefence AIR_DEFENCES[] = {{WOX, 0, -80}, {ZOR, 1, -88}, {WEP, 1, -88}};
+constexpr AirDefence AIR_DEFENCES[] = {{ROSTER_WOX, 0, -80}, {ROSTER_ZOR, 1, -88}, {ROSTER_WEP, 1, -88}};
 
 class BackDefendReactionTest : public ::testing::TestWithParam<std::tuple<AirDefence, ReactionCase>> {};
 
@@ -269,7 +266,8 @@ TEST_P(StunLengthTest, LastsItsLengthWhateverTheSwitches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, StunLengthTest,
-                         ::testing::Combine(::testing::Values(WOX, ZOR), ::testing::ValuesIn(STUN_CASES)),
+                         ::testing::Combine(::testing::Values(ROSTER_WOX, ROSTER_ZOR),
+                                            ::testing::ValuesIn(STUN_CASES)),
                          [](const ::testing::TestParamInfo<std::tuple<int32_t, StunCase>>& info) {
                              return std::to_string(std::get<0>(info.param)) + "_" +
                                     CaseName{}(::testing::TestParamInfo<StunCase>(std::get<1>(info.param),
@@ -309,7 +307,7 @@ TEST_P(FamilyMatch, Event27BouncesOffTheWallOnce) {
 // leaves the thrower holding nothing until the hold's 15th frame, then standing.
 TEST_P(FamilyMatch, AnEscapeEndsTheThrowOnItsFifteenthFrame) {
     // Wox's throw is stand C with a direction, zor's forward + C.
-    const int32_t attempt = GetParam() == WOX ? ACT_STAND_C_DIR : ACT_COMMAND_NORMAL_3;
+    const int32_t attempt = GetParam() == ROSTER_WOX ? ACT_STAND_C_DIR : ACT_COMMAND_NORMAL_3;
     for (const auto& [escapeFrame, escapes] : {std::pair<int, bool>{2, true}, {4, true}, {5, false}}) {
         Place(0, 7000);
         Place(1, 7250);
@@ -331,9 +329,9 @@ TEST_P(FamilyMatch, AnEscapeEndsTheThrowOnItsFifteenthFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, FamilyMatch, ::testing::Values(WOX, ZOR),
+INSTANTIATE_TEST_SUITE_P(Family, FamilyMatch, ::testing::Values(ROSTER_WOX, ROSTER_ZOR),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
-                             return info.param == WOX ? std::string("wox") : std::string("zor");
+                             return info.param == ROSTER_WOX ? std::string("wox") : std::string("zor");
                          });
 
 }  // namespace

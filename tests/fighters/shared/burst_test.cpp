@@ -15,12 +15,6 @@ namespace {
 
 using familytest::EffectsSince;
 
-constexpr int32_t JEM = 2;
-constexpr int32_t NAV = 4;
-constexpr int32_t PIM = 5;
-constexpr int32_t FID = 10;
-constexpr int32_t YOL = 11;
-
 struct BurstRow {
     const char* name;
     int32_t character;
@@ -32,14 +26,14 @@ struct BurstRow {
 };
 
 const BurstRow BURSTS[] = {
-    {"nav_ground", NAV, false, 80, false, {}, ACT_DASH},
-    {"nav_air", NAV, true, 81, true, {2, 0, 1, 1}, ACT_LAUNCH_BURST},
-    {"fid_ground", FID, false, 80, false, {}, ACT_DASH},
-    {"fid_air", FID, true, 81, true, {2, 0, 1, 1}, ACT_LAUNCH_BURST},
-    {"yol_ground", YOL, false, 82, true, {2, 2, 1, 1}, ACT_AIR_JUMP_FORWARD},
-    {"yol_air", YOL, true, 82, true, {2, 2, 1, 1}, ACT_LAUNCH_BURST},
-    {"jem_ground", JEM, false, 80, false, {}, ACT_DASH},
-    {"pim_air", PIM, true, 82, true, {3, 0, 1, 1}, ACT_LAUNCH_BURST},
+    {"nav_ground", ROSTER_NAV, false, 80, false, {}, ACT_DASH},
+    {"nav_air", ROSTER_NAV, true, 81, true, {2, 0, 1, 1}, ACT_LAUNCH_BURST},
+    {"fid_ground", ROSTER_FID, false, 80, false, {}, ACT_DASH},
+    {"fid_air", ROSTER_FID, true, 81, true, {2, 0, 1, 1}, ACT_LAUNCH_BURST},
+    {"yol_ground", ROSTER_YOL, false, 82, true, {2, 2, 1, 1}, ACT_AIR_JUMP_FORWARD},
+    {"yol_air", ROSTER_YOL, true, 82, true, {2, 2, 1, 1}, ACT_LAUNCH_BURST},
+    {"jem_ground", ROSTER_JEM, false, 80, false, {}, ACT_DASH},
+    {"pim_air", ROSTER_PIM, true, 82, true, {3, 0, 1, 1}, ACT_LAUNCH_BURST},
 };
 
 class BurstMatch : public FighterMatch, public ::testing::WithParamInterface<BurstRow> {

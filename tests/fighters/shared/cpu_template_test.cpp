@@ -16,12 +16,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t DOV = 1;
-constexpr int32_t NAV = 4;
-constexpr int32_t HOX = 6;
-constexpr int32_t GAK = 7;
-constexpr int32_t BEX = 9;
-constexpr int32_t FID = 10;
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {
@@ -42,10 +36,10 @@ struct CpuCase {
 
 const CpuCase CASES[] = {
     // far, dashing: forward on every frame, with no draw (the rule's chance is CpuChance(0))
-    {"dov_dash_goes_on", DOV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
+    {"dov_dash_goes_on", ROSTER_DOV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
     // near, attacked: the guard rule's chance of 1, then the reversal's chance of 50 (no gauge)
     {"dov_guards_low",
-     DOV,
+     ROSTER_DOV,
      1500,
      ACT_STAND,
      ACT_STAND,
@@ -56,7 +50,7 @@ const CpuCase CASES[] = {
      {}},
     // near, the opponent in hit stun after dov's stand A: down and C
     {"dov_links_stand_a",
-     DOV,
+     ROSTER_DOV,
      1500,
      ACT_STAND_A,
      ACT_HIT_STUN,
@@ -66,16 +60,25 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_C},
      {}},
     // middle, the opponent launched: 421 + B
-    {"dov_follows_a_launch", DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
+    {"dov_follows_a_launch", ROSTER_DOV, 3000, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {17}},
     // far, the opponent in hit stun: 421 + A
-    {"dov_far_hit_stun", DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
+    {"dov_far_hit_stun", ROSTER_DOV, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {16}},
     // hox near, the opponent in hit stun: after stand B the rush (623 + A) ...
-    {"hox_rush_after_stand_b", HOX, 1500, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
+    {"hox_rush_after_stand_b", ROSTER_HOX, 1500, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
     // ... after anything else but air A the rule holds and inputs nothing: the routine ends
-    {"hox_near_hit_stun_ends_the_routine", HOX, 1500, ACT_CROUCH_A, ACT_HIT_STUN, false, 1, {}, {}, {}},
+    {"hox_near_hit_stun_ends_the_routine",
+     ROSTER_HOX,
+     1500,
+     ACT_CROUCH_A,
+     ACT_HIT_STUN,
+     false,
+     1,
+     {},
+     {},
+     {}},
     // near, attacked without gauge: the rule's chance, the spins' chance of 50 failing, the guard
     {"hox_guards_low",
-     HOX,
+     ROSTER_HOX,
      1500,
      ACT_STAND,
      ACT_STAND,
@@ -85,11 +88,11 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_LEFT},
      {}},
     // middle, the opponent in hit stun: dash C
-    {"hox_middle_hit_stun", HOX, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
+    {"hox_middle_hit_stun", ROSTER_HOX, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
     // near, attacked without gauge: the guard rule's chance, no draw for the gauge reversal, then
     // the 623's chance of 50
     {"nav_guards_low",
-     NAV,
+     ROSTER_NAV,
      1500,
      ACT_STAND,
      ACT_STAND,
@@ -100,7 +103,7 @@ const CpuCase CASES[] = {
      {}},
     // near, the opponent in hit stun after crouch B: down and C
     {"nav_links_crouch_b",
-     NAV,
+     ROSTER_NAV,
      1500,
      ACT_CROUCH_B,
      ACT_HIT_STUN,
@@ -111,7 +114,7 @@ const CpuCase CASES[] = {
      {}},
     // after crouch C without gauge the 214 + C is not tried (no draw): down and A
     {"nav_crouch_c_without_gauge",
-     NAV,
+     ROSTER_NAV,
      1500,
      ACT_CROUCH_C,
      ACT_HIT_STUN,
@@ -121,13 +124,22 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_A},
      {}},
     // middle, the opponent in hit stun: dash C
-    {"nav_middle_hit_stun", NAV, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
+    {"nav_middle_hit_stun", ROSTER_NAV, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {3}},
     // middle and far, dashing: forward with no draw
-    {"nav_middle_dash_goes_on", NAV, 3000, ACT_DASH, ACT_STAND_A, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
-    {"nav_far_dash_goes_on", NAV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
+    {"nav_middle_dash_goes_on",
+     ROSTER_NAV,
+     3000,
+     ACT_DASH,
+     ACT_STAND_A,
+     false,
+     0,
+     {KEY_RIGHT},
+     {KEY_RIGHT},
+     {}},
+    {"nav_far_dash_goes_on", ROSTER_NAV, 5000, ACT_DASH, ACT_STAND, false, 0, {KEY_RIGHT}, {KEY_RIGHT}, {}},
     // near, attacked: gak's guard rule holds D for the gauge guard, with no further draw
     {"gak_gauge_guards_low",
-     GAK,
+     ROSTER_GAK,
      1500,
      ACT_STAND,
      ACT_STAND,
@@ -137,21 +149,41 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_LEFT, KEY_D},
      {}},
     // near, the opponent in hit stun after gak's stand C: 236 + A
-    {"gak_links_stand_c", GAK, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    {"gak_links_stand_c", ROSTER_GAK, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {6}},
     // near, the opponent launched: short of gauge 623 + C with no draw for the gauge's chance;
     // with it, the chance of 2 (15854, even) gives 623 + A
-    {"gak_follows_a_launch", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {13}, 999, 16},
-    {"gak_follows_a_launch_with_gauge", GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 2, {}, {}, {11}, 1000, 16},
+    {"gak_follows_a_launch", ROSTER_GAK, 1500, ACT_STAND, ACT_LAUNCHED, false, 1, {}, {}, {13}, 999, 16},
+    {"gak_follows_a_launch_with_gauge",
+     ROSTER_GAK,
+     1500,
+     ACT_STAND,
+     ACT_LAUNCHED,
+     false,
+     2,
+     {},
+     {},
+     {11},
+     1000,
+     16},
     // middle: the guard rule draws its chance though nobody attacks, then the link's chance
-    {"gak_middle_draws_its_guard_chance", GAK, 3000, ACT_CROUCH_B, ACT_HIT_STUN, false, 2, {}, {}, {2}},
+    {"gak_middle_draws_its_guard_chance",
+     ROSTER_GAK,
+     3000,
+     ACT_CROUCH_B,
+     ACT_HIT_STUN,
+     false,
+     2,
+     {},
+     {},
+     {2}},
     // far: no draw for the guard rule when nobody attacks
-    {"gak_far_hit_stun", GAK, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    {"gak_far_hit_stun", ROSTER_GAK, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
     // middle, landed with 3000 gauge: the guard rule's chance, then the super's chance of 20
     // (4060)
-    {"gak_middle_super_on_landing", GAK, 3000, ACT_LAND, ACT_STAND, false, 2, {}, {}, {50}, 3000, 21},
+    {"gak_middle_super_on_landing", ROSTER_GAK, 3000, ACT_LAND, ACT_STAND, false, 2, {}, {}, {50}, 3000, 21},
     // far, the opponent in the air: its chance of 10 (90), then down and C
     {"gak_far_meets_a_jump",
-     GAK,
+     ROSTER_GAK,
      4500,
      ACT_STAND,
      ACT_AIRBORNE,
@@ -165,7 +197,7 @@ const CpuCase CASES[] = {
     // near, falling from an air dash (airborne in the dash's variant 5): the air A's chance of 10
     // fails (64), the air B's holds (28170)
     {"gak_air_b_after_an_air_dash",
-     GAK,
+     ROSTER_GAK,
      1500,
      ACT_AIRBORNE,
      ACT_STAND,
@@ -180,7 +212,7 @@ const CpuCase CASES[] = {
     // bex near, attacked without gauge: the guard rule's chance, then the 623 + C's chance of 100
     // (drawn before the gauge is looked at), then the guard
     {"bex_guards_low",
-     BEX,
+     ROSTER_BEX,
      1500,
      ACT_STAND,
      ACT_STAND,
@@ -191,7 +223,7 @@ const CpuCase CASES[] = {
      {}},
     // near, the opponent hit: after a light normal down and B, after crouch B the 623 + A rush
     {"bex_links_stand_a",
-     BEX,
+     ROSTER_BEX,
      1500,
      ACT_STAND_A,
      ACT_HIT_STUN,
@@ -203,7 +235,7 @@ const CpuCase CASES[] = {
     // fid, the opponent in hit stun: near after its stand A down and B, after its stand C 214 + A;
     // in the middle band 236 + B, far 236 + B as well
     {"fid_links_stand_a",
-     FID,
+     ROSTER_FID,
      1500,
      ACT_STAND_A,
      ACT_HIT_STUN,
@@ -212,19 +244,19 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_B},
      {KEY_DOWN, KEY_B},
      {}},
-    {"bex_rush_after_crouch_b", BEX, 1500, ACT_CROUCH_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
-    {"bex_near_hit_stun_taps_a", BEX, 1500, ACT_DASH_C, ACT_HIT_STUN, false, 1, {KEY_A}, {KEY_A}, {}},
+    {"bex_rush_after_crouch_b", ROSTER_BEX, 1500, ACT_CROUCH_B, ACT_HIT_STUN, false, 1, {}, {}, {13}},
+    {"bex_near_hit_stun_taps_a", ROSTER_BEX, 1500, ACT_DASH_C, ACT_HIT_STUN, false, 1, {KEY_A}, {KEY_A}, {}},
     // middle: the shot after stand B, the orb otherwise; far: the shot
-    {"bex_middle_shot_after_stand_b", BEX, 3000, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {6}},
-    {"bex_middle_orb", BEX, 3000, ACT_STAND_A, ACT_HIT_STUN, false, 1, {}, {}, {7}},
-    {"bex_far_hit_stun", BEX, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
-    {"fid_links_stand_c", FID, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {9}},
-    {"fid_middle_hit_stun", FID, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
-    {"fid_far_hit_stun", FID, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    {"bex_middle_shot_after_stand_b", ROSTER_BEX, 3000, ACT_STAND_B, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    {"bex_middle_orb", ROSTER_BEX, 3000, ACT_STAND_A, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    {"bex_far_hit_stun", ROSTER_BEX, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {6}},
+    {"fid_links_stand_c", ROSTER_FID, 1500, ACT_STAND_C, ACT_HIT_STUN, false, 1, {}, {}, {9}},
+    {"fid_middle_hit_stun", ROSTER_FID, 3000, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
+    {"fid_far_hit_stun", ROSTER_FID, 4500, ACT_STAND, ACT_HIT_STUN, false, 1, {}, {}, {7}},
     // fid attacked in the middle band guards low; far without gauge it guards too, with no draw for
     // the super or the gauge 236 it cannot pay for
     {"fid_middle_guards_low",
-     FID,
+     ROSTER_FID,
      3000,
      ACT_STAND,
      ACT_STAND,
@@ -234,7 +266,7 @@ const CpuCase CASES[] = {
      {KEY_DOWN, KEY_LEFT},
      {}},
     {"fid_far_guards_without_gauge",
-     FID,
+     ROSTER_FID,
      4500,
      ACT_STAND,
      ACT_STAND,
@@ -293,8 +325,8 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
         int32_t character;
         int chance;  // N of the throw escape's CpuChance(N)
     };
-    for (const Escape& escape : {Escape{DOV, 10}, Escape{NAV, 5}, Escape{HOX, 25}, Escape{GAK, 15},
-                                 Escape{BEX, 50}, Escape{FID, 15}}) {
+    for (const Escape& escape : {Escape{ROSTER_DOV, 10}, Escape{ROSTER_NAV, 5}, Escape{ROSTER_HOX, 25},
+                                 Escape{ROSTER_GAK, 15}, Escape{ROSTER_BEX, 50}, Escape{ROSTER_FID, 15}}) {
         const int32_t character = escape.character;
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             GameSeedRandom(seed);
@@ -328,8 +360,10 @@ TEST(CpuTemplateTest, LaunchedAndThrownDrawOnce) {
 // With nothing else holding, a band's rules draw only their last chance: every test before it
 // fails without a draw.
 TEST(CpuTemplateTest, UnreachedChancesDrawNothing) {
-    const int32_t lastChances[][2] = {
-        {DOV, 10}, {NAV, 5}, {GAK, 15}, {FID, 5}};  // of the near band's last rule
+    const int32_t lastChances[][2] = {{ROSTER_DOV, 10},
+                                      {ROSTER_NAV, 5},
+                                      {ROSTER_GAK, 15},
+                                      {ROSTER_FID, 5}};  // of the near band's last rule
     for (const auto& [character, lastChance] : lastChances) {
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             GameSeedRandom(seed);
@@ -380,7 +414,7 @@ class CpuTermTest : public ::testing::TestWithParam<TermCase> {};
 
 TEST_P(CpuTermTest, HoldsAndDrawsAsItSays) {
     const TermCase& c = GetParam();
-    Prepare(DOV, c.distance, c.own, ACT_STAND, false);
+    Prepare(ROSTER_DOV, c.distance, c.own, ACT_STAND, false);
     Fighter* f = &g_battle.fighters[0];
     f->action.variant = c.variant;
     Fighter* opponent = &g_battle.fighters[1];
@@ -423,7 +457,7 @@ TEST(CpuTemplateTest, TestsTermsInOrderAndTheSecondListOnlyWhenTheFirstFails) {
         {ACT_STAND, 3, 1},   // only the first rule draws; P(0) draws nothing
     };
     for (const OrderCase& c : cases) {
-        Prepare(DOV, 1500, c.own, ACT_STAND, false);
+        Prepare(ROSTER_DOV, 1500, c.own, ACT_STAND, false);
         g_ruleRun = 0;
         GameSeedRandom(SEED);
         RunCpuTemplate(&g_battle.fighters[0], ORDER_TABLE);

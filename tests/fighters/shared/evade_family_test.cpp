@@ -11,8 +11,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t DOV = 1;
-constexpr int32_t NAV = 4;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct EvadeCase {
@@ -28,17 +26,17 @@ struct EvadeCase {
 };
 
 const EvadeCase EVADES[] = {
-    {"dov_evade_forward", DOV, ACT_EVADE_FORWARD, 28, 20, 20, 1400, false},
-    {"dov_evade_back", DOV, ACT_EVADE_BACK, 28, 20, 20, -800, false},
-    {"dov_cancel_forward", DOV, ACT_GUARD_CANCEL_FORWARD, 28, 20, 28, 1400, true},
-    {"dov_cancel_back", DOV, ACT_GUARD_CANCEL_BACK, 28, 20, 28, -800, true},
+    {"dov_evade_forward", ROSTER_DOV, ACT_EVADE_FORWARD, 28, 20, 20, 1400, false},
+    {"dov_evade_back", ROSTER_DOV, ACT_EVADE_BACK, 28, 20, 20, -800, false},
+    {"dov_cancel_forward", ROSTER_DOV, ACT_GUARD_CANCEL_FORWARD, 28, 20, 28, 1400, true},
+    {"dov_cancel_back", ROSTER_DOV, ACT_GUARD_CANCEL_BACK, 28, 20, 28, -800, true},
     // nav's guard cancel forward advances first: a frame less on its first step, and a shorter last
-    {"nav_evade_forward", NAV, ACT_EVADE_FORWARD, 28, 20, 20, 1400, false},
-    {"nav_cancel_forward_away", NAV, ACT_GUARD_CANCEL_FORWARD, 24, 19, 24, 1330, true, AWAY},
+    {"nav_evade_forward", ROSTER_NAV, ACT_EVADE_FORWARD, 28, 20, 20, 1400, false},
+    {"nav_cancel_forward_away", ROSTER_NAV, ACT_GUARD_CANCEL_FORWARD, 24, 19, 24, 1330, true, AWAY},
     // nav's back ones hop: 6 landed frames after the evade, 5 after the guard cancel, which stays
     // pushable; the evade is strike-invulnerable for 14 frames
-    {"nav_evade_back_away", NAV, ACT_EVADE_BACK, 26, 20, 14, -1580, false, AWAY},
-    {"nav_cancel_back", NAV, ACT_GUARD_CANCEL_BACK, 25, 0, 25, -1580, true},
+    {"nav_evade_back_away", ROSTER_NAV, ACT_EVADE_BACK, 26, 20, 14, -1580, false, AWAY},
+    {"nav_cancel_back", ROSTER_NAV, ACT_GUARD_CANCEL_BACK, 25, 0, 25, -1580, true},
 };
 
 class EvadeTest : public ::testing::TestWithParam<EvadeCase> {};
@@ -94,8 +92,12 @@ struct BlinkCase {
 
 // nav's forward ones blink on their step 1, every 5 frames; the guard cancel a frame earlier.
 const BlinkCase BLINKS[] = {
-    {"nav_evade", NAV, ACT_EVADE_FORWARD, 0, {{147, 5}, {74, 5}, {75, 5}, {74, 5}, {76, 8}}},
-    {"nav_cancel_away", NAV, ACT_GUARD_CANCEL_FORWARD, AWAY, {{164, 4}, {77, 5}, {78, 5}, {77, 5}, {79, 5}}},
+    {"nav_evade", ROSTER_NAV, ACT_EVADE_FORWARD, 0, {{147, 5}, {74, 5}, {75, 5}, {74, 5}, {76, 8}}},
+    {"nav_cancel_away",
+     ROSTER_NAV,
+     ACT_GUARD_CANCEL_FORWARD,
+     AWAY,
+     {{164, 4}, {77, 5}, {78, 5}, {77, 5}, {79, 5}}},
 };
 
 class EvadeBlinkTest : public ::testing::TestWithParam<BlinkCase> {};
@@ -131,9 +133,9 @@ struct AirEvadeCase {
 };
 
 const AirEvadeCase AIR_EVADES[] = {
-    {"dov_evade", DOV, ACT_EVADE_AIR, 25},
-    {"dov_cancel", DOV, ACT_GUARD_CANCEL_AIR, 25},
-    {"nav_evade", NAV, ACT_EVADE_AIR, 25},
+    {"dov_evade", ROSTER_DOV, ACT_EVADE_AIR, 25},
+    {"dov_cancel", ROSTER_DOV, ACT_GUARD_CANCEL_AIR, 25},
+    {"nav_evade", ROSTER_NAV, ACT_EVADE_AIR, 25},
 };
 
 class AirEvadeTest : public ::testing::TestWithParam<AirEvadeCase> {};

@@ -8,12 +8,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t DOV = 1;
-constexpr int32_t NAV = 4;
-constexpr int32_t GAK = 7;
-constexpr int32_t HOX = 6;
-constexpr int32_t BEX = 9;
-constexpr int32_t FID = 10;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct PushCase {
@@ -28,24 +22,24 @@ struct PushCase {
 };
 
 const PushCase PUSHES[] = {
-    {"dov_guard_blow", DOV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
-    {"dov_guard_object", DOV, EVT_GUARD_CROUCH, 1, MOTION_DECAY_PUSH, 100, 0, 0},
-    {"dov_hit_blow", DOV, EVT_HIT_0, 0, MOTION_DECAY_PUSH, 100, 0, 1},
-    {"dov_hit_object", DOV, EVT_HIT_0 + 1, 1, MOTION_DECAY_PUSH, 100, 0, 0},
-    {"dov_hit_stays", DOV, EVT_HIT_0 + 3, 0, MOTION_DECAY_PUSH, 8, 0, 1},
-    {"dov_hit_pulled", DOV, EVT_HIT_0 + 4, 0, MOTION_DECAY_PUSH, -60, 0, 0},
-    {"dov_launch_blow", DOV, EVT_LAUNCH_0, 0, MOTION_BALLISTIC_PUSH, 40, -88, 1},
-    {"dov_launch_object", DOV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
-    {"dov_launch_28_never_pushes", DOV, EVT_LAUNCH_0 + 6, 0, MOTION_BALLISTIC_PUSH, -40, -88, 0},
-    {"dov_launch_30_hangs", DOV, EVT_LAUNCH_0 + 8, 0, MOTION_STOP, 0, 0, 0},
-    {"nav_guard_blow", NAV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
-    {"nav_launch_object", NAV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
-    {"hox_guard_blow", HOX, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    {"dov_guard_blow", ROSTER_DOV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    {"dov_guard_object", ROSTER_DOV, EVT_GUARD_CROUCH, 1, MOTION_DECAY_PUSH, 100, 0, 0},
+    {"dov_hit_blow", ROSTER_DOV, EVT_HIT_0, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    {"dov_hit_object", ROSTER_DOV, EVT_HIT_0 + 1, 1, MOTION_DECAY_PUSH, 100, 0, 0},
+    {"dov_hit_stays", ROSTER_DOV, EVT_HIT_0 + 3, 0, MOTION_DECAY_PUSH, 8, 0, 1},
+    {"dov_hit_pulled", ROSTER_DOV, EVT_HIT_0 + 4, 0, MOTION_DECAY_PUSH, -60, 0, 0},
+    {"dov_launch_blow", ROSTER_DOV, EVT_LAUNCH_0, 0, MOTION_BALLISTIC_PUSH, 40, -88, 1},
+    {"dov_launch_object", ROSTER_DOV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
+    {"dov_launch_28_never_pushes", ROSTER_DOV, EVT_LAUNCH_0 + 6, 0, MOTION_BALLISTIC_PUSH, -40, -88, 0},
+    {"dov_launch_30_hangs", ROSTER_DOV, EVT_LAUNCH_0 + 8, 0, MOTION_STOP, 0, 0, 0},
+    {"nav_guard_blow", ROSTER_NAV, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
+    {"nav_launch_object", ROSTER_NAV, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
+    {"hox_guard_blow", ROSTER_HOX, EVT_GUARD_STAND, 0, MOTION_DECAY_PUSH, 100, 0, 1},
     // hox is launched lower: dy factor -18 for event 22, -90 for event 36
-    {"hox_launch_object", HOX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -72, 0},
-    {"hox_launch_high", HOX, EVT_LAUNCH_0 + 14, 0, MOTION_BALLISTIC_PUSH, 4, -360, 1},
-    {"bex_launch_object", BEX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
-    {"bex_air_guard", BEX, EVT_GUARD_AIR, 0, MOTION_BALLISTIC_PUSH, 40, -88, 1},
+    {"hox_launch_object", ROSTER_HOX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -72, 0},
+    {"hox_launch_high", ROSTER_HOX, EVT_LAUNCH_0 + 14, 0, MOTION_BALLISTIC_PUSH, 4, -360, 1},
+    {"bex_launch_object", ROSTER_BEX, EVT_LAUNCH_0, 1, MOTION_BALLISTIC_PUSH, 40, -88, 0},
+    {"bex_air_guard", ROSTER_BEX, EVT_GUARD_AIR, 0, MOTION_BALLISTIC_PUSH, 40, -88, 1},
 };
 
 class ReactionPushTest : public ::testing::TestWithParam<PushCase> {};
@@ -79,35 +73,35 @@ struct VoiceCase {
 };
 
 const VoiceCase VOICES[] = {
-    {"dov_hit_light", DOV, EVT_HIT_0, 300, -1, 23, 3, 50},
-    {"dov_hit_heavy", DOV, EVT_HIT_0, 501, -1, 29, 3, 50},
-    {"dov_launch_middle", DOV, EVT_LAUNCH_0, 500, -1, 26, 3, 50},
-    {"dov_knocked_out", DOV, EVT_LAUNCH_0, 600, 1, 32, 1, 100},
-    {"nav_guard", NAV, EVT_GUARD_CROUCH, 400, -1, 25, 1, 50},
-    {"nav_hit_light", NAV, EVT_HIT_0, 300, -1, 27, 1, 50},
-    {"nav_launch_light", NAV, EVT_LAUNCH_0, 300, -1, 30, 2, 50},
-    {"nav_knocked_out", NAV, EVT_LAUNCH_0, 600, 1, 34, 2, 100},
-    {"nav_throw", NAV, EVT_THROW, 400, -1, 23, 1, 100},
-    {"nav_away_throw", NAV, EVT_THROW, 400, -1, 24, 1, 100, AWAY},
-    {"gak_hit_light", GAK, EVT_HIT_0, 300, -1, 27, 1, 50},
-    {"gak_hit_middle", GAK, EVT_HIT_0, 500, -1, 28, 2, 50},
-    {"gak_launch_heavy", GAK, EVT_LAUNCH_0, 501, -1, 35, 2, 50},
-    {"gak_knocked_out", GAK, EVT_LAUNCH_0, 600, 1, 37, 2, 100},
-    {"fid_hit_light", FID, EVT_HIT_0, 300, -1, 27, 3, 50},
-    {"fid_hit_middle", FID, EVT_HIT_0, 301, -1, 30, 4, 50},
-    {"fid_launch_heavy", FID, EVT_LAUNCH_0, 501, -1, 34, 3, 50},
-    {"fid_knocked_out", FID, EVT_LAUNCH_0, 600, 1, 37, 1, 100},
-    {"hox_hit_middle", HOX, EVT_HIT_0, 400, -1, 30, 2, 50},
-    {"hox_launch_heavy", HOX, EVT_LAUNCH_0, 600, -1, 38, 1, 50},
-    {"hox_knocked_out", HOX, EVT_LAUNCH_0, 300, 1, 39, 1, 100},
+    {"dov_hit_light", ROSTER_DOV, EVT_HIT_0, 300, -1, 23, 3, 50},
+    {"dov_hit_heavy", ROSTER_DOV, EVT_HIT_0, 501, -1, 29, 3, 50},
+    {"dov_launch_middle", ROSTER_DOV, EVT_LAUNCH_0, 500, -1, 26, 3, 50},
+    {"dov_knocked_out", ROSTER_DOV, EVT_LAUNCH_0, 600, 1, 32, 1, 100},
+    {"nav_guard", ROSTER_NAV, EVT_GUARD_CROUCH, 400, -1, 25, 1, 50},
+    {"nav_hit_light", ROSTER_NAV, EVT_HIT_0, 300, -1, 27, 1, 50},
+    {"nav_launch_light", ROSTER_NAV, EVT_LAUNCH_0, 300, -1, 30, 2, 50},
+    {"nav_knocked_out", ROSTER_NAV, EVT_LAUNCH_0, 600, 1, 34, 2, 100},
+    {"nav_throw", ROSTER_NAV, EVT_THROW, 400, -1, 23, 1, 100},
+    {"nav_away_throw", ROSTER_NAV, EVT_THROW, 400, -1, 24, 1, 100, AWAY},
+    {"gak_hit_light", ROSTER_GAK, EVT_HIT_0, 300, -1, 27, 1, 50},
+    {"gak_hit_middle", ROSTER_GAK, EVT_HIT_0, 500, -1, 28, 2, 50},
+    {"gak_launch_heavy", ROSTER_GAK, EVT_LAUNCH_0, 501, -1, 35, 2, 50},
+    {"gak_knocked_out", ROSTER_GAK, EVT_LAUNCH_0, 600, 1, 37, 2, 100},
+    {"fid_hit_light", ROSTER_FID, EVT_HIT_0, 300, -1, 27, 3, 50},
+    {"fid_hit_middle", ROSTER_FID, EVT_HIT_0, 301, -1, 30, 4, 50},
+    {"fid_launch_heavy", ROSTER_FID, EVT_LAUNCH_0, 501, -1, 34, 3, 50},
+    {"fid_knocked_out", ROSTER_FID, EVT_LAUNCH_0, 600, 1, 37, 1, 100},
+    {"hox_hit_middle", ROSTER_HOX, EVT_HIT_0, 400, -1, 30, 2, 50},
+    {"hox_launch_heavy", ROSTER_HOX, EVT_LAUNCH_0, 600, -1, 38, 1, 50},
+    {"hox_knocked_out", ROSTER_HOX, EVT_LAUNCH_0, 300, 1, 39, 1, 100},
     // bex calls out on every guard, standing, crouching or in the air
-    {"bex_guard_standing", BEX, EVT_GUARD_STAND, 400, -1, 29, 3, 50},
-    {"bex_guard_crouching", BEX, EVT_GUARD_CROUCH, 400, -1, 29, 3, 50},
-    {"bex_guard_air", BEX, EVT_GUARD_AIR, 400, -1, 29, 3, 50},
-    {"bex_hit_middle", BEX, EVT_HIT_0, 400, -1, 34, 3, 50},
-    {"bex_hit_heavy", BEX, EVT_HIT_0, 501, -1, 37, 2, 50},
-    {"bex_launch_light", BEX, EVT_LAUNCH_0, 300, -1, 39, 1, 50},
-    {"bex_knocked_out", BEX, EVT_LAUNCH_0, 300, 1, 43, 3, 100},
+    {"bex_guard_standing", ROSTER_BEX, EVT_GUARD_STAND, 400, -1, 29, 3, 50},
+    {"bex_guard_crouching", ROSTER_BEX, EVT_GUARD_CROUCH, 400, -1, 29, 3, 50},
+    {"bex_guard_air", ROSTER_BEX, EVT_GUARD_AIR, 400, -1, 29, 3, 50},
+    {"bex_hit_middle", ROSTER_BEX, EVT_HIT_0, 400, -1, 34, 3, 50},
+    {"bex_hit_heavy", ROSTER_BEX, EVT_HIT_0, 501, -1, 37, 2, 50},
+    {"bex_launch_light", ROSTER_BEX, EVT_LAUNCH_0, 300, -1, 39, 1, 50},
+    {"bex_knocked_out", ROSTER_BEX, EVT_LAUNCH_0, 300, 1, 43, 3, 100},
 };
 
 class ReactionVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
@@ -144,15 +138,15 @@ struct ThrowCase {
 };
 
 const ThrowCase THROWS[] = {
-    {"dov_facing_the_near_wall", DOV, 15200, 1, 15050, 15499},
-    {"dov_back_to_the_wall", DOV, 15200, -1, 15200, 14750},
-    {"dov_left_wall", DOV, 800, -1, 950, 500},
-    {"dov_just_inside", DOV, 15050, 1, 15050, 15499},
-    {"nav_facing_the_near_wall", NAV, 15200, 1, 15050, 15499},
-    {"gak_facing_the_near_wall", GAK, 15200, 1, 15050, 15499},
-    {"fid_left_wall", FID, 800, -1, 950, 500},
-    {"hox_facing_the_near_wall", HOX, 15200, 1, 15050, 15499},
-    {"bex_left_wall", BEX, 800, -1, 950, 500},
+    {"dov_facing_the_near_wall", ROSTER_DOV, 15200, 1, 15050, 15499},
+    {"dov_back_to_the_wall", ROSTER_DOV, 15200, -1, 15200, 14750},
+    {"dov_left_wall", ROSTER_DOV, 800, -1, 950, 500},
+    {"dov_just_inside", ROSTER_DOV, 15050, 1, 15050, 15499},
+    {"nav_facing_the_near_wall", ROSTER_NAV, 15200, 1, 15050, 15499},
+    {"gak_facing_the_near_wall", ROSTER_GAK, 15200, 1, 15050, 15499},
+    {"fid_left_wall", ROSTER_FID, 800, -1, 950, 500},
+    {"hox_facing_the_near_wall", ROSTER_HOX, 15200, 1, 15050, 15499},
+    {"bex_left_wall", ROSTER_BEX, 800, -1, 950, 500},
 };
 
 class ThrowPlacementTest : public ::testing::TestWithParam<ThrowCase> {};

@@ -24,7 +24,7 @@ struct GaugeGuardFighter {
 
 const GaugeGuardFighter FIGHTERS[] = {
     {"gak",
-     GAK,
+     ROSTER_GAK,
      &GAK_GAUGE_GUARD,
      {GakGaugeGuardStandReaction, GakGaugeGuardCrouchReaction, GakGaugeGuardAirReaction},
      {[](Fighter* f, ActionBlock* a) { GakGaugeGuardStandAction(&g_battle, f, a); },
@@ -33,7 +33,7 @@ const GaugeGuardFighter FIGHTERS[] = {
      {GakGaugeGuardStandStunAction, GakGaugeGuardCrouchStunAction, GakGaugeGuardAirStunAction}},
     // fid shows one picture per action
     {"fid",
-     FID,
+     ROSTER_FID,
      &FID_GAUGE_GUARD,
      {FidGaugeGuardStandReaction, FidGaugeGuardCrouchReaction, FidGaugeGuardAirReaction},
      {[](Fighter* f, ActionBlock* a) { FidGaugeGuardStandAction(&g_battle, f, a); },

@@ -11,13 +11,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t DOV = 1;
-constexpr int32_t NAV = 4;
-constexpr int32_t GAK = 7;
-constexpr int32_t HOX = 6;
-constexpr int32_t BEX = 9;
-constexpr int32_t FID = 10;
-constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct TimedCase {
@@ -31,72 +24,72 @@ struct TimedCase {
 };
 
 const TimedCase TIMED[] = {
-    {"dov_intro", DOV, ACT_INTRO, 180, ACT_STAND, 180},
-    {"dov_turn", DOV, ACT_TURN, 5, ACT_STAND, 1},
-    {"dov_crouch_turn", DOV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
-    {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 9, ACT_CROUCH, 1},
-    {"dov_stand_up", DOV, ACT_STAND_UP, 9, ACT_STAND, 1},
-    {"dov_dash_stop", DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
-    {"dov_land", DOV, ACT_LAND, 5, ACT_STAND, 1},
-    {"dov_jump_start", DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    {"dov_intro", ROSTER_DOV, ACT_INTRO, 180, ACT_STAND, 180},
+    {"dov_turn", ROSTER_DOV, ACT_TURN, 5, ACT_STAND, 1},
+    {"dov_crouch_turn", ROSTER_DOV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"dov_crouch_down", ROSTER_DOV, ACT_CROUCH_DOWN, 9, ACT_CROUCH, 1},
+    {"dov_stand_up", ROSTER_DOV, ACT_STAND_UP, 9, ACT_STAND, 1},
+    {"dov_dash_stop", ROSTER_DOV, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"dov_land", ROSTER_DOV, ACT_LAND, 5, ACT_STAND, 1},
+    {"dov_jump_start", ROSTER_DOV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
     // nav advances first: the intro's first step shows a frame less
-    {"nav_intro", NAV, ACT_INTRO, 189, ACT_STAND, 189},
-    {"nav_turn", NAV, ACT_TURN, 5, ACT_STAND, 1},
-    {"nav_crouch_turn_away", NAV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1, AWAY},
-    {"nav_crouch_down", NAV, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
-    {"nav_stand_up_away", NAV, ACT_STAND_UP, 5, ACT_STAND, 1, AWAY},
-    {"nav_dash_stop", NAV, ACT_DASH_STOP, 8, ACT_STAND, 8},
-    {"nav_land", NAV, ACT_LAND, 5, ACT_STAND, 1},
-    {"nav_jump_start", NAV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
+    {"nav_intro", ROSTER_NAV, ACT_INTRO, 189, ACT_STAND, 189},
+    {"nav_turn", ROSTER_NAV, ACT_TURN, 5, ACT_STAND, 1},
+    {"nav_crouch_turn_away", ROSTER_NAV, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1, AWAY},
+    {"nav_crouch_down", ROSTER_NAV, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"nav_stand_up_away", ROSTER_NAV, ACT_STAND_UP, 5, ACT_STAND, 1, AWAY},
+    {"nav_dash_stop", ROSTER_NAV, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"nav_land", ROSTER_NAV, ACT_LAND, 5, ACT_STAND, 1},
+    {"nav_jump_start", ROSTER_NAV, ACT_JUMP_START_UP, 2, ACT_JUMP_LAUNCH, 0},
     // 14 frames of flight, then 4 landed
-    {"nav_back_hop", NAV, ACT_BACKDASH, 18, ACT_STAND, 18},
-    {"nav_back_hop_away", NAV, ACT_BACKDASH, 18, ACT_STAND, 18, AWAY},
+    {"nav_back_hop", ROSTER_NAV, ACT_BACKDASH, 18, ACT_STAND, 18},
+    {"nav_back_hop_away", ROSTER_NAV, ACT_BACKDASH, 18, ACT_STAND, 18, AWAY},
     // gak advances first: its intro's first step shows one frame less
-    {"gak_intro", GAK, ACT_INTRO, 179, ACT_STAND, 179},
-    {"gak_turn", GAK, ACT_TURN, 5, ACT_STAND, 1},
-    {"gak_crouch_turn", GAK, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
-    {"gak_crouch_down", GAK, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
-    {"gak_stand_up", GAK, ACT_STAND_UP, 5, ACT_STAND, 1},
-    {"gak_dash_stop", GAK, ACT_DASH_STOP, 8, ACT_STAND, 8},
-    {"gak_land", GAK, ACT_LAND, 5, ACT_STAND, 1},
-    {"gak_jump_start", GAK, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    {"gak_intro", ROSTER_GAK, ACT_INTRO, 179, ACT_STAND, 179},
+    {"gak_turn", ROSTER_GAK, ACT_TURN, 5, ACT_STAND, 1},
+    {"gak_crouch_turn", ROSTER_GAK, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"gak_crouch_down", ROSTER_GAK, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"gak_stand_up", ROSTER_GAK, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"gak_dash_stop", ROSTER_GAK, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"gak_land", ROSTER_GAK, ACT_LAND, 5, ACT_STAND, 1},
+    {"gak_jump_start", ROSTER_GAK, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
     // fid's two intro scripts last alike
-    {"fid_intro", FID, ACT_INTRO, 195, ACT_STAND, 195},
-    {"fid_turn", FID, ACT_TURN, 5, ACT_STAND, 1},
-    {"fid_crouch_turn", FID, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
-    {"fid_crouch_down", FID, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
-    {"fid_stand_up", FID, ACT_STAND_UP, 6, ACT_STAND, 1},
-    {"fid_dash_stop", FID, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"fid_intro", ROSTER_FID, ACT_INTRO, 195, ACT_STAND, 195},
+    {"fid_turn", ROSTER_FID, ACT_TURN, 5, ACT_STAND, 1},
+    {"fid_crouch_turn", ROSTER_FID, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"fid_crouch_down", ROSTER_FID, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
+    {"fid_stand_up", ROSTER_FID, ACT_STAND_UP, 6, ACT_STAND, 1},
+    {"fid_dash_stop", ROSTER_FID, ACT_DASH_STOP, 8, ACT_STAND, 8},
     // hox advances first: its intro's first step shows a frame less
-    {"hox_intro", HOX, ACT_INTRO, 169, ACT_STAND, 169},
-    {"hox_turn", HOX, ACT_TURN, 5, ACT_STAND, 1},
-    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
-    {"hox_crouch_down", HOX, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
-    {"hox_stand_up", HOX, ACT_STAND_UP, 5, ACT_STAND, 1},
-    {"hox_dash_stop", HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
-    {"hox_land", HOX, ACT_LAND, 9, ACT_STAND, 1},
-    {"hox_jump_start", HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
+    {"hox_intro", ROSTER_HOX, ACT_INTRO, 169, ACT_STAND, 169},
+    {"hox_turn", ROSTER_HOX, ACT_TURN, 5, ACT_STAND, 1},
+    {"hox_crouch_turn", ROSTER_HOX, ACT_CROUCH_TURN, 5, ACT_CROUCH, 1},
+    {"hox_crouch_down", ROSTER_HOX, ACT_CROUCH_DOWN, 5, ACT_CROUCH, 1},
+    {"hox_stand_up", ROSTER_HOX, ACT_STAND_UP, 5, ACT_STAND, 1},
+    {"hox_dash_stop", ROSTER_HOX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"hox_land", ROSTER_HOX, ACT_LAND, 9, ACT_STAND, 1},
+    {"hox_jump_start", ROSTER_HOX, ACT_JUMP_START_UP, 4, ACT_JUMP_LAUNCH, 0},
     // bex advances last: forty pictures of 5 frames, turns and crouching of 6, a landing of 6
-    {"bex_intro", BEX, ACT_INTRO, 200, ACT_STAND, 200},
-    {"bex_turn", BEX, ACT_TURN, 6, ACT_STAND, 1},
-    {"bex_crouch_turn", BEX, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
-    {"bex_crouch_down", BEX, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
-    {"bex_stand_up", BEX, ACT_STAND_UP, 6, ACT_STAND, 1},
-    {"bex_dash_stop", BEX, ACT_DASH_STOP, 8, ACT_STAND, 8},
-    {"bex_land", BEX, ACT_LAND, 6, ACT_STAND, 1},
-    {"bex_jump_start", BEX, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
-    {"yol_intro", YOL, ACT_INTRO, 195, ACT_STAND, 195},
-    {"yol_turn", YOL, ACT_TURN, 6, ACT_STAND, 1},
-    {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
-    {"yol_crouch_down", YOL, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
-    {"yol_stand_up", YOL, ACT_STAND_UP, 6, ACT_STAND, 1},
-    {"yol_dash_stop", YOL, ACT_DASH_STOP, 8, ACT_STAND, 8},
-    {"yol_land", YOL, ACT_LAND, 6, ACT_STAND, 1},
-    {"yol_jump_start", YOL, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    {"bex_intro", ROSTER_BEX, ACT_INTRO, 200, ACT_STAND, 200},
+    {"bex_turn", ROSTER_BEX, ACT_TURN, 6, ACT_STAND, 1},
+    {"bex_crouch_turn", ROSTER_BEX, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
+    {"bex_crouch_down", ROSTER_BEX, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
+    {"bex_stand_up", ROSTER_BEX, ACT_STAND_UP, 6, ACT_STAND, 1},
+    {"bex_dash_stop", ROSTER_BEX, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"bex_land", ROSTER_BEX, ACT_LAND, 6, ACT_STAND, 1},
+    {"bex_jump_start", ROSTER_BEX, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
+    {"yol_intro", ROSTER_YOL, ACT_INTRO, 195, ACT_STAND, 195},
+    {"yol_turn", ROSTER_YOL, ACT_TURN, 6, ACT_STAND, 1},
+    {"yol_crouch_turn", ROSTER_YOL, ACT_CROUCH_TURN, 6, ACT_CROUCH, 1},
+    {"yol_crouch_down", ROSTER_YOL, ACT_CROUCH_DOWN, 6, ACT_CROUCH, 1},
+    {"yol_stand_up", ROSTER_YOL, ACT_STAND_UP, 6, ACT_STAND, 1},
+    {"yol_dash_stop", ROSTER_YOL, ACT_DASH_STOP, 8, ACT_STAND, 8},
+    {"yol_land", ROSTER_YOL, ACT_LAND, 6, ACT_STAND, 1},
+    {"yol_jump_start", ROSTER_YOL, ACT_JUMP_START_UP, 3, ACT_JUMP_LAUNCH, 0},
     // yol's dash and backdash are scripts of 36 frames that stand by themselves; the dash opens the
     // move check in its last 6 frames, the backdash in its last frame only
-    {"yol_dash", YOL, ACT_DASH, 36, ACT_STAND, 31},
-    {"yol_backdash", YOL, ACT_BACKDASH, 36, ACT_STAND, 36},
+    {"yol_dash", ROSTER_YOL, ACT_DASH, 36, ACT_STAND, 31},
+    {"yol_backdash", ROSTER_YOL, ACT_BACKDASH, 36, ACT_STAND, 36},
 };
 
 class TimedGroundTest : public ::testing::TestWithParam<TimedCase> {};
@@ -125,34 +118,34 @@ struct MoveCase {
 };
 
 const MoveCase MOVES[] = {
-    {"dov_walk_forward", DOV, ACT_WALK_FORWARD, {30, 30, 30}},
-    {"dov_walk_back", DOV, ACT_WALK_BACK, {-23, -23, -23}},
+    {"dov_walk_forward", ROSTER_DOV, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"dov_walk_back", ROSTER_DOV, ACT_WALK_BACK, {-23, -23, -23}},
     // a slide at 90 % declared anew every frame
-    {"dov_dash", DOV, ACT_DASH, {139, 139, 139}},
-    {"dov_run_back", DOV, ACT_BACKDASH, {-110, -110, -110}},
-    {"nav_walk_forward", NAV, ACT_WALK_FORWARD, {51, 51, 51}},
-    {"nav_walk_back_away", NAV, ACT_WALK_BACK, {-34, -34, -34}, AWAY},
-    {"nav_dash", NAV, ACT_DASH, {134, 134, 134}},
-    {"nav_dash_away", NAV, ACT_DASH, {144, 144, 144}, AWAY},
-    {"gak_walk_forward", GAK, ACT_WALK_FORWARD, {41, 41, 41}},
-    {"gak_walk_back", GAK, ACT_WALK_BACK, {-33, -33, -33}},
-    {"gak_dash", GAK, ACT_DASH, {110, 110, 110}},
-    {"fid_walk_forward", FID, ACT_WALK_FORWARD, {49, 49, 49}},
-    {"fid_walk_back", FID, ACT_WALK_BACK, {-33, -33, -33}},
-    {"fid_dash", FID, ACT_DASH, {132, 132, 132}},
-    {"hox_walk_forward", HOX, ACT_WALK_FORWARD, {30, 30, 30}},
-    {"hox_walk_back", HOX, ACT_WALK_BACK, {-26, -26, -26}},
-    {"hox_dash", HOX, ACT_DASH, {91, 91, 91}},
-    {"hox_run_back", HOX, ACT_BACKDASH, {-91, -91, -91}},
-    {"bex_walk_forward", BEX, ACT_WALK_FORWARD, {30, 30, 30}},
-    {"bex_walk_back", BEX, ACT_WALK_BACK, {-30, -30, -30}},
-    {"bex_dash", BEX, ACT_DASH, {81, 81, 81}},
-    {"bex_run_back", BEX, ACT_BACKDASH, {-83, -83, -83}},
-    {"yol_walk_forward", YOL, ACT_WALK_FORWARD, {49, 49, 49}},
-    {"yol_walk_back", YOL, ACT_WALK_BACK, {-33, -33, -33}},
+    {"dov_dash", ROSTER_DOV, ACT_DASH, {139, 139, 139}},
+    {"dov_run_back", ROSTER_DOV, ACT_BACKDASH, {-110, -110, -110}},
+    {"nav_walk_forward", ROSTER_NAV, ACT_WALK_FORWARD, {51, 51, 51}},
+    {"nav_walk_back_away", ROSTER_NAV, ACT_WALK_BACK, {-34, -34, -34}, AWAY},
+    {"nav_dash", ROSTER_NAV, ACT_DASH, {134, 134, 134}},
+    {"nav_dash_away", ROSTER_NAV, ACT_DASH, {144, 144, 144}, AWAY},
+    {"gak_walk_forward", ROSTER_GAK, ACT_WALK_FORWARD, {41, 41, 41}},
+    {"gak_walk_back", ROSTER_GAK, ACT_WALK_BACK, {-33, -33, -33}},
+    {"gak_dash", ROSTER_GAK, ACT_DASH, {110, 110, 110}},
+    {"fid_walk_forward", ROSTER_FID, ACT_WALK_FORWARD, {49, 49, 49}},
+    {"fid_walk_back", ROSTER_FID, ACT_WALK_BACK, {-33, -33, -33}},
+    {"fid_dash", ROSTER_FID, ACT_DASH, {132, 132, 132}},
+    {"hox_walk_forward", ROSTER_HOX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"hox_walk_back", ROSTER_HOX, ACT_WALK_BACK, {-26, -26, -26}},
+    {"hox_dash", ROSTER_HOX, ACT_DASH, {91, 91, 91}},
+    {"hox_run_back", ROSTER_HOX, ACT_BACKDASH, {-91, -91, -91}},
+    {"bex_walk_forward", ROSTER_BEX, ACT_WALK_FORWARD, {30, 30, 30}},
+    {"bex_walk_back", ROSTER_BEX, ACT_WALK_BACK, {-30, -30, -30}},
+    {"bex_dash", ROSTER_BEX, ACT_DASH, {81, 81, 81}},
+    {"bex_run_back", ROSTER_BEX, ACT_BACKDASH, {-83, -83, -83}},
+    {"yol_walk_forward", ROSTER_YOL, ACT_WALK_FORWARD, {49, 49, 49}},
+    {"yol_walk_back", ROSTER_YOL, ACT_WALK_BACK, {-33, -33, -33}},
     // the dash stands still for its first 6 frames
-    {"yol_dash", YOL, ACT_DASH, {0, 0, 0, 0, 0, 0, 128, 128}},
-    {"yol_backdash", YOL, ACT_BACKDASH, {0, 0, 0, 0, 0, 0, -115, -115}},
+    {"yol_dash", ROSTER_YOL, ACT_DASH, {0, 0, 0, 0, 0, 0, 128, 128}},
+    {"yol_backdash", ROSTER_YOL, ACT_BACKDASH, {0, 0, 0, 0, 0, 0, -115, -115}},
 };
 
 class GroundMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -180,7 +173,7 @@ struct HopCase {
     int32_t landingSprite;
 };
 
-const HopCase HOPS[] = {{"gak", GAK, -93, 51, 3, 50}};
+const HopCase HOPS[] = {{"gak", ROSTER_GAK, -93, 51, 3, 50}};
 
 class BackHopTest : public ::testing::TestWithParam<HopCase> {};
 
@@ -224,18 +217,18 @@ struct DustCase {
 };
 
 const DustCase DUST[] = {
-    {"dov_dash", DOV, ACT_DASH, {1, 9, 17}, -640, 1},
-    {"dov_run_back", DOV, ACT_BACKDASH, {}, 0, 0},
-    {"nav_dash", NAV, ACT_DASH, {10, 20}, -640, 1},
+    {"dov_dash", ROSTER_DOV, ACT_DASH, {1, 9, 17}, -640, 1},
+    {"dov_run_back", ROSTER_DOV, ACT_BACKDASH, {}, 0, 0},
+    {"nav_dash", ROSTER_NAV, ACT_DASH, {10, 20}, -640, 1},
     // gak raises one cloud a dash
-    {"gak_dash", GAK, ACT_DASH, {1}, -640, 1},
+    {"gak_dash", ROSTER_GAK, ACT_DASH, {1}, -640, 1},
     // fid's images count 0 to 23, then 6 to 23 again: a cloud at 0, 10 and 20 of each pass
-    {"fid_dash", FID, ACT_DASH, {1, 11, 21, 29, 39, 47, 57}, -640, 1, 60},
-    {"hox_dash", HOX, ACT_DASH, {}, 0, 0},
-    {"hox_run_back", HOX, ACT_BACKDASH, {}, 0, 0},
+    {"fid_dash", ROSTER_FID, ACT_DASH, {1, 11, 21, 29, 39, 47, 57}, -640, 1, 60},
+    {"hox_dash", ROSTER_HOX, ACT_DASH, {}, 0, 0},
+    {"hox_run_back", ROSTER_HOX, ACT_BACKDASH, {}, 0, 0},
     // bex raises a cloud every 9th frame; running back, in front of it and turned back
-    {"bex_dash", BEX, ACT_DASH, {1, 10, 19}, -640, 1},
-    {"bex_run_back", BEX, ACT_BACKDASH, {1, 10, 19}, 640, -1},
+    {"bex_dash", ROSTER_BEX, ACT_DASH, {1, 10, 19}, -640, 1},
+    {"bex_run_back", ROSTER_BEX, ACT_BACKDASH, {1, 10, 19}, 640, -1},
 };
 
 class RunDustTest : public ::testing::TestWithParam<DustCase> {};
@@ -269,19 +262,19 @@ struct PostureCase {
 };
 
 const PostureCase POSTURES[] = {
-    {"dov_stand_up_stays_crouched", DOV, ACT_STAND_UP, 1},
-    {"dov_crouch_down", DOV, ACT_CROUCH_DOWN, 1},
-    {"dov_turn", DOV, ACT_TURN, 0},
-    {"nav_stand_up_stands", NAV, ACT_STAND_UP, 0},
-    {"gak_stand_up_stands", GAK, ACT_STAND_UP, 0},
-    {"fid_stand_up_stands", FID, ACT_STAND_UP, 0},
-    {"hox_stand_up_stands", HOX, ACT_STAND_UP, 0},
-    {"hox_crouch_turn", HOX, ACT_CROUCH_TURN, 1},
-    {"bex_stand_up_stands", BEX, ACT_STAND_UP, 0},
-    {"bex_crouch", BEX, ACT_CROUCH, 1},
-    {"yol_stand_up_stands", YOL, ACT_STAND_UP, 0},
+    {"dov_stand_up_stays_crouched", ROSTER_DOV, ACT_STAND_UP, 1},
+    {"dov_crouch_down", ROSTER_DOV, ACT_CROUCH_DOWN, 1},
+    {"dov_turn", ROSTER_DOV, ACT_TURN, 0},
+    {"nav_stand_up_stands", ROSTER_NAV, ACT_STAND_UP, 0},
+    {"gak_stand_up_stands", ROSTER_GAK, ACT_STAND_UP, 0},
+    {"fid_stand_up_stands", ROSTER_FID, ACT_STAND_UP, 0},
+    {"hox_stand_up_stands", ROSTER_HOX, ACT_STAND_UP, 0},
+    {"hox_crouch_turn", ROSTER_HOX, ACT_CROUCH_TURN, 1},
+    {"bex_stand_up_stands", ROSTER_BEX, ACT_STAND_UP, 0},
+    {"bex_crouch", ROSTER_BEX, ACT_CROUCH, 1},
+    {"yol_stand_up_stands", ROSTER_YOL, ACT_STAND_UP, 0},
     // the standing turn's picture, crouched
-    {"yol_crouch_turn", YOL, ACT_CROUCH_TURN, 1},
+    {"yol_crouch_turn", ROSTER_YOL, ACT_CROUCH_TURN, 1},
 };
 
 class GroundPostureTest : public ::testing::TestWithParam<PostureCase> {};
@@ -307,25 +300,39 @@ struct WinCase {
 };
 
 const WinCase WINS[] = {
-    {"dov_full_life", DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
-    {"dov_low_life", DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
-    {"dov_other_life", DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
-    {"nav_round_won", NAV, 10000, {147, 147, 147, 147, 147, 147, 147, 147, 147, 276, 276}, 301, 0, 0, true},
-    {"nav_match_won", NAV, 10000, {296, 296, 296, 296, 296, 296, 296, 296, 296, 297, 297}, 299, 0, 1, true},
+    {"dov_full_life", ROSTER_DOV, 10000, {292, 292, 292, 292, 292, 292, 292, 292, 292, 292, 293, 293}, 293},
+    {"dov_low_life", ROSTER_DOV, 2499, {294, 294, 294, 294, 294, 294, 294, 294, 294, 294, 295}, 298},
+    {"dov_other_life", ROSTER_DOV, 2500, {289, 289, 289, 289, 289, 289, 289, 289, 289, 289, 290}, 291},
+    {"nav_round_won",
+     ROSTER_NAV,
+     10000,
+     {147, 147, 147, 147, 147, 147, 147, 147, 147, 276, 276},
+     301,
+     0,
+     0,
+     true},
+    {"nav_match_won",
+     ROSTER_NAV,
+     10000,
+     {296, 296, 296, 296, 296, 296, 296, 296, 296, 297, 297},
+     299,
+     0,
+     1,
+     true},
     {"nav_item_away",
-     NAV,
+     ROSTER_NAV,
      10000,
      {302, 302, 302, 302, 302, 302, 302, 302, 302, 303, 303},
      305,
      AWAY,
      1,
      true},
-    {"gak", GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
-    {"fid_high_life", FID, 7501, {43, 43, 43, 43, 43, 276, 276}, 281},
-    {"fid_low_life", FID, 7500, {267, 267, 267, 267, 267, 268, 268}, 275},
+    {"gak", ROSTER_GAK, 5000, {247, 247, 247, 247, 247, 247, 247, 247, 247, 248, 248}, 252},
+    {"fid_high_life", ROSTER_FID, 7501, {43, 43, 43, 43, 43, 276, 276}, 281},
+    {"fid_low_life", ROSTER_FID, 7500, {267, 267, 267, 267, 267, 268, 268}, 275},
     // advancing first, the first picture shows 9 frames
-    {"hox", HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
-    {"bex", BEX, 4000, {328, 328, 328, 328, 328, 328, 328, 328, 328, 328, 329}, 337},
+    {"hox", ROSTER_HOX, 4000, {59, 59, 59, 59, 59, 59, 59, 59, 59, 118}, 119},
+    {"bex", ROSTER_BEX, 4000, {328, 328, 328, 328, 328, 328, 328, 328, 328, 328, 329}, 337},
 };
 
 class WinPoseTest : public ::testing::TestWithParam<WinCase> {};
@@ -361,8 +368,8 @@ struct FlourishCase {
 };
 
 const FlourishCase FLOURISHES[] = {
-    {"nav", NAV, 0, 13, 12, 60},
-    {"nav_away", NAV, AWAY, 19, 18, 60},
+    {"nav", ROSTER_NAV, 0, 13, 12, 60},
+    {"nav_away", ROSTER_NAV, AWAY, 19, 18, 60},
 };
 
 class StandFlourishTest : public ::testing::TestWithParam<FlourishCase> {};
@@ -389,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Later, StandFlourishTest, ::testing::ValuesIn(FLOURISHE
 // The hop back of the fighters that hop is throw-proof from the ground, landed frames included.
 TEST(BackHopTest, StaysThrowProofFromTheGround) {
     for (uint8_t form : {uint8_t{0}, AWAY}) {
-        Fighter* f = StartOn(NAV, ACT_BACKDASH, form);
+        Fighter* f = StartOn(ROSTER_NAV, ACT_BACKDASH, form);
         const int frames = FramesIn(ACT_BACKDASH, 100, [&](int) {
             EXPECT_GT(f->throwInvuln, 0);
             EXPECT_EQ(f->airThrowInvuln, 0);
@@ -407,7 +414,7 @@ struct DrawnStandCase {
     int longest;
 };
 
-const DrawnStandCase DRAWN_STANDS[] = {{"gak", GAK, 5, 2, 61, 180}};
+const DrawnStandCase DRAWN_STANDS[] = {{"gak", ROSTER_GAK, 5, 2, 61, 180}};
 
 class DrawnStandTest : public ::testing::TestWithParam<DrawnStandCase> {};
 
@@ -443,26 +450,24 @@ struct IntroVoiceCase {
     int32_t highest;
 };
 
-constexpr int32_t KUB = 0;
-
 // A voice at step k fires in the frame that starts at step k, tick 0: advancing first, gak shows
 // its step 3 from frame 155 and starts a frame there at 156.
 const IntroVoiceCase INTRO_VOICES[] = {
-    {"gak_against_kub", GAK, KUB, 156, 2, 2},
-    {"gak_against_dov", GAK, DOV, 156, 0, 1},
+    {"gak_against_kub", ROSTER_GAK, ROSTER_KUB, 156, 2, 2},
+    {"gak_against_dov", ROSTER_GAK, ROSTER_DOV, 156, 0, 1},
     // fid: script A (voice 2 at its step 1, frame 161) against kub, jem, hox, gak and bex, script
     // B (a voice of two at frame 131) against the others, fid itself included
-    {"fid_against_kub", FID, KUB, 161, 2, 2},
-    {"fid_against_jem", FID, 2, 161, 2, 2},
-    {"fid_against_hox", FID, 6, 161, 2, 2},
-    {"fid_against_gak", FID, GAK, 161, 2, 2},
-    {"fid_against_bex", FID, 9, 161, 2, 2},
-    {"fid_against_dov", FID, DOV, 131, 0, 1},
-    {"fid_against_wox", FID, 3, 131, 0, 1},
-    {"fid_against_nav", FID, 4, 131, 0, 1},
-    {"fid_against_pim", FID, 5, 131, 0, 1},
-    {"fid_against_fid", FID, FID, 131, 0, 1},
-    {"fid_against_yol", FID, 11, 131, 0, 1},
+    {"fid_against_kub", ROSTER_FID, ROSTER_KUB, 161, 2, 2},
+    {"fid_against_jem", ROSTER_FID, 2, 161, 2, 2},
+    {"fid_against_hox", ROSTER_FID, 6, 161, 2, 2},
+    {"fid_against_gak", ROSTER_FID, ROSTER_GAK, 161, 2, 2},
+    {"fid_against_bex", ROSTER_FID, 9, 161, 2, 2},
+    {"fid_against_dov", ROSTER_FID, ROSTER_DOV, 131, 0, 1},
+    {"fid_against_wox", ROSTER_FID, 3, 131, 0, 1},
+    {"fid_against_nav", ROSTER_FID, 4, 131, 0, 1},
+    {"fid_against_pim", ROSTER_FID, 5, 131, 0, 1},
+    {"fid_against_fid", ROSTER_FID, ROSTER_FID, 131, 0, 1},
+    {"fid_against_yol", ROSTER_FID, 11, 131, 0, 1},
 };
 
 class IntroVoiceTest : public ::testing::TestWithParam<IntroVoiceCase> {};

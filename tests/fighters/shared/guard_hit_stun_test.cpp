@@ -10,13 +10,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t DOV = 1;
-constexpr int32_t NAV = 4;
-constexpr int32_t GAK = 7;
-constexpr int32_t HOX = 6;
-constexpr int32_t BEX = 9;
-constexpr int32_t FID = 10;
-constexpr int32_t YOL = 11;
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct GuardStunCase {
@@ -33,22 +26,22 @@ struct GuardStunCase {
 // 4 on 18.
 const GuardStunCase GUARD_STUNS[] = {
     {"dov_standing",
-     DOV,
+     ROSTER_DOV,
      400,
      0,
      {69, 69, 69, 69, 70, 70, 70, 70, 71, 71, 71, 71, 71, 72, 72, 72, 72, 73},
      ACT_STAND},
     {"dov_swapped_down",
-     DOV,
+     ROSTER_DOV,
      400,
      10,
      {69, 69, 69, 69, 70, 70, 70, 70, 71, 77, 77, 77, 77, 78, 78, 78, 78, 79},
      ACT_CROUCH},
-    {"dov_short", DOV, -100, 0, {69, 70, 71, 71, 72, 73}, ACT_STAND},
+    {"dov_short", ROSTER_DOV, -100, 0, {69, 70, 71, 71, 72, 73}, ACT_STAND},
     // nav's poses stay
-    {"nav_short", NAV, -100, 0, {81, 81, 81, 81, 81, 81}, ACT_STAND},
+    {"nav_short", ROSTER_NAV, -100, 0, {81, 81, 81, 81, 81, 81}, ACT_STAND},
     {"nav_away_swapped_down",
-     NAV,
+     ROSTER_NAV,
      400,
      10,
      {83, 83, 83, 83, 83, 83, 83, 83, 83, 87, 87, 87, 87, 87, 87, 87, 87, 87},
@@ -56,37 +49,37 @@ const GuardStunCase GUARD_STUNS[] = {
      AWAY},
     // gak's offsets 4(c - 1)/D: 0 to 3
     {"gak_standing",
-     GAK,
+     ROSTER_GAK,
      400,
      0,
      {66, 66, 66, 66, 66, 67, 67, 67, 67, 68, 68, 68, 68, 68, 69, 69, 69, 69},
      ACT_STAND},
     {"gak_swapped_down",
-     GAK,
+     ROSTER_GAK,
      400,
      10,
      {66, 66, 66, 66, 66, 67, 67, 67, 67, 75, 75, 75, 75, 75, 76, 76, 76, 76},
      ACT_CROUCH},
-    {"gak_short", GAK, -100, 0, {66, 66, 67, 68, 68, 69}, ACT_STAND},
+    {"gak_short", ROSTER_GAK, -100, 0, {66, 66, 67, 68, 68, 69}, ACT_STAND},
     // fid holds one pose
-    {"fid_standing", FID, 400, 0, std::vector<int32_t>(18, 53), ACT_STAND},
+    {"fid_standing", ROSTER_FID, 400, 0, std::vector<int32_t>(18, 53), ACT_STAND},
     {"fid_swapped_down",
-     FID,
+     ROSTER_FID,
      400,
      10,
      {53, 53, 53, 53, 53, 53, 53, 53, 53, 55, 55, 55, 55, 55, 55, 55, 55, 55},
      ACT_CROUCH},
-    {"fid_short", FID, -100, 0, std::vector<int32_t>(6, 53), ACT_STAND},
+    {"fid_short", ROSTER_FID, -100, 0, std::vector<int32_t>(6, 53), ACT_STAND},
     // hox's stun poses are fixed
-    {"hox_standing", HOX, 400, 0, std::vector<int32_t>(18, 40), ACT_STAND},
+    {"hox_standing", ROSTER_HOX, 400, 0, std::vector<int32_t>(18, 40), ACT_STAND},
     {"hox_swapped_down",
-     HOX,
+     ROSTER_HOX,
      400,
      10,
      {40, 40, 40, 40, 40, 40, 40, 40, 40, 42, 42, 42, 42, 42, 42, 42, 42, 42},
      ACT_CROUCH},
     {"bex_swapped_down",
-     BEX,
+     ROSTER_BEX,
      400,
      10,
      {116, 116, 116, 116, 116, 116, 116, 116, 116, 118, 118, 118, 118, 118, 118, 118, 118, 118},
@@ -132,27 +125,27 @@ struct HitStunCase {
 
 // H = 400 x L / 100 + 3: 19 with L 4, 67 for event 19 (L 16).
 const HitStunCase HIT_STUNS[] = {
-    {"dov_standing", DOV, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
-    {"dov_crouching", DOV, EVT_HIT_0 + 2, 400, 19, {7, 12}, ACT_CROUCH},
-    {"dov_crush", DOV, EVT_HIT_0 + 3, 400, 67, {23, 44}, ACT_STAND},
-    {"dov_pulled", DOV, EVT_HIT_0 + 4, -100, 7, {3, 4}, ACT_STAND},
+    {"dov_standing", ROSTER_DOV, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
+    {"dov_crouching", ROSTER_DOV, EVT_HIT_0 + 2, 400, 19, {7, 12}, ACT_CROUCH},
+    {"dov_crush", ROSTER_DOV, EVT_HIT_0 + 3, 400, 67, {23, 44}, ACT_STAND},
+    {"dov_pulled", ROSTER_DOV, EVT_HIT_0 + 4, -100, 7, {3, 4}, ACT_STAND},
     // nav counts its frames first too, in a local
-    {"nav_standing", NAV, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
-    {"nav_away_crouching", NAV, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH, AWAY},
+    {"nav_standing", ROSTER_NAV, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
+    {"nav_away_crouching", ROSTER_NAV, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH, AWAY},
     // gak tests its phases before it counts the frame: each starts a frame later
-    {"gak_standing", GAK, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
-    {"gak_crush", GAK, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
-    {"gak_pulled", GAK, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
+    {"gak_standing", ROSTER_GAK, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
+    {"gak_crush", ROSTER_GAK, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
+    {"gak_pulled", ROSTER_GAK, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
     // fid counts as gak does
-    {"fid_standing", FID, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
-    {"fid_crouching", FID, EVT_HIT_0 + 2, 400, 19, {8, 13}, ACT_CROUCH},
-    {"fid_crush", FID, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
-    {"fid_pulled", FID, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
+    {"fid_standing", ROSTER_FID, EVT_HIT_0, 400, 19, {8, 13}, ACT_STAND},
+    {"fid_crouching", ROSTER_FID, EVT_HIT_0 + 2, 400, 19, {8, 13}, ACT_CROUCH},
+    {"fid_crush", ROSTER_FID, EVT_HIT_0 + 3, 400, 67, {24, 45}, ACT_STAND},
+    {"fid_pulled", ROSTER_FID, EVT_HIT_0 + 4, -100, 7, {4, 5}, ACT_STAND},
     // hox counts first too, in locals[0]
-    {"hox_standing", HOX, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
-    {"hox_crouching", HOX, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH},
+    {"hox_standing", ROSTER_HOX, EVT_HIT_0, 400, 19, {7, 12}, ACT_STAND},
+    {"hox_crouching", ROSTER_HOX, EVT_HIT_0 + 5, 400, 19, {7, 12}, ACT_CROUCH},
     // bex's five phases: below 400 x 4 / 500 + 2 = 5, / 400 + 2 = 6, / 300 + 2 = 7, / 200 + 2 = 10
-    {"bex_standing", BEX, EVT_HIT_0, 400, 19, {5, 6, 7, 10}, ACT_STAND},
+    {"bex_standing", ROSTER_BEX, EVT_HIT_0, 400, 19, {5, 6, 7, 10}, ACT_STAND},
 };
 
 class HitStunTest : public ::testing::TestWithParam<HitStunCase> {};
@@ -189,10 +182,10 @@ struct AirGuardCase {
 // hox's, bex's and yol's air guard stuns keep slot 20 closed, and so do their reactions; yol gets
 // its two air dashes back.
 const AirGuardCase AIR_GUARDS[] = {
-    {"dov", DOV, {1, 1, 1, 1}, -83, 1}, {"nav", NAV, {1, 0, 1, 1}, -83, 1},
-    {"gak", GAK, {1, 1, 1, 1}, -83, 1}, {"hox", HOX, {1, 0, 1, 1}, -67, 0},
-    {"bex", BEX, {1, 0, 1, 1}, -83, 0}, {"fid", FID, {1, 1, 1, 1}, -83, 1},
-    {"yol", YOL, {1, 2, 1, 1}, -83, 0},
+    {"dov", ROSTER_DOV, {1, 1, 1, 1}, -83, 1}, {"nav", ROSTER_NAV, {1, 0, 1, 1}, -83, 1},
+    {"gak", ROSTER_GAK, {1, 1, 1, 1}, -83, 1}, {"hox", ROSTER_HOX, {1, 0, 1, 1}, -67, 0},
+    {"bex", ROSTER_BEX, {1, 0, 1, 1}, -83, 0}, {"fid", ROSTER_FID, {1, 1, 1, 1}, -83, 1},
+    {"yol", ROSTER_YOL, {1, 2, 1, 1}, -83, 0},
 };
 
 class AirGuardTest : public ::testing::TestWithParam<AirGuardCase> {};

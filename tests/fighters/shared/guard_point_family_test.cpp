@@ -12,10 +12,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t HOX = 6;
-constexpr int32_t BEX = 9;
-constexpr int32_t YOL = 11;
-
 struct CheckCase {
     const char* name;
     int32_t slot;
@@ -31,7 +27,7 @@ struct CheckCase {
     int32_t actionB = 0;
     int32_t flags = 0;
     std::vector<int32_t> consumed = {};
-    int32_t character = HOX;
+    int32_t character = ROSTER_HOX;
     uint8_t airDashStock = 0;
 };
 
@@ -113,58 +109,58 @@ const CheckCase CASES[] = {
      .pressed = {KEY_C}},
     // bex's hooks reach the same checks
     {.name = "bex_guard_point", .slot = CMD_MOVE, .current = ACT_STAND, .ready = {ROW_GUARD_POINT},
-     .actionA = ACT_GUARD_POINT, .flags = PROPOSE_CARRYING, .consumed = {ROW_GUARD_POINT}, .character = BEX},
+     .actionA = ACT_GUARD_POINT, .flags = PROPOSE_CARRYING, .consumed = {ROW_GUARD_POINT}, .character = ROSTER_BEX},
     {.name = "bex_air_guard_point", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .ready = {ROW_GUARD_POINT},
      .airborne = true, .y = HIGH, .actionA = ACT_GUARD_POINT_AIR, .flags = PROPOSE_FACING,
-     .consumed = {ROW_GUARD_POINT}, .character = BEX},
+     .consumed = {ROW_GUARD_POINT}, .character = ROSTER_BEX},
     {.name = "bex_stun_swaps_down", .slot = CMD_FOLLOW_UP, .current = ACT_GUARD_STAND_STUN,
      .held = {KEY_DOWN, KEY_RIGHT}, .pressed = {KEY_D}, .actionB = ACT_GUARD_CROUCH_STUN, .flags = PROPOSE_TAKE,
-     .character = BEX},
+     .character = ROSTER_BEX},
     {.name = "bex_throw_escape", .slot = CMD_FOLLOW_UP, .current = ACT_THROWN, .held = {KEY_LEFT},
-     .pressed = {KEY_C}, .actionA = ACT_THROW_ESCAPE, .flags = PROPOSE_SPECIAL, .character = BEX},
+     .pressed = {KEY_C}, .actionA = ACT_THROW_ESCAPE, .flags = PROPOSE_SPECIAL, .character = ROSTER_BEX},
     // yol's jump check: its air dashes first (a recognised one decides the check above the line,
     // proposing or not), then the air guard point, the air jump and the air guard
     {.name = "yol_air_dash", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .ready = {ROW_DASH, ROW_GUARD_POINT},
      .airborne = true, .y = HIGH, .actionA = ACT_AIR_DASH_FORWARD, .flags = PROPOSE_SPECIAL,
-     .consumed = {ROW_DASH}, .character = YOL, .airDashStock = 2},
+     .consumed = {ROW_DASH}, .character = ROSTER_YOL, .airDashStock = 2},
     {.name = "yol_air_backdash_from_the_air_guard", .slot = CMD_JUMP, .current = ACT_GUARD_AIR,
      .held = {KEY_LEFT}, .ready = {ROW_BACKDASH}, .airborne = true, .y = HIGH, .threatened = true,
-     .actionA = ACT_AIR_DASH_BACK, .flags = PROPOSE_SPECIAL, .consumed = {ROW_BACKDASH}, .character = YOL,
+     .actionA = ACT_AIR_DASH_BACK, .flags = PROPOSE_SPECIAL, .consumed = {ROW_BACKDASH}, .character = ROSTER_YOL,
      .airDashStock = 1},
     {.name = "yol_air_dash_in_an_air_normal_blocks_the_air_jump", .slot = CMD_JUMP, .current = ACT_AIR_A,
-     .pressed = {KEY_UP}, .ready = {ROW_DASH}, .airborne = true, .y = HIGH, .character = YOL, .airDashStock = 2},
+     .pressed = {KEY_UP}, .ready = {ROW_DASH}, .airborne = true, .y = HIGH, .character = ROSTER_YOL, .airDashStock = 2},
     {.name = "yol_air_dash_without_its_stock_blocks_the_air_jump", .slot = CMD_JUMP, .current = ACT_AIRBORNE,
-     .pressed = {KEY_UP}, .ready = {ROW_DASH}, .airborne = true, .y = HIGH, .character = YOL},
+     .pressed = {KEY_UP}, .ready = {ROW_DASH}, .airborne = true, .y = HIGH, .character = ROSTER_YOL},
     {.name = "yol_air_dash_near_the_floor_is_skipped", .slot = CMD_JUMP, .current = ACT_AIRBORNE,
      .held = {KEY_LEFT}, .ready = {ROW_DASH}, .airborne = true, .y = 6600, .threatened = true,
-     .actionB = ACT_GUARD_AIR, .flags = PROPOSE_TAKE, .character = YOL, .airDashStock = 2},
+     .actionB = ACT_GUARD_AIR, .flags = PROPOSE_TAKE, .character = ROSTER_YOL, .airDashStock = 2},
     {.name = "yol_air_guard_point", .slot = CMD_JUMP, .current = ACT_GUARD_AIR, .held = {KEY_LEFT},
      .ready = {ROW_GUARD_POINT}, .airborne = true, .y = HIGH, .threatened = true,
-     .actionA = ACT_GUARD_POINT_AIR, .flags = PROPOSE_FACING, .consumed = {ROW_GUARD_POINT}, .character = YOL},
+     .actionA = ACT_GUARD_POINT_AIR, .flags = PROPOSE_FACING, .consumed = {ROW_GUARD_POINT}, .character = ROSTER_YOL},
     {.name = "yol_air_jump", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .held = {KEY_RIGHT}, .pressed = {KEY_UP},
-     .airborne = true, .y = HIGH, .actionA = ACT_AIR_JUMP_FORWARD, .flags = PROPOSE_FACING, .character = YOL},
+     .airborne = true, .y = HIGH, .actionA = ACT_AIR_JUMP_FORWARD, .flags = PROPOSE_FACING, .character = ROSTER_YOL},
     // yol's down-forward + C on the floor, read from the keys alone
     {.name = "yol_down_forward_c", .slot = CMD_EXTRA_1, .current = ACT_CROUCH, .held = {KEY_DOWN, KEY_RIGHT},
-     .pressed = {KEY_C}, .actionA = ACT_COMMAND_NORMAL_1, .flags = PROPOSE_CARRYING, .character = YOL},
+     .pressed = {KEY_C}, .actionA = ACT_COMMAND_NORMAL_1, .flags = PROPOSE_CARRYING, .character = ROSTER_YOL},
     {.name = "yol_down_forward_c_not_with_up", .slot = CMD_EXTRA_1, .current = ACT_STAND,
-     .held = {KEY_DOWN, KEY_RIGHT, KEY_UP}, .pressed = {KEY_C}, .character = YOL},
+     .held = {KEY_DOWN, KEY_RIGHT, KEY_UP}, .pressed = {KEY_C}, .character = ROSTER_YOL},
     {.name = "yol_down_back_c_is_not_it", .slot = CMD_EXTRA_1, .current = ACT_STAND, .held = {KEY_DOWN, KEY_LEFT},
-     .pressed = {KEY_C}, .character = YOL},
+     .pressed = {KEY_C}, .character = ROSTER_YOL},
     {.name = "yol_down_forward_c_not_in_the_air", .slot = CMD_EXTRA_1, .current = ACT_AIRBORNE,
-     .held = {KEY_DOWN, KEY_RIGHT}, .pressed = {KEY_C}, .airborne = true, .y = HIGH, .character = YOL},
+     .held = {KEY_DOWN, KEY_RIGHT}, .pressed = {KEY_C}, .airborne = true, .y = HIGH, .character = ROSTER_YOL},
     // yol's air down + C: the dive, as B, with the air attack's stock and no side held
     {.name = "yol_air_down_c", .slot = CMD_EXTRA_2, .current = ACT_AIRBORNE, .held = {KEY_DOWN},
      .pressed = {KEY_C}, .airborne = true, .y = HIGH, .actionB = ACT_COMMAND_NORMAL_2, .flags = PROPOSE_TAKE,
-     .character = YOL},
+     .character = ROSTER_YOL},
     {.name = "yol_air_down_c_not_with_a_side", .slot = CMD_EXTRA_2, .current = ACT_AIRBORNE,
-     .held = {KEY_DOWN, KEY_LEFT}, .pressed = {KEY_C}, .airborne = true, .y = HIGH, .character = YOL},
+     .held = {KEY_DOWN, KEY_LEFT}, .pressed = {KEY_C}, .airborne = true, .y = HIGH, .character = ROSTER_YOL},
     {.name = "yol_air_down_c_needs_its_stock", .slot = CMD_EXTRA_2, .current = ACT_AIRBORNE, .held = {KEY_DOWN},
-     .pressed = {KEY_C}, .airborne = true, .y = HIGH, .airGuardStock = 0, .character = YOL},
+     .pressed = {KEY_C}, .airborne = true, .y = HIGH, .airGuardStock = 0, .character = ROSTER_YOL},
     // slots 10 and 11 never propose
     {.name = "yol_slot_10", .slot = CMD_EXTRA_3, .current = ACT_STAND, .held = {KEY_DOWN, KEY_RIGHT},
-     .pressed = {KEY_A, KEY_B, KEY_C, KEY_D}, .character = YOL},
+     .pressed = {KEY_A, KEY_B, KEY_C, KEY_D}, .character = ROSTER_YOL},
     {.name = "yol_slot_11", .slot = CMD_EXTRA_4, .current = ACT_STAND, .held = {KEY_DOWN, KEY_RIGHT},
-     .pressed = {KEY_A, KEY_B, KEY_C, KEY_D}, .character = YOL},
+     .pressed = {KEY_A, KEY_B, KEY_C, KEY_D}, .character = ROSTER_YOL},
 };
 // clang-format on
 
@@ -205,7 +201,7 @@ TEST(GuardPointFamilyCheckTest, ChecksCalledWhereTheyCannotBeFail) {
         int16_t y;
         bool up;
     };
-    for (int32_t character : {HOX, BEX, YOL}) {
+    for (int32_t character : {ROSTER_HOX, ROSTER_BEX, ROSTER_YOL}) {
         for (const Misplaced& m : {Misplaced{CMD_MOVE, ACT_AIRBORNE, 5000, false},
                                    Misplaced{CMD_JUMP, ACT_STAND, STAGE_FLOOR - 1, true},
                                    Misplaced{CMD_FOLLOW_UP, ACT_GUARD_AIR_STUN, 5000, false},

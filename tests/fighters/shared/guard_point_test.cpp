@@ -12,10 +12,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t HOX = 6;
-constexpr int32_t BEX = 9;
-constexpr int32_t YOL = 11;
-
 // Side 2 strikes side 1 with the given flags and a reaction record of that length (a launch kind
 // for lengths other than 2, which ground kinds must keep).
 void Strike(int32_t flags, uint8_t length = 2, uint8_t flag = 0) {
@@ -39,7 +35,8 @@ struct StanceCase {
     int frames;     // all of 42
 };
 
-const StanceCase STANCES[] = {{"hox", HOX, 57, 82}, {"bex", BEX, 57, 82}, {"yol", YOL, 57, 82}};
+const StanceCase STANCES[] = {
+    {"hox", ROSTER_HOX, 57, 82}, {"bex", ROSTER_BEX, 57, 82}, {"yol", ROSTER_YOL, 57, 82}};
 
 class GuardPointStanceTest : public ::testing::TestWithParam<StanceCase> {};
 
@@ -75,18 +72,18 @@ struct AbsorbCase {
 };
 
 const AbsorbCase ABSORBS[] = {
-    {"hox_first_frame", HOX, 1, HITS_MID, ACT_GUARD_POINT_PARRY},
-    {"hox_last_absorbing_frame", HOX, 57, HITS_MID, ACT_GUARD_POINT_PARRY},
-    {"hox_a_low", HOX, 20, HITS_LOW, ACT_GUARD_POINT_PARRY},
-    {"hox_an_overhead", HOX, 20, HITS_OVERHEAD, ACT_GUARD_POINT_PARRY},
-    {"hox_unguardable", HOX, 20, HITS_MID | ATTACKF_UNGUARDABLE, ACT_HIT_STUN},
-    {"hox_recovery_is_a_counter_hit", HOX, 58, HITS_MID, ACT_HIT_STUN},
-    {"bex_last_absorbing_frame", BEX, 57, HITS_MID, ACT_GUARD_POINT_PARRY},
-    {"bex_an_overhead", BEX, 20, HITS_OVERHEAD, ACT_GUARD_POINT_PARRY},
-    {"bex_recovery_is_a_counter_hit", BEX, 58, HITS_MID, ACT_HIT_STUN},
-    {"yol_first_frame", YOL, 1, HITS_MID, ACT_GUARD_POINT_PARRY},
-    {"yol_last_absorbing_frame", YOL, 57, HITS_LOW, ACT_GUARD_POINT_PARRY},
-    {"yol_recovery_is_a_counter_hit", YOL, 58, HITS_MID, ACT_HIT_STUN},
+    {"hox_first_frame", ROSTER_HOX, 1, HITS_MID, ACT_GUARD_POINT_PARRY},
+    {"hox_last_absorbing_frame", ROSTER_HOX, 57, HITS_MID, ACT_GUARD_POINT_PARRY},
+    {"hox_a_low", ROSTER_HOX, 20, HITS_LOW, ACT_GUARD_POINT_PARRY},
+    {"hox_an_overhead", ROSTER_HOX, 20, HITS_OVERHEAD, ACT_GUARD_POINT_PARRY},
+    {"hox_unguardable", ROSTER_HOX, 20, HITS_MID | ATTACKF_UNGUARDABLE, ACT_HIT_STUN},
+    {"hox_recovery_is_a_counter_hit", ROSTER_HOX, 58, HITS_MID, ACT_HIT_STUN},
+    {"bex_last_absorbing_frame", ROSTER_BEX, 57, HITS_MID, ACT_GUARD_POINT_PARRY},
+    {"bex_an_overhead", ROSTER_BEX, 20, HITS_OVERHEAD, ACT_GUARD_POINT_PARRY},
+    {"bex_recovery_is_a_counter_hit", ROSTER_BEX, 58, HITS_MID, ACT_HIT_STUN},
+    {"yol_first_frame", ROSTER_YOL, 1, HITS_MID, ACT_GUARD_POINT_PARRY},
+    {"yol_last_absorbing_frame", ROSTER_YOL, 57, HITS_LOW, ACT_GUARD_POINT_PARRY},
+    {"yol_recovery_is_a_counter_hit", ROSTER_YOL, 58, HITS_MID, ACT_HIT_STUN},
 };
 
 class GuardPointAbsorbTest : public ::testing::TestWithParam<AbsorbCase> {};
@@ -123,9 +120,10 @@ struct ParryCase {
 
 // 26 - L frames; a length past 26 ends the parry on its first frame instead of never.
 const ParryCase PARRIES[] = {
-    {"hox_length_2", HOX, 2, 24},  {"hox_length_4", HOX, 4, 22}, {"hox_length_25", HOX, 25, 1},
-    {"hox_length_30", HOX, 30, 1}, {"bex_length_2", BEX, 2, 24}, {"bex_length_30", BEX, 30, 1},
-    {"yol_length_2", YOL, 2, 24},
+    {"hox_length_2", ROSTER_HOX, 2, 24},  {"hox_length_4", ROSTER_HOX, 4, 22},
+    {"hox_length_25", ROSTER_HOX, 25, 1}, {"hox_length_30", ROSTER_HOX, 30, 1},
+    {"bex_length_2", ROSTER_BEX, 2, 24},  {"bex_length_30", ROSTER_BEX, 30, 1},
+    {"yol_length_2", ROSTER_YOL, 2, 24},
 };
 
 class GuardPointParryTest : public ::testing::TestWithParam<ParryCase> {};
@@ -164,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Later, GuardPointParryTest, ::testing::ValuesIn(PARRIES
 // The parry's slide pushes the attacker back from a wall only when the blow was the attacker's
 // own body, never a projectile's.
 TEST(GuardPointTest, ASlideAgainstAWallPushesOnlyAFightersBody) {
-    for (int32_t character : {HOX, BEX, YOL}) {
+    for (int32_t character : {ROSTER_HOX, ROSTER_BEX, ROSTER_YOL}) {
         for (uint8_t flag : {0, 1}) {
             Fighter* f = StartOn(character, ACT_GUARD_POINT);
             Fighter* attacker = &g_battle.fighters[1];
@@ -188,7 +186,7 @@ TEST(GuardPointTest, ASlideAgainstAWallPushesOnlyAFightersBody) {
 // In the air the blow refills the stocks and hops the fighter back; the landing ends the parry at
 // once, whatever its count.
 TEST(GuardPointTest, TheAirParryEndsOnLanding) {
-    for (int32_t character : {HOX, BEX, YOL}) {
+    for (int32_t character : {ROSTER_HOX, ROSTER_BEX, ROSTER_YOL}) {
         Fighter* f = StartOn(character, ACT_GUARD_POINT_AIR);
         f->y = STAGE_FLOOR - 300;
         SetStocks(f, 0, 0, 0, 0);
@@ -197,7 +195,7 @@ TEST(GuardPointTest, TheAirParryEndsOnLanding) {
         Strike(HITS_MID);
         ASSERT_EQ(f->action.current, ACT_GUARD_POINT_AIR_PARRY);
         EXPECT_EQ(f->stocks[0], 1);
-        EXPECT_EQ(f->stocks[1], character == YOL ? 2 : 0);  // yol gets its two air dashes back
+        EXPECT_EQ(f->stocks[1], character == ROSTER_YOL ? 2 : 0);  // yol gets its two air dashes back
         EXPECT_EQ(f->stocks[2], 1);
         // Nor can a ground throw take it up there.
         Fighter* thrower = &g_battle.fighters[1];
@@ -220,7 +218,7 @@ TEST(GuardPointTest, TheAirParryEndsOnLanding) {
 
 // A ground throw takes the stance, but not the parries, which cannot be thrown.
 TEST(GuardPointTest, AGroundThrowTakesTheStanceOnly) {
-    for (int32_t character : {HOX, BEX, YOL}) {
+    for (int32_t character : {ROSTER_HOX, ROSTER_BEX, ROSTER_YOL}) {
         for (int32_t action : {ACT_GUARD_POINT, ACT_GUARD_POINT_PARRY}) {
             Fighter* f = StartOn(character, ACT_GUARD_POINT);
             Fighter* thrower = &g_battle.fighters[1];

@@ -12,14 +12,6 @@
 namespace familytest {
 namespace {
 
-constexpr int32_t DOV = 1;
-constexpr int32_t NAV = 4;
-constexpr int32_t GAK = 7;
-constexpr int32_t HOX = 6;
-constexpr int32_t BEX = 9;
-constexpr int32_t FID = 10;
-constexpr int32_t YOL = 11;
-
 struct RecoveryCase {
     const char* name;
     int32_t character;
@@ -32,21 +24,24 @@ struct RecoveryCase {
 
 // A kind-0 launch of knock-back 400: lock 19; the flight lands on its 36th frame.
 const RecoveryCase RECOVERIES[] = {
-    {"dov_recovers_when_the_lock_runs_out", DOV, 2, ACT_LAUNCHED_RECOVER_FORWARD, ACT_AIR_RECOVER_FORWARD, 20,
-     1},
-    {"dov_class_2_techs", DOV, 2, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
-    {"dov_class_3_techs", DOV, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
-    {"dov_class_3_cannot_recover", DOV, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
-    {"dov_class_4_cannot_tech", DOV, 4, ACT_LAUNCHED_TECH_A, ACT_KNOCKDOWN, 0},
-    {"nav_recovers_when_the_lock_runs_out", NAV, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
-    {"nav_class_3_techs", NAV, 3, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
-    {"gak_recovers_when_the_lock_runs_out", GAK, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 1},
+    {"dov_recovers_when_the_lock_runs_out", ROSTER_DOV, 2, ACT_LAUNCHED_RECOVER_FORWARD,
+     ACT_AIR_RECOVER_FORWARD, 20, 1},
+    {"dov_class_2_techs", ROSTER_DOV, 2, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
+    {"dov_class_3_techs", ROSTER_DOV, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
+    {"dov_class_3_cannot_recover", ROSTER_DOV, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
+    {"dov_class_4_cannot_tech", ROSTER_DOV, 4, ACT_LAUNCHED_TECH_A, ACT_KNOCKDOWN, 0},
+    {"nav_recovers_when_the_lock_runs_out", ROSTER_NAV, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK,
+     20, 0},
+    {"nav_class_3_techs", ROSTER_NAV, 3, ACT_LAUNCHED_TECH_A, ACT_TECH_A, 37},
+    {"gak_recovers_when_the_lock_runs_out", ROSTER_GAK, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK,
+     20, 1},
     // hox's air recovery leaves no air dash
-    {"hox_recovers_when_the_lock_runs_out", HOX, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK, 20, 0},
-    {"hox_class_3_cannot_recover", HOX, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
-    {"bex_recovers_when_the_lock_runs_out", BEX, 2, ACT_LAUNCHED_RECOVER_FORWARD, ACT_AIR_RECOVER_FORWARD, 20,
-     0},
-    {"bex_class_3_techs", BEX, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
+    {"hox_recovers_when_the_lock_runs_out", ROSTER_HOX, 2, ACT_LAUNCHED_RECOVER_BACK, ACT_AIR_RECOVER_BACK,
+     20, 0},
+    {"hox_class_3_cannot_recover", ROSTER_HOX, 3, ACT_LAUNCHED_RECOVER_UP, ACT_KNOCKDOWN, 0},
+    {"bex_recovers_when_the_lock_runs_out", ROSTER_BEX, 2, ACT_LAUNCHED_RECOVER_FORWARD,
+     ACT_AIR_RECOVER_FORWARD, 20, 0},
+    {"bex_class_3_techs", ROSTER_BEX, 3, ACT_LAUNCHED_TECH_B, ACT_TECH_B, 37},
 };
 
 class RecoveryTest : public ::testing::TestWithParam<RecoveryCase> {};
@@ -84,13 +79,13 @@ struct BounceCase {
 };
 
 const BounceCase BOUNCES[] = {
-    {"dov_kind_0", DOV, EVT_LAUNCH_0, 12, -28, 1},
-    {"dov_kind_10_bounces_again", DOV, EVT_LAUNCH_0 + 10, 12, -28, 2},
-    {"dov_kind_11_rises_steeply_again", DOV, EVT_LAUNCH_0 + 11, 12, -28, 2},
+    {"dov_kind_0", ROSTER_DOV, EVT_LAUNCH_0, 12, -28, 1},
+    {"dov_kind_10_bounces_again", ROSTER_DOV, EVT_LAUNCH_0 + 10, 12, -28, 2},
+    {"dov_kind_11_rises_steeply_again", ROSTER_DOV, EVT_LAUNCH_0 + 11, 12, -28, 2},
     // hox bounces lower
-    {"hox_kind_0", HOX, EVT_LAUNCH_0, 12, -24, 1},
-    {"hox_kind_10_bounces_again", HOX, EVT_LAUNCH_0 + 10, 12, -24, 2},
-    {"bex_kind_0", BEX, EVT_LAUNCH_0, 12, -28, 1},
+    {"hox_kind_0", ROSTER_HOX, EVT_LAUNCH_0, 12, -24, 1},
+    {"hox_kind_10_bounces_again", ROSTER_HOX, EVT_LAUNCH_0 + 10, 12, -24, 2},
+    {"bex_kind_0", ROSTER_BEX, EVT_LAUNCH_0, 12, -28, 1},
 };
 
 class GroundBounceTest : public ::testing::TestWithParam<BounceCase> {};
@@ -119,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Later, GroundBounceTest, ::testing::ValuesIn(BOUNCES), 
 
 // Kind 5 at a stage edge flies back once as kind 2.
 TEST(LaunchKindsTest, WallBounceFliesBackOnce) {
-    for (int32_t character : {DOV, NAV, HOX}) {
+    for (int32_t character : {ROSTER_DOV, ROSTER_NAV, ROSTER_HOX}) {
         ResetFighters(character, character);
         Fighter* f = &g_battle.fighters[0];
         Fighter* other = &g_battle.fighters[1];
@@ -140,7 +135,7 @@ TEST(LaunchKindsTest, WallBounceFliesBackOnce) {
 
 // Kind 7 lands into a stagger for what is left of the lock; kind 8 hangs until its lock runs out.
 TEST(LaunchKindsTest, StaggerAndHold) {
-    for (int32_t character : {DOV, NAV, HOX}) {
+    for (int32_t character : {ROSTER_DOV, ROSTER_NAV, ROSTER_HOX}) {
         Fighter* f = React(character, EVT_LAUNCH_0 + 7, 400, 400, 0, 4);
         EXPECT_EQ(f->reactionWork[0], 400 * 12 / 100 + 3);
         int frame = 0;
@@ -169,7 +164,7 @@ TEST(LaunchKindsTest, StaggerAndHold) {
 
 // Knocked out, the flight runs in every other frame and lands into a knockdown for good.
 TEST(LaunchKindsTest, KnockedOutFlightIsSlowAndStaysDown) {
-    for (int32_t character : {DOV, NAV, HOX}) {
+    for (int32_t character : {ROSTER_DOV, ROSTER_NAV, ROSTER_HOX}) {
         ResetFighters(character, character);
         Fighter* f = &g_battle.fighters[0];
         f->koState = 1;
@@ -204,8 +199,9 @@ struct KnockdownCase {
 // nav counts its get-up's frames before the test: 7 + 8; hox gets up in phases of 4 and 5
 // frames, counting before the test.
 const KnockdownCase KNOCKDOWNS[] = {
-    {"dov", DOV, 20, 25, 24}, {"nav", NAV, 20, 25, 15}, {"gak", GAK, 20, 25, 10}, {"hox", HOX, 25, 30, 9},
-    {"bex", BEX, 20, 25, 9},  {"fid", FID, 20, 25, 15}, {"yol", YOL, 20, 25, 9},
+    {"dov", ROSTER_DOV, 20, 25, 24}, {"nav", ROSTER_NAV, 20, 25, 15}, {"gak", ROSTER_GAK, 20, 25, 10},
+    {"hox", ROSTER_HOX, 25, 30, 9},  {"bex", ROSTER_BEX, 20, 25, 9},  {"fid", ROSTER_FID, 20, 25, 15},
+    {"yol", ROSTER_YOL, 20, 25, 9},
 };
 
 class KnockdownTest : public ::testing::TestWithParam<KnockdownCase> {};
@@ -237,18 +233,18 @@ struct TechCase {
 };
 
 const TechCase TECHS[] = {
-    {"dov_tech_a", DOV, ACT_TECH_A, 21, 2500, 15},
-    {"nav_tech_a", NAV, ACT_TECH_A, 21, 2400, 15},
-    {"gak_tech_a", GAK, ACT_TECH_A, 21, 2000, 15},
-    {"hox_tech_a", HOX, ACT_TECH_A, 21, 1600, 15},
+    {"dov_tech_a", ROSTER_DOV, ACT_TECH_A, 21, 2500, 15},
+    {"nav_tech_a", ROSTER_NAV, ACT_TECH_A, 21, 2400, 15},
+    {"gak_tech_a", ROSTER_GAK, ACT_TECH_A, 21, 2000, 15},
+    {"hox_tech_a", ROSTER_HOX, ACT_TECH_A, 21, 1600, 15},
     // hox's tech B is tech A's roll, backward
-    {"hox_tech_b", HOX, ACT_TECH_B, 21, -1600, 15, 1},
-    {"bex_tech_a", BEX, ACT_TECH_A, 21, 2000, 15},
+    {"hox_tech_b", ROSTER_HOX, ACT_TECH_B, 21, -1600, 15, 1},
+    {"bex_tech_a", ROSTER_BEX, ACT_TECH_A, 21, 2000, 15},
     // bex rolls back standing
-    {"bex_tech_b", BEX, ACT_TECH_B, 21, -1800, 15, 0},
-    {"yol_tech_a", YOL, ACT_TECH_A, 21, 2000, 15},
+    {"bex_tech_b", ROSTER_BEX, ACT_TECH_B, 21, -1800, 15, 0},
+    {"yol_tech_a", ROSTER_YOL, ACT_TECH_A, 21, 2000, 15},
     // yol rolls back crouching
-    {"yol_tech_b", YOL, ACT_TECH_B, 21, -1800, 15, 1},
+    {"yol_tech_b", ROSTER_YOL, ACT_TECH_B, 21, -1800, 15, 1},
 };
 
 class TechTest : public ::testing::TestWithParam<TechCase> {};
@@ -283,7 +279,8 @@ struct AirRecoveryCase {
 
 // yol comes out of an air recovery with its two air dashes
 const AirRecoveryCase AIR_RECOVERIES[] = {
-    {"dov", DOV, 1}, {"nav", NAV, 0}, {"hox", HOX, 0}, {"bex", BEX, 0}, {"yol", YOL, 2},
+    {"dov", ROSTER_DOV, 1}, {"nav", ROSTER_NAV, 0}, {"hox", ROSTER_HOX, 0},
+    {"bex", ROSTER_BEX, 0}, {"yol", ROSTER_YOL, 2},
 };
 
 class AirRecoveryTest : public ::testing::TestWithParam<AirRecoveryCase> {};

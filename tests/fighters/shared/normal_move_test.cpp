@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t PIM = 5;  // the rig's fighter, for its art and voices
-
 constexpr ScriptStep STEPS[] = {{2, 111, 152}, {2, 112, 153}, {2, 113, 154}, {2, 114, 156}};
 const FrameScript SCRIPT = MakeScript(STEPS);
 
@@ -59,7 +57,7 @@ struct Frame {
 class NormalMoveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        rig::ResetFighters(PIM, PIM);
+        rig::ResetFighters(ROSTER_PIM, ROSTER_PIM);  // pim for its art and voices
         f_ = &g_battle.fighters[0];
         f_->facing = 1;
     }

@@ -15,10 +15,6 @@
 namespace rig {
 namespace {
 
-constexpr int32_t KUB = 0;
-constexpr int32_t JEM = 2;
-constexpr int32_t PIM = 5;
-
 // A mirror match of the row's fighter, side 1 at 7000 facing side 2 at 8000.
 template <typename Row>
 class FamilyMatch : public FighterMatch, public ::testing::WithParamInterface<Row> {
@@ -32,7 +28,8 @@ class FamilyMatch : public FighterMatch, public ::testing::WithParamInterface<Ro
 };
 
 std::string Named(int32_t character, const std::string& rest) {
-    return std::string(character == KUB ? "kub" : (character == JEM ? "jem" : "pim")) + "_" + rest;
+    return std::string(character == ROSTER_KUB ? "kub" : (character == ROSTER_JEM ? "jem" : "pim")) + "_" +
+           rest;
 }
 
 // ---- stuns ----------------------------------------------------------------------------------------
@@ -48,15 +45,15 @@ struct StunRow {
 // A guard stun ends once its counter exceeds |kx| x 4 / 100 + 1, so it lasts |kx| x 4 / 100 + 2
 // frames; a hit stun lasts |kx| x F / 100 + 3 frames, F 16 for event 19 and 4 for the others.
 const StunRow STUNS[] = {
-    {PIM, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {PIM, EVT_GUARD_STAND, 600, 26, ACT_STAND},
-    {PIM, EVT_HIT_0, 400, 19, ACT_STAND},       {PIM, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
-    {PIM, EVT_HIT_0 + 2, 300, 15, ACT_CROUCH},  {PIM, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
-    {KUB, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {KUB, EVT_GUARD_STAND, 600, 26, ACT_STAND},
-    {KUB, EVT_HIT_0, 400, 19, ACT_STAND},       {KUB, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
-    {KUB, EVT_HIT_0 + 2, 300, 15, ACT_CROUCH},  {KUB, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
-    {JEM, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {JEM, EVT_GUARD_STAND, 600, 26, ACT_STAND},
-    {JEM, EVT_HIT_0, 400, 19, ACT_STAND},       {JEM, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
-    {JEM, EVT_HIT_0 + 5, 300, 15, ACT_CROUCH},  {JEM, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
+    {ROSTER_PIM, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {ROSTER_PIM, EVT_GUARD_STAND, 600, 26, ACT_STAND},
+    {ROSTER_PIM, EVT_HIT_0, 400, 19, ACT_STAND},       {ROSTER_PIM, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
+    {ROSTER_PIM, EVT_HIT_0 + 2, 300, 15, ACT_CROUCH},  {ROSTER_PIM, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
+    {ROSTER_KUB, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {ROSTER_KUB, EVT_GUARD_STAND, 600, 26, ACT_STAND},
+    {ROSTER_KUB, EVT_HIT_0, 400, 19, ACT_STAND},       {ROSTER_KUB, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
+    {ROSTER_KUB, EVT_HIT_0 + 2, 300, 15, ACT_CROUCH},  {ROSTER_KUB, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
+    {ROSTER_JEM, EVT_GUARD_STAND, 300, 14, ACT_STAND}, {ROSTER_JEM, EVT_GUARD_STAND, 600, 26, ACT_STAND},
+    {ROSTER_JEM, EVT_HIT_0, 400, 19, ACT_STAND},       {ROSTER_JEM, EVT_HIT_0 + 3, 400, 67, ACT_STAND},
+    {ROSTER_JEM, EVT_HIT_0 + 5, 300, 15, ACT_CROUCH},  {ROSTER_JEM, EVT_HIT_0 + 4, 200, 11, ACT_STAND},
 };
 
 using FamilyStunTest = FamilyMatch<StunRow>;
@@ -94,22 +91,22 @@ struct TechRow {
 
 // A ground tech needs a class below 4; an air recovery class 2, once the down time is out.
 const TechRow TECHS[] = {
-    {PIM, ACT_LAUNCHED_TECH_A, 3, 6000, ACT_TECH_A},
-    {PIM, ACT_LAUNCHED_TECH_A, 4, 6000, ACT_KNOCKDOWN},
-    {PIM, ACT_LAUNCHED_RECOVER_FORWARD, 2, 4000, ACT_AIR_RECOVER_FORWARD},
-    {PIM, ACT_LAUNCHED_RECOVER_FORWARD, 3, 4000, ACT_KNOCKDOWN},
-    {KUB, ACT_LAUNCHED_TECH_A, 3, 6000, ACT_TECH_A},
-    {KUB, ACT_LAUNCHED_TECH_B, 2, 6000, ACT_TECH_B},
-    {KUB, ACT_LAUNCHED_TECH_A, 4, 6000, ACT_KNOCKDOWN},
-    {KUB, ACT_LAUNCHED_RECOVER_FORWARD, 2, 4000, ACT_AIR_RECOVER_FORWARD},
-    {KUB, ACT_LAUNCHED_RECOVER_UP, 2, 4000, ACT_AIR_RECOVER_UP},
-    {KUB, ACT_LAUNCHED_RECOVER_NEUTRAL, 3, 4000, ACT_KNOCKDOWN},
-    {JEM, ACT_LAUNCHED_TECH_A, 3, 6000, ACT_TECH_A},
-    {JEM, ACT_LAUNCHED_TECH_B, 2, 6000, ACT_TECH_B},
-    {JEM, ACT_LAUNCHED_TECH_B, 4, 6000, ACT_KNOCKDOWN},
-    {JEM, ACT_LAUNCHED_RECOVER_BACK, 2, 4000, ACT_AIR_RECOVER_BACK},
-    {JEM, ACT_LAUNCHED_RECOVER_NEUTRAL, 2, 4000, ACT_AIR_RECOVER_NEUTRAL},
-    {JEM, ACT_LAUNCHED_RECOVER_UP, 3, 4000, ACT_KNOCKDOWN},
+    {ROSTER_PIM, ACT_LAUNCHED_TECH_A, 3, 6000, ACT_TECH_A},
+    {ROSTER_PIM, ACT_LAUNCHED_TECH_A, 4, 6000, ACT_KNOCKDOWN},
+    {ROSTER_PIM, ACT_LAUNCHED_RECOVER_FORWARD, 2, 4000, ACT_AIR_RECOVER_FORWARD},
+    {ROSTER_PIM, ACT_LAUNCHED_RECOVER_FORWARD, 3, 4000, ACT_KNOCKDOWN},
+    {ROSTER_KUB, ACT_LAUNCHED_TECH_A, 3, 6000, ACT_TECH_A},
+    {ROSTER_KUB, ACT_LAUNCHED_TECH_B, 2, 6000, ACT_TECH_B},
+    {ROSTER_KUB, ACT_LAUNCHED_TECH_A, 4, 6000, ACT_KNOCKDOWN},
+    {ROSTER_KUB, ACT_LAUNCHED_RECOVER_FORWARD, 2, 4000, ACT_AIR_RECOVER_FORWARD},
+    {ROSTER_KUB, ACT_LAUNCHED_RECOVER_UP, 2, 4000, ACT_AIR_RECOVER_UP},
+    {ROSTER_KUB, ACT_LAUNCHED_RECOVER_NEUTRAL, 3, 4000, ACT_KNOCKDOWN},
+    {ROSTER_JEM, ACT_LAUNCHED_TECH_A, 3, 6000, ACT_TECH_A},
+    {ROSTER_JEM, ACT_LAUNCHED_TECH_B, 2, 6000, ACT_TECH_B},
+    {ROSTER_JEM, ACT_LAUNCHED_TECH_B, 4, 6000, ACT_KNOCKDOWN},
+    {ROSTER_JEM, ACT_LAUNCHED_RECOVER_BACK, 2, 4000, ACT_AIR_RECOVER_BACK},
+    {ROSTER_JEM, ACT_LAUNCHED_RECOVER_NEUTRAL, 2, 4000, ACT_AIR_RECOVER_NEUTRAL},
+    {ROSTER_JEM, ACT_LAUNCHED_RECOVER_UP, 3, 4000, ACT_KNOCKDOWN},
 };
 
 using FamilyTechTest = FamilyMatch<TechRow>;
@@ -134,7 +131,8 @@ struct FighterRow {
     int strikeInvulnerableFrom;
 };
 
-const FighterRow FIGHTERS[] = {{PIM, 25 + 15, 21}, {KUB, 27 + 20, 23}, {JEM, 30 + 30, 26}};
+const FighterRow FIGHTERS[] = {
+    {ROSTER_PIM, 25 + 15, 21}, {ROSTER_KUB, 27 + 20, 23}, {ROSTER_JEM, 30 + 30, 26}};
 
 using FamilyFighterTest = FamilyMatch<FighterRow>;
 

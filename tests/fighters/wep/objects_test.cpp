@@ -9,7 +9,7 @@ namespace zortest {
 namespace {
 
 BattleObject* SpawnHoldObject(int32_t kind, int16_t x, int16_t y, int8_t dir) {
-    ResetSides(WEP);
+    ResetSides(ROSTER_WEP);
     Fighter* owner = &g_battle.fighters[0];
     return SpawnObject(owner, kind, 0, 0, 7, x, y, dir, owner->slot->playerIndex);
 }

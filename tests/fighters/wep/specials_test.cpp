@@ -26,7 +26,7 @@ TEST(WepGaugeSlideTest, RaisesTheRingOnTickFive) {
     };
     for (const RingCase& c : {RingCase{true, ACT_LAUNCHED, 3}, RingCase{true, ACT_LAUNCHED_RECOVER_BACK, 3},
                               RingCase{true, ACT_STAND, -1}, RingCase{false, ACT_LAUNCHED, -1}}) {
-        ResetSides(WEP);
+        ResetSides(ROSTER_WEP);
         Fighter* them = &g_battle.fighters[1];
         Wep()->x = 5000;
         them->x = 6500;
@@ -38,7 +38,7 @@ TEST(WepGaugeSlideTest, RaisesTheRingOnTickFive) {
         int ringFrame = -1;
         std::vector<int32_t> kinds;
         for (int frame = 1; frame <= 8; ++frame) {
-            RunOnce(WEP);
+            RunOnce(ROSTER_WEP);
             for (const BattleObject& o : g_battle.objects) {
                 if (o.action < 196 || o.action > 203) continue;
                 if (ringFrame < 0) ringFrame = frame;
@@ -74,7 +74,7 @@ TEST(WepAirHopTest, RaisesItsBurstsOnTheFloorLine) {
           HopCase{
               ACT_SPECIAL2_GAUGE_AIR, 206, {{14, 950}, {17, 1450}, {21, 1950}, {24, 2450}, {27, 2950}}}}) {
         for (const int8_t facing : {1, -1}) {
-            ResetSides(WEP);
+            ResetSides(ROSTER_WEP);
             Wep()->x = 8000;
             Wep()->y = 4000;
             Wep()->airborne = 1;
@@ -84,7 +84,7 @@ TEST(WepAirHopTest, RaisesItsBurstsOnTheFloorLine) {
             std::vector<Burst> seen;
             std::vector<bool> known(OBJECT_POOL_SIZE, false);
             for (int frame = 1; frame <= 30; ++frame) {
-                RunOnce(WEP);
+                RunOnce(ROSTER_WEP);
                 for (int i = 0; i < OBJECT_POOL_SIZE; ++i) {
                     const BattleObject& o = g_battle.objects[i];
                     if (o.action != c.kind || known[static_cast<size_t>(i)]) continue;
@@ -110,7 +110,7 @@ TEST(WepShotTest, HitsAsOftenAsItsKindAllows) {
         int hitsBeforeBurst;
     };
     for (const ShotCase& c : {ShotCase{168, 3}, ShotCase{172, 5}}) {
-        ResetSides(WEP);
+        ResetSides(ROSTER_WEP);
         BattleObject* shot = SpawnObject(Wep(), c.kind, 0, 0, 1, 5000, 6000, 1, 0);
         ASSERT_NE(shot, nullptr);
         RunObjects(&g_battle);
@@ -134,7 +134,7 @@ TEST(WepShotTest, HitsAsOftenAsItsKindAllows) {
 // A falling shot of 106's family reflected by zor turns zor's, but it and the dives it starts keep
 // wep's pictures and script: run by zor's script, wep's kinds would end the game.
 TEST(WepDiveTest, AReflectedShotsDivesStayWeps) {
-    ResetFighters(WEP, ZOR);
+    ResetFighters(ROSTER_WEP, ROSTER_ZOR);
     Wep()->slot->cpuControlled = 1;
     Fighter* zor = &g_battle.fighters[1];
     Wep()->x = 4000;
@@ -197,7 +197,7 @@ class WepChainTest : public ::testing::TestWithParam<WepChainCase> {};
 
 TEST_P(WepChainTest, SlidesStrikesAndSwitchesOnlyAtItsSwitchPoints) {
     const WepChainCase& c = GetParam();
-    ResetSides(WEP);
+    ResetSides(ROSTER_WEP);
     Fighter* f = Wep();
     f->x = 3000;
     g_battle.fighters[1].x = 12000;

@@ -10,7 +10,6 @@
 namespace zortest {
 namespace {
 
-constexpr int32_t JEM = 2;
 constexpr int32_t STREAK = 208;
 constexpr int32_t FIRST_ORBITER = 209;
 constexpr int32_t LAST_ORBITER = 220;
@@ -26,7 +25,7 @@ Fighter* Victim() {
 // Wep on side 1 under the computer's control, `opponent` on side 2, both on the floor facing
 // each other.
 void Face(int32_t opponent, int16_t wepX, int16_t opponentX) {
-    ResetFighters(WEP, opponent);
+    ResetFighters(ROSTER_WEP, opponent);
     Wep()->slot->cpuControlled = 1;
     Wep()->superGauge = 5000;
     Wep()->x = wepX;
@@ -58,7 +57,7 @@ class WepSuperCheckTest : public ::testing::TestWithParam<SuperCheckCase> {};
 
 TEST_P(WepSuperCheckTest, NeedsBothMotionsAtOnceAnywhere) {
     const SuperCheckCase& c = GetParam();
-    Fighter* f = PrepareForCheck(WEP, c.airborne, c.gauge, ACT_STAND, {}, {}, c.rows);
+    Fighter* f = PrepareForCheck(ROSTER_WEP, c.airborne, c.gauge, ACT_STAND, {}, {}, c.rows);
     CommandProposal proposal{};
     WepCommandHook(&g_battle, f, CMD_SUPER, &proposal);
     EXPECT_EQ(proposal.actionA, c.actionA);
@@ -138,9 +137,9 @@ struct FinisherCase {
 // The finisher is 50000 through the ordinary rules: defence, the life factor and 30 % after the
 // hold's hits. Defence 100 at full life loses 15000 of 10000; defence 150 loses 9999.
 const FinisherCase FINISHER_CASES[] = {
-    {"defence 100 at full life", ZOR, 10000, 0},
-    {"defence 150 at full life", JEM, 10000, 1},
-    {"defence 150 nearly out", JEM, 1, 0},
+    {"defence 100 at full life", ROSTER_ZOR, 10000, 0},
+    {"defence 150 at full life", ROSTER_JEM, 10000, 1},
+    {"defence 150 nearly out", ROSTER_JEM, 1, 0},
 };
 
 class WepSuperFinisherTest : public ::testing::TestWithParam<FinisherCase> {};
@@ -174,7 +173,7 @@ TEST(WepSuperHoldTest, HoldsAwayFromTheWallsWithinThePool) {
     };
     for (const Place& p :
          {Place{1500, 2500, 3200, 3200}, Place{14500, 13500, 12800, 12800}, Place{7000, 8000, 7001, 7999}}) {
-        const HoldRun run = RunLandedSuper(ZOR, p.wepX, 10000, p.victimX);
+        const HoldRun run = RunLandedSuper(ROSTER_ZOR, p.wepX, 10000, p.victimX);
         ASSERT_TRUE(run.grabbed) << p.wepX;
         EXPECT_GE(run.wepX, p.heldFrom) << p.wepX;
         EXPECT_LE(run.wepX, p.heldTo) << p.wepX;
@@ -205,7 +204,7 @@ class WepSuperRushEndTest : public ::testing::TestWithParam<RushEndCase> {};
 
 TEST_P(WepSuperRushEndTest, EndsByTheHeightItFinishesAt) {
     const RushEndCase& c = GetParam();
-    Face(ZOR, 12000, 14000);
+    Face(ROSTER_ZOR, 12000, 14000);
     Wep()->facing = -1;  // its back to the opponent: the dash runs away from it
     Wep()->neutral = 0;
     Wep()->y = c.y;

@@ -12,7 +12,7 @@ namespace zortest {
 namespace {
 
 TEST(WepAirThrowTest, CatchesHoldsAndThrowsAnOpponentInTheAir) {
-    ResetSides(WEP);
+    ResetSides(ROSTER_WEP);
     Fighter* f = &g_battle.fighters[0];
     Fighter* victim = &g_battle.fighters[1];
     for (Fighter* side : {f, victim}) {

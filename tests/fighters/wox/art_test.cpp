@@ -74,17 +74,17 @@ bool Present(const HitBox& box) {
 }
 
 TEST(WoxArtTest, TheCountsAreTheRosters) {
-    EXPECT_EQ(FighterImageCounts[WOX], 281);
-    EXPECT_EQ(FighterFrameBoxCounts[WOX], 401);
+    EXPECT_EQ(FighterImageCounts[ROSTER_WOX], 281);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_WOX], 401);
 }
 
 TEST(WoxArtTest, EveryScriptedPictureAndBoxSetExists) {
-    const int32_t portrait = FighterImageCounts[WOX] - 1;
+    const int32_t portrait = FighterImageCounts[ROSTER_WOX] - 1;
     for (const FrameScript* script : SCRIPTS) {
         for (int32_t i = 0; i < script->count; ++i) {
             const ScriptStep& step = script->steps[i];
             EXPECT_LT(step.sprite, portrait);
-            const FrameBoxes* set = FighterFrameBoxes(WOX, step.box);
+            const FrameBoxes* set = FighterFrameBoxes(ROSTER_WOX, step.box);
             ASSERT_NE(set, nullptr) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
@@ -94,8 +94,8 @@ TEST(WoxArtTest, EveryScriptedPictureAndBoxSetExists) {
     for (const FrameScript& script : WOX_OBJECT_SCRIPTS) {
         for (int32_t i = 0; i < script.count; ++i) {
             EXPECT_LT(script.steps[i].sprite, portrait);
-            EXPECT_EQ(SpriteArtRange(WOX, script.steps[i].sprite).posture, POSTURE_OBJECT);
-            EXPECT_NE(FighterFrameBoxes(WOX, script.steps[i].box), nullptr);
+            EXPECT_EQ(SpriteArtRange(ROSTER_WOX, script.steps[i].sprite).posture, POSTURE_OBJECT);
+            EXPECT_NE(FighterFrameBoxes(ROSTER_WOX, script.steps[i].box), nullptr);
         }
     }
     for (uint16_t overlay : WOX_FOLLOW_UP_OVERLAYS) EXPECT_LT(overlay, portrait);
@@ -117,7 +117,8 @@ TEST(WoxArtTest, ThePinnedIdsAreWhereTheGameWantsThem) {
         EXPECT_EQ(PoseSprite(f, pose), sprites[pose]);
         EXPECT_EQ(PoseFrameBox(f, pose), boxes[pose]);
         // A pose shows the picture and the box set the reactions use together.
-        EXPECT_EQ(SpriteArtRange(WOX, sprites[pose]).posture, BoxSetArtRange(WOX, boxes[pose]).posture)
+        EXPECT_EQ(SpriteArtRange(ROSTER_WOX, sprites[pose]).posture,
+                  BoxSetArtRange(ROSTER_WOX, boxes[pose]).posture)
             << "pose " << pose;
     }
 }
@@ -130,7 +131,7 @@ TEST(WoxArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
         for (int32_t step = 0; step < n->script->count; ++step) {
             bool active = false;
             for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
-            const ArtReach reach = BoxSetArtRange(WOX, n->script->steps[step].box).reach;
+            const ArtReach reach = BoxSetArtRange(ROSTER_WOX, n->script->steps[step].box).reach;
             EXPECT_EQ(reach != REACH_NONE, active) << "action " << action << " step " << step;
         }
     }
@@ -143,7 +144,7 @@ TEST(WoxArtTest, TheSpecialsReachOutWhereTheyAttack) {
         {&WOX_AIR_STRIKE_GAUGE, 4}, {&WOX_SUPER_DIVE, 3},
     };
     for (const auto& [script, step] : activeSteps) {
-        EXPECT_NE(BoxSetArtRange(WOX, script->steps[step].box).reach, REACH_NONE) << "step " << step;
+        EXPECT_NE(BoxSetArtRange(ROSTER_WOX, script->steps[step].box).reach, REACH_NONE) << "step " << step;
     }
 }
 

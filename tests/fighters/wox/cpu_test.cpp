@@ -13,7 +13,7 @@ namespace {
 
 class WoxCpuTest : public CpuRoutineTest {
   protected:
-    WoxCpuTest() : CpuRoutineTest(WOX, WoxCpuRoutine) {}
+    WoxCpuTest() : CpuRoutineTest(ROSTER_WOX, WoxCpuRoutine) {}
     void SetUp() override {
         CpuRoutineTest::SetUp();
         Them()->action.current = ACT_WALK_BACK;  // nothing any rule looks for

@@ -21,7 +21,7 @@ TEST_F(WoxMovementTest, TheIntroTakesItsScriptByOpponent) {
         Start(0, ACT_INTRO);
         harness::RunFrames(1);
         EXPECT_EQ(FramesIn(0, ACT_INTRO, 400) + 1, frames) << "against " << opponent;
-        harness::Battle().fighters[1].slot->character = WOX;
+        harness::Battle().fighters[1].slot->character = ROSTER_WOX;
     }
 }
 

@@ -195,7 +195,7 @@ TEST(WoxObjectTest, AProjectileFliesOnPastTheStage) {
 // (its image fighter) and flies back at 250 a frame.
 TEST(WoxObjectTest, AReflectedProjectileKeepsItsScript) {
     ResetWoxes();
-    g_battle.fighters[1].slot->character = 5;
+    g_battle.fighters[1].slot->character = ROSTER_PIM;
     BattleObject* shot = Spawn(18);
     for (int frame = 0; frame < 3; ++frame) RunScript(shot);
     ASSERT_EQ(shot->attack.flags, 7);

@@ -8,15 +8,13 @@ namespace woxtest {
 
 using namespace rig;
 
-constexpr int32_t WOX = 3;
-
 inline void ResetWoxes() {
-    ResetFighters(WOX, WOX);
+    ResetFighters(ROSTER_WOX, ROSTER_WOX);
 }
 
 class WoxMatch : public FighterMatch {
   protected:
-    WoxMatch() : FighterMatch(WOX) {}
+    WoxMatch() : FighterMatch(ROSTER_WOX) {}
 };
 
 }  // namespace woxtest

@@ -18,11 +18,11 @@ bool Present(const HitBox& box) {
 }
 
 TEST(YolArtTest, CountsPortraitAndTheEmptySet) {
-    EXPECT_EQ(FighterImageCounts[YOL], 306);
-    EXPECT_EQ(FighterFrameBoxCounts[YOL], 437);
-    EXPECT_EQ(RosterVoiceCount(YOL), 65);
-    EXPECT_EQ(SpriteArtRange(YOL, 305).posture, POSTURE_PORTRAIT);
-    const FrameBoxes* empty = FighterFrameBoxes(YOL, 436);
+    EXPECT_EQ(FighterImageCounts[ROSTER_YOL], 306);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_YOL], 437);
+    EXPECT_EQ(RosterVoiceCount(ROSTER_YOL), 65);
+    EXPECT_EQ(SpriteArtRange(ROSTER_YOL, 305).posture, POSTURE_PORTRAIT);
+    const FrameBoxes* empty = FighterFrameBoxes(ROSTER_YOL, 436);
     ASSERT_NE(empty, nullptr);
     for (const HitBox& box : empty->boxes) EXPECT_FALSE(Present(box));
 }
@@ -31,7 +31,7 @@ TEST(YolArtTest, CountsPortraitAndTheEmptySet) {
 // 333 to 361 only 350 to 353 carry box 1; the others show, with push and body boxes.
 TEST(YolArtTest, TheRunningSummonStrikesFromFourSetsOnly) {
     for (int box = 333; box <= 361; ++box) {
-        const FrameBoxes* set = FighterFrameBoxes(YOL, box);
+        const FrameBoxes* set = FighterFrameBoxes(ROSTER_YOL, box);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(Present(set->boxes[BOX_ATTACK_FIRST]), box >= 350 && box <= 353) << "box set " << box;
         EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << box;
@@ -46,8 +46,9 @@ TEST(YolArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
                                      POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED,
                                      POSTURE_DOWN};
     for (int pose = 0; pose < 13; ++pose) {
-        EXPECT_LT(PoseSprite(f, pose), FighterImageCounts[YOL] - 1);
-        EXPECT_EQ(BoxSetArtRange(YOL, PoseFrameBox(f, pose)).posture, postures[pose]) << "pose " << pose;
+        EXPECT_LT(PoseSprite(f, pose), FighterImageCounts[ROSTER_YOL] - 1);
+        EXPECT_EQ(BoxSetArtRange(ROSTER_YOL, PoseFrameBox(f, pose)).posture, postures[pose])
+            << "pose " << pose;
     }
 }
 
@@ -75,8 +76,8 @@ TEST(YolArtTest, EveryScriptedPictureHasItsBoxes) {
     for (const FrameScript* script : scripts) {
         for (int32_t i = 0; i < script->count; ++i) {
             const ScriptStep& step = script->steps[i];
-            EXPECT_LT(step.sprite, FighterImageCounts[YOL] - 1);
-            const FrameBoxes* set = FighterFrameBoxes(YOL, step.box);
+            EXPECT_LT(step.sprite, FighterImageCounts[ROSTER_YOL] - 1);
+            const FrameBoxes* set = FighterFrameBoxes(ROSTER_YOL, step.box);
             ASSERT_NE(set, nullptr) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
             EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
@@ -89,7 +90,7 @@ TEST(YolArtTest, EveryScriptedPictureHasItsBoxes) {
 // pointer is a flat marker across it, centred on the pointer's place. Sizes are in half pixels.
 TEST(YolArtTest, TheMeterHangsFromItsPlaceAndThePointerCrossesIt) {
     for (int sprite = 209; sprite <= 214; ++sprite) {
-        const SpriteGeometry* g = FighterSpriteGeometry(YOL, sprite);
+        const SpriteGeometry* g = FighterSpriteGeometry(ROSTER_YOL, sprite);
         ASSERT_NE(g, nullptr);
         EXPECT_GE(g->offsetX, -8) << "sprite " << sprite;  // on the screen, its place being the left edge
         if (sprite < 214) {
@@ -100,8 +101,8 @@ TEST(YolArtTest, TheMeterHangsFromItsPlaceAndThePointerCrossesIt) {
             EXPECT_LT(g->height, 16);
         }
     }
-    const SpriteGeometry* meter = FighterSpriteGeometry(YOL, 209);
-    const SpriteGeometry* pointer = FighterSpriteGeometry(YOL, 214);
+    const SpriteGeometry* meter = FighterSpriteGeometry(ROSTER_YOL, 209);
+    const SpriteGeometry* pointer = FighterSpriteGeometry(ROSTER_YOL, 214);
     EXPECT_LE(pointer->offsetX, meter->offsetX);
     EXPECT_GE(pointer->offsetX + pointer->width, meter->offsetX + meter->width);
 }
@@ -134,7 +135,7 @@ TEST(YolArtTest, NormalsReachOnTheirActiveStepsOnly) {
             bool active = false;
             for (int a : c.activeSteps) active = active || a == step;
             const int box = c.script->steps[step].box;
-            EXPECT_EQ(BoxSetArtRange(YOL, box).reach != REACH_NONE, active) << "box set " << box;
+            EXPECT_EQ(BoxSetArtRange(ROSTER_YOL, box).reach != REACH_NONE, active) << "box set " << box;
         }
     }
 }

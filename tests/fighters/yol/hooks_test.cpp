@@ -65,14 +65,14 @@ const hookcontract::Case CASES[] = {
 
 class YolContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
 
-TEST_P(YolContractTest, RejectsExactlyWhatItsPartsReject) {
-    hookcontract::Expect(YOL, GetParam());
+TEST_P(YolContractTest, RejectsExactlyWhatItsContractRejects) {
+    hookcontract::Expect(ROSTER_YOL, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Yol, YolContractTest, ::testing::ValuesIn(CASES));
 
 TEST(YolHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(YOL);
+    hookcontract::ExpectSharedStartVariants(ROSTER_YOL);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using familytest::StartOn;
 // Frames 1-6 take a jump, the dash attacks and the specials; 7-30 nothing, strike-proof and
 // passing through; 31-35 the move check too; 36 the ground window and the stand.
 TEST(YolDashTest, MovesStrikeProofBetweenItsCancellableEnds) {
-    Fighter* f = StartOn(YOL, ACT_DASH);
+    Fighter* f = StartOn(ROSTER_YOL, ACT_DASH);
     const SlotValues start =
         OpenSlots({CMD_JUMP, CMD_DASH_A, CMD_DASH_B, CMD_DASH_C, CMD_SPECIAL, CMD_GAUGE_SPECIAL, CMD_SUPER});
     const SlotValues end = JoinSlots(start, OpenSlots({CMD_MOVE}));
@@ -42,7 +42,7 @@ TEST(YolDashTest, MovesStrikeProofBetweenItsCancellableEnds) {
 
 // The backdash slides back strike-proof on the same frames and can be cancelled on its last only.
 TEST(YolDashTest, TheBackdashOpensOnItsLastFrameOnly) {
-    Fighter* f = StartOn(YOL, ACT_BACKDASH);
+    Fighter* f = StartOn(ROSTER_YOL, ACT_BACKDASH);
     std::vector<int> open;
     FramesIn(ACT_BACKDASH, 50, [&](int frame) {
         EXPECT_EQ(f->strikeInvuln > 0, frame >= 7 && frame <= 30) << "frame " << frame;
@@ -76,7 +76,7 @@ class YolPictureTest : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(YolPictureTest, ShowsItsPicturesFrameByFrame) {
     const PictureCase& c = GetParam();
-    Fighter* f = StartOn(YOL, c.action);
+    Fighter* f = StartOn(ROSTER_YOL, c.action);
     std::vector<uint16_t> sprites;
     for (size_t frame = 0; frame < c.sprites.size(); ++frame) {
         familytest::RunActionFrame();
@@ -106,7 +106,7 @@ class YolWinPoseTest : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(YolWinPoseTest, LoopsItsLastSteps) {
     const WinCase& c = GetParam();
-    Fighter* f = StartOn(YOL, ACT_WIN_POSE);
+    Fighter* f = StartOn(ROSTER_YOL, ACT_WIN_POSE);
     f->life = c.life;
     std::vector<uint16_t> sprites;
     for (int frame = 1; frame <= c.frames.back(); ++frame) {

@@ -68,7 +68,7 @@ class YolRingTest : public ::testing::TestWithParam<RingCase> {};
 
 TEST_P(YolRingTest, RisesThenHoversWhileSixRoundsOfEightAppear) {
     const RingCase& c = GetParam();
-    Fighter* f = familytest::StartOn(YOL, ACT_SPECIAL3_GAUGE);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_SPECIAL3_GAUGE);
     f->superGauge = 1000;
     f->y = c.y;
     f->airborne = c.y < STAGE_FLOOR ? 1 : 0;

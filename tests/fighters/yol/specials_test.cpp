@@ -176,7 +176,7 @@ TEST(YolRedirectTest, NothingWithoutARedirectLeftOrWithTheOtherButton) {
 // 95 left alone: a 15-frame start, a forward segment of 24 frames (its wind-up skipped) striking
 // twice, a 15-frame end, then the air state's fall (variant 3).
 TEST(YolFlyingDashTest, RunsStartSegmentAndEnd) {
-    Fighter* f = familytest::StartOn(YOL, ACT_SPECIAL1_LIGHT);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_SPECIAL1_LIGHT);
     f->x = 6000;
     g_battle.fighters[1].x = 12000;
     f->attack.hits = 0;
@@ -224,7 +224,7 @@ class YolFirstSegmentTest : public ::testing::TestWithParam<FirstSegmentCase> {}
 
 TEST_P(YolFirstSegmentTest, StartsItsFirstSegmentByWhereItIs) {
     const FirstSegmentCase& c = GetParam();
-    Fighter* f = familytest::StartOn(YOL, c.action);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, c.action);
     f->y = c.y;
     f->airborne = c.y < STAGE_FLOOR ? 1 : 0;
     f->superGauge = 1000;
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Yol, YolFirstSegmentTest, ::testing::ValuesIn(FIRST_SEG
 
 // A down segment on the floor keeps yol on the floor line.
 TEST(YolFlyingDashTest, ADownSegmentOnTheFloorStaysOnIt) {
-    Fighter* f = familytest::StartOn(YOL, ACT_SPECIAL1_LIGHT);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_SPECIAL1_LIGHT);
     for (int frame = 0; frame < 15; ++frame) RunActionFrame();
     f->action.variant = YOL_DASH_DOWN;
     f->action.step = 0;
@@ -388,7 +388,7 @@ TEST(YolSummonTest, TheByteIsSetOnlyWhenTheSummonAppears) {
 
 // The object of 101 lives 75 frames, then clears its byte: 623 + A is refused until then.
 TEST(YolSummonTest, TheFallerClearsItsByteAfterItsScript) {
-    Fighter* f = familytest::StartOn(YOL, ACT_SPECIAL2_LIGHT);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_SPECIAL2_LIGHT);
     int frames = 0;
     while (frames < 20 && f->charVars[YOL_VAR_SUMMON_LIGHT] == 0) {
         RunActionFrame();

@@ -63,7 +63,7 @@ TEST(YolMeterTest, ThePatternComesFromPlacesAndLives) {
 // A whiffed grab: 72 frames of its own (and the 60 its flash freezes it), the gauge spent on frame
 // 7, the afterimage on from the first frame and off on the last, which asks for the stand.
 TEST(YolSuperTest, AWhiffedGrabLastsSeventyTwoFrames) {
-    Fighter* f = familytest::StartOn(YOL, ACT_SUPER);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_SUPER);
     f->superGauge = 3000;
     g_battle.fighters[1].x = 12000;
     int spentOn = 0;
@@ -85,7 +85,7 @@ TEST(YolSuperTest, AWhiffedGrabLastsSeventyTwoFrames) {
 
 // The D special: 230 frames, 27 life a frame from its 11th frame on.
 TEST(YolDSpecialTest, HealsFromItsEleventhFrame) {
-    Fighter* f = familytest::StartOn(YOL, ACT_D_SPECIAL);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_D_SPECIAL);
     f->life = 1000;
     std::vector<int> healed;
     int frames = 0;
@@ -108,7 +108,7 @@ TEST(YolDSpecialTest, HealsFromItsEleventhFrame) {
 
 // Knocked out, the stance heals nothing.
 TEST(YolDSpecialTest, HealsNothingWhileKnockedOut) {
-    Fighter* f = familytest::StartOn(YOL, ACT_D_SPECIAL);
+    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_D_SPECIAL);
     f->life = 1000;
     f->koState = 1;
     EXPECT_EQ(familytest::FramesIn(ACT_D_SPECIAL, 300), 230);

@@ -8,10 +8,8 @@ namespace yoltest {
 
 using namespace rig;
 
-constexpr int32_t YOL = 11;
-
 inline void ResetYols() {
-    ResetFighters(YOL, YOL);
+    ResetFighters(ROSTER_YOL, ROSTER_YOL);
 }
 
 // The first live object of `kind`, or nullptr (objects move between slots as others end).
@@ -24,7 +22,7 @@ inline BattleObject* FindObject(int32_t kind) {
 
 class YolMatch : public FighterMatch {
   protected:
-    YolMatch() : FighterMatch(YOL) {}
+    YolMatch() : FighterMatch(ROSTER_YOL) {}
 };
 
 }  // namespace yoltest

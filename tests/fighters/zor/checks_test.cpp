@@ -136,7 +136,7 @@ class ZorCheckTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(ZorCheckTest, ProposesAsItsRowsAndKeysSay) {
     const CheckCase& c = GetParam();
     for (const auto& [character, hook] :
-         {std::pair<int32_t, CommandHookFn>{ZOR, ZorCommandHook}, {WEP, WepCommandHook}}) {
+         {std::pair<int32_t, CommandHookFn>{ROSTER_ZOR, ZorCommandHook}, {ROSTER_WEP, WepCommandHook}}) {
         ResetSides(character);
         Fighter* f = &g_battle.fighters[0];
         f->airborne = c.y != STAGE_FLOOR ? 1 : 0;
@@ -170,7 +170,7 @@ TEST(ZorSuperCommandTest, WantsTheGroundAnd3000) {
     };
     for (const SuperCase& c : {SuperCase{STAGE_FLOOR, 3000, 50, 113}, SuperCase{STAGE_FLOOR, 2999, 50, 0},
                                SuperCase{HIGH, 5000, 50, 0}, SuperCase{STAGE_FLOOR, 5000, 51, 0}}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         Fighter* f = &g_battle.fighters[0];
         f->airborne = c.y != STAGE_FLOOR ? 1 : 0;
         f->y = c.y;
@@ -189,7 +189,7 @@ TEST(ZorSuperCommandTest, WantsTheGroundAnd3000) {
 // Slot 9 is walked before slot 4: forward + C is 91 while slot 9 is open, the stand C without it.
 TEST(ZorCommandWalkTest, ForwardCIsTheThrowAttemptWhileSlot9IsOpen) {
     for (const auto& [slot9Open, expected] : {std::pair<bool, int32_t>{true, 91}, {false, 78}}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         Fighter* f = &g_battle.fighters[0];
         f->cancelWindow.slots[CMD_EXTRA_2] = slot9Open ? 1 : 0;
         f->cancelWindow.slots[CMD_EXTRA_3] = 0;
@@ -205,7 +205,7 @@ TEST(ZorCommandWalkTest, ForwardCIsTheThrowAttemptWhileSlot9IsOpen) {
 TEST(ZorCommandWalkTest, Slots10And11AreNoChecks) {
     for (const CommandHookFn hook : {ZorCommandHook, WepCommandHook}) {
         for (int32_t slot : {10, 11, 21}) {
-            ResetSides(ZOR);
+            ResetSides(ROSTER_ZOR);
             CommandProposal proposal{};
             hook(&g_battle, &g_battle.fighters[0], slot, &proposal);
             EXPECT_TRUE(Failed()) << "slot " << slot;
@@ -218,14 +218,14 @@ TEST(ZorCommandWalkTest, Slots10And11AreNoChecks) {
 
 // Wep runs only under the computer's control, and gains 5 gauge in every frame it runs.
 TEST(WepRunHookTest, RunsOnlyForTheComputerAndGainsGauge) {
-    ResetSides(WEP);
+    ResetSides(ROSTER_WEP);
     Fighter* f = &g_battle.fighters[0];
     f->superGauge = 100;
-    RunOnce(WEP);
+    RunOnce(ROSTER_WEP);
     EXPECT_EQ(f->superGauge, 105);
     EXPECT_FALSE(Failed());
     f->slot->cpuControlled = 0;
-    RunOnce(WEP);
+    RunOnce(ROSTER_WEP);
     EXPECT_TRUE(Failed());
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 class ZorWepCpuTest : public CpuRoutineTest, public ::testing::WithParamInterface<int32_t> {
   protected:
-    ZorWepCpuTest() : CpuRoutineTest(GetParam(), GetParam() == WEP ? WepCpuRoutine : ZorCpuRoutine) {}
+    ZorWepCpuTest() : CpuRoutineTest(GetParam(), GetParam() == ROSTER_WEP ? WepCpuRoutine : ZorCpuRoutine) {}
     void SetUp() override {
         CpuRoutineTest::SetUp();
         Them()->action.current = ACT_WALK_BACK;  // nothing any rule looks for
@@ -117,18 +117,18 @@ TEST_P(ZorWepCpuTest, CloseByTheThrowComesBeforeTheBackdash) {
     EXPECT_LT(backdashes, 470);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZorWep, ZorWepCpuTest, ::testing::Values(ZOR, WEP),
+INSTANTIATE_TEST_SUITE_P(ZorWep, ZorWepCpuTest, ::testing::Values(ROSTER_ZOR, ROSTER_WEP),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
-                             return info.param == ZOR ? std::string("zor") : std::string("wep");
+                             return info.param == ROSTER_ZOR ? std::string("zor") : std::string("wep");
                          });
 
 class ZorCpuTest : public CpuRoutineTest {
   protected:
-    ZorCpuTest() : CpuRoutineTest(ZOR, ZorCpuRoutine) {}
+    ZorCpuTest() : CpuRoutineTest(ROSTER_ZOR, ZorCpuRoutine) {}
 };
 class WepCpuTest : public CpuRoutineTest {
   protected:
-    WepCpuTest() : CpuRoutineTest(WEP, WepCpuRoutine) {}
+    WepCpuTest() : CpuRoutineTest(ROSTER_WEP, WepCpuRoutine) {}
 };
 
 // Zor forces its super only close by, within 200 in height, with 3000 gauge, one time in 100 of

@@ -44,7 +44,7 @@ int32_t StartVariant(int32_t id) {
 
 TEST(ZorWepHookTest, TheEventHooksTakeTheirEvents) {
     for (const auto& [character, hook] :
-         {std::pair<int32_t, EventHookFn>{ZOR, ZorEventHook}, {WEP, WepEventHook}}) {
+         {std::pair<int32_t, EventHookFn>{ROSTER_ZOR, ZorEventHook}, {ROSTER_WEP, WepEventHook}}) {
         for (int32_t event = 0; event <= 55; ++event) {
             ResetSides(character);
             Fighter* f = &g_battle.fighters[0];
@@ -62,7 +62,7 @@ TEST(ZorWepHookTest, TheEventHooksTakeTheirEvents) {
 TEST(ZorWepHookTest, TheStartHooksSetTheVariantsAndRejectWhatIsNeverARequestA) {
     for (const ActionStartHookFn hook : {ZorActionStartHook, WepActionStartHook}) {
         for (int32_t id = 0; id <= ACTION_ID_LIMIT; ++id) {
-            ResetSides(ZOR);
+            ResetSides(ROSTER_ZOR);
             Fighter* f = &g_battle.fighters[0];
             f->action.current = id;
             f->action.variant = 9;
@@ -80,7 +80,7 @@ TEST(ZorWepHookTest, TheValidityHookAcceptsTheirRequestsB) {
     const int32_t accepted[] = {18, 19, 26, 28, 30, 32, 53, 55, 56, 57, 60,
                                 61, 62, 63, 64, 65, 66, 82, 83, 84, 85, 118};
     for (int32_t id = 1; id < ACTION_ID_LIMIT; ++id) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         Fighter* f = &g_battle.fighters[0];
         f->action.current = id;
         WepActionValidHook(&g_battle, f, &f->action);
@@ -92,7 +92,7 @@ TEST(ZorWepHookTest, TheValidityHookAcceptsTheirRequestsB) {
 
 // Actions without a routine fail; 114 is never entered.
 TEST(ZorWepHookTest, TheRunHooksRejectWhatNeitherFighterRuns) {
-    for (const int32_t character : {ZOR, WEP}) {
+    for (const int32_t character : {ROSTER_ZOR, ROSTER_WEP}) {
         for (int32_t id : {0, 27, 29, 31, 33, 42, 51, 120}) {
             ResetSides(character);
             g_battle.fighters[0].action.current = id;
@@ -118,7 +118,7 @@ TEST(ZorWepArtTest, HoldsThePinnedPictures) {
         EXPECT_GT(sets[ZW_LANDING.box].boxes[BOX_PUSH].halfWidth, 0);
         EXPECT_EQ(sets[ZW_OBJECT_BOX].boxes[BOX_PUSH].halfWidth, 0);
     }
-    ResetSides(ZOR);
+    ResetSides(ROSTER_ZOR);
     for (int pose = 0; pose < 13; ++pose) {
         const int32_t sprite = PoseSprite(&g_battle.fighters[0], pose);
         EXPECT_GE(sprite, 91);
@@ -131,19 +131,19 @@ TEST(ZorWepArtTest, HoldsThePinnedPictures) {
 // Wep fights with hooks of its own, but a person never plays it: it is never picked, and a
 // replay naming it (or slot 12) is refused.
 TEST(ZorWepRosterTest, WepFightsButIsNeverInAReplay) {
-    const HookGroup* wep = HookGroupFor(WEP);
+    const HookGroup* wep = HookGroupFor(ROSTER_WEP);
     ASSERT_NE(wep, nullptr);
-    EXPECT_NE(wep, HookGroupFor(ZOR));
+    EXPECT_NE(wep, HookGroupFor(ROSTER_ZOR));
     EXPECT_NE(wep->cpuRoutine, nullptr);
-    EXPECT_TRUE(FighterPickable(ZOR));
-    EXPECT_FALSE(FighterPickable(WEP));
-    EXPECT_FALSE(FighterPickable(12));
+    EXPECT_TRUE(FighterPickable(ROSTER_ZOR));
+    EXPECT_FALSE(FighterPickable(ROSTER_WEP));
+    EXPECT_FALSE(FighterPickable(ROSTER_KUB_DATA));
     ReplayRecord record{};
-    record.p1Character = ZOR;
-    record.p2Character = ZOR;
+    record.p1Character = ROSTER_ZOR;
+    record.p2Character = ROSTER_ZOR;
     record.frameCount = 1;
     EXPECT_TRUE(ReplayHeaderValid(&record));
-    for (const int32_t other : {WEP, 12}) {
+    for (const int32_t other : {ROSTER_WEP, ROSTER_KUB_DATA}) {
         record.p2Character = other;
         EXPECT_FALSE(ReplayHeaderValid(&record)) << other;
     }

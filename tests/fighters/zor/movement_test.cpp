@@ -33,14 +33,14 @@ TEST(ZorWepScriptTest, IntrosAndDashStopsRunTheirFighterLengths) {
         int32_t action;
         int frames;
     };
-    for (const LengthCase& c : {LengthCase{ZOR, ZOR, ACT_INTRO, 190},
-                                {ZOR, WEP, ACT_INTRO, 190},
-                                {ZOR, 5, ACT_INTRO, 190},
-                                {WEP, ZOR, ACT_INTRO, 195},
-                                {ZOR, ZOR, ACT_DASH_STOP, 12},
-                                {WEP, WEP, ACT_DASH_STOP, 2},
-                                {ZOR, ZOR, ACT_D_SPECIAL, 170},
-                                {WEP, WEP, ACT_D_SPECIAL, 170}}) {
+    for (const LengthCase& c : {LengthCase{ROSTER_ZOR, ROSTER_ZOR, ACT_INTRO, 190},
+                                {ROSTER_ZOR, ROSTER_WEP, ACT_INTRO, 190},
+                                {ROSTER_ZOR, 5, ACT_INTRO, 190},
+                                {ROSTER_WEP, ROSTER_ZOR, ACT_INTRO, 195},
+                                {ROSTER_ZOR, ROSTER_ZOR, ACT_DASH_STOP, 12},
+                                {ROSTER_WEP, ROSTER_WEP, ACT_DASH_STOP, 2},
+                                {ROSTER_ZOR, ROSTER_ZOR, ACT_D_SPECIAL, 170},
+                                {ROSTER_WEP, ROSTER_WEP, ACT_D_SPECIAL, 170}}) {
         ResetSides(c.character);
         g_battle.fighters[1].slot->character = c.opponent;
         EXPECT_EQ(FramesOnRecords(c.character, c.action), c.frames)
@@ -61,9 +61,12 @@ TEST(ZorWepScriptTest, VoicesByFighterAndOpponent) {
         std::vector<int32_t> voices;
     };
     const VoiceCase cases[] = {
-        {ZOR, ZOR, ACT_INTRO, 10000, 0, {2}},    {ZOR, 3, ACT_INTRO, 10000, 0, {0, 1}},
-        {WEP, ZOR, ACT_INTRO, 10000, -1, {}},    {ZOR, ZOR, ACT_WIN_POSE, 10000, 30, {50}},
-        {ZOR, ZOR, ACT_WIN_POSE, 9999, 0, {49}}, {WEP, WEP, ACT_WIN_POSE, 10000, -1, {}},
+        {ROSTER_ZOR, ROSTER_ZOR, ACT_INTRO, 10000, 0, {2}},
+        {ROSTER_ZOR, 3, ACT_INTRO, 10000, 0, {0, 1}},
+        {ROSTER_WEP, ROSTER_ZOR, ACT_INTRO, 10000, -1, {}},
+        {ROSTER_ZOR, ROSTER_ZOR, ACT_WIN_POSE, 10000, 30, {50}},
+        {ROSTER_ZOR, ROSTER_ZOR, ACT_WIN_POSE, 9999, 0, {49}},
+        {ROSTER_WEP, ROSTER_WEP, ACT_WIN_POSE, 10000, -1, {}},
     };
     for (const VoiceCase& c : cases) {
         ResetSides(c.character);
@@ -192,7 +195,7 @@ TEST_F(ZorMovementTest, TheAirDashLeavesItsTrailAndAnAirNormalReturnsToIt) {
 
 // The trail runs while its owner's objects are frozen, drifts down and is gone after 25 frames.
 TEST(ZorTrailTest, TheTrailRunsThroughTheOwnersFreeze) {
-    ResetSides(ZOR);
+    ResetSides(ROSTER_ZOR);
     Fighter* f = &g_battle.fighters[0];
     BattleObject* spark = SpawnObject(f, 81, 1, 0, 7, 5000, 3000, 1, 0);
     ASSERT_NE(spark, nullptr);
@@ -209,7 +212,7 @@ TEST(ZorTrailTest, TheTrailRunsThroughTheOwnersFreeze) {
 // The air burst needs a flight, and leaves air normals, the air guard and air specials, but no air
 // jump or air dash.
 TEST(ZorWepScriptTest, TheAirBurstResetsTheStocksInAFlight) {
-    for (const int32_t character : {ZOR, WEP}) {
+    for (const int32_t character : {ROSTER_ZOR, ROSTER_WEP}) {
         for (const auto& [kind, flies] : {std::pair<int32_t, bool>{MOTION_BALLISTIC, true},
                                           {MOTION_DASH_FALL, true},
                                           {MOTION_BALLISTIC_PUSH, true},

@@ -128,10 +128,10 @@ class ZorNormalTest : public ::testing::TestWithParam<NormalCase> {};
 class WepNormalTest : public ::testing::TestWithParam<NormalCase> {};
 
 TEST_P(ZorNormalTest, RunsItsFramesWithItsAttack) {
-    RunNormalCase(ZOR, GetParam());
+    RunNormalCase(ROSTER_ZOR, GetParam());
 }
 TEST_P(WepNormalTest, RunsItsFramesWithItsAttack) {
-    RunNormalCase(WEP, GetParam());
+    RunNormalCase(ROSTER_WEP, GetParam());
 }
 
 std::string ActionName(const ::testing::TestParamInfo<NormalCase>& info) {
@@ -150,7 +150,7 @@ TEST(ZorThrowReachTest, TheThrowAttemptsTryOnTheirFirstFrameOnly) {
           {ACT_STAND_C, 0, 0},
           {ACT_AIR_C, 0, 0},
           {ACT_COMMAND_NORMAL_2, 0, 0}}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         Fighter* f = &g_battle.fighters[0];
         f->action.current = action;
         for (int frame = 1; frame <= 2; ++frame) {
@@ -170,7 +170,7 @@ TEST(ZorThrowReachTest, TheThrowAttemptsTryOnTheirFirstFrameOnly) {
 
 // The hold escaped, the air throw falls from where it hangs with no stock left.
 TEST(ZorThrowReachTest, AnEscapedAirThrowFallsWithoutStocks) {
-    for (const int32_t character : {ZOR, WEP}) {
+    for (const int32_t character : {ROSTER_ZOR, ROSTER_WEP}) {
         ResetSides(character);
         Fighter* f = &g_battle.fighters[0];
         f->y = 5000;
@@ -196,7 +196,7 @@ TEST(ZorThrowReachTest, AnEscapedAirThrowFallsWithoutStocks) {
 // An air throw made low lands before its six sub-steps end: from then on it declares a stop
 // rather than leave its motion undeclared.
 TEST(ZorThrowReachTest, ALowAirThrowStopsOnceLanded) {
-    ResetSides(ZOR);
+    ResetSides(ROSTER_ZOR);
     Fighter* f = &g_battle.fighters[0];
     f->action.current = ACT_AIR_THROW;
     f->action.step = 1;

@@ -31,7 +31,7 @@ TEST(ZorShotTest, TheLastGaugeShotHitsTwice) {
     };
     for (const ShotCase& c : {ShotCase{82, {1}, 2, 1}, ShotCase{87, {1}, -1, 2}, ShotCase{87, {1, 5}, 6, 2},
                               ShotCase{84, {3}, 4, 1}}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         BattleObject* shot = SpawnZorObject(c.kind, 5000, 6000, 1);
         ASSERT_NE(shot, nullptr);
         int declarations = 0;
@@ -53,7 +53,7 @@ TEST(ZorShotTest, TheLastGaugeShotHitsTwice) {
 
 // A shot that hits nothing leaves the stage and is released 1000 beyond its edge.
 TEST(ZorShotTest, LeavesTheStage) {
-    ResetSides(ZOR);
+    ResetSides(ROSTER_ZOR);
     SpawnZorObject(83, 16000, 6000, 1);
     int frames = 0;
     while (CountKinds(83, 83) > 0 && frames < 20) {
@@ -69,7 +69,7 @@ TEST(ZorShotTest, LeavesTheStage) {
 // opponent is when it comes.
 TEST(ZorDiveTest, AConnectingShotOnALaunchedOpponentStartsSevenDives) {
     for (const int32_t opponentAction : {ACT_LAUNCHED, ACT_STAND}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         Fighter* them = &g_battle.fighters[1];
         them->x = 8000;
         them->y = 5000;
@@ -125,7 +125,7 @@ TEST(ZorDiveTest, EachDiveAimsAtTheOpponentWhereItIsNow) {
     for (const Aim& a : {Aim{94, 97, -1400, 900}, Aim{97, 92, 0, -2500}, Aim{92, 95, 1400, 900},
                          Aim{95, 98, -2000, -500}, Aim{98, 93, 1400, -1900}, Aim{93, 96, 0, 1500}}) {
         for (const int8_t dir : {int8_t{1}, int8_t{-1}}) {
-            ResetSides(ZOR);
+            ResetSides(ROSTER_ZOR);
             Fighter* them = &g_battle.fighters[1];
             them->x = 8000;
             them->y = 3000;
@@ -156,7 +156,7 @@ TEST(ZorRingTest, FollowsItsEllipseWithTruncation) {
     for (const RingPath& p : {RingPath{111, 1, {5150, 5298, 5443, 5583}, {7000, 7004, 7012, 7024}},
                               RingPath{111, -1, {4850, 4701, 4555, 4414}, {7000, 7004, 7012, 7024}},
                               RingPath{118, 1, {5106, 5224, 5352, 5489}, {6975, 6953, 6934, 6919}}}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         BattleObject* ring = SpawnObject(&g_battle.fighters[0], p.kind, 0, 0, 7, 5000, 7000, p.dir, 0);
         ASSERT_NE(ring, nullptr);
         std::vector<int> xs;
@@ -184,7 +184,7 @@ TEST(ZorRingTest, FollowsItsEllipseWithTruncation) {
 // A falling shot reflected to the other side keeps zor's pictures and script, and so do the dives
 // it starts: were they drawn and run as the reflector's, its script would meet zor's kinds.
 TEST(ZorDiveTest, AReflectedShotsDivesStayZors) {
-    ResetFighters(ZOR, WEP);
+    ResetFighters(ROSTER_ZOR, ROSTER_WEP);
     g_battle.fighters[1].slot->cpuControlled = 1;
     Fighter* zor = &g_battle.fighters[0];
     Fighter* wep = &g_battle.fighters[1];

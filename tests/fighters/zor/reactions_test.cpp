@@ -74,7 +74,7 @@ TEST_F(ZorReactionTest, ALaunchOfLength4AllowsNoRecovery) {
 // Steps of 4, 21, 8 and 4 frames, lying in the first two, strike-invulnerable from tick 17 of
 // step 1; a knocked-out fighter stays lying in step 1.
 TEST(ZorKnockdownTest, LiesThenGetsUpUnlessKnockedOut) {
-    for (const int32_t character : {ZOR, WEP}) {
+    for (const int32_t character : {ROSTER_ZOR, ROSTER_WEP}) {
         for (const int8_t ko : {int8_t{-1}, int8_t{1}}) {
             ResetSides(character);
             Fighter* f = &g_battle.fighters[0];
@@ -105,7 +105,7 @@ TEST(ZorKnockdownTest, LiesThenGetsUpUnlessKnockedOut) {
 // The air guard stun shows entry tick x 3 / Lg of its three pictures, the tick taken before it
 // counts: with kx 100 (Lg 6) entries 0, 0, 1, 1, 2, 2, then the air state takes over.
 TEST(ZorGuardAirStunTest, ShowsItsThreePicturesByTheTickBeforeTheCount) {
-    ResetSides(ZOR);
+    ResetSides(ROSTER_ZOR);
     Fighter* f = &g_battle.fighters[0];
     f->y = 4000;
     f->airborne = 1;
@@ -139,20 +139,20 @@ struct VoiceCase {
 
 // With one round to win, the opponent's round 1 decides the match.
 const VoiceCase VOICE_CASES[] = {
-    {"zor deciding knock-out", ZOR, 1, 1, EVT_LAUNCH_0, 400, 16, 17, 10},
-    {"zor knock-out", ZOR, 1, 0, EVT_LAUNCH_0, 400, 15, 15, 10},
-    {"zor sweep", ZOR, -1, 0, EVT_LAUNCH_0 + 2, 400, 12, 14, 9},
-    {"zor heavy pain", ZOR, -1, 0, EVT_HIT_0, 600, 10, 11, 9},
-    {"zor pain", ZOR, -1, 0, EVT_LAUNCH_0, 400, 7, 9, 9},
-    {"zor light pain", ZOR, -1, 0, EVT_HIT_0 + 1, 300, 5, 6, 9},
-    {"wep deciding knock-out", WEP, 1, 1, EVT_LAUNCH_0, 400, -1, -1, 0},
-    {"wep knock-out", WEP, 1, 0, EVT_LAUNCH_0, 400, 10, 10, 10},
-    {"wep sweep", WEP, -1, 0, EVT_LAUNCH_0 + 2, 400, 7, 9, 9},
-    {"wep heavy pain", WEP, -1, 0, EVT_HIT_0, 600, 5, 6, 9},
-    {"wep pain", WEP, -1, 0, EVT_HIT_0 + 4, -400, 2, 4, 9},
-    {"wep light pain", WEP, -1, 0, EVT_LAUNCH_0 + 1, 100, 0, 1, 9},
-    {"wep back defend", WEP, -1, 0, EVT_BACK_DEFEND_STAND, 600, -1, -1, 0},
-    {"zor back defend", ZOR, -1, 0, EVT_BACK_DEFEND_STAND, 600, 3, 4, 7},
+    {"zor deciding knock-out", ROSTER_ZOR, 1, 1, EVT_LAUNCH_0, 400, 16, 17, 10},
+    {"zor knock-out", ROSTER_ZOR, 1, 0, EVT_LAUNCH_0, 400, 15, 15, 10},
+    {"zor sweep", ROSTER_ZOR, -1, 0, EVT_LAUNCH_0 + 2, 400, 12, 14, 9},
+    {"zor heavy pain", ROSTER_ZOR, -1, 0, EVT_HIT_0, 600, 10, 11, 9},
+    {"zor pain", ROSTER_ZOR, -1, 0, EVT_LAUNCH_0, 400, 7, 9, 9},
+    {"zor light pain", ROSTER_ZOR, -1, 0, EVT_HIT_0 + 1, 300, 5, 6, 9},
+    {"wep deciding knock-out", ROSTER_WEP, 1, 1, EVT_LAUNCH_0, 400, -1, -1, 0},
+    {"wep knock-out", ROSTER_WEP, 1, 0, EVT_LAUNCH_0, 400, 10, 10, 10},
+    {"wep sweep", ROSTER_WEP, -1, 0, EVT_LAUNCH_0 + 2, 400, 7, 9, 9},
+    {"wep heavy pain", ROSTER_WEP, -1, 0, EVT_HIT_0, 600, 5, 6, 9},
+    {"wep pain", ROSTER_WEP, -1, 0, EVT_HIT_0 + 4, -400, 2, 4, 9},
+    {"wep light pain", ROSTER_WEP, -1, 0, EVT_LAUNCH_0 + 1, 100, 0, 1, 9},
+    {"wep back defend", ROSTER_WEP, -1, 0, EVT_BACK_DEFEND_STAND, 600, -1, -1, 0},
+    {"zor back defend", ROSTER_ZOR, -1, 0, EVT_BACK_DEFEND_STAND, 600, 3, 4, 7},
 };
 
 class ZorWepVoiceTest : public ::testing::TestWithParam<VoiceCase> {};

@@ -60,7 +60,7 @@ class ZorSpecialCommandTest : public ::testing::TestWithParam<SpecialCase> {};
 TEST_P(ZorSpecialCommandTest, ProposesOrChoosesThePhase) {
     const SpecialCase& c = GetParam();
     for (const auto& [character, hook] :
-         {std::pair<int32_t, CommandHookFn>{ZOR, ZorCommandHook}, {WEP, WepCommandHook}}) {
+         {std::pair<int32_t, CommandHookFn>{ROSTER_ZOR, ZorCommandHook}, {ROSTER_WEP, WepCommandHook}}) {
         ResetSides(character);
         Fighter* f = &g_battle.fighters[0];
         f->airborne = c.y != STAGE_FLOOR ? 1 : 0;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(ZorWep, ZorSpecialCommandTest, ::testing::ValuesIn(SPEC
 
 // A second follow-up before the switch point overwrites the first.
 TEST(ZorSpecialCommandTest, ALaterFollowUpOverwritesTheFirst) {
-    ResetSides(ZOR);
+    ResetSides(ROSTER_ZOR);
     Fighter* f = &g_battle.fighters[0];
     f->action.current = ACT_SPECIAL2_LIGHT;
     f->knockbackX = 0;

@@ -112,7 +112,7 @@ class ZorRisingTest : public ::testing::TestWithParam<RisingCase> {};
 
 TEST_P(ZorRisingTest, HitsAgainOnlyAfterALandedHit) {
     const RisingCase& c = GetParam();
-    ResetSides(ZOR);
+    ResetSides(ROSTER_ZOR);
     Fighter* f = &g_battle.fighters[0];
     f->superGauge = 5000;
     f->action.current = c.action;
@@ -124,7 +124,7 @@ TEST_P(ZorRisingTest, HitsAgainOnlyAfterALandedHit) {
     std::vector<int> strikes;
     for (int frame = 1; frame <= 80 && f->action.requestA == 0 && f->action.requestB == 0; ++frame) {
         const uint8_t before = f->attack.hits;
-        RunOnce(ZOR);
+        RunOnce(ROSTER_ZOR);
         if (f->attack.hits == 1 && before != 1) strikes.push_back(frame);
         for (int at : c.landsAfter) {
             if (at == frame) f->attack.hits = 0;
@@ -148,7 +148,7 @@ TEST(ZorGaugeSlideTest, RaisesTheRingOnlyOverALaunchedOpponent) {
     for (const RingCase& c :
          {RingCase{true, ACT_LAUNCHED, 8}, RingCase{true, ACT_LAUNCHED_RECOVER_NEUTRAL, 8},
           RingCase{true, ACT_HIT_STUN, 0}, RingCase{false, ACT_LAUNCHED, 0}}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         Fighter* f = &g_battle.fighters[0];
         Fighter* them = &g_battle.fighters[1];
         f->x = 5000;
@@ -162,7 +162,7 @@ TEST(ZorGaugeSlideTest, RaisesTheRingOnlyOverALaunchedOpponent) {
         std::vector<int> kinds;
         bool cancels = false;
         for (int frame = 0; frame < 12; ++frame) {
-            RunOnce(ZOR);
+            RunOnce(ROSTER_ZOR);
             cancels = cancels || f->cancelWindow.slots[CMD_SUPER] != 0;
         }
         for (const BattleObject& o : g_battle.objects) {
@@ -190,7 +190,7 @@ TEST(ZorSuperTest, TheConnectionTestSkipsToTheStrike) {
     for (const ReachCase& c : {ReachCase{10, 1279, 0, false, true}, ReachCase{11, 1279, 639, false, true},
                                ReachCase{10, 1280, 0, false, false}, ReachCase{10, 500, 640, false, false},
                                ReachCase{10, 500, 0, true, false}, ReachCase{9, 500, 0, false, false}}) {
-        ResetSides(ZOR);
+        ResetSides(ROSTER_ZOR);
         Fighter* f = &g_battle.fighters[0];
         Fighter* them = &g_battle.fighters[1];
         f->x = 5000;
@@ -202,11 +202,11 @@ TEST(ZorSuperTest, TheConnectionTestSkipsToTheStrike) {
         f->action.step = c.step;
         f->action.tick = 3;
         f->motion = MotionRecord{1000, 0, 95, 0, 0, MOTION_SLIDE};
-        RunOnce(ZOR);
+        RunOnce(ROSTER_ZOR);
         EXPECT_EQ(f->action.step == 12 && f->action.tick == 0, c.skips) << c.dx << " " << c.dy;
         EXPECT_EQ(f->action.locals[0], c.skips ? 1 : 0);
         if (c.skips) {
-            RunOnce(ZOR);
+            RunOnce(ROSTER_ZOR);
             EXPECT_EQ(f->attack.damage, 2863);
             EXPECT_EQ(f->motion.kind, MOTION_SLIDE);
             EXPECT_EQ(f->motion.dx, 100);

@@ -10,18 +10,15 @@ namespace zortest {
 
 using namespace rig;
 
-constexpr int32_t ZOR = 8;
-constexpr int32_t WEP = 13;
-
 // Both sides `character` on bare records; wep's sides under the computer's control.
 inline void ResetSides(int32_t character) {
     ResetFighters(character, character);
-    for (Fighter& f : g_battle.fighters) f.slot->cpuControlled = character == WEP ? 1 : 0;
+    for (Fighter& f : g_battle.fighters) f.slot->cpuControlled = character == ROSTER_WEP ? 1 : 0;
 }
 
 // The run hook of a side's fighter.
 inline ActionRunHookFn RunHookOf(int32_t character) {
-    return character == WEP ? WepActionRunHook : ZorActionRunHook;
+    return character == ROSTER_WEP ? WepActionRunHook : ZorActionRunHook;
 }
 
 // One frame of side 1's action on bare records: the declarations reset, then its run hook.
@@ -32,7 +29,7 @@ inline void RunOnce(int32_t character) {
 
 class ZorMatch : public FighterMatch {
   protected:
-    ZorMatch() : FighterMatch(ZOR) {}
+    ZorMatch() : FighterMatch(ROSTER_ZOR) {}
 };
 
 }  // namespace zortest
