@@ -9,7 +9,7 @@ SOAK_SEEDS ?= 4
 SOAK_MATCHES ?= 1
 SOAK_FRAMES ?= 300000
 
-.PHONY: deps build play test test-release test-asan bench sim soak fuzz clean
+.PHONY: deps build play test test-release test-asan bench sim soak golden fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -42,6 +42,13 @@ soak: build
 	cmake --build $(BUILD) --target game_data -j $(JOBS)
 	bash tools/soak.sh --build $(BUILD) --seeds $(SOAK_SEEDS) --matches $(SOAK_MATCHES) \
 		--max-frames $(SOAK_FRAMES) --jobs $(JOBS)
+
+# Rewrites tests/golden/battles.txt from the battles as they now play. Only for a change meant to
+# alter battles, with the reason in the commit message.
+golden: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target quelvar-sim game_data -j $(JOBS)
+	$(BUILD)/quelvar-sim golden --data $(BUILD)/game --write tests/golden/battles.txt
 
 fuzz:
 	@bash tools/install-deps.sh --fuzz
