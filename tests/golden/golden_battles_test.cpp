@@ -19,6 +19,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 std::map<std::string, runs::GoldenLine> ReadFixture(const std::filesystem::path& path) {
     std::map<std::string, runs::GoldenLine> lines;
     std::ifstream in(path);
@@ -35,8 +41,8 @@ std::string RunOfLine(const std::string& name) {
     return name.rfind("play-", 0) == 0 ? "rec-" + name.substr(5) : name;
 }
 
-// Plays every golden run of `kind` and returns one paragraph per line that differs from the
-// fixture, is missing from it, or is in it with no run to play.
+// Plays every golden run of `kind` (in the sanitizer build, its share of them) and returns one
+// paragraph per line that differs from the fixture, is missing from it, or is in it with no run.
 std::string Differences(runs::GoldenKind kind) {
     const std::filesystem::path fixturePath =
         std::filesystem::path(QUELVAR_SOURCE_DIR) / runs::GOLDEN_FIXTURE;
@@ -48,10 +54,11 @@ std::string Differences(runs::GoldenKind kind) {
     const std::filesystem::path startDir = std::filesystem::current_path();
     std::filesystem::current_path(dataDir);
     std::string report;
-    std::set<std::string> played;
+    std::set<std::string> known;
     for (const runs::GoldenRun& run : runs::GoldenRuns()) {
         if (run.kind != kind) continue;
-        played.insert(run.name);
+        known.insert(run.name);
+        if (SANITIZED && !run.sanitizerShare) continue;
         const std::vector<runs::GoldenLine> lines = runs::PlayGoldenRun(run);
         if (lines.empty()) report += run.name + ": could not be played (see the messages above)\n";
         // A record played back is the battle it recorded, frame for frame.
@@ -74,7 +81,7 @@ std::string Differences(runs::GoldenKind kind) {
     for (const auto& [name, line] : fixture) {
         const bool ofKind =
             (name.rfind("rec-", 0) == 0 || name.rfind("play-", 0) == 0) == (kind == runs::GOLDEN_RECORDING);
-        if (ofKind && played.count(RunOfLine(name)) == 0)
+        if (ofKind && known.count(RunOfLine(name)) == 0)
             report += name + ": in the fixture but no such run is played\n";
     }
     return report;

@@ -101,7 +101,8 @@ std::vector<GoldenRun> GoldenRuns() {
                             {code, code},
                             level,
                             n % STAGES,
-                            static_cast<uint32_t>(1 + n)});
+                            static_cast<uint32_t>(1 + n),
+                            false});
             // A different opponent at each level.
             const std::string other = CODES[(i + 1 + level) % FIGHTERS];
             runs.push_back({"pair-" + code + "-" + other + suffix,
@@ -109,7 +110,8 @@ std::vector<GoldenRun> GoldenRuns() {
                             {code, other},
                             level,
                             (n + 7) % STAGES,
-                            static_cast<uint32_t>(101 + n)});
+                            static_cast<uint32_t>(101 + n),
+                            level == 1});
         }
     }
     for (int i = 0; i < PICKABLE; ++i) {
@@ -120,7 +122,8 @@ std::vector<GoldenRun> GoldenRuns() {
                         {code, other},
                         0,
                         (i * 5) % STAGES,
-                        static_cast<uint32_t>(3 + i)});
+                        static_cast<uint32_t>(3 + i),
+                        i % 4 == 0});
     }
     return runs;
 }

@@ -19,6 +19,9 @@ struct GoldenRun {
     int cpuLevel;  // computer matches
     int stage;
     uint32_t seed;  // the game's generator (matches) or the keys' generator (recordings)
+    // Also played in the sanitizer build, where the whole set would take ten times as long:
+    // every fighter's level-1 pair and every fourth recording.
+    bool sanitizerShare;
 };
 
 // Every fighter in a mirror and against another fighter at each computer level, and a recording
