@@ -9,7 +9,7 @@ SOAK_SEEDS ?= 4
 SOAK_MATCHES ?= 1
 SOAK_FRAMES ?= 300000
 
-.PHONY: deps build play test test-release test-asan bench sim soak fuzz clean
+.PHONY: deps build play test test-format test-odr test-release test-asan bench sim soak golden fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -22,7 +22,17 @@ play: build
 	cmake --build $(BUILD) --target game_data -j $(JOBS)
 	cd $(BUILD)/game && ../quelvar
 
-test: test-release test-asan
+test: test-format test-odr test-release test-asan
+
+# Every tracked C++ source as the repository's .clang-format writes it.
+test-format: deps
+	@JOBS=$(JOBS) bash tools/check-format.sh
+
+# No type defined twice with different members: the game code linked with -Werror=odr
+# (quelvar_odr_check in CMakeLists.txt).
+test-odr: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target quelvar_odr_check -j $(JOBS)
 
 test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -42,6 +52,13 @@ soak: build
 	cmake --build $(BUILD) --target game_data -j $(JOBS)
 	bash tools/soak.sh --build $(BUILD) --seeds $(SOAK_SEEDS) --matches $(SOAK_MATCHES) \
 		--max-frames $(SOAK_FRAMES) --jobs $(JOBS)
+
+# Rewrites tests/golden/battles.txt from the battles as they now play. Only for a change meant to
+# alter battles, with the reason in the commit message.
+golden: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target quelvar-sim game_data -j $(JOBS)
+	$(BUILD)/quelvar-sim golden --data $(BUILD)/game --write tests/golden/battles.txt
 
 fuzz:
 	@bash tools/install-deps.sh --fuzz

@@ -41,7 +41,8 @@ constexpr FixedList<AirBand, 8> AirRow(int row) {
     bands.count = 6;
     return bands;
 }
-constexpr AirBands AIR_BANDS = {.rows = {AirRow(0), AirRow(1), AirRow(2)}, .rowOfVariant = {0, 1, 2, 0, 0}};
+constexpr TapAirBands AIR_BANDS = {.rows = {AirRow(0), AirRow(1), AirRow(2)},
+                                   .rowOfVariant = {0, 1, 2, 0, 0}};
 
 constexpr DashRun DASH = {.script = &JEM_DASH,
                           .speed = 111,

@@ -13,8 +13,8 @@ constexpr PictureRow HIT_CROUCHING = {{69, 70, 70, 70, 70}, {71, 72, 72, 72, 72}
 constexpr PictureRow LAUNCHED = {{71, 72, 73, 74, 75}, {76, 77, 78, 79, 80}};
 constexpr PictureRow STAGGERED = {{62, 72, 73, 74, 75}, {65, 77, 78, 79, 80}};
 
-constexpr LaunchRow Launch(int16_t down, int16_t x, int16_t y, int16_t accel, int8_t bounceDx,
-                           int8_t bounceDy, PictureRow pictures = LAUNCHED) {
+constexpr TapLaunchRow Launch(int16_t down, int16_t x, int16_t y, int16_t accel, int8_t bounceDx,
+                              int8_t bounceDy, PictureRow pictures = LAUNCHED) {
     return {.downFactor = down,
             .xPercent = x,
             .yPercent = y,

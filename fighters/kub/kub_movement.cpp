@@ -32,7 +32,7 @@ constexpr FixedList<AirBand, 8> AirRow(const KubAirBand (&pictures)[KUB_AIR_BAND
     row.count = KUB_AIR_BANDS;
     return row;
 }
-constexpr AirBands AIR_BANDS = {
+constexpr TapAirBands AIR_BANDS = {
     .rows = {AirRow(KUB_AIR_BAND_PICTURES[0]), AirRow(KUB_AIR_BAND_PICTURES[1]),
              AirRow(KUB_AIR_BAND_PICTURES[2])},
     .rowOfVariant = {0, 1, 2, 0, 1},

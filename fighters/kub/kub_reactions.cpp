@@ -31,8 +31,8 @@ constexpr Picture First(uint16_t sprite) {
     return {sprite, static_cast<uint16_t>(sprite - 4)};
 }
 
-constexpr LaunchRow Launch(int16_t down, int16_t x, int16_t y, int16_t accel, uint16_t first, int8_t bounceDx,
-                           int8_t bounceDy, PictureRow pictures) {
+constexpr TapLaunchRow Launch(int16_t down, int16_t x, int16_t y, int16_t accel, uint16_t first,
+                              int8_t bounceDx, int8_t bounceDy, PictureRow pictures) {
     return {.downFactor = down,
             .xPercent = x,
             .yPercent = y,

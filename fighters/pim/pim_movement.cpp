@@ -30,7 +30,7 @@ constexpr FixedList<AirBand, 8> AirRow(const Picture (&pictures)[PIM_AIR_BANDS])
     row.count = PIM_AIR_BANDS;
     return row;
 }
-constexpr AirBands AIR_BANDS = {
+constexpr TapAirBands AIR_BANDS = {
     .rows = {AirRow(PIM_AIR_BAND_PICTURES[0]), AirRow(PIM_AIR_BAND_PICTURES[1]),
              AirRow(PIM_AIR_BAND_PICTURES[2])},
     .rowOfVariant = {0, 1, 2, 0, 0},

@@ -18,7 +18,7 @@ enum TechClass : int32_t { AIR_RECOVERY_CLASS = 2, TECH_CLASS_LIMIT = 4 };
 
 enum LaunchPicture { RISING, APEX, FALLING_A, FALLING_B, GROUND_BOUNCE };
 
-const LaunchRow& RowOf(const LaunchTable& launch, int32_t variant) {
+const TapLaunchRow& RowOf(const TapLaunchTable& launch, int32_t variant) {
     if (variant < 0 || variant > 16) {
         FatalCheck(1);
         return launch.rows[0];
@@ -26,7 +26,7 @@ const LaunchRow& RowOf(const LaunchTable& launch, int32_t variant) {
     return launch.rows[variant];
 }
 
-void ShowRow(Fighter* fighter, const LaunchRow& row, LaunchPicture which) {
+void ShowRow(Fighter* fighter, const TapLaunchRow& row, LaunchPicture which) {
     SetSprite(fighter, row.cameraFocus, row.pictures.sprites[which], PRIORITY, row.pictures.boxes[which]);
 }
 
@@ -52,7 +52,7 @@ bool AtRebound(const Fighter* fighter) {
 }
 
 // Variant 8 holds the fighter jittering in place, then launches it as event 22 does.
-void Stagger(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
+void Stagger(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch) {
     SetTint(fighter, 1, 1);
     PostureAirborne(fighter);
     WindowFollowUp(fighter);
@@ -64,14 +64,14 @@ void Stagger(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
         ShowRow(fighter, RowOf(launch, VARIANT_STAGGER), RISING);
         return;
     }
-    const LaunchRow& first = launch.rows[VARIANT_FIRST];
+    const TapLaunchRow& first = launch.rows[VARIANT_FIRST];
     action->variant = VARIANT_FIRST;
     counter = std::abs(fighter->knockbackX) * 4 / 100 + 3;
     Ballistic(fighter, first.xPercent, first.yPercent, first.accel);
     ShowRow(fighter, first, RISING);
 }
 
-void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
+void Flight(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch) {
     const int32_t current = action->current;
     bool openFollowUp = true;
     bool reboundAllowed = true;
@@ -92,7 +92,7 @@ void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     }
     if (reboundAllowed && action->variant == VARIANT_WALL_REBOUND && AtRebound(fighter)) {
         // Off the wall as event 22 launches, but back toward the attacker.
-        const LaunchRow& first = launch.rows[VARIANT_FIRST];
+        const TapLaunchRow& first = launch.rows[VARIANT_FIRST];
         SetShakeX(static_cast<int8_t>(fighter->facing * -5));
         PlayBattleSound(55);
         action->variant = VARIANT_AFTER_REBOUND;
@@ -112,9 +112,9 @@ void Flight(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     SetAttackFlags(fighter, 0);
 }
 
-void Landed(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
+void Landed(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch) {
     LandingCues(fighter);
-    const LaunchRow& row = RowOf(launch, action->variant);
+    const TapLaunchRow& row = RowOf(launch, action->variant);
     PostureAirborne(fighter);
     WindowCleared(fighter);
     SetAttackFlags(fighter, 0);
@@ -144,7 +144,7 @@ void Landed(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
     Ballistic(fighter, row.bounceDx, row.bounceDy, 5);
 }
 
-void AfterBounce(Fighter* fighter, ActionBlock* action, const LaunchTable& launch) {
+void AfterBounce(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch) {
     PostureAirborne(fighter);
     ShowPicture(fighter, launch.afterBounce, PRIORITY, RowOf(launch, action->variant).cameraFocus);
     WindowCleared(fighter);
@@ -157,7 +157,8 @@ void AfterBounce(Fighter* fighter, ActionBlock* action, const LaunchTable& launc
     }
 }
 
-void OnFeet(Fighter* fighter, ActionBlock* action, const LaunchTable& launch, const SlotValues& freeWindow) {
+void OnFeet(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch,
+            const SlotValues& freeWindow) {
     DeclareStop(fighter);
     PostureStanding(fighter);
     ShowRow(fighter, RowOf(launch, action->variant), launch.liesAfterLanding ? GROUND_BOUNCE : RISING);
@@ -177,7 +178,7 @@ void LaunchReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t 
         FatalCheck(1);
         return;
     }
-    const LaunchTable& launch = table.launch;
+    const TapLaunchTable& launch = table.launch;
     if (IsKnockedOut(fighter)) {
         const bool deciding = launch.decidingKnockOut && KnockOutDecidesMatch(fighter);
         RequestVoiceRoll(fighter, deciding ? *launch.decidingKnockOut : launch.knockedOut);
@@ -189,7 +190,7 @@ void LaunchReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t 
         RequestVoiceRoll(fighter, kx > 500 ? hit.heavyPain : (kx > 300 ? hit.mediumPain : hit.lightPain));
     }
     const int32_t variant = event - EVT_LAUNCH_0;
-    const LaunchRow& row = launch.rows[variant];
+    const TapLaunchRow& row = launch.rows[variant];
     fighter->action.variant = variant;
     fighter->reactionWork[0] = std::abs(fighter->knockbackX) * row.downFactor / 100 + 3;
     if (variant == VARIANT_STAGGER) {
@@ -210,7 +211,7 @@ void LaunchReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t 
 }
 
 void Launched(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
-    const LaunchTable& launch = table.launch;
+    const TapLaunchTable& launch = table.launch;
     if (action->step == 1) {
         AfterBounce(fighter, action, launch);
         return;

@@ -103,7 +103,7 @@ void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const JumpLaunchRow
     RequestActionB(ACT_AIRBORNE, fighter);
 }
 
-void AirborneAction(Fighter* fighter, ActionBlock* action, const AirBands& bands,
+void AirborneAction(Fighter* fighter, ActionBlock* action, const TapAirBands& bands,
                     void (*land)(Fighter* fighter)) {
     if (!MotionRuns(fighter)) {
         land(fighter);

@@ -73,12 +73,12 @@ struct AirBand {
     Picture first;
     Picture second;
 };
-struct AirBands {
+struct TapAirBands {
     FixedList<AirBand, 8> rows[3];
     int8_t rowOfVariant[5];
     int32_t every = 3;
 };
-void AirborneAction(Fighter* fighter, ActionBlock* action, const AirBands& bands,
+void AirborneAction(Fighter* fighter, ActionBlock* action, const TapAirBands& bands,
                     void (*land)(Fighter* fighter));
 // What the air state does on the frame its flight has landed: dust, sound, the landing picture, 20.
 void LandFromAirWith(Fighter* fighter, Picture landing);

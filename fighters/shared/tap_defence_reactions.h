@@ -72,7 +72,7 @@ struct HitTable {
 // reaction (dx = ky x xPercent / 100, dy = |ky| x yPercent / 100), the down-time factor of its
 // counter (|kx| x downFactor / 100 + 3), its first picture, the ground bounce's percents and the
 // row's pictures: rising, apex, falling A, falling B, ground bounce.
-struct LaunchRow {
+struct TapLaunchRow {
     int16_t downFactor;
     int16_t xPercent;
     int16_t yPercent;
@@ -94,9 +94,9 @@ struct Rebounce {
     int16_t accel;
 };
 // A launch row whose first picture is its rising one.
-constexpr LaunchRow LaunchRowWith(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
-                                  int8_t bounceDx, int8_t bounceDy, const PictureRow& pictures,
-                                  uint8_t cameraFocus = 0) {
+constexpr TapLaunchRow LaunchRowWith(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
+                                     int8_t bounceDx, int8_t bounceDy, const PictureRow& pictures,
+                                     uint8_t cameraFocus = 0) {
     return {.downFactor = downFactor,
             .xPercent = xPercent,
             .yPercent = yPercent,
@@ -112,9 +112,9 @@ constexpr PictureRow ThirdsRow(Picture a, Picture b, Picture c) {
     return {{a.sprite, b.sprite, c.sprite, c.sprite, c.sprite}, {a.box, b.box, c.box, c.box, c.box}};
 }
 
-struct LaunchTable {
+struct TapLaunchTable {
     VoiceRoll knockedOut;
-    LaunchRow rows[17];
+    TapLaunchRow rows[17];
     int32_t fallingEvery;  // frames of the down-time counter each falling picture shows
     Rebounce second;       // variant 10
     Rebounce high;         // variant 11
@@ -182,7 +182,7 @@ struct TapDefenceReactions {
     TapDefenceTable tap;
     GuardTable guard;
     HitTable hit;
-    LaunchTable launch;
+    TapLaunchTable launch;
     KnockdownTable knockdown;
     RecoveryTable recovery;
     // What the fighter's air state does on the frame its flight has landed.

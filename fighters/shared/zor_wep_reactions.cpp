@@ -47,8 +47,8 @@ constexpr PictureRow PLAIN = RowOf(ZW_LAUNCH_PLAIN);
 constexpr PictureRow STAGGER = RowOf(ZW_LAUNCH_STAGGER);
 constexpr PictureRow SPIN = RowOf(ZW_LAUNCH_SPIN);
 
-constexpr LaunchRow Launch(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
-                           int8_t bounceDx, int8_t bounceDy, PictureRow pictures = PLAIN) {
+constexpr TapLaunchRow Launch(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
+                              int8_t bounceDx, int8_t bounceDy, PictureRow pictures = PLAIN) {
     return LaunchRowWith(downFactor, xPercent, yPercent, accel, bounceDx, bounceDy, pictures);
 }
 
@@ -104,7 +104,7 @@ constexpr TapDefenceReactions ReactionsWith(const Voices& v) {
                 Launch(4, 10, -22, 5, 3, -7),
                 Launch(2, 5, -17, 5, 2, -4),
                 // The sweep falls on its back at once.
-                [] { LaunchRow row = Launch(3, 2, -22, 7, 0, -4); row.first = ZW_LAUNCH_PLAIN[1]; return row; }(),
+                [] { TapLaunchRow row = Launch(3, 2, -22, 7, 0, -4); row.first = ZW_LAUNCH_PLAIN[1]; return row; }(),
                 Launch(16, 2, -7, 1, 3, -7),
                 Launch(4, 40, -18, 5, 15, -4),
                 Launch(4, 40, -18, 5, 15, -4),

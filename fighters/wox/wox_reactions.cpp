@@ -19,11 +19,11 @@ constexpr PictureRow LAUNCHED = LaunchRowOf(WOX_LAUNCH_PLAIN);
 constexpr PictureRow STAGGERED = LaunchRowOf(WOX_LAUNCH_STAGGER);
 constexpr PictureRow SPUN = LaunchRowOf(WOX_LAUNCH_SPIN);
 
-constexpr LaunchRow Launch(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
-                           int8_t bounceDx, int8_t bounceDy, PictureRow pictures = LAUNCHED) {
+constexpr TapLaunchRow Launch(int16_t downFactor, int16_t xPercent, int16_t yPercent, int16_t accel,
+                              int8_t bounceDx, int8_t bounceDy, PictureRow pictures = LAUNCHED) {
     return LaunchRowWith(downFactor, xPercent, yPercent, accel, bounceDx, bounceDy, pictures);
 }
-constexpr LaunchRow Focused(LaunchRow row) {
+constexpr TapLaunchRow Focused(TapLaunchRow row) {
     row.cameraFocus = 1;
     return row;
 }

@@ -40,6 +40,10 @@ constexpr Mode MODES[] = {
     {"replay", sim::RunReplayMode,
      "replay FILE [--data DIR]\n"
      "    plays a replay file, printing the battle's state hash per frame"},
+    {"golden", sim::RunGoldenMode,
+     "golden [--data DIR] [--only NAME] [--write FILE]\n"
+     "    plays the golden battles (the test suite's fixture tests/golden/battles.txt), one line each:\n"
+     "    name, digest of every frame's state hash, result; --write writes the fixture to FILE"},
     {"roster", sim::RunRosterMode,
      "roster [--routines 1] [--data DIR]\n"
      "    one line per fighter: its code, roster slot and whether players can pick it;\n"

@@ -1,20 +1,17 @@
 // Mode "match": computer-against-computer matches headless, by fighter codes, with one result
 // line per match and optionally a state hash per battle frame.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/game_state.h"
-#include "app/random.h"
-#include "assets/game_data.h"
 #include "battle/battle_record.h"
 #include "battle/match_setup.h"
 #include "battle/roster.h"
 #include "battle/state_hash.h"
 #include "platform/headless/headless.h"
+#include "tools/runs/battle_runs.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
@@ -115,22 +112,6 @@ int32_t FighterSlot(const std::string& code) {
     return slot;
 }
 
-const char* WinnerName(bool decided, uint8_t winner) {
-    if (!decided) {
-        return "none";
-    }
-    switch (winner) {
-        case 0:
-            return "p1";
-        case 1:
-            return "p2";
-        case 2:
-            return "draw";
-        default:
-            return "none";
-    }
-}
-
 // The action ids 1 to 119 a side never ran in a fight frame, on one line per side.
 void PrintUnvisited(const bool visited[2][ACTION_ID_LIMIT], const std::string codes[2]) {
     for (int side = 0; side < 2; ++side) {
@@ -147,20 +128,9 @@ struct FrameTimings {
     double loadMs = 0;
     double frameUsTotal = 0;
     int frames = 0;
+    bool loading = false;
+    std::chrono::steady_clock::time_point start;
 };
-
-void RunTimedFrame(FrameTimings* timings) {
-    const bool loading = g_game.subState == BATTLE_LOAD;
-    const auto start = std::chrono::steady_clock::now();
-    RunOneFrame(&g_game);
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    if (loading) {
-        timings->loadMs += took.count() / 1000;
-    } else {
-        timings->frameUsTotal += took.count();
-        ++timings->frames;
-    }
-}
 
 }  // namespace
 
@@ -169,14 +139,14 @@ int RunMatchMode(const std::vector<std::string>& args) {
     if (!ParseMatchOptions(args, &options)) {
         return 2;
     }
-    MatchSetup setup;
+    int32_t slots[2];
     std::vector<int> script[2];
     for (int side = 0; side < 2; ++side) {
-        setup.character[side] = FighterSlot(options.codes[side]);
-        if (setup.character[side] < 0) {
+        slots[side] = FighterSlot(options.codes[side]);
+        if (slots[side] < 0) {
             return 2;
         }
-        if (!options.inputScript[side].empty() && !FighterPickable(setup.character[side])) {
+        if (!options.inputScript[side].empty() && !FighterPickable(slots[side])) {
             std::fprintf(stderr,
                          "quelvar-sim match: fighter '%s' fights only under the computer's control; "
                          "--p%d-inputs cannot play it\n",
@@ -186,13 +156,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
         if (!options.inputScript[side].empty() && !ReadPadScript(options.inputScript[side], &script[side])) {
             return 2;
         }
-        // A scripted side is played from joypad 1 (side 1) or 2 (side 2); the others by the CPU.
-        setup.cpuControlled[side] = script[side].empty() ? 1 : 0;
     }
-    setup.colour[0] = 0;
-    setup.colour[1] = setup.character[0] == setup.character[1] ? 1 : 0;
-    setup.stageId = options.stage;
-    setup.cpuLevel = static_cast<uint8_t>(options.cpuLevel);
 
     FILE* hashFile = nullptr;
     if (!options.hashPath.empty()) {
@@ -204,11 +168,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
     }
     BattleTrace trace;
     bool ready = OpenTrace(options.trace, &trace);
-    if (ready && chdir(options.dataDir.c_str()) != 0) {
-        std::perror(("quelvar-sim match: " + options.dataDir).c_str());
-        ready = false;
-    }
-    if (ready && ReportMissingGameData("quelvar-sim")) ready = false;
+    if (ready && !runs::EnterDataFolder(options.dataDir, "quelvar-sim")) ready = false;
     if (!ready) {
         CloseBattleTrace(&trace);
         if (hashFile != nullptr) {
@@ -216,36 +176,38 @@ int RunMatchMode(const std::vector<std::string>& args) {
         }
         return 2;
     }
-    headless::Install();
-    DxLib_Init();
-    SetDefaultSettings(&g_game);
-    setup.roundsToWinMinusOne = g_game.settings.roundsToWinMinusOne;
-    g_game.settings.pads[0].device = PAD_DEVICE_1;
-    g_game.settings.pads[1].device = PAD_DEVICE_2;
+    runs::StartCpuMatches(static_cast<uint32_t>(options.seed));
+    MatchSetup setup = runs::CpuMatchSetup(slots[0], slots[1], options.cpuLevel, options.stage);
+    for (int side = 0; side < 2; ++side) {
+        // A scripted side is played from joypad 1 (side 1) or 2 (side 2); the others by the CPU.
+        setup.cpuControlled[side] = script[side].empty() ? 1 : 0;
+    }
     int scriptFrame = 0;
     headless::SetFrameHook([&script, &scriptFrame](int) {
         headless::SetPadBits(PAD_DEVICE_1, PadScriptBits(script[0], scriptFrame));
         headless::SetPadBits(PAD_DEVICE_2, PadScriptBits(script[1], scriptFrame));
     });
-    g_game.musicEnabled = 1;
-    g_game.soundEnabled = 1;
-    GameSeedRandom(static_cast<uint32_t>(options.seed));
 
     bool anyFatal = false;
     bool visited[2][ACTION_ID_LIMIT] = {};
     for (int match = 0; match < options.matches; ++match) {
-        g_game.exitStatus = EXIT_RUNNING;
-        PrepareBattleMatch(&g_game, &setup);
-        g_game.lastFrameTime = static_cast<int32_t>(timeGetTime());
-        int frames = 0;
-        int rounds = 0;
         scriptFrame = 0;
         FrameTimings timings;
         BeginTracedMatch(&trace, match);
-        while (g_game.sceneId == SCENE_BATTLE && g_game.exitStatus == EXIT_RUNNING &&
-               frames < options.maxFrames) {
-            rounds += g_game.subState == BATTLE_ROUND_INIT ? 1 : 0;
-            RunTimedFrame(&timings);
+        runs::MatchFrameHooks hooks;
+        hooks.before = [&timings] {
+            timings.loading = g_game.subState == BATTLE_LOAD;
+            timings.start = std::chrono::steady_clock::now();
+        };
+        hooks.after = [&](int frame) {
+            const std::chrono::duration<double, std::micro> took =
+                std::chrono::steady_clock::now() - timings.start;
+            if (timings.loading) {
+                timings.loadMs += took.count() / 1000;
+            } else {
+                timings.frameUsTotal += took.count();
+                ++timings.frames;
+            }
             TraceBattleFrame(&trace, &g_game, &g_battle);
             for (int side = 0; side < 2; ++side) {
                 const int32_t action = g_battle.fighters[side].action.current;
@@ -256,22 +218,19 @@ int RunMatchMode(const std::vector<std::string>& args) {
                 }
             }
             if (hashFile != nullptr) {
-                std::fprintf(hashFile, "%d %d %016llx\n", match, frames,
+                std::fprintf(hashFile, "%d %d %016llx\n", match, frame,
                              static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
             }
-            ++frames;
-            scriptFrame = frames;
-        }
-        const bool decided = g_game.sceneId != SCENE_BATTLE;
-        std::printf("winner=%s rounds=%d frames=%d exit=%d hash=%016llx\n",
-                    WinnerName(decided, g_game.winnerSide), rounds, frames, g_game.exitStatus,
-                    static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
+            scriptFrame = frame + 1;
+        };
+        const runs::MatchResult result = runs::RunCpuMatch(setup, options.maxFrames, hooks);
+        std::printf("%s\n", runs::MatchResultLine(result).c_str());
         if (options.timings) {
             std::printf("load-ms=%.1f frame-us=%.1f\n", timings.loadMs,
                         timings.frames > 0 ? timings.frameUsTotal / timings.frames : 0.0);
         }
         std::fflush(stdout);
-        anyFatal = anyFatal || g_game.exitStatus == EXIT_FATAL_CHECK;
+        anyFatal = anyFatal || result.exitStatus == EXIT_FATAL_CHECK;
     }
     headless::SetFrameHook(nullptr);
     if (options.visits) PrintUnvisited(visited, options.codes);

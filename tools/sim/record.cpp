@@ -2,20 +2,18 @@
 // as a replay file, with the battle's state hash printed per frame.
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/game_state.h"
 #include "battle/battle_record.h"
 #include "battle/replay_file.h"
+#include "tools/runs/battle_runs.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
 
 namespace {
-
-constexpr int RECORD_SLOT = 0;
 
 struct RecordOptions {
     std::string dataDir;
@@ -94,32 +92,8 @@ int RunRecordMode(const std::vector<std::string>& args) {
         CloseBattleTrace(&trace);
         return 2;
     }
-    // Prepared as the replay menu prepares a recording.
-    g_game.replayRecordSlot = RECORD_SLOT;
-    g_game.replayPlaySlot = REPLAY_SLOT_NONE;
-    g_game.replay = ReplayRecord{};
-    g_game.replay.frameCount = REPLAY_MAX_FRAMES;
-    g_game.players[0].character = p1;
-    g_game.players[1].character = p2;
-    g_game.players[0].colour = 0;
-    g_game.players[1].colour = 1;
-    g_game.stageId = options.stage;
-
-    // The keys come from a generator of their own: the game's generator is the match's.
-    std::mt19937 keys(static_cast<uint32_t>(options.seed));
-    uint32_t masks[2] = {0, 0};
-    for (int side = 0; side < 2; ++side) {
-        const PadConfig& pad = g_game.settings.pads[side];
-        for (int k = 0; k < PAD_KEY_COUNT; ++k) masks[side] |= pad.keyMask[k];
-        masks[side] &= ~pad.keyMask[KEY_START];  // a pause would stop the recording
-    }
-    const int result = RunReplayMatch(
-        [&keys, &masks](int) {
-            const int a = static_cast<int>(keys() & masks[0]);
-            const int b = static_cast<int>(keys() & masks[1]);
-            return std::pair<int, int>(a, b);
-        },
-        &trace);
+    runs::PrepareRecording(p1, p2, options.stage);
+    const int result = RunReplayMatch(runs::RandomKeys(static_cast<uint32_t>(options.seed)), &trace);
     CloseBattleTrace(&trace);
     if (result != 0) {
         return result;

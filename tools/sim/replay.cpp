@@ -2,8 +2,6 @@
 // Also the replay-mode match runner that mode "record" shares.
 #include "battle/replay.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,41 +9,17 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "assets/game_data.h"
 #include "battle/battle_record.h"
 #include "battle/replay_file.h"
 #include "battle/roster.h"
 #include "battle/state_hash.h"
-#include "platform/headless/headless.h"
+#include "tools/runs/battle_runs.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
 
-namespace {
-
-constexpr int MATCH_FRAME_LIMIT = REPLAY_MAX_FRAMES + 1000;  // intro, round-out and pauses
-constexpr uint8_t PLAYBACK_SLOT = 0;
-
-}  // namespace
-
 bool StartReplayHeadless(const std::string& dataDir) {
-    if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-        std::perror(("quelvar-sim: " + dataDir).c_str());
-        return false;
-    }
-    if (ReportMissingGameData("quelvar-sim")) return false;
-    headless::Install();
-    GameInit(&g_game);
-    SetDefaultSettings(&g_game);
-    g_game.settings.pads[0].device = PAD_DEVICE_1;
-    g_game.settings.pads[1].device = PAD_DEVICE_2;
-    // As the boot scene leaves them: objects and hits find their side by these.
-    g_game.players[0].playerIndex = 0;
-    g_game.players[1].playerIndex = 1;
-    // Sounds decide nothing in a battle: they are loaded but not played.
-    g_game.soundEnabled = 0;
-    g_game.musicEnabled = 0;
-    return g_game.exitStatus == EXIT_RUNNING;
+    return runs::EnterDataFolder(dataDir, "quelvar-sim") && runs::StartReplayHeadless();
 }
 
 int32_t ReplayFighterSlot(const char* side, const std::string& code) {
@@ -63,35 +37,14 @@ int32_t ReplayFighterSlot(const char* side, const std::string& code) {
 }
 
 int RunReplayMatch(const PadSource& pads, BattleTrace* trace) {
-    g_game.gameMode = MODE_REPLAY;
-    g_game.replayFrame = 0;
-    g_game.players[0].cpuControlled = 0;
-    g_game.players[1].cpuControlled = 0;
-    g_game.sceneId = SCENE_BATTLE;
-    // The battle loads its pictures and sounds like the game: a fighter's sound cues need them.
-    g_game.subState = BATTLE_LOAD;
-    int frame = 0;
-    headless::SetFrameHook([&pads, &frame](int) {
-        const auto [p1, p2] = pads(frame);
-        headless::SetPadBits(PAD_DEVICE_1, p1);
-        headless::SetPadBits(PAD_DEVICE_2, p2);
-    });
-    // The match end is not run: it would write into the working folder's replay slots.
-    while (g_game.exitStatus == EXIT_RUNNING && g_game.sceneId == SCENE_BATTLE &&
-           g_game.subState != BATTLE_MATCH_END && frame < MATCH_FRAME_LIMIT) {
-        const int32_t before = g_game.subState;
-        RunOneFrame(&g_game);
+    const runs::ReplayResult result = runs::RunReplayMatch(pads, [trace](bool shown) {
         TraceBattleFrame(trace, &g_game, &g_battle);
-        if (before == BATTLE_INTRO || before == BATTLE_FIGHT || before == BATTLE_ROUND_OUT) {
+        if (shown) {
             std::printf("%016llx\n", static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));
         }
-        ++frame;
-    }
-    headless::SetFrameHook(nullptr);
-    const bool ended = g_game.subState == BATTLE_MATCH_END;
-    std::fprintf(stderr, "exit=%d frames=%d fight-frames=%d ended=%d\n", g_game.exitStatus, frame,
-                 g_game.replayFrame, ended ? 1 : 0);
-    return g_game.exitStatus == EXIT_RUNNING && ended ? 0 : 1;
+    });
+    std::fprintf(stderr, "%s\n", runs::ReplayResultLine(result).c_str());
+    return result.exitStatus == EXIT_RUNNING && result.ended ? 0 : 1;
 }
 
 int RunReplayMode(const std::vector<std::string>& args) {
@@ -133,14 +86,7 @@ int RunReplayMode(const std::vector<std::string>& args) {
         CloseBattleTrace(&trace);
         return 2;
     }
-    g_game.replay = *record;
-    g_game.replayRecordSlot = REPLAY_SLOT_NONE;
-    g_game.replayPlaySlot = PLAYBACK_SLOT;
-    g_game.players[0].character = record->p1Character;
-    g_game.players[1].character = record->p2Character;
-    g_game.players[0].colour = record->p1Colour;
-    g_game.players[1].colour = record->p2Colour;
-    g_game.stageId = record->stage;
+    runs::PreparePlayback(*record);
     // The devices are not read during playback: no keys are given.
     const int result = RunReplayMatch([](int) { return std::pair<int, int>(0, 0); }, &trace);
     CloseBattleTrace(&trace);

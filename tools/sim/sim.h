@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle_trace.h"
+#include "tools/runs/battle_runs.h"
 
 namespace sim {
 
@@ -19,6 +20,7 @@ int RunMatchMode(const std::vector<std::string>& args);
 int RunRecordMode(const std::vector<std::string>& args);
 int RunReplayMode(const std::vector<std::string>& args);
 int RunRosterMode(const std::vector<std::string>& args);
+int RunGoldenMode(const std::vector<std::string>& args);
 
 // Replay-mode matches (record and replay): the headless game in the data folder (or the
 // current one), with both sides on pads 1 and 2 and no sound.
@@ -26,8 +28,7 @@ bool StartReplayHeadless(const std::string& dataDir);
 // The roster slot of a fighter's code that a replay can hold (one players pick), or -1 with the
 // reason on stderr: an unknown code, or wep, which fights only under the computer's control.
 int32_t ReplayFighterSlot(const char* side, const std::string& code);
-// Both sides' pad bits for a frame of the run.
-using PadSource = std::function<std::pair<int, int>(int frame)>;
+using runs::PadSource;
 // Runs the replay-mode battle set up in g_game up to its match end, printing the state hash of
 // every intro, fight and round-out frame. Returns 0 when the match reached its end.
 int RunReplayMatch(const PadSource& pads, BattleTrace* trace);
