@@ -20,7 +20,7 @@ build: deps
 
 play: build
 	cmake --build $(BUILD) --target game_data -j $(JOBS)
-	cd $(BUILD)/game && ../quelvar
+	bash tools/play.sh $(BUILD) play
 
 test: test-format test-odr test-release test-asan
 

@@ -8,6 +8,10 @@ void FatalCheckFailed(const char* check, const char* function, const char* file,
 // A failed check whose cause the caller can name, printf-style: "%s cannot be read (%s)".
 void FatalCheckBecause(int condition, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// A failed check whose cause lies in a file the player has (the settings file, the game's data):
+// the line names the file, what is wrong with it and what to do, in a player's words.
+void FatalCheckTellPlayer(int condition, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 // Where the latest failed check stands (all empty before the first, and for FatalCheckBecause):
 // a tool tells a hook refusing an id from a check failing in a routine the hook ran.
 struct FailedCheckSite {

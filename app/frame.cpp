@@ -26,6 +26,12 @@ int WinMain() {
     return 0;
 }
 
+int ProcessExitCode(int32_t exitStatus) {
+    if (exitStatus == EXIT_FORCED || exitStatus == EXIT_NORMAL) return 0;
+    // A run never ends while still running; were it to, it did not end well either.
+    return exitStatus >= EXIT_INIT_FAILED && exitStatus <= EXIT_FATAL_CHECK ? exitStatus : 1;
+}
+
 void GameInit(GameState* game) {
     game->exitStatus = EXIT_RUNNING;
     SetOutApplicationLogValidFlag(0);
@@ -121,16 +127,30 @@ void FatalCheckFailed(const char* check, const char* function, const char* file,
     }
 }
 
-void FatalCheckBecause(int condition, const char* format, ...) {
-    if (condition == 0) return;
+namespace {
+void FailWithLine(const char* prefix, const char* format, va_list args) {
     g_game.exitStatus = EXIT_FATAL_CHECK;
     g_lastFailedCheck = {};
-    char what[512];
+    char what[1024];
+    std::vsnprintf(what, sizeof what, format, args);
+    std::fprintf(stderr, "%s%s\n", prefix, what);
+}
+}  // namespace
+
+void FatalCheckBecause(int condition, const char* format, ...) {
+    if (condition == 0) return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(what, sizeof what, format, args);
+    FailWithLine("check failed: ", format, args);
     va_end(args);
-    std::fprintf(stderr, "check failed: %s\n", what);
+}
+
+void FatalCheckTellPlayer(int condition, const char* format, ...) {
+    if (condition == 0) return;
+    va_list args;
+    va_start(args, format);
+    FailWithLine("quelvar: ", format, args);
+    va_end(args);
 }
 
 FailedCheckSite LastFailedCheckSite() {

@@ -137,6 +137,9 @@ extern GameState g_game;
 
 // Frame and scene switch.
 int WinMain();
+// The process's exit code after a run: the exit status for a failed start-up, a failed check or
+// a lost window (1 to 3), so a launcher or script sees the failure; 0 for Escape and the exit item.
+int ProcessExitCode(int32_t exitStatus);
 void GameInit(GameState* game);
 void GameMainLoop(GameState* game);
 void GameShutdown(GameState* game);

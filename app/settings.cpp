@@ -2,6 +2,8 @@
 // little-endian, read and written field by field.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "app/game_state.h"
 #include "platform/files.h"
@@ -10,6 +12,9 @@ namespace {
 
 constexpr const char* SETTINGS_FILE_NAME = "Quelvar.ini";
 constexpr int SETTINGS_READ_TRIES = 10;
+constexpr const char* SETTINGS_DAMAGED_ADVICE =
+    "; the game ends and leaves it as it is. Delete it to start again from the default settings "
+    "(this loses the unlocks), or put back a copy";
 
 constexpr uint8_t DEFAULT_TITLE_ITEMS[10] = {1, 0, 1, 1, 1, 1, 0, 0, 1, 0};
 constexpr int DEFAULT_PICKABLE_FIGHTERS = ROSTER_BEX + 1;  // kub to bex
@@ -184,8 +189,15 @@ void LoadSettingsFile(GameState* game) {
             got += std::fread(bytes + UNLOCK_FLAGS_SIZE, 1, SETTINGS_BLOCK_SIZE, file);
             const bool readError = std::ferror(file) != 0;
             const bool shortFile = std::feof(file) != 0;
-            FatalCheck(readError);
-            FatalCheck(shortFile);
+            // Said once, with what to do: a later try follows a read error, which has ended the
+            // run already.
+            if (attempt == 0) {
+                const std::string where = std::filesystem::absolute(ResolveGamePath(SETTINGS_FILE_NAME));
+                FatalCheckTellPlayer(readError, "%s cannot be read (a read error)%s", where.c_str(),
+                                     SETTINGS_DAMAGED_ADVICE);
+                FatalCheckTellPlayer(!readError && shortFile, "%s is damaged: it holds %zu of its %d bytes%s",
+                                     where.c_str(), got, SETTINGS_FILE_SIZE, SETTINGS_DAMAGED_ADVICE);
+            }
             complete = !readError && !shortFile && got == SETTINGS_FILE_SIZE;
             if (!readError) {
                 break;

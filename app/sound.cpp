@@ -1,6 +1,7 @@
 // The sound wrappers and the music track table.
 #include "app/game_state.h"
 #include "app/wrappers.h"
+#include "assets/game_data.h"
 #include "platform/platform.h"
 
 namespace {
@@ -102,6 +103,14 @@ void PlaySoundEffect(int handle) {
     // Stopping first makes a sound that is still playing start again from its beginning.
     const int stopped = StopSoundMem(handle);
     const int played = PlaySoundMem(handle, DX_PLAYTYPE_BACK);
+    if (handle == -1) {
+        // The load that gave -1 has named its archive already.
+        FatalCheckTellPlayer(1,
+                             "a sound that did not load was played, so the game ends (its archive is "
+                             "named above); %s",
+                             REBUILD_DATA_ADVICE);
+        return;
+    }
     FatalCheck(stopped == -1 || played == -1);
 }
 

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/game_state.h"
 #include "assets/byte_io.h"
+#include "assets/game_data.h"
 #include "assets/scramble.h"
 #include "platform/files.h"
 
@@ -58,24 +60,26 @@ bool ReadWholeArchiveFile(const char* path, size_t limit, WholeFile* out) {
     FileFailure failure;
     FileHandle f(path != nullptr ? OpenGameFile(path, "rb", &failure) : nullptr);
     if (!f) {
-        FatalCheckBecause(1, "%s cannot be read (%s)", failure.path.c_str(), failure.reason.c_str());
+        FatalCheckTellPlayer(1, "%s cannot be read (%s); %s", failure.path.c_str(), failure.reason.c_str(),
+                             REBUILD_DATA_ADVICE);
         return false;
     }
     const std::string name = ResolveGamePath(path);
     const int64_t size = FileSize(f.get());
     if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) {
-        FatalCheckBecause(1, "%s cannot be read (no size)", name.c_str());
+        FatalCheckTellPlayer(1, "%s cannot be read (no size); %s", name.c_str(), REBUILD_DATA_ADVICE);
         return false;
     }
     if (static_cast<uint64_t>(size) >= limit) {
-        FatalCheckBecause(1, "%s is too large for an archive file (%lld bytes; it must be below %zu)",
-                          name.c_str(), static_cast<long long>(size), limit);
+        FatalCheckTellPlayer(
+            1, "%s is damaged: too large for an archive file (%lld bytes; it must be below %zu); %s",
+            name.c_str(), static_cast<long long>(size), limit, REBUILD_DATA_ADVICE);
         return false;
     }
     std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(size) + 1]);  // + 1: never a null array
     if (size > 0 &&
         std::fread(bytes.get(), 1, static_cast<size_t>(size), f.get()) != static_cast<size_t>(size)) {
-        FatalCheckBecause(1, "%s cannot be read (a read error)", name.c_str());
+        FatalCheckTellPlayer(1, "%s cannot be read (a read error); %s", name.c_str(), REBUILD_DATA_ADVICE);
         return false;
     }
     out->bytes = std::move(bytes);
@@ -96,8 +100,9 @@ void CheckEntriesLoaded(const int* handles, int count, const char* binPath, cons
     std::string archive = binPath != nullptr ? ResolveGamePath(binPath) : std::string("(no archive)");
     const size_t dot = archive.find_last_of('.');
     if (dot != std::string::npos && archive.find('/', dot) == std::string::npos) archive.resize(dot);
-    FatalCheckBecause(1, "%s: %d of %d %s did not load (the first is entry %d)", archive.c_str(), failed,
-                      count, what, first);
+    FatalCheckTellPlayer(1,
+                         "%s: %d of %d %s did not load (the first is entry %d): the archive is damaged; %s",
+                         archive.c_str(), failed, count, what, first, REBUILD_DATA_ADVICE);
 }
 
 // Entry 0 always starts at offset 0, whatever its stored offset says.
@@ -355,9 +360,23 @@ void MaskFileName(const char* source, char* out, size_t outSize) {
     }
 }
 
-int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath, int imageIndex,
+namespace {
+
+// A single entry that did not load is kept by its scene as -1 and drawn as nothing (or ends the
+// run when played). The player is told once per archive, with the first entry that failed: a
+// damaged archive fails many entries, scene after scene.
+void ReportEntryNotLoaded(const char* binPath, const char* what, int index) {
+    static std::set<std::string> reported;
+    const std::string archive = binPath != nullptr ? ResolveGamePath(binPath) : std::string("(no archive)");
+    if (!reported.insert(archive).second) return;
+    std::fprintf(stderr,
+                 "quelvar: %s: %s %d did not load, and others of it may not (the archive is missing, "
+                 "damaged or incomplete); %s\n",
+                 archive.c_str(), what, index, REBUILD_DATA_ADVICE);
+}
+
+int ReadPackGraph(const char* binPath, const char* datPath, const char* palPath, int imageIndex,
                   int paletteIndex) {
-    if (imageIndex < 0) return -1;
     std::vector<uint8_t> indexBytes;
     if (!ReadFileRange(datPath, static_cast<uint64_t>(imageIndex) * IMAGE_ENTRY_SIZE, IMAGE_ENTRY_SIZE,
                        &indexBytes)) {
@@ -390,19 +409,7 @@ int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath,
     return handle;
 }
 
-int LoadPackGraphToMem(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
-                       int imageIndex, int paletteIndex) {
-    Bitmap24 mask;
-    const bool hasMask = LoadMask(PACK_IMAGE_TAG, &mask);
-    DecodeScratch scratch;
-    const int handle =
-        LoadPackGraphWithMask(bin, dat, pal, imageIndex, paletteIndex, hasMask ? &mask : nullptr, &scratch);
-    if (hasMask) DeleteBitmap24(&mask);
-    return handle;
-}
-
-int LoadPackSoundMem(const char* binPath, const char* datPath, int index) {
-    if (index < 0) return -1;
+int ReadPackSound(const char* binPath, const char* datPath, int index) {
     std::vector<uint8_t> indexBytes;
     if (!ReadFileRange(datPath, static_cast<uint64_t>(index) * SOUND_ENTRY_SIZE, SOUND_ENTRY_SIZE,
                        &indexBytes)) {
@@ -415,6 +422,35 @@ int LoadPackSoundMem(const char* binPath, const char* datPath, int index) {
     std::memcpy(wave.data(), "RIFF", 4);
     std::memcpy(wave.data() + 8, "WAVE", 4);
     return AddSoundData(binPath, wave.data(), wave.size());
+}
+
+}  // namespace
+
+int LoadPackGraph(const char* binPath, const char* datPath, const char* palPath, int imageIndex,
+                  int paletteIndex) {
+    if (imageIndex < 0) return -1;
+    const int handle = ReadPackGraph(binPath, datPath, palPath, imageIndex, paletteIndex);
+    if (handle == -1) ReportEntryNotLoaded(binPath, "picture", imageIndex);
+    return handle;
+}
+
+int LoadPackGraphToMem(const ArchiveFileImage* bin, const ArchiveFileImage* dat, const ArchiveFileImage* pal,
+                       int imageIndex, int paletteIndex) {
+    Bitmap24 mask;
+    const bool hasMask = LoadMask(PACK_IMAGE_TAG, &mask);
+    DecodeScratch scratch;
+    const int handle =
+        LoadPackGraphWithMask(bin, dat, pal, imageIndex, paletteIndex, hasMask ? &mask : nullptr, &scratch);
+    if (hasMask) DeleteBitmap24(&mask);
+    return handle;
+}
+
+int LoadPackSoundMem(const char* binPath, const char* datPath, int index) {
+    // Without a sound device no sound loads, whatever its archive holds: nothing to report.
+    if (index < 0 || !SoundDeviceAvailable()) return -1;
+    const int handle = ReadPackSound(binPath, datPath, index);
+    if (handle == -1) ReportEntryNotLoaded(binPath, "sound", index);
+    return handle;
 }
 
 int LoadPackSoundMemToMem(const ArchiveFileImage* bin, const ArchiveFileImage* dat, int index) {

@@ -69,8 +69,9 @@ bool ReportMissingGameData(const char* program) {
     std::fprintf(
         stderr,
         "%s: the game's data is not in this folder (%s): missing %s.\n"
-        "%s: start it in the folder that holds dat/, wav/ and music/; `make play` builds the game and "
-        "starts it in build/game, and `quelvar-standin DIR` writes a stand-in data set into DIR.\n",
+        "%s: start it in the folder that holds dat/, wav/ and music/; `make play` builds the game, writes "
+        "the data into play/ and starts it there, and `quelvar-standin DIR` writes a stand-in data set "
+        "into DIR.\n",
         program, here, what.c_str(), program);
     return true;
 }

@@ -11,5 +11,6 @@ int main() {
     // Said before the window opens; the run itself goes on and ends where the data is first
     // needed, through the game's own failure path.
     ReportMissingGameData("quelvar");
-    return WinMain();
+    WinMain();
+    return ProcessExitCode(g_game.exitStatus);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef QUELVAR_HAVE_FLUIDSYNTH
 #include <fluidsynth.h>
@@ -63,6 +64,32 @@ bool FileExists(const char* path) {
     return true;
 }
 
+// Without a display SDL falls back to a driver that draws nowhere, and the game would run on
+// unseen with no way to reach it; a driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool drawsNowhere =
+        driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!drawsNowhere || (asked != nullptr && asked[0] != '\0')) return true;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool x11 = display != nullptr && display[0] != '\0';
+    if (!x11 && (wayland == nullptr || wayland[0] == '\0')) {
+        std::fprintf(
+            stderr,
+            "quelvar: no display: the game needs a desktop session (DISPLAY and WAYLAND_DISPLAY are not "
+            "set); start it from a terminal of the desktop\n");
+    } else {
+        std::fprintf(
+            stderr,
+            "quelvar: no display: the game needs a desktop session, and %s=%s cannot be opened; start it "
+            "from a terminal of the desktop\n",
+            x11 ? "DISPLAY" : "WAYLAND_DISPLAY", x11 ? display : wayland);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SdlBackend::Init(const platform::StartupFlags& flags) {
@@ -70,6 +97,10 @@ bool SdlBackend::Init(const platform::StartupFlags& flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: keep the pixels sharp
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "platform: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!HasDisplay()) {
+        SDL_Quit();
         return false;
     }
     // The whole desktop, or what the window system grants; the picture is scaled with its

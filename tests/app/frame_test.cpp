@@ -229,11 +229,28 @@ TEST_F(AppTest, FramesLastAtLeast17MillisecondsAndTheFirstSampleShowsOne) {
     EXPECT_LE(g_game.framesPerSecond, 61);
 }
 
+// A launcher or script sees a failed run as one; Escape and the exit item are regular ends.
+TEST(ProcessExitCodeTest, FailedRunsEndTheProcessWithTheirStatus) {
+    const struct {
+        int32_t status;
+        int code;
+    } cases[] = {{EXIT_RUNNING, 1},
+                 {EXIT_INIT_FAILED, 1},
+                 {EXIT_SYSTEM_ERROR, 2},
+                 {EXIT_FATAL_CHECK, 3},
+                 {EXIT_FORCED, 0},
+                 {EXIT_NORMAL, 0},
+                 {6, 1},
+                 {-1, 1}};
+    for (const auto& c : cases) EXPECT_EQ(ProcessExitCode(c.status), c.code) << c.status;
+}
+
 TEST_F(AppTest, FailedPlatformStartRunsNoFrameAndWritesNoSettings) {
     headless::FailInit(true);
     headless::SetDateTime(DATEDATA{2026, 12, 14, 9, 5, 0});
     EXPECT_EQ(WinMain(), 0);
     EXPECT_EQ(g_game.exitStatus, EXIT_INIT_FAILED);
+    EXPECT_EQ(ProcessExitCode(g_game.exitStatus), 1);
     EXPECT_EQ(headless::PresentCount(), 0);
     EXPECT_EQ(g_game.frameCount, 0);
     EXPECT_FALSE(std::filesystem::exists("Quelvar.ini"));
@@ -250,6 +267,7 @@ TEST_F(AppTest, WholeRunEndedByEscapeSavesTheSettingsAndLogsTheForcedEnd) {
     headless::SetFrameHook([](int frame) { headless::SetKeyDown(DIK_ESCAPE, frame >= 3); });
     EXPECT_EQ(WinMain(), 0);
     EXPECT_EQ(g_game.exitStatus, EXIT_FORCED);
+    EXPECT_EQ(ProcessExitCode(g_game.exitStatus), 0);
     EXPECT_EQ(g_game.frameCount, 5);
     EXPECT_EQ(ReadWholeFile("Quelvar.ini").size(), 166u);
     const std::vector<unsigned char> log = ReadWholeFile("Quelvar.log");
@@ -266,6 +284,7 @@ TEST_F(AppTest, ClosedWindowEndsTheRunThroughTheNormalShutDown) {
     });
     EXPECT_EQ(WinMain(), 0);
     EXPECT_EQ(g_game.exitStatus, EXIT_SYSTEM_ERROR);
+    EXPECT_EQ(ProcessExitCode(g_game.exitStatus), 2);
     EXPECT_EQ(ReadWholeFile("Quelvar.ini").size(), 166u);
     EXPECT_EQ(ReadWholeFile("Quelvar.log").size(), 45u);
 }

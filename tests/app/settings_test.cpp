@@ -98,7 +98,15 @@ TEST_F(AppTest, ShortFileEndsTheRunAndIsLeftUntouched) {
     Bytes shortFile = DefaultSettingsFile();
     shortFile.resize(100);
     WriteWholeFile("Quelvar.ini", shortFile);
+    testing::internal::CaptureStderr();
     LoadSettingsFile(&g_game);
+    // One line, in a player's words: the file, what is wrong with it, what to do.
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string where = std::filesystem::absolute("Quelvar.ini").string();
+    EXPECT_EQ(said.rfind("quelvar: " + where + " is damaged: it holds 100 of its 166 bytes; ", 0), 0u)
+        << said;
+    EXPECT_NE(said.find("Delete it to start again from the default settings"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
     EXPECT_EQ(g_game.settingsLoaded, 0);
     EXPECT_EQ(g_game.subState, 1);
@@ -381,6 +389,7 @@ TEST_F(AppTest, TheSaveKeepsProtectedFilesAndLinks) {
             GameShutdown(&g_game);
             const std::string said = testing::internal::GetCapturedStderr();
             EXPECT_EQ(g_game.exitStatus, c.saved ? EXIT_NORMAL : EXIT_FATAL_CHECK);
+            EXPECT_EQ(ProcessExitCode(g_game.exitStatus), c.saved ? 0 : 3);
             EXPECT_EQ(said.find("cannot be saved") == std::string::npos, c.saved) << said;
             c.check();
         });

@@ -130,4 +130,14 @@ TEST_F(SoundWrapperTest, SoundSwitchAndInvalidHandles) {
     g_game.soundEnabled = 1;
     PlaySoundEffect(PLATFORM_MAX_SOUNDS + 5);
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+
+    // A sound whose load failed ends the run; its archive was named by the load, so the line
+    // says what to do rather than where in the code it stopped.
+    g_game.exitStatus = EXIT_RUNNING;
+    testing::internal::CaptureStderr();
+    PlaySoundEffect(-1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quelvar: a sound that did not load was played, so the game ends (its archive is named above); "
+              "run `make play` again to write the game's data afresh\n");
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
 }

@@ -174,13 +174,49 @@ TEST_F(ArchiveTest, CountPastTheIndexFailsOnlyTheMissingEntries) {
     int handles[4];
     testing::internal::CaptureStderr();
     LoadImageArchive(handles, "dat\\a.bin", "dat\\a.dat", "dat\\a.pal", 4, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "check failed: dat/a: 2 of 4 images did not load (the first is entry 2)\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "quelvar: dat/a: 2 of 4 images did not load (the first is entry 2): the archive is damaged; run "
+        "`make play` again to write the game's data afresh\n");
     EXPECT_NE(handles[0], -1);
     EXPECT_NE(handles[1], -1);
     EXPECT_EQ(handles[2], -1);
     EXPECT_EQ(handles[3], -1);
     EXPECT_TRUE(Fatal());
+}
+
+// A scene keeps a single entry's -1 and goes on without it; the player hears of a damaged
+// archive once, however many of its entries fail and however often they are loaded again.
+TEST_F(ArchiveTest, SingleEntriesThatFailAreReportedOncePerArchive) {
+    OneImage image;
+    image.builder.bin.resize(image.builder.bin.size() - 1);  // the second picture lies past its end
+    WriteFile("dat/once.bin", image.builder.bin);
+    WriteFile("dat/once.dat", image.builder.dat);
+    WriteFile("dat/once.pal", image.builder.pal);
+    SoundArchiveBuilder sounds;
+    std::string error;
+    const std::vector<uint8_t> wav = MakeTestWav(1, 8, 8000, std::vector<uint8_t>(50, 1));
+    ASSERT_TRUE(AddSoundEntry(&sounds, wav.data(), wav.size(), &error));
+    ASSERT_TRUE(AddSoundEntry(&sounds, wav.data(), wav.size(), &error));
+    sounds.bin.resize(sounds.bin.size() - 1);
+    WriteFile("wav/once.bin", sounds.bin);
+    WriteFile("wav/once.dat", sounds.dat);
+    testing::internal::CaptureStderr();
+    for (int load = 0; load < 3; ++load) {
+        EXPECT_EQ(LoadPackGraph("dat\\once.bin", "dat\\once.dat", "dat\\once.pal", 1, 0), -1);
+        EXPECT_NE(LoadPackGraph("dat\\once.bin", "dat\\once.dat", "dat\\once.pal", 0, 0), -1);
+        EXPECT_NE(LoadPackSoundMem("wav\\once.bin", "wav\\once.dat", 0), -1);
+        EXPECT_EQ(LoadPackSoundMem("wav\\once.bin", "wav\\once.dat", 1), -1);
+    }
+    EXPECT_EQ(LoadPackGraph("dat\\once.bin", "dat\\once.dat", "dat\\once.pal", -1, 0), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        said,
+        "quelvar: dat/once.bin: picture 1 did not load, and others of it may not (the archive is missing, "
+        "damaged or incomplete); run `make play` again to write the game's data afresh\n"
+        "quelvar: wav/once.bin: sound 1 did not load, and others of it may not (the archive is missing, "
+        "damaged or incomplete); run `make play` again to write the game's data afresh\n");
+    EXPECT_FALSE(Fatal()) << "a single entry's failure is the scene's to handle";
 }
 
 TEST_F(ArchiveTest, MaskFileMakesItsBlackPixelsTransparent) {

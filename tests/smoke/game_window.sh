@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a virtual X display, started in an empty folder: it says on stderr which data
 # is missing and how to get it, runs until it first needs an archive, and ends by itself through
-# its failed-check path, leaving the default settings file and one exit-log line behind.
+# its failed-check path with exit code 3, leaving the default settings file and one exit-log
+# line behind.
 # Usage: game_window.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -36,7 +37,7 @@ echo $status >game.status
 status=0
 timeout 120 xvfb-run -a bash -c "$driver" driver "$game" || status=$?
 game_status=$(cat game.status 2>/dev/null || echo none)
-if [ $status -ne 0 ] || [ "$game_status" != 0 ]; then
+if [ $status -ne 0 ] || [ "$game_status" != 3 ]; then
     echo "game_window: the run failed (display $status, game $game_status); game output:" >&2
     cat game.out >&2 || true
     exit 1
@@ -45,8 +46,8 @@ expect_said() {
     grep -qF -- "$1" game.out || { echo "game_window: the game did not say '$1'; it said:" >&2; cat game.out >&2; exit 1; }
 }
 expect_said "quelvar: the game's data is not in this folder ($work): missing dat/ and 2 more."
-expect_said "\`make play\` builds the game and starts it in build/game, and \`quelvar-standin DIR\` writes"
-expect_said "check failed: dat/tit.bin cannot be read (No such file or directory)"
+expect_said "\`make play\` builds the game, writes the data into play/ and starts it there, and \`quelvar-standin DIR\`"
+expect_said "quelvar: dat/tit.bin cannot be read (No such file or directory); run \`make play\` again to write the game's data afresh"
 
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 

@@ -49,6 +49,11 @@ constexpr Mode MODES[] = {
      "    one line per fighter: its code, roster slot and whether players can pick it;\n"
      "    --routines 1 adds the action ids its action-run hook has a routine for, runs as\n"
      "    nothing and refuses (found by running the hook on every id in a match's first fight frame)"},
+    {"moves", sim::RunMovesMode,
+     "moves [--data DIR]\n"
+     "    each pickable fighter's specials, gauge specials and super as a Markdown table: every\n"
+     "    command pattern and plain button press its command checks take, standing and in the air,\n"
+     "    with the least gauge each needs (the README's move list)"},
 };
 
 void PrintUsage() {

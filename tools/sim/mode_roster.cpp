@@ -1,7 +1,6 @@
 // Mode "roster": the roster's fighters as the tools see them (which players can pick) and, on
 // request, the action ids each fighter's action-run hook has a routine for, found by running the
 // hook itself on every id.
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,22 +10,19 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "app/random.h"
-#include "assets/game_data.h"
 #include "battle/dispatch.h"
 #include "battle/engine.h"
-#include "battle/match_setup.h"
 #include "battle/pipeline.h"
 #include "battle/roster.h"
 #include "battle/state_hash.h"
-#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "tools/sim/fight_start.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
 
 namespace {
 
-constexpr int FIGHT_WAIT_FRAMES = 2000;
 constexpr unsigned PROBE_SECONDS = 10;
 
 struct RosterOptions {
@@ -37,14 +33,6 @@ struct RosterOptions {
 // What an action-run hook does with an id.
 enum RunKind { RUN_ROUTINE, RUN_NOTHING, RUN_REFUSED };
 
-// The records at the first frame of a mirror match's fight, restored before every probe.
-struct FightStart {
-    GameState game;
-    BattleRecord battle;
-    uint32_t random;
-};
-FightStart g_start;
-
 // A check failing in one of these functions is a hook turning an id away, not a routine failing.
 struct Refusals {
     FailedCheckSite hook;        // where the hook refuses id 0
@@ -54,64 +42,6 @@ struct Refusals {
 bool SameFunction(const FailedCheckSite& a, const FailedCheckSite& b) {
     return a.function != nullptr && b.function != nullptr && std::strcmp(a.function, b.function) == 0 &&
            std::strcmp(a.file, b.file) == 0;
-}
-
-// Every roster slot that is a fighter of its own: slot 12 holds slot 0's data and runs no code.
-bool IsFighterSlot(int32_t slot) {
-    const RosterEntry* entry = RosterEntryFor(slot);
-    return entry != nullptr && RosterSlotByCode(entry->code) == slot;
-}
-
-// Failed checks during a probe are expected: their stderr lines are kept out of the report.
-class QuietStderr {
-  public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDERR_FILENO);
-            close(null);
-        }
-    }
-    ~QuietStderr() {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-        }
-    }
-
-  private:
-    int saved_;
-};
-
-void RestoreFightStart() {
-    g_game = g_start.game;
-    g_battle = g_start.battle;
-    GameSetRandomState(g_start.random);
-}
-
-// A mirror match of the character up to its first fight frame, the computer on both sides (some
-// fighters fight only under its control); false when it never got there.
-bool ReachFight(int32_t character) {
-    MatchSetup setup;
-    setup.character[0] = setup.character[1] = character;
-    setup.colour[1] = 1;
-    setup.cpuControlled[0] = setup.cpuControlled[1] = 1;
-    g_game.exitStatus = EXIT_RUNNING;
-    GameSeedRandom(1);
-    PrepareBattleMatch(&g_game, &setup);
-    for (int frame = 0; frame < FIGHT_WAIT_FRAMES && g_game.exitStatus == EXIT_RUNNING; ++frame) {
-        RunOneFrame(&g_game);
-        if (g_game.sceneId == SCENE_BATTLE && g_game.subState == BATTLE_FIGHT) {
-            g_start.game = g_game;
-            g_start.battle = g_battle;
-            g_start.random = GameRandomState();
-            return true;
-        }
-    }
-    return false;
 }
 
 // Side 1 is given the id as request A and runs one frame of it through the engine's steps up to
@@ -226,16 +156,7 @@ int RunRosterMode(const std::vector<std::string>& args) {
         return 2;
     }
     if (options.routines) {
-        if (chdir(options.dataDir.c_str()) != 0) {
-            std::perror(("quelvar-sim roster: " + options.dataDir).c_str());
-            return 2;
-        }
-        if (ReportMissingGameData("quelvar-sim")) return 2;
-        headless::Install();
-        DxLib_Init();
-        SetDefaultSettings(&g_game);
-        g_game.soundEnabled = 0;
-        g_game.musicEnabled = 0;
+        if (!StartProbeHeadless("roster", options.dataDir)) return 2;
     }
     int status = 0;
     for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {

@@ -21,6 +21,7 @@ int RunRecordMode(const std::vector<std::string>& args);
 int RunReplayMode(const std::vector<std::string>& args);
 int RunRosterMode(const std::vector<std::string>& args);
 int RunGoldenMode(const std::vector<std::string>& args);
+int RunMovesMode(const std::vector<std::string>& args);
 
 // Replay-mode matches (record and replay): the headless game in the data folder (or the
 // current one), with both sides on pads 1 and 2 and no sound.
