@@ -9,27 +9,35 @@ SOAK_SEEDS ?= 4
 SOAK_MATCHES ?= 1
 SOAK_FRAMES ?= 300000
 
-.PHONY: deps build play test test-release test-asan bench sim soak fuzz clean
+# The game, the tools, the stand-in data, the test binary: everything but the benchmarks.
+TEST_TARGETS = quelvar quelvar_tools game_data quelvar_tests
+
+.PHONY: deps configure build play test test-release test-asan bench sim soak fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	cmake --build $(BUILD) --target game_data -j $(JOBS)
+# The game, the tools and the stand-in data; the tests are built by make test.
+play: configure
+	cmake --build $(BUILD) --target quelvar quelvar_tools game_data -j $(JOBS)
 	cd $(BUILD)/game && ../quelvar
 
 test: test-release test-asan
 
-test-release: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# The release run names every case it ran (--verbose shows the test binary's own report).
+test-release: configure
+	cmake --build $(BUILD) --target $(TEST_TARGETS) -j $(JOBS)
+	cd $(BUILD) && ctest --verbose -j $(JOBS)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELVAR_WERROR=ON -DQUELVAR_SANITIZE=ON -DQUELVAR_BUILD_BENCH=OFF
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cmake --build $(ASAN_BUILD) --target $(TEST_TARGETS) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 bench: build
