@@ -130,7 +130,7 @@ int LiveEffects() {
 
 // Starts the moment's match, forces its requests and leaves `fullest` holding the state just
 // before its fullest frame. False when the match left the fight.
-bool FindFullestFrame(const Moment& moment, SavedState* fullest) {
+bool FindFullestFrame(const Moment& moment, SavedState* fullest, int* fullestAt) {
     harness::Match match;
     match.character[0] = moment.character[0];
     match.character[1] = moment.character[1];
@@ -186,6 +186,7 @@ bool FindFullestFrame(const Moment& moment, SavedState* fullest) {
         if (fullness > most) {
             most = fullness;
             *fullest = *candidate;
+            *fullestAt = frame;
         }
     }
     return true;
@@ -196,6 +197,7 @@ struct Prepared {
     std::unique_ptr<SavedState> state = std::make_unique<SavedState>();
     int objects = 0;
     int effects = 0;
+    int frame = 0;  // of the search: runs of the same moment compare only when it agrees
     bool repeatable = false;
 };
 
@@ -204,7 +206,7 @@ bool Prepare(const Moment& moment, benchmark::State& bench, Prepared* prepared) 
         bench.SkipWithError("the stand-in asset set has not been generated (target game_data)");
         return false;
     }
-    if (!FindFullestFrame(moment, prepared->state.get())) {
+    if (!FindFullestFrame(moment, prepared->state.get(), &prepared->frame)) {
         bench.SkipWithError("the match left the fight before the moment was reached");
         harness::EndMatch();
         RemoveForcing(moment);
@@ -222,6 +224,7 @@ bool Prepare(const Moment& moment, benchmark::State& bench, Prepared* prepared) 
 }
 
 void Report(benchmark::State& bench, const Prepared& prepared) {
+    bench.counters["frame"] = prepared.frame;
     bench.counters["objects"] = prepared.objects;
     bench.counters["effects"] = prepared.effects;
     bench.counters["act1"] = prepared.state->battle.fighters[0].action.current;
