@@ -9,17 +9,24 @@ SOAK_SEEDS ?= 4
 SOAK_MATCHES ?= 1
 SOAK_FRAMES ?= 300000
 
-.PHONY: deps build play test test-format test-odr test-release test-asan bench sim soak golden fuzz clean
+# The game, the tools, the stand-in data, the test binary: everything but the benchmarks.
+TEST_TARGETS = quelvar quelvar_tools game_data quelvar_tests
+
+.PHONY: deps configure build play test test-format test-odr test-release test-asan bench sim soak golden fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	cmake --build $(BUILD) --target game_data -j $(JOBS)
+# The game, the tools and the stand-in data; the tests are built by make test. The game runs in
+# play/, outside the build folders (tools/play.sh).
+play: configure
+	cmake --build $(BUILD) --target quelvar quelvar_tools -j $(JOBS)
 	bash tools/play.sh $(BUILD) play
 
 test: test-format test-odr test-release test-asan
@@ -30,16 +37,17 @@ test-format: deps
 
 # No type defined twice with different members: the game code linked with -Werror=odr
 # (quelvar_odr_check in CMakeLists.txt).
-test-odr: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+test-odr: configure
 	cmake --build $(BUILD) --target quelvar_odr_check -j $(JOBS)
 
-test-release: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# The release run names every case it ran (--verbose shows the test binary's own report).
+test-release: configure
+	cmake --build $(BUILD) --target $(TEST_TARGETS) -j $(JOBS)
+	cd $(BUILD) && ctest --verbose -j $(JOBS)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELVAR_WERROR=ON -DQUELVAR_SANITIZE=ON -DQUELVAR_BUILD_BENCH=OFF
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cmake --build $(ASAN_BUILD) --target $(TEST_TARGETS) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -55,8 +63,7 @@ soak: build
 
 # Rewrites tests/golden/battles.txt from the battles as they now play. Only for a change meant to
 # alter battles, with the reason in the commit message.
-golden: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+golden: configure
 	cmake --build $(BUILD) --target quelvar-sim game_data -j $(JOBS)
 	$(BUILD)/quelvar-sim golden --data $(BUILD)/game --write tests/golden/battles.txt
 

@@ -9,10 +9,16 @@
 //            twelve orbiters.
 //   effects: wep against wox, computer against computer, at the frame with the fullest effect
 //            ring any pair reached in a round robin over seeds and levels.
+//   kub_supers, zor_supers, yol_supers: the mirror match with both sides starting the super on
+//            the same frame, at its slowest drawn frame (cut-ins, darkened stage, screen-wide
+//            effects): the heaviest drawing real play makes.
 // BM_HeavyFrameLogic runs the fight pipeline without drawing (goal at most 50 us);
 // BM_HeavyFrameDrawn runs the main loop's frame, logic and drawing (goal at most 1 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -38,12 +44,16 @@ struct Moment {
     int computerFrom = 0;
     uint32_t seed = 7;
     int32_t stage = 3;
+    bool slowestDrawn = false;  // the frame that took longest to run and draw, not the fullest
 };
 
 constexpr Moment RINGS = {{ROSTER_YOL, ROSTER_YOL}, {ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}, 200, false};
 constexpr Moment HOLD = {{ROSTER_YOL, ROSTER_WEP}, {0, ACT_SUPER}, 700, false};
 // The round robin's fullest effect ring: this match's 2964th frame leaves 95 effects.
 constexpr Moment EFFECTS = {{ROSTER_WEP, ROSTER_WOX}, {0, 0}, 40, true, 2944, 7921, 0};
+constexpr Moment KUB_SUPERS = {{ROSTER_KUB, ROSTER_KUB}, {ACT_SUPER, ACT_SUPER}, 400, false, 0, 7, 3, true};
+constexpr Moment ZOR_SUPERS = {{ROSTER_ZOR, ROSTER_ZOR}, {ACT_SUPER, ACT_SUPER}, 400, false, 0, 7, 3, true};
+constexpr Moment YOL_SUPERS = {{ROSTER_YOL, ROSTER_YOL}, {ACT_SUPER, ACT_SUPER}, 400, false, 0, 7, 3, true};
 
 // The requests still to be made, by side, and the hook groups that make them.
 int32_t g_forced[2];
@@ -115,7 +125,7 @@ int LiveEffects() {
 
 // Starts the moment's match, forces its requests and leaves `fullest` holding the state just
 // before its fullest frame. False when the match left the fight.
-bool FindFullestFrame(const Moment& moment, SavedState* fullest) {
+bool FindFullestFrame(const Moment& moment, SavedState* fullest, int* fullestAt) {
     harness::Match match;
     match.character[0] = moment.character[0];
     match.character[1] = moment.character[1];
@@ -138,7 +148,7 @@ bool FindFullestFrame(const Moment& moment, SavedState* fullest) {
         harness::RunFrames(300);  // past the intro texts
     }
     auto candidate = std::make_unique<SavedState>();
-    int most = -1;
+    int64_t most = -1;
     for (int frame = 0; frame < moment.searchFrames; ++frame) {
         if (frame == 0 && moment.computerFrom == 0) {
             for (Fighter& f : g_battle.fighters) f.superGauge = FULL_GAUGE;
@@ -146,15 +156,32 @@ bool FindFullestFrame(const Moment& moment, SavedState* fullest) {
             g_forced[1] = moment.action[1];
         }
         candidate->Save();
-        if (harness::RunFrames(1) != 1 || harness::SubState() != BATTLE_FIGHT) {
-            return false;
+        // A frame's time is the least of three runs of it, so one preemption picks no frame.
+        int64_t took = INT64_MAX;
+        const int32_t forced[2] = {g_forced[0], g_forced[1]};
+        for (int run = 0; run < (moment.slowestDrawn ? 3 : 1); ++run) {
+            if (run > 0) {
+                candidate->Restore();
+                g_forced[0] = forced[0];
+                g_forced[1] = forced[1];
+            }
+            const auto start = std::chrono::steady_clock::now();
+            if (harness::RunFrames(1) != 1 || harness::SubState() != BATTLE_FIGHT) {
+                return false;
+            }
+            took = std::min<int64_t>(took, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               std::chrono::steady_clock::now() - start)
+                                               .count());
         }
-        const int objects = LiveObjects();
-        const int effects = LiveEffects();
-        const int fullness = moment.effectsFirst ? effects * 1000 + objects : objects * 1000 + effects;
+        const int64_t objects = LiveObjects();
+        const int64_t effects = LiveEffects();
+        const int64_t fullness = moment.slowestDrawn   ? took
+                                 : moment.effectsFirst ? effects * 1000 + objects
+                                                       : objects * 1000 + effects;
         if (fullness > most) {
             most = fullness;
             *fullest = *candidate;
+            *fullestAt = frame;
         }
     }
     return true;
@@ -165,6 +192,7 @@ struct Prepared {
     std::unique_ptr<SavedState> state = std::make_unique<SavedState>();
     int objects = 0;
     int effects = 0;
+    int frame = 0;  // of the search: runs of the same moment compare only when it agrees
     bool repeatable = false;
 };
 
@@ -173,7 +201,7 @@ bool Prepare(const Moment& moment, benchmark::State& bench, Prepared* prepared) 
         bench.SkipWithError("the stand-in asset set has not been generated (target game_data)");
         return false;
     }
-    if (!FindFullestFrame(moment, prepared->state.get())) {
+    if (!FindFullestFrame(moment, prepared->state.get(), &prepared->frame)) {
         bench.SkipWithError("the match left the fight before the moment was reached");
         harness::EndMatch();
         RemoveForcing(moment);
@@ -191,6 +219,7 @@ bool Prepare(const Moment& moment, benchmark::State& bench, Prepared* prepared) 
 }
 
 void Report(benchmark::State& bench, const Prepared& prepared) {
+    bench.counters["frame"] = prepared.frame;
     bench.counters["objects"] = prepared.objects;
     bench.counters["effects"] = prepared.effects;
     bench.counters["act1"] = prepared.state->battle.fighters[0].action.current;
@@ -234,6 +263,9 @@ BENCHMARK_CAPTURE(BM_HeavyFrameLogic, effects, EFFECTS)->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(BM_HeavyFrameDrawn, rings, RINGS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HeavyFrameDrawn, hold, HOLD)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HeavyFrameDrawn, effects, EFFECTS)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeavyFrameDrawn, kub_supers, KUB_SUPERS)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeavyFrameDrawn, zor_supers, ZOR_SUPERS)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeavyFrameDrawn, yol_supers, YOL_SUPERS)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -97,6 +97,10 @@ int LiveSoundCount();
 // Milliseconds a converted sound plays for (rounded up).
 uint32_t SoundDurationMs(size_t frames);
 
+// Touches, once per process, the memory the first battle's load will take, so that load does not
+// wait for fresh pages. Only the real game calls it, once its window shows the first frame.
+void FaultInLoadMemory();
+
 // The system's steady millisecond count (CLOCK_MONOTONIC), cut to 32 bits like an uptime.
 uint32_t MonotonicMs();
 

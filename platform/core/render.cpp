@@ -335,12 +335,32 @@ void SampleRow(const Image& image, const Affine& map, int xs, int xe, int y, boo
     const int64_t maxU = image.width - 1, maxV = image.height - 1;
     const uint16_t* tex = image.pixels.data();
     const int n = xe - xs;
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        const int64_t tu = std::clamp<int64_t>(u >> 32, 0, maxU);
-        const int64_t tv = std::clamp<int64_t>(v >> 32, 0, maxV);
-        g_row[i] = tex[tv * image.width + tu];
+    // The texel steps are even, so when both ends of the row fall inside the image every pixel
+    // between them does, and none needs clamping.
+    const auto inside = [](int64_t at, int64_t max) { return (at >> 32) >= 0 && (at >> 32) <= max; };
+    const int64_t uLast = u + du * (n - 1), vLast = v + dv * (n - 1);
+    if (inside(u, maxU) && inside(uLast, maxU) && inside(v, maxV) && inside(vLast, maxV)) {
+        if (dv == 0) {
+            const uint16_t* row = tex + (v >> 32) * image.width;
+            for (int i = 0; i < n; ++i, u += du) g_row[i] = row[u >> 32];
+        } else {
+            for (int i = 0; i < n; ++i, u += du, v += dv) g_row[i] = tex[(v >> 32) * image.width + (u >> 32)];
+        }
+    } else {
+        for (int i = 0; i < n; ++i, u += du, v += dv) {
+            const int64_t tu = std::clamp<int64_t>(u >> 32, 0, maxU);
+            const int64_t tv = std::clamp<int64_t>(v >> 32, 0, maxV);
+            g_row[i] = tex[tv * image.width + tu];
+        }
     }
-    ImageSpan(Target(xs, y), g_row, n, trans, pipe);
+    // A pixel of value 0 changes nothing when it is transparent or added: a turned or scaled
+    // effect's clear border is left out of the blend.
+    int from = 0, to = n;
+    if (trans || pipe.blendMode == DX_BLENDMODE_ADD) {
+        while (from < to && g_row[from] == 0) ++from;
+        while (to > from && g_row[to - 1] == 0) --to;
+    }
+    if (from < to) ImageSpan(Target(xs + from, y), g_row + from, to - from, trans, pipe);
 }
 
 struct Point {

@@ -44,9 +44,11 @@ void KeepReleasedMemory() {
 #endif
 }
 
+}  // namespace
+
 // A battle's first load takes some 25 megabytes the process has never used, and the system
 // zeroing each fresh page as it is first touched was most of that load's time. The pages are
-// touched once here, at start, and handed back to the allocator, which keeps them for the loads.
+// touched once and handed back to the allocator, which keeps them for the loads.
 void FaultInLoadMemory() {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     static bool done = false;
@@ -64,8 +66,6 @@ void FaultInLoadMemory() {
     for (void* piece : pieces) std::free(piece);
 #endif
 }
-
-}  // namespace
 
 void InstallBackend(Backend* backend) {
     g_backend = backend;
@@ -141,7 +141,6 @@ int SetDrawMode(int mode) {
 int DxLib_Init() {
     if (g_backend == nullptr) return -1;
     platform::KeepReleasedMemory();
-    platform::FaultInLoadMemory();
     platform::EnsureGlyphCache();
     if (!g_backend->Init(g_flags)) return -1;
     platform::ResetDrawState();

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "assets/game_data.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/timings.h"
 
 int main() {
     SDL_SetMainReady();
@@ -11,6 +12,10 @@ int main() {
     // Said before the window opens; the run itself goes on and ends where the data is first
     // needed, through the game's own failure path.
     ReportMissingGameData("quelvar");
-    WinMain();
+    if (sdl::TimingsAsked()) {
+        sdl::RunTimed(backend);
+    } else {
+        WinMain();
+    }
     return ProcessExitCode(g_game.exitStatus);
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,12 @@ bool HasDisplay() {
 
 }  // namespace
 
+uint64_t SteadyNs() {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+}
+
 bool SdlBackend::Init(const platform::StartupFlags& flags) {
     closed_ = false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: keep the pixels sharp
@@ -178,11 +185,20 @@ void SdlBackend::Shutdown() {
 
 void SdlBackend::Present(const uint16_t* pixels) {
     if (texture_ == nullptr) return;
+    marks_.presentStartNs = SteadyNs();
     SDL_UpdateTexture(texture_, nullptr, pixels, platform::SCREEN_WIDTH * 2);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);  // waits for the vertical blank where the display offers it
+    marks_.presentEndNs = SteadyNs();
+    marks_.faultInNs = 0;
+    // Once the window shows its first frame, the memory of the first battle's load is made ready
+    // behind the boot screen, where it delays no picture the player waits for.
+    if (++marks_.presents == 1) {
+        platform::FaultInLoadMemory();
+        marks_.faultInNs = SteadyNs() - marks_.presentEndNs;
+    }
 }
 
 bool SdlBackend::PumpEvents() {

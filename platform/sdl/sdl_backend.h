@@ -34,6 +34,14 @@ class MixerAudio : public platform::AudioDevice {
     std::string musicName_;
 };
 
+// Steady-clock moments of the last frame, for the timing readout (timings.cpp).
+struct FrameMarks {
+    uint64_t presentStartNs = 0;
+    uint64_t presentEndNs = 0;
+    uint64_t faultInNs = 0;  // time spent faulting in the load memory after the first frame
+    int presents = 0;
+};
+
 class SdlBackend : public platform::Backend {
   public:
     bool Init(const platform::StartupFlags& flags) override;
@@ -44,6 +52,7 @@ class SdlBackend : public platform::Backend {
     uint32_t NowMs() override { return platform::MonotonicMs(); }
     void WaitUntil(uint32_t deadlineMs) override;
     platform::AudioDevice* Audio() override { return audio_.get(); }
+    const FrameMarks& Marks() const { return marks_; }
 
   private:
     void OpenAudio();
@@ -58,10 +67,14 @@ class SdlBackend : public platform::Backend {
     bool mixerOpen_ = false;
     std::unique_ptr<platform::AudioDevice> audio_;
     MixerAudio* mixer_ = nullptr;  // audio_ when the mixer opened
+    FrameMarks marks_;
 };
 
 // Makes the window's size the one the window system really gave it (see window_fit.cpp).
 void FitWindowToSystem(SDL_Window* window);
+
+// The steady clock in nanoseconds.
+uint64_t SteadyNs();
 
 // DIK_ key code of an SDL scancode, 0 for keys the game has no code for.
 int DikFromScancode(SDL_Scancode scancode);

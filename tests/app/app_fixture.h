@@ -1,5 +1,5 @@
-// Fixture of the frame tests: a temporary folder, a fresh headless platform and a cleared
-// game record with the default settings.
+// Fixture of the frame tests: a temporary folder, a fresh headless platform, a cleared game
+// record with the default settings and the battle record a fresh process starts with.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "app/game_state.h"
 #include "app/random.h"
+#include "battle/battle_record.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "tests/support/temp_folder.h"
@@ -20,6 +21,7 @@ class AppTest : public ::testing::Test {
         folder_ = std::make_unique<TempFolder>();
         headless::Install();
         std::memset(&g_game, 0, sizeof g_game);
+        g_battle = BattleRecord{};
         g_game.musicEnabled = 1;
         g_game.soundEnabled = 1;
         SetDefaultSettings(&g_game);

@@ -34,8 +34,10 @@ std::vector<std::string> HashesOfAChildRun() {
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
         return hashes;
     }
+    // Without the shard variables of this process, the child runs its one case whichever shard
+    // of the suite this is.
     const std::string command =
-        std::string("'") + self +
+        std::string("env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX '") + self +
         "' --gtest_also_run_disabled_tests --gtest_filter=DISABLED_DeterminismChild.* 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {

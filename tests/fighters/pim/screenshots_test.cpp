@@ -30,6 +30,8 @@ TEST(PimScreenshots, WalkJumpSpecialAndSuper) {
     match.dataDir = data;
     harness::StartMatch(match);
     Fighter& pim = harness::Side(0);
+    // The records still hold the last battle's end until this one's load and intro have run.
+    ASSERT_GT(harness::RunUntilSubState(BATTLE_FIGHT, 1000), 0);
     ASSERT_GT(
         harness::RunUntil(
             [&pim] { return harness::Battle().roundIntroClock == -1 && pim.action.current == ACT_STAND; },

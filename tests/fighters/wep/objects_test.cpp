@@ -3,6 +3,7 @@
 // script refuses.
 #include <gtest/gtest.h>
 
+#include "app/random.h"
 #include "fighters/zor/zor_test.h"
 
 namespace zortest {
@@ -35,8 +36,10 @@ TEST(WepHoldObjectTest, EachKindLivesItsFrames) {
     }
 }
 
-// A streak starts at 3200 whatever its height, falls 50 a frame aslant, and jumps 6400 ahead once.
+// A streak starts at 3200 whatever its height, falls 50 a frame aslant, and jumps 6400 ahead once
+// when its drawn moment comes within its 100 frames.
 TEST(WepHoldObjectTest, AStreakFallsFromTheTopAndJumpsOnce) {
+    GameSeedRandom(1);  // the same draws whichever tests ran before
     for (const int8_t dir : {1, -1}) {
         BattleObject* o = SpawnHoldObject(208, 8000, 6000, dir);
         WepObjectScript(&g_battle, &g_battle.fighters[0], o);
@@ -57,7 +60,7 @@ TEST(WepHoldObjectTest, AStreakFallsFromTheTopAndJumpsOnce) {
             }
             x = o->x;
         }
-        EXPECT_EQ(jumps, jumpAt >= 2 ? 1 : 0);
+        EXPECT_EQ(jumps, jumpAt >= 2 && jumpAt <= 100 ? 1 : 0) << "jump drawn at " << jumpAt;
     }
 }
 
