@@ -26,7 +26,7 @@ int EntryHue(int archive, int entry) {
 }
 
 // Pictures wider or taller than the screen are drawn from their top-left corner, so their label
-// is centred within the part that shows. A label of several lines ("\n") stacks them.
+// is centred within the area that shows. A label of several lines ("\n") stacks them.
 void DrawLabelled(Canvas* c, const std::string& label, uint8_t ink, uint8_t shadow, int maxScale) {
     const int w = std::min(c->width, 640), h = std::min(c->height, 480);
     const int lines = 1 + static_cast<int>(std::count(label.begin(), label.end(), '\n'));
