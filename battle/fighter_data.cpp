@@ -1,6 +1,6 @@
 #include "battle/fighter_data.h"
 
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 const FrameBoxes* const FighterFrameBoxTable[ROSTER_SIZE] = {
     KubArt.boxSets, DovArt.boxSets, JemArt.boxSets, WoxArt.boxSets, NavArt.boxSets,

@@ -1,21 +1,21 @@
 // Fighter bex (roster slot 9): its routines as its hook group reaches them. The hooks themselves
 // are declared with every fighter's in battle/fighter_hooks.h; movement, reactions, the stuns,
-// the launches and the guard point are the shared designs of fighters/shared/ with bex's tables.
+// the launches and the guard point are the shared designs of fighters/families/ with bex's tables.
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/air_movement.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/family_reactions.h"
-#include "fighters/shared/ground_movement.h"
-#include "fighters/shared/guard_hit_stun.h"
-#include "fighters/shared/guard_point.h"
-#include "fighters/shared/guard_point_family.h"
-#include "fighters/shared/launch_recovery.h"
-#include "fighters/shared/throws.h"
+#include "fighters/families/common_actions/air_movement.h"
+#include "fighters/families/common_actions/common_reactions.h"
+#include "fighters/families/common_actions/ground_movement.h"
+#include "fighters/families/common_actions/guard_hit_stun.h"
+#include "fighters/families/common_actions/launch_recovery.h"
+#include "fighters/families/guard_point/guard_point.h"
+#include "fighters/families/guard_point/guard_point_family.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/throws.h"
 
 // Bex's tables of the shared designs; it advances its scripts last and has one form.
-extern const FamilyFighter BEX_FAMILY;
+extern const CommonFighter BEX_COMMON;
 extern const GuardPointTable BEX_GUARD_POINT;
 
 // The cut-in of bex's gauge specials and super, and what they cost: the super takes a full gauge.
@@ -44,7 +44,7 @@ void BexSuperCommand(Fighter* fighter, CommandProposal* proposal);
 void BexBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 
 // Movement, jumps, guard and hit stun, launch and recovery, reactions and the guard point: each
-// runs its shared design (fighters/shared/) with bex's tables.
+// runs its shared design (fighters/families/) with bex's tables.
 // Ground movement (ids 1-9, 21-23, 119).
 void BexIntroAction(Fighter* fighter, ActionBlock* action);
 void BexStandAction(Fighter* fighter, ActionBlock* action);

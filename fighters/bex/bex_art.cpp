@@ -4,7 +4,7 @@
 // point, guard, hit, launched, lying, getting up and the tech roll; 149-252 normals and throw;
 // 253-279 specials; 280-310 super; 311-327 the healing stance; 328-337 win; 338-372 the shots;
 // 373 the portrait. Box sets follow the moves' steps, the active ones with the move's reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

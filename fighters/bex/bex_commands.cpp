@@ -1,8 +1,8 @@
 // Bex's own command checks: the specials (slot 16), the gauge specials (slot 17), the super
 // (slot 18) and the burst (slot 19). Slots 0, 1 and 20 are the family's (guard_point_family.cpp).
 #include "fighters/bex/bex.h"
-#include "fighters/shared/command_checks.h"
-#include "fighters/shared/command_rows.h"
+#include "fighters/toolkit/command_checks.h"
+#include "fighters/toolkit/command_rows.h"
 
 namespace {
 

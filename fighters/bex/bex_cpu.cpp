@@ -2,7 +2,7 @@
 // tried. Commands forced: 2 dash B, 3 dash C, 6/7 236 + A/B, 8 236 + C, 13 623 + A, 15 623 + C.
 // The super needs a full gauge and is never forced.
 #include "fighters/bex/bex.h"
-#include "fighters/shared/cpu_template.h"
+#include "fighters/families/common_actions/cpu_template.h"
 
 namespace {
 

@@ -249,7 +249,7 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 110, 120}, {1, 111, 121},        {5, 11
 
 }  // namespace
 
-const FamilyFighter BEX_FAMILY = {
+const CommonFighter BEX_COMMON = {
     .timing = ADVANCE_LAST,
     .hasForms = false,
     .ground = {&GROUND, &GROUND},
@@ -283,55 +283,55 @@ void BexLandFromAir(Fighter* fighter) {
 
 // The named routines: each runs its shared design with bex's tables.
 void BexIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, BEX_FAMILY);
+    IntroAction(fighter, action, BEX_COMMON);
 }
 void BexStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, BEX_FAMILY);
+    StandAction(fighter, action, BEX_COMMON);
 }
 void BexTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, BEX_FAMILY);
+    TurnAction(fighter, action, BEX_COMMON);
 }
 void BexWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, BEX_FAMILY);
+    WalkForwardAction(fighter, action, BEX_COMMON);
 }
 void BexWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, BEX_FAMILY);
+    WalkBackAction(fighter, action, BEX_COMMON);
 }
 void BexCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, BEX_FAMILY);
+    CrouchDownAction(fighter, action, BEX_COMMON);
 }
 void BexCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, BEX_FAMILY);
+    CrouchAction(fighter, action, BEX_COMMON);
 }
 void BexStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, BEX_FAMILY);
+    StandUpAction(fighter, action, BEX_COMMON);
 }
 void BexCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, BEX_FAMILY);
+    CrouchTurnAction(fighter, action, BEX_COMMON);
 }
 void BexDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, BEX_FAMILY);
+    DashAction(fighter, action, BEX_COMMON);
 }
 void BexDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, BEX_FAMILY);
+    DashStopAction(fighter, action, BEX_COMMON);
 }
 void BexBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, BEX_FAMILY);
+    BackdashAction(fighter, action, BEX_COMMON);
 }
 void BexWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, BEX_FAMILY);
+    WinPoseAction(fighter, action, BEX_COMMON);
 }
 void BexJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, BEX_FAMILY);
+    JumpStartAction(fighter, action, BEX_COMMON);
 }
 void BexJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, BEX_FAMILY);
+    JumpLaunchAction(fighter, action, BEX_COMMON);
 }
 void BexAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, BEX_FAMILY);
+    AirborneAction(fighter, action, BEX_COMMON);
 }
 void BexLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, BEX_FAMILY);
+    LandAction(fighter, action, BEX_COMMON);
 }
 void BexGuardPointAction(Fighter* fighter, ActionBlock* action) {
     GuardPointAction(fighter, action, BEX_GUARD_POINT);
@@ -352,62 +352,62 @@ void BexGuardPointAirReaction(Fighter* fighter, uint8_t flag) {
     GuardPointAirReaction(fighter, flag, BEX_GUARD_POINT);
 }
 void BexGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, BEX_FAMILY);
+    GuardStandAction(fighter, action, BEX_COMMON);
 }
 void BexGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, BEX_FAMILY);
+    GuardStandStunAction(fighter, action, BEX_COMMON);
 }
 void BexGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, BEX_FAMILY);
+    GuardCrouchAction(fighter, action, BEX_COMMON);
 }
 void BexGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, BEX_FAMILY);
+    GuardCrouchStunAction(fighter, action, BEX_COMMON);
 }
 void BexGuardAirAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, BEX_FAMILY);
+    GuardAirAction(fighter, action, BEX_COMMON);
 }
 void BexGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, BEX_FAMILY);
+    GuardAirStunAction(fighter, action, BEX_COMMON);
 }
 void BexHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, BEX_FAMILY);
+    HitStunAction(fighter, action, BEX_COMMON);
 }
 void BexLaunchedAction(Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, BEX_FAMILY);
+    LaunchedAction(fighter, action, BEX_COMMON);
 }
 void BexKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, BEX_FAMILY);
+    KnockdownAction(fighter, action, BEX_COMMON);
 }
 void BexAirRecoverAction(Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, BEX_FAMILY);
+    AirRecoverAction(fighter, action, BEX_COMMON);
 }
 void BexTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, BEX_FAMILY);
+    TechAAction(fighter, action, BEX_COMMON);
 }
 void BexTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, BEX_FAMILY);
+    TechBAction(fighter, action, BEX_COMMON);
 }
 void BexThrowEscapeAction(Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, BEX_FAMILY);
+    ThrowEscapeAction(fighter, action, BEX_COMMON);
 }
 void BexGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, BEX_FAMILY);
+    GuardStandReaction(fighter, flag, BEX_COMMON);
 }
 void BexGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, BEX_FAMILY);
+    GuardCrouchReaction(fighter, flag, BEX_COMMON);
 }
 void BexGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, BEX_FAMILY);
+    GuardAirReaction(fighter, flag, BEX_COMMON);
 }
 void BexHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, BEX_FAMILY);
+    HitReaction(fighter, event, flag, BEX_COMMON);
 }
 void BexLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, BEX_FAMILY);
+    LaunchReaction(fighter, event, flag, BEX_COMMON);
 }
 void BexThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, BEX_FAMILY);
+    ThrowReaction(fighter, BEX_COMMON);
 }
 void BexThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, BEX_FAMILY);
+    ThrowClashReaction(fighter, BEX_COMMON);
 }

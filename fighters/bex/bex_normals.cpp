@@ -4,7 +4,7 @@
 #include <array>
 
 #include "fighters/bex/bex.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace {
 

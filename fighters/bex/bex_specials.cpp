@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "fighters/bex/bex.h"
-#include "fighters/shared/gauge_moves.h"
+#include "fighters/toolkit/gauge_moves.h"
 
 namespace {
 

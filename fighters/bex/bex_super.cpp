@@ -5,8 +5,8 @@
 #include <array>
 
 #include "fighters/bex/bex.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/healing_stance.h"
+#include "fighters/families/common_actions/healing_stance.h"
+#include "fighters/toolkit/gauge_moves.h"
 
 namespace {
 

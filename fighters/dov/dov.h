@@ -1,17 +1,17 @@
 // Fighter dov (roster slot 1): its routines as its hook group reaches them. The hooks themselves
 // are declared with every fighter's in battle/fighter_hooks.h; the routines of the shared
-// designs come from fighters/shared/ with dov's tables.
+// designs come from fighters/families/ with dov's tables.
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/air_movement.h"
-#include "fighters/shared/family_reactions.h"
-#include "fighters/shared/ground_movement.h"
-#include "fighters/shared/guard_hit_stun.h"
-#include "fighters/shared/launch_recovery.h"
+#include "fighters/families/common_actions/air_movement.h"
+#include "fighters/families/common_actions/common_reactions.h"
+#include "fighters/families/common_actions/ground_movement.h"
+#include "fighters/families/common_actions/guard_hit_stun.h"
+#include "fighters/families/common_actions/launch_recovery.h"
 
 // Dov's tables of the shared designs; it advances its scripts last and has one form.
-extern const FamilyFighter DOV_FAMILY;
+extern const CommonFighter DOV_COMMON;
 
 // Command checks (slots 0, 1, 8, 16-18; slot 20 is the evade family's DovFollowUpCommand).
 void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
@@ -22,7 +22,7 @@ void DovGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void DovSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
 // Movement, jumps, guard and hit stun, launch and recovery, reactions: each runs its shared design
-// (fighters/shared/) with dov's tables.
+// (fighters/families/) with dov's tables.
 // Ground movement (ids 1-9, 21-23, 119).
 void DovIntroAction(Fighter* fighter, ActionBlock* action);
 void DovStandAction(Fighter* fighter, ActionBlock* action);

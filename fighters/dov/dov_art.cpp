@@ -5,7 +5,7 @@
 // win poses; 299-311 the command grab's overlays; 316 the super's still image; 317 the portrait.
 // Box sets follow the moves' steps, the active ones with the move's reach; sets 0 and 323 are
 // given.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Dov's bursts (115, 116) and its D special (117), the healing stance, with its follow-up (118).
 #include "fighters/dov/dov.h"
-#include "fighters/shared/healing_stance.h"
+#include "fighters/families/common_actions/healing_stance.h"
 
 namespace {
 

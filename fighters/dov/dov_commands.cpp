@@ -1,8 +1,8 @@
 // Dov's command checks: the move and jump checks (slots 0 and 1), the air B chain (slot 8) and
 // the specials, gauge specials and super (slots 16 to 18).
 #include "fighters/dov/dov.h"
-#include "fighters/shared/command_checks.h"
-#include "fighters/shared/evade_family.h"
+#include "fighters/families/evade/evade_family.h"
+#include "fighters/toolkit/command_checks.h"
 
 namespace {
 

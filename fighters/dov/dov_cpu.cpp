@@ -2,7 +2,7 @@
 // tried. Commands forced: 0 dash, 1 dash A, 6/7/8 236 + A/B/C, 11 214 + C, 16/17/18 421 + A/B/C,
 // 48 63214 + C.
 #include "fighters/dov/dov.h"
-#include "fighters/shared/cpu_template.h"
+#include "fighters/families/common_actions/cpu_template.h"
 
 namespace {
 

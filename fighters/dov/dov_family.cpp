@@ -1,7 +1,7 @@
 // Dov's tables of the shared designs: ground and air movement, guard and hit stun, launch and
 // recovery, and reactions. Sprite/box pairs are dov's images and box sets.
 #include "fighters/dov/dov.h"
-#include "fighters/shared/evade_family.h"
+#include "fighters/families/evade/evade_family.h"
 
 namespace {
 
@@ -238,7 +238,7 @@ constexpr EvadeTable EVADE = {
 
 }  // namespace
 
-const FamilyFighter DOV_FAMILY = {
+const CommonFighter DOV_COMMON = {
     .timing = ADVANCE_LAST,
     .hasForms = false,
     .ground = {&GROUND, &GROUND},
@@ -251,165 +251,165 @@ const FamilyFighter DOV_FAMILY = {
 
 // The named routines: each runs its shared design with dov's tables.
 void DovIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, DOV_FAMILY);
+    IntroAction(fighter, action, DOV_COMMON);
 }
 
 void DovStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, DOV_FAMILY);
+    StandAction(fighter, action, DOV_COMMON);
 }
 
 void DovTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, DOV_FAMILY);
+    TurnAction(fighter, action, DOV_COMMON);
 }
 
 void DovWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, DOV_FAMILY);
+    WalkForwardAction(fighter, action, DOV_COMMON);
 }
 
 void DovWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, DOV_FAMILY);
+    WalkBackAction(fighter, action, DOV_COMMON);
 }
 
 void DovCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, DOV_FAMILY);
+    CrouchDownAction(fighter, action, DOV_COMMON);
 }
 
 void DovCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, DOV_FAMILY);
+    CrouchAction(fighter, action, DOV_COMMON);
 }
 
 void DovStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, DOV_FAMILY);
+    StandUpAction(fighter, action, DOV_COMMON);
 }
 
 void DovCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, DOV_FAMILY);
+    CrouchTurnAction(fighter, action, DOV_COMMON);
 }
 
 void DovDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, DOV_FAMILY);
+    DashAction(fighter, action, DOV_COMMON);
 }
 
 void DovDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, DOV_FAMILY);
+    DashStopAction(fighter, action, DOV_COMMON);
 }
 
 void DovBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, DOV_FAMILY);
+    BackdashAction(fighter, action, DOV_COMMON);
 }
 
 void DovWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, DOV_FAMILY);
+    WinPoseAction(fighter, action, DOV_COMMON);
 }
 
 void DovJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, DOV_FAMILY);
+    JumpStartAction(fighter, action, DOV_COMMON);
 }
 
 void DovJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, DOV_FAMILY);
+    JumpLaunchAction(fighter, action, DOV_COMMON);
 }
 
 void DovAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, DOV_FAMILY);
+    AirborneAction(fighter, action, DOV_COMMON);
 }
 
 void DovLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, DOV_FAMILY);
+    LandAction(fighter, action, DOV_COMMON);
 }
 
 void DovAirDashAction(Fighter* fighter, ActionBlock* action) {
-    AirDashAction(fighter, action, DOV_FAMILY);
+    AirDashAction(fighter, action, DOV_COMMON);
 }
 
 void DovGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, DOV_FAMILY);
+    GuardStandAction(fighter, action, DOV_COMMON);
 }
 
 void DovGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, DOV_FAMILY);
+    GuardStandStunAction(fighter, action, DOV_COMMON);
 }
 
 void DovGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, DOV_FAMILY);
+    GuardCrouchAction(fighter, action, DOV_COMMON);
 }
 
 void DovGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, DOV_FAMILY);
+    GuardCrouchStunAction(fighter, action, DOV_COMMON);
 }
 
 void DovGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, DOV_FAMILY);
+    GuardAirAction(fighter, action, DOV_COMMON);
 }
 
 void DovGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, DOV_FAMILY);
+    GuardAirStunAction(fighter, action, DOV_COMMON);
 }
 
 void DovHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, DOV_FAMILY);
+    HitStunAction(fighter, action, DOV_COMMON);
 }
 
 void DovLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, DOV_FAMILY);
+    LaunchedAction(fighter, action, DOV_COMMON);
 }
 
 void DovKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, DOV_FAMILY);
+    KnockdownAction(fighter, action, DOV_COMMON);
 }
 
 void DovAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, DOV_FAMILY);
+    AirRecoverAction(fighter, action, DOV_COMMON);
 }
 
 void DovTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, DOV_FAMILY);
+    TechAAction(fighter, action, DOV_COMMON);
 }
 
 void DovTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, DOV_FAMILY);
+    TechBAction(fighter, action, DOV_COMMON);
 }
 
 void DovThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, DOV_FAMILY);
+    ThrowEscapeAction(fighter, action, DOV_COMMON);
 }
 
 void DovGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, DOV_FAMILY);
+    GuardStandReaction(fighter, flag, DOV_COMMON);
 }
 void DovGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, DOV_FAMILY);
+    GuardCrouchReaction(fighter, flag, DOV_COMMON);
 }
 void DovGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, DOV_FAMILY);
+    GuardAirReaction(fighter, flag, DOV_COMMON);
 }
 void DovHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, DOV_FAMILY);
+    HitReaction(fighter, event, flag, DOV_COMMON);
 }
 void DovLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, DOV_FAMILY);
+    LaunchReaction(fighter, event, flag, DOV_COMMON);
 }
 void DovThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, DOV_FAMILY);
+    ThrowReaction(fighter, DOV_COMMON);
 }
 void DovThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, DOV_FAMILY);
+    ThrowClashReaction(fighter, DOV_COMMON);
 }
 void DovEvadeForwardAction(Fighter* fighter, ActionBlock* action) {
-    EvadeForwardAction(fighter, action, DOV_FAMILY);
+    EvadeForwardAction(fighter, action, DOV_COMMON);
 }
 void DovEvadeBackAction(Fighter* fighter, ActionBlock* action) {
-    EvadeBackAction(fighter, action, DOV_FAMILY);
+    EvadeBackAction(fighter, action, DOV_COMMON);
 }
 void DovEvadeAirAction(Fighter* fighter, ActionBlock* action) {
-    EvadeAirAction(fighter, action, DOV_FAMILY);
+    EvadeAirAction(fighter, action, DOV_COMMON);
 }
 void DovGuardCancelForwardAction(Fighter* fighter, ActionBlock* action) {
-    GuardCancelForwardAction(fighter, action, DOV_FAMILY);
+    GuardCancelForwardAction(fighter, action, DOV_COMMON);
 }
 void DovGuardCancelBackAction(Fighter* fighter, ActionBlock* action) {
-    GuardCancelBackAction(fighter, action, DOV_FAMILY);
+    GuardCancelBackAction(fighter, action, DOV_COMMON);
 }
 void DovGuardCancelAirAction(Fighter* fighter, ActionBlock* action) {
-    GuardCancelAirAction(fighter, action, DOV_FAMILY);
+    GuardCancelAirAction(fighter, action, DOV_COMMON);
 }

@@ -1,7 +1,7 @@
 // Dov's hook group: the switches that take the engine's slot, event and action ids to dov's
 // routines, and its object script. An id no case handles is an internal error.
 #include "fighters/dov/dov.h"
-#include "fighters/shared/evade_family.h"
+#include "fighters/families/evade/evade_family.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Dov's normal attacks (75-84, 87-89) as rows of the shared normal runner, its hop (86) and its
 // throw (93).
 #include "fighters/dov/dov.h"
-#include "fighters/shared/normal_move.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/normal_move.h"
+#include "fighters/toolkit/throws.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ constexpr NormalMove AIR_B_CHAIN_MOVE = {
 constexpr NormalMove STAND_C_DIR_MOVE = WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {300, 0, EVT_THROW});
 
 void DovLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *DOV_FAMILY.air[0]);
+    LandFromAir(fighter, *DOV_COMMON.air[0]);
 }
 constexpr NormalStyle STYLE = {PRIORITY, DovLandFromAir};
 

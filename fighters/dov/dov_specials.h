@@ -3,10 +3,10 @@
 #pragma once
 
 #include "fighters/dov/dov.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/normal_move.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/normal_move.h"
+#include "fighters/toolkit/throws.h"
 
 constexpr int32_t DOV_SPECIAL_PRIORITY = 6;
 constexpr int32_t DOV_SUPER_PRIORITY = 8;

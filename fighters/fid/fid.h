@@ -4,13 +4,13 @@
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/air_movement.h"
-#include "fighters/shared/family_reactions.h"
-#include "fighters/shared/frame_script.h"
-#include "fighters/shared/gauge_guard.h"
-#include "fighters/shared/ground_movement.h"
-#include "fighters/shared/guard_hit_stun.h"
-#include "fighters/shared/launch_recovery.h"
+#include "fighters/families/common_actions/air_movement.h"
+#include "fighters/families/common_actions/common_reactions.h"
+#include "fighters/families/common_actions/ground_movement.h"
+#include "fighters/families/common_actions/guard_hit_stun.h"
+#include "fighters/families/common_actions/launch_recovery.h"
+#include "fighters/families/gauge_guard/gauge_guard.h"
+#include "fighters/toolkit/frame_script.h"
 
 struct NormalMove;
 
@@ -19,7 +19,7 @@ constexpr int32_t FID_CUT_IN = 12;
 
 // Fid's tables of the designs it shares with dov, nav and gak; it advances its scripts last and
 // has one form.
-extern const FamilyFighter FID_FAMILY;
+extern const CommonFighter FID_COMMON;
 
 // The movement, reaction, stun and recovery routines of those designs, each over fid's tables.
 void FidIntroAction(Fighter* fighter, ActionBlock* action);

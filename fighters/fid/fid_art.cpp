@@ -4,7 +4,7 @@
 // the tech roll and the super's leap; 81-173 normals, command normals and throw; 174-266
 // specials, super and D special; 267-281 win; 282-304 the objects; 305 the portrait. Box sets
 // follow the moves' steps, the active ones with the move's reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Fid's own command checks: the jump slot (gak's without the air dashes), the three chains into
 // the command normals, the specials (the 236 family also in the air), the gauge specials and the
 // super, whose check also records the super's chosen ending while it runs.
+#include "fighters/families/gauge_guard/gauge_guard_family.h"
 #include "fighters/fid/fid.h"
-#include "fighters/shared/command_checks.h"
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/gauge_guard_family.h"
+#include "fighters/toolkit/command_checks.h"
+#include "fighters/toolkit/command_rows.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Fid's computer play: its rules on the shared CPU template, band by band in the order they are
 // tried. Commands forced: 3 dash C, 6/7/8 236 + A/B/C, 9/10/11 214 + A/B/C, 13/14/15 623 + A/B/C,
 // 48 63214 + C.
+#include "fighters/families/common_actions/cpu_template.h"
 #include "fighters/fid/fid.h"
-#include "fighters/shared/cpu_template.h"
 
 namespace {
 

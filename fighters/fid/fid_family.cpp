@@ -203,7 +203,7 @@ constexpr ReactionTable REACTIONS = {
 
 }  // namespace
 
-const FamilyFighter FID_FAMILY = {
+const CommonFighter FID_COMMON = {
     .timing = ADVANCE_LAST,
     .hasForms = false,
     .ground = {&GROUND, &GROUND},
@@ -216,151 +216,151 @@ const FamilyFighter FID_FAMILY = {
 
 // The named routines: each runs its shared design with fid's tables.
 void FidIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, FID_FAMILY);
+    IntroAction(fighter, action, FID_COMMON);
 }
 
 void FidStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, FID_FAMILY);
+    StandAction(fighter, action, FID_COMMON);
 }
 
 void FidTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, FID_FAMILY);
+    TurnAction(fighter, action, FID_COMMON);
 }
 
 void FidWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, FID_FAMILY);
+    WalkForwardAction(fighter, action, FID_COMMON);
 }
 
 void FidWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, FID_FAMILY);
+    WalkBackAction(fighter, action, FID_COMMON);
 }
 
 void FidCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, FID_FAMILY);
+    CrouchDownAction(fighter, action, FID_COMMON);
 }
 
 void FidCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, FID_FAMILY);
+    CrouchAction(fighter, action, FID_COMMON);
 }
 
 void FidStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, FID_FAMILY);
+    StandUpAction(fighter, action, FID_COMMON);
 }
 
 void FidCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, FID_FAMILY);
+    CrouchTurnAction(fighter, action, FID_COMMON);
 }
 
 void FidDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, FID_FAMILY);
+    DashAction(fighter, action, FID_COMMON);
 }
 
 void FidDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, FID_FAMILY);
+    DashStopAction(fighter, action, FID_COMMON);
 }
 
 void FidBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, FID_FAMILY);
+    BackdashAction(fighter, action, FID_COMMON);
 }
 
 void FidWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, FID_FAMILY);
+    WinPoseAction(fighter, action, FID_COMMON);
 }
 
 void FidJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, FID_FAMILY);
+    JumpStartAction(fighter, action, FID_COMMON);
 }
 
 void FidJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, FID_FAMILY);
+    JumpLaunchAction(fighter, action, FID_COMMON);
 }
 
 void FidAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, FID_FAMILY);
+    AirborneAction(fighter, action, FID_COMMON);
 }
 
 void FidLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, FID_FAMILY);
+    LandAction(fighter, action, FID_COMMON);
 }
 
 void FidGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, FID_FAMILY);
+    GuardStandAction(fighter, action, FID_COMMON);
 }
 
 void FidGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, FID_FAMILY);
+    GuardStandStunAction(fighter, action, FID_COMMON);
 }
 
 void FidGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, FID_FAMILY);
+    GuardCrouchAction(fighter, action, FID_COMMON);
 }
 
 void FidGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, FID_FAMILY);
+    GuardCrouchStunAction(fighter, action, FID_COMMON);
 }
 
 void FidGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, FID_FAMILY);
+    GuardAirStunAction(fighter, action, FID_COMMON);
 }
 
 void FidHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, FID_FAMILY);
+    HitStunAction(fighter, action, FID_COMMON);
 }
 
 void FidKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, FID_FAMILY);
+    KnockdownAction(fighter, action, FID_COMMON);
 }
 
 void FidTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, FID_FAMILY);
+    TechAAction(fighter, action, FID_COMMON);
 }
 
 void FidTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, FID_FAMILY);
+    TechBAction(fighter, action, FID_COMMON);
 }
 
 void FidGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, FID_FAMILY);
+    GuardAirAction(fighter, action, FID_COMMON);
 }
 
 void FidLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, FID_FAMILY);
+    LaunchedAction(fighter, action, FID_COMMON);
 }
 
 void FidAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, FID_FAMILY);
+    AirRecoverAction(fighter, action, FID_COMMON);
 }
 
 void FidThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, FID_FAMILY);
+    ThrowEscapeAction(fighter, action, FID_COMMON);
 }
 
 void FidGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, FID_FAMILY);
+    GuardStandReaction(fighter, flag, FID_COMMON);
 }
 
 void FidGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, FID_FAMILY);
+    GuardCrouchReaction(fighter, flag, FID_COMMON);
 }
 
 void FidGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, FID_FAMILY);
+    GuardAirReaction(fighter, flag, FID_COMMON);
 }
 
 void FidHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, FID_FAMILY);
+    HitReaction(fighter, event, flag, FID_COMMON);
 }
 
 void FidLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, FID_FAMILY);
+    LaunchReaction(fighter, event, flag, FID_COMMON);
 }
 
 void FidThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, FID_FAMILY);
+    ThrowReaction(fighter, FID_COMMON);
 }
 
 void FidThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, FID_FAMILY);
+    ThrowClashReaction(fighter, FID_COMMON);
 }
 
 // One picture each.

@@ -3,11 +3,11 @@
 // step. The hit-cancel slots chain the command normals: standing B opens slot 8, air A and the
 // dive slot 9, air B slot 10.
 #include "fighters/fid/fid.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 // The landing of an air normal whose jump has come down, as the air state lands.
 void FidLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *FID_FAMILY.air[0]);
+    LandFromAir(fighter, *FID_COMMON.air[0]);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "fighters/fid/fid.h"
-#include "fighters/shared/attack.h"
+#include "fighters/toolkit/attack.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "fighters/fid/fid.h"
-#include "fighters/shared/fixed_list.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/fixed_list.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/throws.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "fighters/fid/fid.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/gauge_moves.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/gauge_moves.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // escape; two steps back lifting the victim overhead; the throw, which strikes on its first frame
 // without box contact; and a hop back by its script. 84 frames when not escaped.
 #include "fighters/fid/fid.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/throws.h"
 
 namespace {
 

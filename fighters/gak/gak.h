@@ -4,13 +4,13 @@
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/air_movement.h"
-#include "fighters/shared/family_reactions.h"
-#include "fighters/shared/frame_script.h"
-#include "fighters/shared/gauge_guard.h"
-#include "fighters/shared/ground_movement.h"
-#include "fighters/shared/guard_hit_stun.h"
-#include "fighters/shared/launch_recovery.h"
+#include "fighters/families/common_actions/air_movement.h"
+#include "fighters/families/common_actions/common_reactions.h"
+#include "fighters/families/common_actions/ground_movement.h"
+#include "fighters/families/common_actions/guard_hit_stun.h"
+#include "fighters/families/common_actions/launch_recovery.h"
+#include "fighters/families/gauge_guard/gauge_guard.h"
+#include "fighters/toolkit/frame_script.h"
 
 struct NormalMove;
 
@@ -19,7 +19,7 @@ constexpr int32_t GAK_CUT_IN = 9;
 
 // Gak's tables of the designs it shares with dov, nav and fid; it advances its scripts first and
 // has one form.
-extern const FamilyFighter GAK_FAMILY;
+extern const CommonFighter GAK_COMMON;
 
 // The movement, reaction, stun and recovery routines of those designs, each over gak's tables.
 void GakIntroAction(Fighter* fighter, ActionBlock* action);

@@ -4,7 +4,7 @@
 // and getting up; 100-107 the tech roll; 108-183 normals and throws; 184-246 specials, super and D
 // special; 247-252 win; 253-296 the objects; 297 the portrait. Box sets follow the moves' steps,
 // the active ones with the move's reach; the objects' sets sit among the moves that spawn them.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

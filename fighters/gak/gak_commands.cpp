@@ -1,9 +1,9 @@
 // Gak's own command checks: the jump slot with its air dashes, the specials (the 623 family also
 // in the air), the gauge specials and the super.
+#include "fighters/families/gauge_guard/gauge_guard_family.h"
 #include "fighters/gak/gak.h"
-#include "fighters/shared/command_checks.h"
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/gauge_guard_family.h"
+#include "fighters/toolkit/command_checks.h"
+#include "fighters/toolkit/command_rows.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Gak's computer play: its rules on the shared CPU template, band by band in the order they are
 // tried. Commands forced (rows of the command table): 2 dash B, 6/7 236 + A/B, 11 214 + C,
 // 13/14 623 + A/B, 50 236236 + C.
+#include "fighters/families/common_actions/cpu_template.h"
 #include "fighters/gak/gak.h"
-#include "fighters/shared/cpu_template.h"
 
 namespace {
 

@@ -211,7 +211,7 @@ constexpr ReactionTable REACTIONS = {
 
 }  // namespace
 
-const FamilyFighter GAK_FAMILY = {
+const CommonFighter GAK_COMMON = {
     .timing = ADVANCE_FIRST,
     .hasForms = false,
     .ground = {&GROUND, &GROUND},
@@ -224,155 +224,155 @@ const FamilyFighter GAK_FAMILY = {
 
 // The named routines: each runs its shared design with gak's tables.
 void GakIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, GAK_FAMILY);
+    IntroAction(fighter, action, GAK_COMMON);
 }
 
 void GakStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, GAK_FAMILY);
+    StandAction(fighter, action, GAK_COMMON);
 }
 
 void GakTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, GAK_FAMILY);
+    TurnAction(fighter, action, GAK_COMMON);
 }
 
 void GakWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, GAK_FAMILY);
+    WalkForwardAction(fighter, action, GAK_COMMON);
 }
 
 void GakWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, GAK_FAMILY);
+    WalkBackAction(fighter, action, GAK_COMMON);
 }
 
 void GakCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, GAK_FAMILY);
+    CrouchDownAction(fighter, action, GAK_COMMON);
 }
 
 void GakCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, GAK_FAMILY);
+    CrouchAction(fighter, action, GAK_COMMON);
 }
 
 void GakStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, GAK_FAMILY);
+    StandUpAction(fighter, action, GAK_COMMON);
 }
 
 void GakCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, GAK_FAMILY);
+    CrouchTurnAction(fighter, action, GAK_COMMON);
 }
 
 void GakDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, GAK_FAMILY);
+    DashAction(fighter, action, GAK_COMMON);
 }
 
 void GakDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, GAK_FAMILY);
+    DashStopAction(fighter, action, GAK_COMMON);
 }
 
 void GakBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, GAK_FAMILY);
+    BackdashAction(fighter, action, GAK_COMMON);
 }
 
 void GakWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, GAK_FAMILY);
+    WinPoseAction(fighter, action, GAK_COMMON);
 }
 
 void GakJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, GAK_FAMILY);
+    JumpStartAction(fighter, action, GAK_COMMON);
 }
 
 void GakJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, GAK_FAMILY);
+    JumpLaunchAction(fighter, action, GAK_COMMON);
 }
 
 void GakAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, GAK_FAMILY);
+    AirborneAction(fighter, action, GAK_COMMON);
 }
 
 void GakLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, GAK_FAMILY);
+    LandAction(fighter, action, GAK_COMMON);
 }
 
 void GakAirDashAction(Fighter* fighter, ActionBlock* action) {
-    AirDashAction(fighter, action, GAK_FAMILY);
+    AirDashAction(fighter, action, GAK_COMMON);
 }
 
 void GakGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, GAK_FAMILY);
+    GuardStandAction(fighter, action, GAK_COMMON);
 }
 
 void GakGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, GAK_FAMILY);
+    GuardStandStunAction(fighter, action, GAK_COMMON);
 }
 
 void GakGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, GAK_FAMILY);
+    GuardCrouchAction(fighter, action, GAK_COMMON);
 }
 
 void GakGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, GAK_FAMILY);
+    GuardCrouchStunAction(fighter, action, GAK_COMMON);
 }
 
 void GakGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, GAK_FAMILY);
+    GuardAirStunAction(fighter, action, GAK_COMMON);
 }
 
 void GakHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, GAK_FAMILY);
+    HitStunAction(fighter, action, GAK_COMMON);
 }
 
 void GakKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, GAK_FAMILY);
+    KnockdownAction(fighter, action, GAK_COMMON);
 }
 
 void GakTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, GAK_FAMILY);
+    TechAAction(fighter, action, GAK_COMMON);
 }
 
 void GakTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, GAK_FAMILY);
+    TechBAction(fighter, action, GAK_COMMON);
 }
 
 void GakGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, GAK_FAMILY);
+    GuardAirAction(fighter, action, GAK_COMMON);
 }
 
 void GakLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, GAK_FAMILY);
+    LaunchedAction(fighter, action, GAK_COMMON);
 }
 
 void GakAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, GAK_FAMILY);
+    AirRecoverAction(fighter, action, GAK_COMMON);
 }
 
 void GakThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, GAK_FAMILY);
+    ThrowEscapeAction(fighter, action, GAK_COMMON);
 }
 
 void GakGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, GAK_FAMILY);
+    GuardStandReaction(fighter, flag, GAK_COMMON);
 }
 
 void GakGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, GAK_FAMILY);
+    GuardCrouchReaction(fighter, flag, GAK_COMMON);
 }
 
 void GakGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, GAK_FAMILY);
+    GuardAirReaction(fighter, flag, GAK_COMMON);
 }
 
 void GakHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, GAK_FAMILY);
+    HitReaction(fighter, event, flag, GAK_COMMON);
 }
 
 void GakLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, GAK_FAMILY);
+    LaunchReaction(fighter, event, flag, GAK_COMMON);
 }
 
 void GakThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, GAK_FAMILY);
+    ThrowReaction(fighter, GAK_COMMON);
 }
 
 void GakThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, GAK_FAMILY);
+    ThrowClashReaction(fighter, GAK_COMMON);
 }
 
 // Three pictures a posture, changing every five frames.

@@ -1,7 +1,7 @@
 // Gak's hook group: the switches that take the engine's slot, event and action ids to gak's
 // routines. An id no case handles is an internal error.
+#include "fighters/families/gauge_guard/gauge_guard_family.h"
 #include "fighters/gak/gak.h"
-#include "fighters/shared/gauge_guard_family.h"
 
 void GakCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
     switch (static_cast<int8_t>(slot)) {

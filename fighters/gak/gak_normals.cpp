@@ -5,11 +5,11 @@
 #include <iterator>
 
 #include "fighters/gak/gak.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 // The landing of an air normal whose jump has come down, as the air state lands.
 void GakLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *GAK_FAMILY.air[0]);
+    LandFromAir(fighter, *GAK_COMMON.air[0]);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 // they connect. Each object walks a script of runs per step in locals 0 (the tick) and 1 (the
 // step); locals 2 and 3 are each kind's own counters and marks.
 #include "fighters/gak/gak.h"
-#include "fighters/shared/attack.h"
+#include "fighters/toolkit/attack.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // (started by the air C's connect, event 40). Each holds its victim for 15 frames, in which the
 // victim may escape, then throws it by its script; the throwing step strikes without box contact.
 #include "fighters/gak/gak.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/throws.h"
 
 namespace {
 

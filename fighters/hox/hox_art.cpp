@@ -3,7 +3,7 @@
 // guard point's stance; 39-58 guard, hit, launched, lying and getting up; 59-98 normals and throw;
 // 99-117 specials and the healing stance; 118-119 win; 120-143 the objects; 144 the portrait.
 // Box sets follow the moves' steps, the active ones with the move's reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Hox's bursts (115, 116) and its D special (117), a healing stance, with its follow-up (118).
+#include "fighters/families/common_actions/healing_stance.h"
 #include "fighters/hox/hox.h"
-#include "fighters/shared/healing_stance.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Hox's own command checks: the specials (slot 16), the gauge specials (slot 17) and the super
 // (slot 18). Slots 0, 1 and 20 are the family's (guard_point_family.cpp).
 #include "fighters/hox/hox.h"
-#include "fighters/shared/command_checks.h"
-#include "fighters/shared/command_rows.h"
+#include "fighters/toolkit/command_checks.h"
+#include "fighters/toolkit/command_rows.h"
 
 namespace {
 

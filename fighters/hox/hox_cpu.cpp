@@ -1,8 +1,8 @@
 // Hox's computer play: its rules on the shared CPU template, band by band in the order they are
 // tried. Commands forced: 1 dash A, 2 dash B, 3 dash C, 6/7 236 + A/B, 9/10/11 214 + A/B/C,
 // 12 214 + D (the guard point), 13/14 623 + A/B, 47 41236 + C (the super).
+#include "fighters/families/common_actions/cpu_template.h"
 #include "fighters/hox/hox.h"
-#include "fighters/shared/cpu_template.h"
 
 namespace {
 

@@ -245,7 +245,7 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 38, 87}, {1, 32, 88}, {5, 33, 89}, {5, 
 
 }  // namespace
 
-const FamilyFighter HOX_FAMILY = {
+const CommonFighter HOX_COMMON = {
     .timing = ADVANCE_FIRST,
     .hasForms = false,
     .ground = {&GROUND, &GROUND},
@@ -275,55 +275,55 @@ const GuardPointTable HOX_GUARD_POINT = {
 
 // The named routines: each runs its shared design with hox's tables.
 void HoxIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, HOX_FAMILY);
+    IntroAction(fighter, action, HOX_COMMON);
 }
 void HoxStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, HOX_FAMILY);
+    StandAction(fighter, action, HOX_COMMON);
 }
 void HoxTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, HOX_FAMILY);
+    TurnAction(fighter, action, HOX_COMMON);
 }
 void HoxWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, HOX_FAMILY);
+    WalkForwardAction(fighter, action, HOX_COMMON);
 }
 void HoxWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, HOX_FAMILY);
+    WalkBackAction(fighter, action, HOX_COMMON);
 }
 void HoxCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, HOX_FAMILY);
+    CrouchDownAction(fighter, action, HOX_COMMON);
 }
 void HoxCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, HOX_FAMILY);
+    CrouchAction(fighter, action, HOX_COMMON);
 }
 void HoxStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, HOX_FAMILY);
+    StandUpAction(fighter, action, HOX_COMMON);
 }
 void HoxCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, HOX_FAMILY);
+    CrouchTurnAction(fighter, action, HOX_COMMON);
 }
 void HoxDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, HOX_FAMILY);
+    DashAction(fighter, action, HOX_COMMON);
 }
 void HoxDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, HOX_FAMILY);
+    DashStopAction(fighter, action, HOX_COMMON);
 }
 void HoxBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, HOX_FAMILY);
+    BackdashAction(fighter, action, HOX_COMMON);
 }
 void HoxWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, HOX_FAMILY);
+    WinPoseAction(fighter, action, HOX_COMMON);
 }
 void HoxJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, HOX_FAMILY);
+    JumpStartAction(fighter, action, HOX_COMMON);
 }
 void HoxJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, HOX_FAMILY);
+    JumpLaunchAction(fighter, action, HOX_COMMON);
 }
 void HoxAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, HOX_FAMILY);
+    AirborneAction(fighter, action, HOX_COMMON);
 }
 void HoxLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, HOX_FAMILY);
+    LandAction(fighter, action, HOX_COMMON);
 }
 void HoxGuardPointAction(Fighter* fighter, ActionBlock* action) {
     GuardPointAction(fighter, action, HOX_GUARD_POINT);
@@ -344,62 +344,62 @@ void HoxGuardPointAirReaction(Fighter* fighter, uint8_t flag) {
     GuardPointAirReaction(fighter, flag, HOX_GUARD_POINT);
 }
 void HoxGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, HOX_FAMILY);
+    GuardStandAction(fighter, action, HOX_COMMON);
 }
 void HoxGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, HOX_FAMILY);
+    GuardStandStunAction(fighter, action, HOX_COMMON);
 }
 void HoxGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, HOX_FAMILY);
+    GuardCrouchAction(fighter, action, HOX_COMMON);
 }
 void HoxGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, HOX_FAMILY);
+    GuardCrouchStunAction(fighter, action, HOX_COMMON);
 }
 void HoxGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, HOX_FAMILY);
+    GuardAirAction(fighter, action, HOX_COMMON);
 }
 void HoxGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, HOX_FAMILY);
+    GuardAirStunAction(fighter, action, HOX_COMMON);
 }
 void HoxHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, HOX_FAMILY);
+    HitStunAction(fighter, action, HOX_COMMON);
 }
 void HoxLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, HOX_FAMILY);
+    LaunchedAction(fighter, action, HOX_COMMON);
 }
 void HoxKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, HOX_FAMILY);
+    KnockdownAction(fighter, action, HOX_COMMON);
 }
 void HoxAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, HOX_FAMILY);
+    AirRecoverAction(fighter, action, HOX_COMMON);
 }
 void HoxTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, HOX_FAMILY);
+    TechAAction(fighter, action, HOX_COMMON);
 }
 void HoxTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, HOX_FAMILY);
+    TechBAction(fighter, action, HOX_COMMON);
 }
 void HoxThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, HOX_FAMILY);
+    ThrowEscapeAction(fighter, action, HOX_COMMON);
 }
 void HoxGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, HOX_FAMILY);
+    GuardStandReaction(fighter, flag, HOX_COMMON);
 }
 void HoxGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, HOX_FAMILY);
+    GuardCrouchReaction(fighter, flag, HOX_COMMON);
 }
 void HoxGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, HOX_FAMILY);
+    GuardAirReaction(fighter, flag, HOX_COMMON);
 }
 void HoxHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, HOX_FAMILY);
+    HitReaction(fighter, event, flag, HOX_COMMON);
 }
 void HoxLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, HOX_FAMILY);
+    LaunchReaction(fighter, event, flag, HOX_COMMON);
 }
 void HoxThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, HOX_FAMILY);
+    ThrowReaction(fighter, HOX_COMMON);
 }
 void HoxThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, HOX_FAMILY);
+    ThrowClashReaction(fighter, HOX_COMMON);
 }

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "fighters/hox/hox.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ void Throw(Fighter* fighter, ActionBlock* action) {
 }  // namespace
 
 void HoxLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *HOX_FAMILY.air[0]);
+    LandFromAir(fighter, *HOX_COMMON.air[0]);
 }
 
 // The normals the shared runner runs from the rows above.

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "fighters/hox/hox.h"
-#include "fighters/shared/gauge_moves.h"
+#include "fighters/toolkit/gauge_moves.h"
 
 namespace {
 

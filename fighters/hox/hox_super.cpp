@@ -1,7 +1,7 @@
 // Hox's super (113): after its flash a great blade (object 55) flies in from beyond the screen
 // edge behind hox; hox holds its pose until the throw is over.
 #include "fighters/hox/hox.h"
-#include "fighters/shared/gauge_moves.h"
+#include "fighters/toolkit/gauge_moves.h"
 
 namespace {
 

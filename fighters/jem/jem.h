@@ -1,14 +1,14 @@
 // Fighter jem (roster slot 2), the grappler: its routines as its hook group reaches them. The hooks
 // themselves are declared with every fighter's in battle/fighter_hooks.h. Its reactions and its
-// normals are the shared designs of fighters/shared/ run over jem's tables; jem has no objects.
+// normals are the shared designs of fighters/families/ run over jem's tables; jem has no objects.
 #pragma once
 
 #include "battle/fighter_hooks.h"
+#include "fighters/families/tap_defence/tap_defence_family.h"
+#include "fighters/families/tap_defence/tap_defence_reactions.h"
 #include "fighters/jem/jem_scripts.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/tap_defence_family.h"
-#include "fighters/shared/tap_defence_reactions.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/throws.h"
 
 struct NormalMove;
 

@@ -6,7 +6,7 @@
 // hop, 65-80 the common poses, 81-107 get-up, guard, tap defence and tech A, 108-203 the normals
 // and throws (sprite + 1), 204-273 the specials' steps, 274 the grab sequence, 275-355 the super's
 // steps, 356-362 win, 363-366 D special. An attack's active steps carry the move's reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

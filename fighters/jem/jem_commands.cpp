@@ -1,8 +1,8 @@
 // jem's own command checks: the D special and its follow-up, the specials (circles first), the
 // gauge versions with the charge strike's release, and the super with its stage inputs.
 #include "fighters/jem/jem.h"
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/input_checks.h"
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/input_checks.h"
 
 namespace {
 

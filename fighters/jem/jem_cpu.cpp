@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "fighters/jem/jem.h"
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/cpu_moves.h"
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/cpu_moves.h"
 
 namespace {
 

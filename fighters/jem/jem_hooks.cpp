@@ -1,7 +1,7 @@
 // jem's hook group: the switches that take the engine's slot, event and action ids to jem's
 // routines. An id no case handles is an internal error. jem has no object script.
+#include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/jem/jem.h"
-#include "fighters/shared/tap_defence_family.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // jem's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
 // air state and landing, the run and its stop, the back hop, the bursts, the healing D special
 // and the win pose. jem has no air dash.
+#include "fighters/families/tap_defence/tap_defence_movement.h"
 #include "fighters/jem/jem.h"
-#include "fighters/shared/tap_defence_movement.h"
 
 namespace {
 

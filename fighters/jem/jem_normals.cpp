@@ -1,7 +1,7 @@
 // jem's normal attacks: standing, crouching and air A, B and C, and the dash attacks, as named
 // rows of the shared normal table; stand C and air C with a direction also try jem's throws.
 #include "fighters/jem/jem.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace {
 

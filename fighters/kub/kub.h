@@ -3,8 +3,8 @@
 #pragma once
 
 #include "battle/fighter_hooks.h"
+#include "fighters/families/tap_defence/tap_defence_reactions.h"
 #include "fighters/kub/kub_scripts.h"
-#include "fighters/shared/tap_defence_reactions.h"
 
 struct NormalMove;
 

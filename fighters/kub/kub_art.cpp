@@ -3,7 +3,7 @@
 // knock-down and techs, 112-198 normals and the throw, 199-233 specials, super and D special,
 // 234-242 win, 243-263 the allies, 264-298 the projectiles, 299-310 the shock wave, 311 the
 // portrait. Box sets follow the same order; an attack's active steps carry the move's reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

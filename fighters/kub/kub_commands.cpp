@@ -1,8 +1,8 @@
 // kub's own command checks: the three command normals, the D special, the specials, their gauge
 // versions and the super. An ally still out blocks the 236 family and the D special.
 #include "fighters/kub/kub.h"
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/input_checks.h"
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/input_checks.h"
 
 namespace {
 

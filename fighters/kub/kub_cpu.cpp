@@ -2,9 +2,9 @@
 // what comes of them. The first rule that matches decides.
 #include <cstdlib>
 
+#include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/kub/kub.h"
-#include "fighters/shared/cpu_moves.h"
-#include "fighters/shared/tap_defence_family.h"
+#include "fighters/toolkit/cpu_moves.h"
 
 namespace {
 

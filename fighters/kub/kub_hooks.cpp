@@ -1,8 +1,8 @@
 // kub's hook group: the switches that take the engine's slot, event and action ids to kub's
 // routines. An id no case handles is an internal error. Slot 12 shares kub's data but none of
 // this: the engine never calls these hooks for it.
+#include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/kub/kub.h"
-#include "fighters/shared/tap_defence_family.h"
 
 namespace {
 

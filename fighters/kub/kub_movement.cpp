@@ -1,8 +1,8 @@
 // kub's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
 // air state and landing, the run and its stop, the back hop, the air dash (no check of kub asks
 // for it), the bursts and the win pose.
+#include "fighters/families/tap_defence/tap_defence_movement.h"
 #include "fighters/kub/kub.h"
-#include "fighters/shared/tap_defence_movement.h"
 
 namespace {
 

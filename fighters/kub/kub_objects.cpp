@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fighters/kub/kub.h"
-#include "fighters/shared/attack.h"
+#include "fighters/toolkit/attack.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the fixed pictures its routines name directly.
 #pragma once
 
-#include "fighters/shared/frame_script.h"
+#include "fighters/toolkit/frame_script.h"
 
 // Movement and system actions.
 extern const FrameScript KUB_INTRO_LONG;   // against kub, jem, wox and yol

@@ -4,10 +4,10 @@
 // 2 heavy, 3 the gauge version.
 #include <algorithm>
 
+#include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/kub/kub.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/tap_defence_family.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/gauge_moves.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // kub's ground throw: the connect that places both fighters (event 39) and the throw 93, which
 // holds the victim, swings it over kub's head to the other side and throws it down.
 #include "fighters/kub/kub.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/throws.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/air_movement.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/family_reactions.h"
-#include "fighters/shared/frame_script.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/ground_movement.h"
-#include "fighters/shared/guard_hit_stun.h"
-#include "fighters/shared/input_checks.h"
-#include "fighters/shared/launch_recovery.h"
-#include "fighters/shared/throws.h"
+#include "fighters/families/common_actions/air_movement.h"
+#include "fighters/families/common_actions/common_reactions.h"
+#include "fighters/families/common_actions/ground_movement.h"
+#include "fighters/families/common_actions/guard_hit_stun.h"
+#include "fighters/families/common_actions/launch_recovery.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/frame_script.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/input_checks.h"
+#include "fighters/toolkit/throws.h"
 
 struct NormalMove;
 
@@ -66,10 +66,10 @@ void NavFigurePresent(Fighter* owner, BattleObject* object);
 void NavFigureFading(Fighter* owner, BattleObject* object);
 
 // Nav's tables of the shared designs, one per form; it advances its scripts first.
-extern const FamilyFighter NAV_FAMILY;
+extern const CommonFighter NAV_COMMON;
 
 // Movement, jumps, guard and hit stun, launch and recovery, reactions: each runs its shared design
-// (fighters/shared/) with nav's tables.
+// (fighters/families/) with nav's tables.
 // Ground movement (ids 1-9, 21-23, 119).
 void NavIntroAction(Fighter* fighter, ActionBlock* action);
 void NavStandAction(Fighter* fighter, ActionBlock* action);

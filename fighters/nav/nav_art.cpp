@@ -7,7 +7,7 @@
 // 207-308 form 0 (movement, defence, evades), 309-331 the figure, the summoning stance and the
 // lying item, 332-347 pick-up and intro, 358-437 form 0's normals and throw, 438-533 specials and
 // the item, 534-568 the 214 family, 569-602 the super. An attack's active steps carry its reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Nav's 214 family, with its item in hand only: advancing combinations of strikes that slide in,
 // as rows of the shared normal table (the gauge one with its trail, flash and invulnerability).
 #include "fighters/nav/nav.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace {
 

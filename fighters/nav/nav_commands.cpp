@@ -2,9 +2,9 @@
 // slot 8. The form (item in hand or away) gates the dive.
 #include <cstdlib>
 
+#include "fighters/families/evade/evade_family.h"
 #include "fighters/nav/nav.h"
-#include "fighters/shared/command_checks.h"
-#include "fighters/shared/evade_family.h"
+#include "fighters/toolkit/command_checks.h"
 
 namespace {
 

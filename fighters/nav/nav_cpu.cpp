@@ -1,7 +1,7 @@
 // Nav's computer play: its rules on the shared CPU template, band by band in the order they are
 // tried. Commands forced: 0 dash, 1/2/3 dash A/B/C, 10/11 214 + B/C, 13/15 623 + A/C.
+#include "fighters/families/common_actions/cpu_template.h"
 #include "fighters/nav/nav.h"
-#include "fighters/shared/cpu_template.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Nav's tables of the shared designs, one per form: ground and air movement, guard and hit stun,
 // launch and recovery, and reactions. Sprite/box pairs are nav's images and box sets; nav
 // advances its scripts first.
+#include "fighters/families/evade/evade_family.h"
 #include "fighters/nav/nav.h"
-#include "fighters/shared/evade_family.h"
 
 namespace {
 
@@ -460,7 +460,7 @@ constexpr EvadeTable EVADE_AWAY = {
 
 }  // namespace
 
-const FamilyFighter NAV_FAMILY = {
+const CommonFighter NAV_COMMON = {
     .timing = ADVANCE_FIRST,
     .hasForms = true,
     .ground = {&GROUND_IN_HAND, &GROUND_AWAY},
@@ -472,175 +472,175 @@ const FamilyFighter NAV_FAMILY = {
 };
 
 void NavIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, NAV_FAMILY);
+    IntroAction(fighter, action, NAV_COMMON);
 }
 
 void NavStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, NAV_FAMILY);
+    StandAction(fighter, action, NAV_COMMON);
 }
 
 void NavTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, NAV_FAMILY);
+    TurnAction(fighter, action, NAV_COMMON);
 }
 
 void NavWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, NAV_FAMILY);
+    WalkForwardAction(fighter, action, NAV_COMMON);
 }
 
 void NavWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, NAV_FAMILY);
+    WalkBackAction(fighter, action, NAV_COMMON);
 }
 
 void NavCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, NAV_FAMILY);
+    CrouchDownAction(fighter, action, NAV_COMMON);
 }
 
 void NavCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, NAV_FAMILY);
+    CrouchAction(fighter, action, NAV_COMMON);
 }
 
 void NavStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, NAV_FAMILY);
+    StandUpAction(fighter, action, NAV_COMMON);
 }
 
 void NavCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, NAV_FAMILY);
+    CrouchTurnAction(fighter, action, NAV_COMMON);
 }
 
 void NavDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, NAV_FAMILY);
+    DashAction(fighter, action, NAV_COMMON);
 }
 
 void NavDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, NAV_FAMILY);
+    DashStopAction(fighter, action, NAV_COMMON);
 }
 
 void NavBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, NAV_FAMILY);
+    BackdashAction(fighter, action, NAV_COMMON);
 }
 
 void NavWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, NAV_FAMILY);
+    WinPoseAction(fighter, action, NAV_COMMON);
 }
 
 void NavJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, NAV_FAMILY);
+    JumpStartAction(fighter, action, NAV_COMMON);
 }
 
 void NavJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, NAV_FAMILY);
+    JumpLaunchAction(fighter, action, NAV_COMMON);
 }
 
 void NavAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, NAV_FAMILY);
+    AirborneAction(fighter, action, NAV_COMMON);
 }
 
 void NavLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, NAV_FAMILY);
+    LandAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, NAV_FAMILY);
+    GuardStandAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, NAV_FAMILY);
+    GuardStandStunAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, NAV_FAMILY);
+    GuardCrouchAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, NAV_FAMILY);
+    GuardCrouchStunAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, NAV_FAMILY);
+    GuardAirAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, NAV_FAMILY);
+    GuardAirStunAction(fighter, action, NAV_COMMON);
 }
 
 void NavHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, NAV_FAMILY);
+    HitStunAction(fighter, action, NAV_COMMON);
 }
 
 void NavKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, NAV_FAMILY);
+    KnockdownAction(fighter, action, NAV_COMMON);
 }
 
 void NavAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, NAV_FAMILY);
+    AirRecoverAction(fighter, action, NAV_COMMON);
 }
 
 void NavTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, NAV_FAMILY);
+    TechAAction(fighter, action, NAV_COMMON);
 }
 
 void NavTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, NAV_FAMILY);
+    TechBAction(fighter, action, NAV_COMMON);
 }
 
 void NavThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, NAV_FAMILY);
+    ThrowEscapeAction(fighter, action, NAV_COMMON);
 }
 
 void NavEvadeForwardAction(Fighter* fighter, ActionBlock* action) {
-    EvadeForwardAction(fighter, action, NAV_FAMILY);
+    EvadeForwardAction(fighter, action, NAV_COMMON);
 }
 
 void NavEvadeBackAction(Fighter* fighter, ActionBlock* action) {
-    EvadeBackAction(fighter, action, NAV_FAMILY);
+    EvadeBackAction(fighter, action, NAV_COMMON);
 }
 
 void NavEvadeAirAction(Fighter* fighter, ActionBlock* action) {
-    EvadeAirAction(fighter, action, NAV_FAMILY);
+    EvadeAirAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardCancelForwardAction(Fighter* fighter, ActionBlock* action) {
-    GuardCancelForwardAction(fighter, action, NAV_FAMILY);
+    GuardCancelForwardAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardCancelBackAction(Fighter* fighter, ActionBlock* action) {
-    GuardCancelBackAction(fighter, action, NAV_FAMILY);
+    GuardCancelBackAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardCancelAirAction(Fighter* fighter, ActionBlock* action) {
-    GuardCancelAirAction(fighter, action, NAV_FAMILY);
+    GuardCancelAirAction(fighter, action, NAV_COMMON);
 }
 
 void NavGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, NAV_FAMILY);
+    GuardStandReaction(fighter, flag, NAV_COMMON);
 }
 
 void NavGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, NAV_FAMILY);
+    GuardCrouchReaction(fighter, flag, NAV_COMMON);
 }
 
 void NavGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, NAV_FAMILY);
+    GuardAirReaction(fighter, flag, NAV_COMMON);
 }
 
 void NavHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, NAV_FAMILY);
+    HitReaction(fighter, event, flag, NAV_COMMON);
 }
 
 void NavLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, NAV_FAMILY);
+    LaunchReaction(fighter, event, flag, NAV_COMMON);
 }
 
 void NavThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, NAV_FAMILY);
+    ThrowReaction(fighter, NAV_COMMON);
 }
 
 void NavThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, NAV_FAMILY);
+    ThrowClashReaction(fighter, NAV_COMMON);
 }
 
 // The launched flight of the family, and in its first phase the knock-out drop of the item.
 void NavLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     if (action->step == 0 && IsKnockedOut(fighter)) NavKnockOutDrop(battle, fighter);
-    LaunchedAction(fighter, action, NAV_FAMILY);
+    LaunchedAction(fighter, action, NAV_COMMON);
 }

@@ -1,7 +1,7 @@
 // Nav's hook group: the switches that take the engine's slot, event and action ids to nav's
 // routines, and its object script. An id no case handles is an internal error.
+#include "fighters/families/evade/evade_family.h"
 #include "fighters/nav/nav.h"
-#include "fighters/shared/evade_family.h"
 
 void NavCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
     switch (static_cast<int8_t>(slot)) {

@@ -2,7 +2,7 @@
 // the shared normal table per form, chosen anew every frame; and the dive of air down + C, which
 // nav has with its item in hand only.
 #include "fighters/nav/nav.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace {
 

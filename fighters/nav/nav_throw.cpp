@@ -3,7 +3,7 @@
 // item in hand, or two with the item away. The phases are the steps of a script per form; each
 // phase says where the held victim is shown and what happens on its first frame.
 #include "fighters/nav/nav.h"
-#include "fighters/shared/fixed_list.h"
+#include "fighters/toolkit/fixed_list.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Fighter pim (roster slot 5): its routines as its hook group reaches them. The hooks themselves
 // are declared with every fighter's in battle/fighter_hooks.h. Pim's reactions and its normals
-// are the shared designs of fighters/shared/ run over pim's tables.
+// are the shared designs of fighters/families/ run over pim's tables.
 #pragma once
 
 #include "battle/fighter_hooks.h"
+#include "fighters/families/tap_defence/tap_defence_family.h"
+#include "fighters/families/tap_defence/tap_defence_reactions.h"
 #include "fighters/pim/pim_scripts.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/tap_defence_family.h"
-#include "fighters/shared/tap_defence_reactions.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/throws.h"
 
 struct NormalMove;
 

@@ -3,7 +3,7 @@
 // 111-199 normals and the throw, 200-291 specials, super and D special, 292-293 win, 294-340 the
 // flash objects, 341 the portrait. Box sets follow the same order; an attack's active steps carry
 // the reach of the move.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

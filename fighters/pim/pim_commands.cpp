@@ -1,7 +1,7 @@
 // Pim's own command checks: the four command normals, the D special, the specials with the
 // charge and dive choices, the gauge specials and the super.
 #include "fighters/pim/pim.h"
-#include "fighters/shared/command_rows.h"
+#include "fighters/toolkit/command_rows.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "fighters/pim/pim.h"
-#include "fighters/shared/cpu_moves.h"
+#include "fighters/toolkit/cpu_moves.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Pim's hook group: the switches that take the engine's slot, event and action ids to pim's
 // routines. An id no case handles is an internal error.
+#include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/pim/pim.h"
-#include "fighters/shared/tap_defence_family.h"
 
 namespace {
 

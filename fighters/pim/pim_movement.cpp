@@ -1,8 +1,8 @@
 // Pim's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
 // air state and landing, the run and its stop, the back hop, the bursts, the D special and the
 // win pose.
+#include "fighters/families/tap_defence/tap_defence_movement.h"
 #include "fighters/pim/pim.h"
-#include "fighters/shared/tap_defence_movement.h"
 
 namespace {
 

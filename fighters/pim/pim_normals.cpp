@@ -1,7 +1,7 @@
 // Pim's normal attacks: standing, crouching and air A, B and C, the dash attacks and the four
 // command normals, as rows of the shared normal table.
 #include "fighters/pim/pim.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Fighter wep (roster slot 13), the computer-only variant of zor: its routines as its hook group
-// reaches them. What wep shares with zor is in fighters/shared/zor_wep.h; the hooks themselves are
+// reaches them. What wep shares with zor is in fighters/zor_wep/zor_wep.h; the hooks themselves are
 // declared with every fighter's in battle/fighter_hooks.h.
 #pragma once
 
-#include "fighters/shared/zor_wep.h"
-#include "fighters/shared/zor_wep_specials.h"
+#include "fighters/zor_wep/zor_wep.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 // Wep's tables.
 extern const ZorWepTable WEP_TABLE;

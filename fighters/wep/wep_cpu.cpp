@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/cpu_moves.h"
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/cpu_moves.h"
 #include "fighters/wep/wep.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // None of them hits: the hold's hits are wep's own.
 #include <cmath>
 
-#include "fighters/shared/zor_wep_specials.h"
 #include "fighters/wep/wep.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Wep's special moves: zor's, read through wep's table (shorter scripts, faster slides, no voices
 // or stocks, its own cut-in and object kinds), and its own air moves of family 2 (102, 104, 106),
 // hops back that raise their bursts on the floor line ahead whatever the height.
-#include "fighters/shared/fixed_list.h"
-#include "fighters/shared/zor_wep_chain_scripts.h"
-#include "fighters/shared/zor_wep_specials.h"
+#include "fighters/toolkit/fixed_list.h"
 #include "fighters/wep/wep.h"
+#include "fighters/zor_wep/zor_wep_chain_scripts.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace {
 

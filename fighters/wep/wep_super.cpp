@@ -3,11 +3,11 @@
 // times without effect and then once for good.
 #include <algorithm>
 
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/throws.h"
-#include "fighters/shared/zor_wep_specials.h"
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/throws.h"
 #include "fighters/wep/wep.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Wep's table: its intro and win pose, its higher and faster flights, its faster dash with the
 // short stop, and its normals' shorter frame scripts (over the pictures zor's art holds alike).
-#include "fighters/shared/zor_wep_normals.h"
 #include "fighters/wep/wep.h"
+#include "fighters/zor_wep/zor_wep_normals.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Fighter wox (roster slot 3): its routines as its hook group reaches them. The hooks themselves
 // are declared with every fighter's in battle/fighter_hooks.h; the back-defend family's shared
-// checks and defences in fighters/shared/back_defend_family.h.
+// checks and defences in fighters/families/back_defend/back_defend_family.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/back_defend_family.h"
+#include "fighters/families/back_defend/back_defend_family.h"
 #include "fighters/wox/wox_scripts.h"
 
 // Command checks of wox's own.

@@ -4,7 +4,7 @@
 // air row, 124-180 normals, 181-189 the throw, 190-235 specials and super, 236-271 the objects,
 // 280 the portrait. Box sets follow the same order (0 the intro, 66-84 the common poses, 203 the
 // throw, 328 the super's grab, 347 the win pose); an attack's active steps carry the move's reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Wox's own command checks: the jump (no air dash), C (no air C with a direction), the command
 // normals of slots 9 and 10, the specials with their air forms, the gauge specials and the air
 // super.
-#include "fighters/shared/command_rows.h"
+#include "fighters/toolkit/command_rows.h"
 #include "fighters/wox/wox.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // Its rules are tried in order, and each chance is drawn only when its rule is reached.
 #include <cstdlib>
 
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/cpu_moves.h"
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/cpu_moves.h"
 #include "fighters/wox/wox.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Wox's normal attacks: standing, crouching and air A, B and C, the dash attacks and the three
 // command normals, as rows of the shared normal table.
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 #include "fighters/wox/wox.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and rings of the super's grab.
 #include <cstdlib>
 
-#include "fighters/shared/attack.h"
+#include "fighters/toolkit/attack.h"
 #include "fighters/wox/wox.h"
 
 namespace {

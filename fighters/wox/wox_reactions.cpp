@@ -1,7 +1,7 @@
 // Wox's hit, launch and recovery reactions: its values and pictures for the shared hit stun,
 // launch flight, knock-down and air recovery, and the family's rolls and hops for the techs and
 // the throw escape.
-#include "fighters/shared/tap_defence_reactions.h"
+#include "fighters/families/tap_defence/tap_defence_reactions.h"
 #include "fighters/wox/wox.h"
 
 namespace {

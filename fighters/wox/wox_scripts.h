@@ -2,8 +2,8 @@
 // the fixed pictures its routines name directly.
 #pragma once
 
-#include "fighters/shared/back_defend_family.h"
-#include "fighters/shared/frame_script.h"
+#include "fighters/families/back_defend/back_defend_family.h"
+#include "fighters/toolkit/frame_script.h"
 
 // Movement and system actions.
 extern const FrameScript WOX_INTRO_LONG;   // against kub, jem, wox and yol

@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "fighters/shared/attack.h"
-#include "fighters/shared/fixed_list.h"
-#include "fighters/shared/gauge_moves.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/fixed_list.h"
+#include "fighters/toolkit/gauge_moves.h"
 #include "fighters/wox/wox.h"
 
 namespace {

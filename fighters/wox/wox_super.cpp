@@ -1,8 +1,8 @@
 // Wox's super: an air-only dive whose landed hit (event 51) turns it into a grab, which holds the
 // victim in front, flashes and rings around it, and ends with a hit of 5301.
-#include "fighters/shared/attack.h"
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/throws.h"
 #include "fighters/wox/wox_specials.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Wox's ground throw: the reaction that places both fighters when stand C's throw connects, and
 // the throw action 93: a hold, then a jump over the victim that turns in mid-air and lands on it.
-#include "fighters/shared/attack.h"
-#include "fighters/shared/throws.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/throws.h"
 #include "fighters/wox/wox.h"
 
 namespace {

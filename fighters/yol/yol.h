@@ -1,23 +1,23 @@
 // Fighter yol (roster slot 11): its routines as its hook group reaches them. The hooks themselves
 // are declared with every fighter's in battle/fighter_hooks.h; movement, reactions, the stuns,
-// the launches and the guard point are the shared designs of fighters/shared/ with yol's tables.
+// the launches and the guard point are the shared designs of fighters/families/ with yol's tables.
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/shared/air_movement.h"
-#include "fighters/shared/attack.h"
-#include "fighters/shared/family_reactions.h"
-#include "fighters/shared/ground_movement.h"
-#include "fighters/shared/guard_hit_stun.h"
-#include "fighters/shared/guard_point.h"
-#include "fighters/shared/guard_point_family.h"
-#include "fighters/shared/launch_recovery.h"
-#include "fighters/shared/throws.h"
+#include "fighters/families/common_actions/air_movement.h"
+#include "fighters/families/common_actions/common_reactions.h"
+#include "fighters/families/common_actions/ground_movement.h"
+#include "fighters/families/common_actions/guard_hit_stun.h"
+#include "fighters/families/common_actions/launch_recovery.h"
+#include "fighters/families/guard_point/guard_point.h"
+#include "fighters/families/guard_point/guard_point_family.h"
+#include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/throws.h"
 
 struct NormalMove;
 
 // Yol's tables of the shared designs; it advances its movement scripts last and has one form.
-extern const FamilyFighter YOL_FAMILY;
+extern const CommonFighter YOL_COMMON;
 extern const GuardPointTable YOL_GUARD_POINT;
 // The dash and backdash scripts, and the air dash's fall.
 extern const ScriptedDash YOL_DASH;

@@ -4,7 +4,7 @@
 // 73-80 the tech rolls and dash A; 81-159 normals, command normals and throw; 160-206 specials;
 // 207-214 super; 215-229 the healing stance and win; 230-304 the objects; 305 the portrait.
 // Box sets follow the moves' steps, the active ones with the move's reach.
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

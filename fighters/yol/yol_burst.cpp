@@ -1,7 +1,7 @@
 // Yol's bursts (115, 116): both give back the whole air allowance, the ground one jumping forward
 // off the floor, the air one into the burst's launch; and its D special (117), a healing stance,
 // with its follow-up (118).
-#include "fighters/shared/healing_stance.h"
+#include "fighters/families/common_actions/healing_stance.h"
 #include "fighters/yol/yol.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Yol's command checks: the jump check with its air dashes, down-forward + C, air down + C, the
 // specials (with the flying dash's redirects), the gauge specials and the super with its meter
 // stop.
-#include "fighters/shared/command_checks.h"
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/yol/yol.h"
 
 namespace {

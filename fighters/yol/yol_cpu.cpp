@@ -5,7 +5,7 @@
 // 13/14/15 623 + A/B/C, 47 41236 + C (the super).
 #include <cstdlib>
 
-#include "fighters/shared/cpu_template.h"
+#include "fighters/families/common_actions/cpu_template.h"
 #include "fighters/yol/yol.h"
 
 namespace {

@@ -302,7 +302,7 @@ const ScriptedDash YOL_BACKDASH = {.script = MakeScript(DASH),
                                    .startWindow = WINDOW_CLOSED,
                                    .endWindow = WINDOW_CLOSED};
 
-const FamilyFighter YOL_FAMILY = {
+const CommonFighter YOL_COMMON = {
     .timing = ADVANCE_LAST,
     .hasForms = false,
     .ground = {&GROUND, &GROUND},
@@ -332,61 +332,61 @@ const GuardPointTable YOL_GUARD_POINT = {
 
 // The named routines: each runs its shared design with yol's tables.
 void YolIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, YOL_FAMILY);
+    IntroAction(fighter, action, YOL_COMMON);
 }
 void YolStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, YOL_FAMILY);
+    StandAction(fighter, action, YOL_COMMON);
 }
 void YolTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, YOL_FAMILY);
+    TurnAction(fighter, action, YOL_COMMON);
 }
 void YolWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, YOL_FAMILY);
+    WalkForwardAction(fighter, action, YOL_COMMON);
 }
 void YolWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, YOL_FAMILY);
+    WalkBackAction(fighter, action, YOL_COMMON);
 }
 void YolCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, YOL_FAMILY);
+    CrouchDownAction(fighter, action, YOL_COMMON);
 }
 void YolCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, YOL_FAMILY);
+    CrouchAction(fighter, action, YOL_COMMON);
 }
 void YolStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, YOL_FAMILY);
+    StandUpAction(fighter, action, YOL_COMMON);
 }
 void YolCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, YOL_FAMILY);
+    CrouchTurnAction(fighter, action, YOL_COMMON);
 }
 void YolDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, YOL_FAMILY);
+    DashAction(fighter, action, YOL_COMMON);
 }
 void YolDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, YOL_FAMILY);
+    DashStopAction(fighter, action, YOL_COMMON);
 }
 void YolBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, YOL_FAMILY);
+    BackdashAction(fighter, action, YOL_COMMON);
 }
 void YolWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, YOL_FAMILY);
+    WinPoseAction(fighter, action, YOL_COMMON);
 }
 void YolJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, YOL_FAMILY);
+    JumpStartAction(fighter, action, YOL_COMMON);
 }
 void YolJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, YOL_FAMILY);
+    JumpLaunchAction(fighter, action, YOL_COMMON);
 }
 void YolAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, YOL_FAMILY);
+    AirborneAction(fighter, action, YOL_COMMON);
 }
 void YolLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, YOL_FAMILY);
+    LandAction(fighter, action, YOL_COMMON);
 }
 void YolAirDashAction(Fighter* fighter, ActionBlock* action) {
-    AirDashAction(fighter, action, YOL_FAMILY);
+    AirDashAction(fighter, action, YOL_COMMON);
 }
 void YolAirDashFallAction(Fighter* fighter, ActionBlock* action) {
-    AirDashFallAction(fighter, action, YOL_FAMILY);
+    AirDashFallAction(fighter, action, YOL_COMMON);
 }
 void YolGuardPointAction(Fighter* fighter, ActionBlock* action) {
     GuardPointAction(fighter, action, YOL_GUARD_POINT);
@@ -407,64 +407,64 @@ void YolGuardPointAirReaction(Fighter* fighter, uint8_t flag) {
     GuardPointAirReaction(fighter, flag, YOL_GUARD_POINT);
 }
 void YolGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, YOL_FAMILY);
+    GuardStandAction(fighter, action, YOL_COMMON);
 }
 void YolGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, YOL_FAMILY);
+    GuardStandStunAction(fighter, action, YOL_COMMON);
 }
 void YolGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, YOL_FAMILY);
+    GuardCrouchAction(fighter, action, YOL_COMMON);
 }
 void YolGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, YOL_FAMILY);
+    GuardCrouchStunAction(fighter, action, YOL_COMMON);
 }
 void YolGuardAirAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, YOL_FAMILY);
+    GuardAirAction(fighter, action, YOL_COMMON);
 }
 void YolGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, YOL_FAMILY);
+    GuardAirStunAction(fighter, action, YOL_COMMON);
 }
 void YolHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, YOL_FAMILY);
+    HitStunAction(fighter, action, YOL_COMMON);
 }
 void YolLaunchedAction(Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, YOL_FAMILY);
+    LaunchedAction(fighter, action, YOL_COMMON);
 }
 void YolKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, YOL_FAMILY);
+    KnockdownAction(fighter, action, YOL_COMMON);
 }
 void YolAirRecoverAction(Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, YOL_FAMILY);
+    AirRecoverAction(fighter, action, YOL_COMMON);
 }
 void YolTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, YOL_FAMILY);
+    TechAAction(fighter, action, YOL_COMMON);
 }
 void YolTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, YOL_FAMILY);
+    TechBAction(fighter, action, YOL_COMMON);
 }
 void YolThrowEscapeAction(Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, YOL_FAMILY);
+    ThrowEscapeAction(fighter, action, YOL_COMMON);
 }
 void YolGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, YOL_FAMILY);
+    GuardStandReaction(fighter, flag, YOL_COMMON);
 }
 void YolGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, YOL_FAMILY);
+    GuardCrouchReaction(fighter, flag, YOL_COMMON);
 }
 void YolGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, YOL_FAMILY);
+    GuardAirReaction(fighter, flag, YOL_COMMON);
 }
 void YolHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, YOL_FAMILY);
+    HitReaction(fighter, event, flag, YOL_COMMON);
 }
 void YolLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, YOL_FAMILY);
+    LaunchReaction(fighter, event, flag, YOL_COMMON);
 }
 void YolThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, YOL_FAMILY);
+    ThrowReaction(fighter, YOL_COMMON);
 }
 void YolThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, YOL_FAMILY);
+    ThrowClashReaction(fighter, YOL_COMMON);
 }
 void YolLandFromAir(Fighter* fighter) {
     LandFromAir(fighter, AIR);

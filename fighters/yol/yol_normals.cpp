@@ -3,7 +3,7 @@
 // keeps diving until it lands, and the throw holds the victim up before it hits.
 #include <initializer_list>
 
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 #include "fighters/yol/yol.h"
 
 namespace {

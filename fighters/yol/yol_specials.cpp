@@ -1,7 +1,7 @@
 // Yol's specials: the flying dash that the player redirects in eight directions (95, 97, 99), the
 // summons of one object each (101, 103, 105) and the projectiles with the rising ring (107, 109,
 // 111). Their objects run in yol_objects.cpp.
-#include "fighters/shared/gauge_moves.h"
+#include "fighters/toolkit/gauge_moves.h"
 #include "fighters/yol/yol.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "fighters/shared/gauge_moves.h"
+#include "fighters/toolkit/gauge_moves.h"
 #include "fighters/yol/yol.h"
 
 namespace {

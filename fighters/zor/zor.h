@@ -1,10 +1,10 @@
 // Fighter zor (roster slot 8): its routines as its hook group reaches them. What zor shares with
-// wep is in fighters/shared/zor_wep.h; the hooks themselves are declared with every fighter's in
+// wep is in fighters/zor_wep/zor_wep.h; the hooks themselves are declared with every fighter's in
 // battle/fighter_hooks.h.
 #pragma once
 
-#include "fighters/shared/zor_wep.h"
-#include "fighters/shared/zor_wep_specials.h"
+#include "fighters/zor_wep/zor_wep.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 // Zor's tables.
 extern const ZorWepTable ZOR_TABLE;

@@ -3,8 +3,8 @@
 // is drawn only when its rule is reached.
 #include <cstdlib>
 
-#include "fighters/shared/command_rows.h"
-#include "fighters/shared/cpu_moves.h"
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/cpu_moves.h"
 #include "fighters/zor/zor.h"
 
 namespace {

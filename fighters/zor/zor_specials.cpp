@@ -1,8 +1,8 @@
 // Zor's special moves and its objects: the durations of its scripts and what its objects hit with,
-// read by the implementation zor shares with wep (fighters/shared/zor_wep_specials.h).
-#include "fighters/shared/zor_wep_chain_scripts.h"
-#include "fighters/shared/zor_wep_specials.h"
+// read by the implementation zor shares with wep (fighters/zor_wep/zor_wep_specials.h).
 #include "fighters/zor/zor.h"
+#include "fighters/zor_wep/zor_wep_chain_scripts.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace {
 

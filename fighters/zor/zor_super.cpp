@@ -1,8 +1,8 @@
 // Zor's super: a flash, a long dash that strikes whatever it reaches, and, when the strike lands,
 // a finish on the far side of the victim.
-#include "fighters/shared/gauge_moves.h"
-#include "fighters/shared/zor_wep_specials.h"
+#include "fighters/toolkit/gauge_moves.h"
 #include "fighters/zor/zor.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Zor's table: its intros and win poses, its flights, its dash and its normals' frame scripts
 // (durations in frames over the pictures both fighters' art holds alike).
-#include "fighters/shared/zor_wep_normals.h"
 #include "fighters/zor/zor.h"
+#include "fighters/zor_wep/zor_wep_normals.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fighters/shared/art_generator.h"
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/art_generator.h"
+#include "fighters/toolkit/fighter_art.h"
 
 namespace {
 

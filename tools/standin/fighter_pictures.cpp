@@ -2,7 +2,7 @@
 // geometry unit (the battle draws sprites at twice their geometry), so the body, the limbs and
 // the attack's swing lie where the boxes are. Sprites carry no text: the game mirrors them.
 #include "battle/fighter_data.h"
-#include "fighters/shared/art_generator.h"
+#include "fighters/toolkit/art_generator.h"
 #include "tools/standin/figure.h"
 #include "tools/standin/standin.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fighters/shared/art_generator.h"
+#include "fighters/toolkit/art_generator.h"
 #include "tools/standin/canvas.h"
 
 // The inks a figure is drawn with: palette indices of the picture being drawn.

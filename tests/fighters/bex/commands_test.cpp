@@ -9,7 +9,7 @@
 
 #include "battle/dispatch.h"
 #include "fighters/bex/bex_test.h"
-#include "fighters/shared/command_rows.h"
+#include "fighters/toolkit/command_rows.h"
 
 namespace bextest {
 namespace {

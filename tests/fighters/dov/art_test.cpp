@@ -4,7 +4,7 @@
 
 #include "battle/fighter_data.h"
 #include "fighters/dov/dov_test.h"
-#include "fighters/shared/art_generator.h"
+#include "fighters/toolkit/art_generator.h"
 
 namespace dovtest {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fighters/dov/dov_test.h"
-#include "fighters/shared/family_test.h"
+#include "fighters/families/common_actions/common_test.h"
 
 namespace dovtest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "battle/dispatch.h"
 #include "fighters/dov/dov_test.h"
-#include "fighters/shared/input_checks.h"
+#include "fighters/toolkit/input_checks.h"
 
 namespace dovtest {
 namespace {

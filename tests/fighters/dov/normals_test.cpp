@@ -7,7 +7,7 @@
 #include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "fighters/dov/dov_test.h"
-#include "fighters/shared/family_test.h"
+#include "fighters/families/common_actions/common_test.h"
 
 namespace dovtest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "battle/fighter_data.h"
 #include "fighters/fid/fid_test.h"
-#include "fighters/shared/art_generator.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/art_generator.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace fidtest {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "fighters/families/common_actions/common_test.h"
 #include "fighters/gak/gak_test.h"
-#include "fighters/shared/family_test.h"
 
 namespace gaktest {
 namespace {

@@ -5,7 +5,7 @@
 #include "battle/fighter_data.h"
 #include "battle/roster.h"
 #include "fighters/hox/hox_test.h"
-#include "fighters/shared/art_generator.h"
+#include "fighters/toolkit/art_generator.h"
 
 namespace hoxtest {
 namespace {

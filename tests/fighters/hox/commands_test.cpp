@@ -8,7 +8,7 @@
 
 #include "battle/dispatch.h"
 #include "fighters/hox/hox_test.h"
-#include "fighters/shared/command_rows.h"
+#include "fighters/toolkit/command_rows.h"
 
 namespace hoxtest {
 namespace {

@@ -6,8 +6,8 @@
 #include "battle/engine.h"
 #include "battle/fighter_data.h"
 #include "fighters/jem/jem_test.h"
-#include "fighters/shared/art_generator.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/art_generator.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace jemtest {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fighters/jem/jem_test.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/normal_move.h"
 
 namespace jemtest {
 namespace {

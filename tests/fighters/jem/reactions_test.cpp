@@ -1,6 +1,6 @@
 // jem's reactions where they differ from the rest of the family: the hit stun's five pictures,
 // the tap that gives up the guard, and the launches that lie, hang, rebound off a wall or bounce
-// twice. The rules the family shares are in tests/fighters/shared.
+// twice. The rules the family shares are in tests/fighters/families/.
 #include <gtest/gtest.h>
 
 #include <vector>

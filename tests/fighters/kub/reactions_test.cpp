@@ -1,6 +1,6 @@
 // kub's reactions on the real pipeline where they have kub's own shape: the hit stun's pictures,
 // the air recovery's wait, the knock-down's step forward as it rises, and the bursts. What every
-// fighter of the family shares is tested with a row per fighter in tests/fighters/shared/.
+// fighter of the family shares is tested with a row per fighter in tests/fighters/families/.
 #include <gtest/gtest.h>
 
 #include "fighters/kub/kub_test.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fighters/kub/kub_test.h"
-#include "fighters/shared/attack.h"
+#include "fighters/toolkit/attack.h"
 
 namespace kubtest {
 namespace {

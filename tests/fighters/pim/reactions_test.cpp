@@ -1,6 +1,6 @@
 // Pim's reactions on the real pipeline: the guard stun's switch and tap, and the launches of its
 // own shape (stagger, wall bounce, spike). What every fighter of the family shares is tested with
-// a row per fighter in tests/fighters/shared/. Each event is delivered between frames with the
+// a row per fighter in tests/fighters/families/. Each event is delivered between frames with the
 // knock-back the hit outcome would have written.
 #include <gtest/gtest.h>
 

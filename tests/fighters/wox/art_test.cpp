@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/fighter_data.h"
-#include "fighters/shared/art_generator.h"
-#include "fighters/shared/normal_move.h"
+#include "fighters/toolkit/art_generator.h"
+#include "fighters/toolkit/normal_move.h"
 #include "fighters/wox/wox_test.h"
 
 namespace woxtest {

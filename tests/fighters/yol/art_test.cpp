@@ -7,7 +7,7 @@
 
 #include "battle/fighter_data.h"
 #include "battle/roster.h"
-#include "fighters/shared/art_generator.h"
+#include "fighters/toolkit/art_generator.h"
 #include "fighters/yol/yol_test.h"
 
 namespace yoltest {

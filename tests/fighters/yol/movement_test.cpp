@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "fighters/shared/family_test.h"
+#include "fighters/families/common_actions/common_test.h"
 #include "fighters/yol/yol_test.h"
 
 namespace yoltest {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/random.h"
-#include "fighters/shared/command_rows.h"
+#include "fighters/toolkit/command_rows.h"
 #include "fighters/zor/zor_test.h"
 #include "support/cpu_rig.h"
 

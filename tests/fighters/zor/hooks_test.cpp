@@ -8,7 +8,7 @@
 #include "battle/fighter_data.h"
 #include "battle/replay_file.h"
 #include "battle/roster.h"
-#include "fighters/shared/fighter_art.h"
+#include "fighters/toolkit/fighter_art.h"
 #include "fighters/zor/zor_test.h"
 
 namespace zortest {

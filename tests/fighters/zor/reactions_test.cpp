@@ -1,6 +1,6 @@
 // Zor's and wep's hit and launch reactions: the stagger of event 30, a launch that allows no
 // recovery, the knock-down's steps, and each fighter's voices (the family's shared cases are in
-// tests/fighters/shared/back_defend_family_test.cpp).
+// tests/fighters/families/back_defend/back_defend_family_test.cpp).
 #include <gtest/gtest.h>
 
 #include <tuple>

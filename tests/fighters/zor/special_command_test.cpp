@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "fighters/shared/zor_wep_specials.h"
 #include "fighters/zor/zor_test.h"
+#include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace zortest {
 namespace {

@@ -1,0 +1,98 @@
+// Jumps and air movement of the common-actions fighters: jump start, launch, airborne, landing and the
+// air dash, one routine per action over a table per fighter and form.
+#pragma once
+
+#include "fighters/families/common_actions/common_style.h"
+
+struct JumpStartTable {
+    Picture image;
+    int8_t frames;      // the launch is requested in this frame
+    uint8_t stocks[4];  // set in that frame: air jumps, air dashes, air attacks and guard, own
+};
+
+// A launch row (by the variant: 0 up, 1 forward, 2 back, 3 and 4 the launches 16 and 17).
+struct LaunchRow {
+    int16_t dx;  // along the facing
+    int16_t dy;
+    int16_t accel;
+    Picture image;
+};
+
+// Columns of the airborne images by the vertical speed dy: column i for the first i with
+// dy <= upTo[i]; past them the columns `count` and `count` + 1 alternate every 5 frames.
+constexpr int AIR_MAX_COLUMNS = 9;
+struct AirBands {
+    int16_t upTo[AIR_MAX_COLUMNS - 2];
+    int8_t count;
+};
+
+enum AirborneImages : uint8_t {
+    AIR_BY_SPEED,  // the table of rows and speed columns
+    AIR_CYCLE,     // one cycle whatever the speed and row
+};
+struct AirborneTable {
+    AirborneImages images;
+    AirBands bands;
+    Picture rows[3][AIR_MAX_COLUMNS];
+    int8_t rowOfVariant[5];  // the table row of the variants 0 to 4
+    CycleImage cycle;        // AIR_CYCLE
+    bool counterFromZero;    // the frame counter counts after the image (0 in the first frame)
+};
+
+enum AirDashKind : uint8_t {
+    AIR_DASH_NONE,
+    AIR_DASH_LEVEL,      // level for `param` frames (MOTION_STEPS), window closed, then a fall
+    AIR_DASH_BALLISTIC,  // sinking at once under accel, with the air window
+    // One still frame, then the air-dash fall (26) by its script: a hover, a glide of `glideSpeed`
+    // a frame on the gliding steps (invulnerable to strikes, not pushable), a hover, and on its
+    // last frame a drop of `fallDx` a frame under `fallAccel` into the air state (row 3).
+    AIR_DASH_HOVER,
+};
+struct AirDashTable {
+    AirDashKind kind;
+    int16_t forwardDx;  // along the facing
+    int16_t backDx;
+    int16_t param;
+    int16_t accel;
+    Picture forward;  // the air-dash frame
+    Picture back;
+    CycleImage flyingForward;  // in the airborne routine while the dash runs
+    CycleImage flyingBack;
+    int16_t fallDx;  // AIR_DASH_LEVEL, AIR_DASH_HOVER: the fall after the flight, along the dash
+    int16_t fallAccel;
+    // AIR_DASH_HOVER: the fall's script and its gliding steps.
+    FrameScript hover{};
+    int8_t glideFirst = 0;
+    int8_t glideLast = -1;
+    int16_t glideSpeed = 0;
+};
+
+struct AirTable {
+    JumpStartTable jumpStart;
+    LaunchRow launch[5];
+    AirborneTable airborne;
+    Picture landing;  // the landing frame inside the airborne routine
+    int16_t landingSound;
+    Picture land;
+    int8_t landFrames;  // the land requests the stand in this frame
+    AirDashTable airDash;
+};
+
+// The airborne routine's variants while an air dash runs (forward, back).
+constexpr int32_t VARIANT_AIR_DASH_FORWARD = 5;
+constexpr int32_t VARIANT_AIR_DASH_BACK = 6;
+constexpr int32_t VARIANT_FALL = 3;
+
+void JumpStartAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void AirborneAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void LandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+// The air-dash fall (26) of an AIR_DASH_HOVER dash; its variant is 0 forward, 1 back.
+void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+
+// The airborne image column for a vertical speed, the last band alternating by the counter.
+int AirColumn(const AirBands& bands, int16_t dy, int32_t counter);
+// What every air routine does on the frame its flight has landed: dust, sound, a stop, the
+// standing posture with the ground set and window, the landing image, and a request of 20.
+void LandFromAir(Fighter* fighter, const AirTable& table);

@@ -1,0 +1,106 @@
+// Launch, knockdown and recovery of the common-actions fighters: the launched flight 59 with the tech and
+// recovery requests 60-65, the knockdown 66, the air recoveries 67-70, the techs 71 and 72 and
+// the throw escape 74, one routine per family of actions over a table per fighter and form.
+#pragma once
+
+#include "fighters/families/common_actions/common_style.h"
+
+// The flight poses of a launch kind, by the vertical speed dy: rising (dy below -39), rising
+// slow (-39 to -1), falling slow (0 to 39), falling A and B (40 and more: A while (lock / 3) is
+// even, B while odd), and the landing. A fighter whose tables name one middle pose repeats it as
+// rising slow and falling slow; one that does not alternate repeats falling A.
+enum LaunchPose : uint8_t {
+    POSE_RISING,
+    POSE_RISING_SLOW,
+    POSE_FALLING_SLOW,
+    POSE_FALLING_A,
+    POSE_FALLING_B,
+    POSE_LANDING
+};
+constexpr int LAUNCH_POSES = 6;
+constexpr int LAUNCH_KINDS = 17;
+
+struct LaunchKind {
+    int8_t bounceDx;  // the ground bounce: dx = bounceDx x kY / 100, dy = bounceDy x |kY| / 100
+    int8_t bounceDy;
+    uint8_t cameraFocus;
+    Picture poses[LAUNCH_POSES];
+};
+// A kind of five poses: rising, middle (rising slow and falling slow), falling A and B, landing.
+constexpr LaunchKind FivePoseKind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
+                                  Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
+    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
+}
+// A kind that shows one pose throughout.
+constexpr LaunchKind OnePoseKind(int8_t dx, int8_t dy, Picture pose) {
+    return FivePoseKind(dx, dy, pose, pose, pose, pose, pose);
+}
+
+// An image that is `first` while the counter is below `until`, then `then` (until 0: `then`).
+struct StagedImage {
+    CycleImage first;
+    int8_t until;
+    CycleImage then;
+};
+Picture StagedAt(const StagedImage& image, int32_t counter);
+
+enum TechBKind : uint8_t {
+    TECH_B_HOP,   // a ballistic hop back, then five landing frames
+    TECH_B_ROLL,  // tech A's roll, backward
+};
+
+struct AirRecoveryRow {
+    int16_t dx;  // along the facing
+    int16_t dy;
+    int16_t accel;
+    Picture pose;
+};
+
+struct LaunchTable {
+    LaunchKind kinds[LAUNCH_KINDS];
+    // The speeds of a second launch: kind 8's release and kind 5's wall bounce (dy), kind 10's
+    // second bounce, kind 11's high bounce, each x |kY| / 100.
+    int16_t relaunchDy;
+    int16_t secondBounceDy;
+    int16_t highBounceDy;
+    Picture bouncePose;
+    // Knockdown: lying (hittable while the frame is at most hittableFrames), then the get-up in
+    // phases of getUpFrames; counting first shortens the first phase by one frame.
+    Picture lyingPose;
+    int8_t lyingFrames;
+    int8_t hittableFrames;
+    int8_t getUpPhases;
+    int8_t getUpFrames;
+    Picture getUpPoses[3];
+    bool getUpCountsFirst;
+    // Air recovery 67-70 by variant (up, forward, back, neutral) and the air-dash stock it gives.
+    AirRecoveryRow airRecovery[4];
+    uint8_t airRecoveryDashes;
+    VoiceRoll recoveryVoice;
+    // Techs and escape. The pose counters: tech A counts its frames first (n) or not (t).
+    int16_t techASpeed;
+    CycleImage techAPose;
+    bool techAPoseCountsFirst;
+    TechBKind techB;
+    int16_t techBSpeed;
+    int16_t techBRise;  // TECH_B_HOP
+    CycleImage techBPose;
+    Picture techBLanding;         // TECH_B_HOP
+    uint8_t techBRollPosture[3];  // TECH_B_ROLL: airborne, crouching, pushable
+    StagedImage escapeAirPose;
+    Picture escapeLanding;
+    bool landingCountInLocal;  // 72 and 74 count landing frames in locals[0] (else in the step)
+};
+
+// The recovery lock (reactionWork[0]) the launch reaction sets, frames before an air recovery.
+constexpr int LOCK = 0;
+
+void LaunchedAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void KnockdownAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void AirRecoverAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void TechAAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void TechBAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+
+// The flight pose of a launch kind for the vertical speed and the lock.
+Picture LaunchFlightPose(const LaunchKind& kind, int16_t dy, int32_t lock);

@@ -1,0 +1,259 @@
+#include "fighters/families/tap_defence/tap_defence_family.h"
+
+#include "battle/fighter_hooks.h"
+#include "fighters/toolkit/command_checks.h"
+#include "fighters/toolkit/frame_script.h"
+#include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/input_checks.h"
+
+namespace {
+
+constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
+constexpr int32_t TAP_MASK_GROUND = 5;
+constexpr int32_t TAP_MASK_AIR = 7;
+constexpr int32_t TAP_MASK_DOWN = 6;
+
+bool InGuardStun(const Fighter* fighter) {
+    return InAction(fighter, ACT_GUARD_STAND_STUN) || InAction(fighter, ACT_GUARD_CROUCH_STUN) ||
+           InAction(fighter, ACT_GUARD_AIR_STUN);
+}
+
+// Proposes `action` unless it is already running (so the running action goes on).
+void ProposeUnlessIn(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t flags) {
+    if (!InAction(fighter, action)) {
+        SetCommandProposal(proposal, action, 0, flags);
+    }
+}
+
+// The jump direction by the held keys: up, forward or back.
+int32_t JumpAction(const Fighter* fighter, int32_t up, int32_t forward, int32_t back) {
+    if (KeyHeld(fighter, KEY_FORWARD)) return forward;
+    if (KeyHeld(fighter, KEY_BACK)) return back;
+    return up;
+}
+
+}  // namespace
+
+void FamilyCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
+                       const FamilyCommandChecks& checks) {
+    switch (slot) {
+        case CMD_MOVE:
+            KubMoveCommand(battle, fighter, proposal);
+            break;
+        case CMD_JUMP:
+            KubJumpCommand(battle, fighter, proposal);
+            break;
+        case CMD_A:
+            CmdButtonA(fighter, proposal);
+            break;
+        case CMD_B:
+            CmdButtonB(fighter, proposal);
+            break;
+        case CMD_C:
+            checks.buttonC(fighter, proposal);
+            break;
+        case CMD_CROUCH_A:
+            CmdCrouchA(fighter, proposal);
+            break;
+        case CMD_CROUCH_B:
+            CmdCrouchB(fighter, proposal);
+            break;
+        case CMD_CROUCH_C:
+            CmdCrouchC(fighter, proposal);
+            break;
+        case CMD_EXTRA_1:
+        case CMD_EXTRA_2:
+        case CMD_EXTRA_3:
+        case CMD_EXTRA_4:
+            if (CommandCheck check = checks.commandNormals[slot - CMD_EXTRA_1]) check(fighter, proposal);
+            break;
+        case CMD_DASH_A:
+            CmdDashA(fighter, proposal);
+            break;
+        case CMD_DASH_B:
+            CmdDashB(fighter, proposal);
+            break;
+        case CMD_DASH_C:
+            CmdDashC(fighter, proposal);
+            break;
+        case CMD_D_SPECIAL:
+            checks.dSpecial(fighter, proposal);
+            break;
+        case CMD_SPECIAL:
+            checks.special(fighter, proposal);
+            break;
+        case CMD_GAUGE_SPECIAL:
+            checks.gaugeSpecial(fighter, proposal);
+            break;
+        case CMD_SUPER:
+            checks.super(fighter, proposal);
+            break;
+        case CMD_BURST:
+            CmdGaugeMove(battle, fighter, proposal);
+            break;
+        case CMD_FOLLOW_UP:
+            KubFollowUpCommand(fighter, proposal);
+            break;
+        default:
+            FatalCheck(1);
+            break;
+    }
+}
+
+void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
+        FatalCheck(1);
+        return;
+    }
+    const uint16_t clock = battle->roundEndClock;
+    if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
+        SetCommandProposal(proposal, ACT_WIN_POSE, 0, PROPOSE_SPECIAL);
+        return;
+    }
+    if (CommandReady(fighter, ROW_DASH)) {
+        // While running the command stays recognised until its ready count runs out.
+        if (!InAction(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_DASH, 0, PROPOSE_SPECIAL);
+            ResetCommand(fighter, ROW_DASH);
+        }
+        return;
+    }
+    if (CommandReady(fighter, ROW_BACKDASH)) {
+        SetCommandProposal(proposal, ACT_BACKDASH, 0, PROPOSE_SPECIAL);
+        ResetCommand(fighter, ROW_BACKDASH);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_DOWN)) {
+        if (InAction(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_DASH_STOP, 0, PROPOSE_CARRYING);
+        } else if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
+            ProposeUnlessIn(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
+        } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
+                   !InAction(fighter, ACT_CROUCH_TURN)) {
+            SetCommandProposal(proposal, ACT_CROUCH_DOWN, 0, PROPOSE_CARRYING);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_FORWARD)) {
+        if (!InAction(fighter, ACT_WALK_FORWARD) && !InAction(fighter, ACT_DASH)) {
+            SetCommandProposal(proposal, ACT_WALK_FORWARD, 0, PROPOSE_CARRYING);
+        }
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK)) {
+        if (InAction(fighter, ACT_DASH)) return;
+        if (OpponentIsAttacking(fighter)) {
+            ProposeUnlessIn(fighter, proposal, ACT_GUARD_STAND, PROPOSE_CARRYING);
+        } else {
+            ProposeUnlessIn(fighter, proposal, ACT_WALK_BACK, PROPOSE_CARRYING);
+        }
+        return;
+    }
+    const int32_t current = fighter->action.current;
+    if (current == ACT_STAND || current == ACT_TURN || current == ACT_STAND_UP || current == ACT_LAND) {
+        return;
+    }
+    if (current == ACT_CROUCH) {
+        SetCommandProposal(proposal, ACT_STAND_UP, 0, PROPOSE_CARRYING);
+    } else if (current == ACT_DASH) {
+        SetCommandProposal(proposal, ACT_DASH_STOP, 0, PROPOSE_CARRYING);
+    } else {
+        SetCommandProposal(proposal, ACT_STAND, 0, PROPOSE_CARRYING);
+    }
+}
+
+void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne == 0) {
+        if (!KeyHeld(fighter, KEY_UP)) return;
+        if (fighter->y != STAGE_FLOOR) {
+            FatalCheck(1);
+            return;
+        }
+        SetCommandProposal(
+            proposal, JumpAction(fighter, ACT_JUMP_START_UP, ACT_JUMP_START_FORWARD, ACT_JUMP_START_BACK), 0,
+            PROPOSE_CARRYING);
+        return;
+    }
+    if (fighter->airborne != 1) return;
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_JUMP_CEILING_Y) {
+        SetCommandProposal(proposal,
+                           JumpAction(fighter, ACT_AIR_JUMP_UP, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK), 0,
+                           PROPOSE_FACING);
+        return;
+    }
+    if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
+        if (InAction(fighter, ACT_AIRBORNE) && HasStocks(fighter, 0, 0, 1, 0)) {
+            SetCommandProposal(proposal, 0, ACT_GUARD_AIR, PROPOSE_TAKE);
+        }
+    } else if (InAction(fighter, ACT_GUARD_AIR)) {
+        SetCommandProposal(proposal, 0, ACT_AIRBORNE, PROPOSE_TAKE);
+    }
+}
+
+void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
+    const int32_t current = fighter->action.current;
+    if (current == ACT_GUARD_STAND_STUN) {
+        if (KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_CROUCH_STUN, PROPOSE_TAKE);
+    } else if (current == ACT_GUARD_CROUCH_STUN) {
+        if (!KeyHeld(fighter, KEY_DOWN)) SetCommandProposal(proposal, 0, ACT_GUARD_STAND_STUN, PROPOSE_TAKE);
+    } else if (InLaunch(current)) {
+        ProposeLaunchRecovery(fighter, proposal);
+    } else if (current == ACT_THROWN) {
+        ProposeThrowEscape(fighter, proposal);
+    } else {
+        FatalCheck(1);  // only these actions open the follow-up slot
+    }
+}
+
+void KubPostCommandHook(BattleRecord* battle, Fighter* fighter) {
+    PimTapDefenseCheck(fighter);
+}
+
+void PimTapDefenseCheck(Fighter* fighter) {
+    const bool tapForward = CommandReady(fighter, ROW_TAP_FORWARD);
+    const bool tapDown = CommandReady(fighter, ROW_TAP_DOWN);
+    // A tap during guard stun gives up the guard for the rest of the stun (read by the stun actions).
+    if (InGuardStun(fighter) && (tapForward || tapDown)) {
+        fighter->reactionWork[0] = 1;
+    }
+    if (fighter->hitstop > 0 && fighter->freezeExempt == 0) return;
+    const bool windowOpen = fighter->tapDefendGuard != 255;
+    if (tapForward && !windowOpen) {
+        OpenTapDefendWindow(fighter, fighter->airborne == 1 ? TAP_MASK_AIR : TAP_MASK_GROUND);
+        ResetCommand(fighter, ROW_TAP_FORWARD);
+    } else if (tapDown && !windowOpen) {
+        OpenTapDefendWindow(fighter, TAP_MASK_DOWN);
+        ResetCommand(fighter, ROW_TAP_DOWN);
+    } else if (KeyHeld(fighter, KEY_NEUTRAL) && windowOpen) {
+        RestartTapDefendWindow(fighter);
+    }
+}
+
+void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    AcceptRequestB(action, {ACT_JUMP_LAUNCH,
+                            ACT_AIRBORNE,
+                            ACT_AIR_DASH_FALL,
+                            ACT_TAP_DEFEND_AIR,
+                            ACT_EVADE_AIR,
+                            ACT_GUARD_STAND_STUN,
+                            ACT_GUARD_CROUCH_STUN,
+                            ACT_GUARD_AIR,
+                            ACT_GUARD_AIR_STUN,
+                            ACT_HIT_STUN,
+                            ACT_LAUNCHED,
+                            ACT_LAUNCHED_TECH_A,
+                            ACT_LAUNCHED_TECH_B,
+                            ACT_LAUNCHED_RECOVER_FORWARD,
+                            ACT_LAUNCHED_RECOVER_BACK,
+                            ACT_LAUNCHED_RECOVER_UP,
+                            ACT_LAUNCHED_RECOVER_NEUTRAL,
+                            ACT_KNOCKDOWN,
+                            ACT_AIR_A,
+                            ACT_AIR_B,
+                            ACT_AIR_C,
+                            ACT_D_SPECIAL_FOLLOW});
+}
+
+void ReversalNotice(Fighter* fighter, const ActionBlock* action) {
+    ReversalNotice(fighter, action, {ACT_TAP_DEFEND_STAND, ACT_TAP_DEFEND_CROUCH, ACT_TAP_DEFEND_AIR});
+}

@@ -1,0 +1,130 @@
+// The art table zor and wep share (fighters/zor_wep/zor_wep_art.h names the pictures). Ids no row
+// names are standing figures without reach. Sprites: 0-76 intro and movement, 91-107 the common
+// poses (hit, launch, knock-down), 108-150 stances, guards, stuns, recoveries, techs and bursts,
+// 151-172 D special and win, 173-302 normals and throws, 303-335 specials and super, 336 on the
+// objects, the last image the portrait. Box sets follow the same order (0 the intro, 64 the
+// landing, 131-151 the common poses, 203 the win pose, 640 the objects'); an attack's active
+// steps carry the reach of the move.
+#pragma once
+
+#include "fighters/toolkit/art_generator.h"
+
+inline constexpr ArtRange ZOR_WEP_SPRITES[] = {
+    {29, 30, POSTURE_CROUCH, REACH_NONE},
+    {32, 32, POSTURE_CROUCH, REACH_NONE},
+    {34, 56, POSTURE_AIR, REACH_NONE},
+    {65, 76, POSTURE_AIR, REACH_NONE},
+    // the common poses
+    {95, 96, POSTURE_CROUCH, REACH_NONE},
+    {97, 102, POSTURE_LAUNCHED, REACH_NONE},
+    {103, 103, POSTURE_DOWN, REACH_NONE},
+    {106, 107, POSTURE_LAUNCHED, REACH_NONE},
+    // stances, guards, stuns, recoveries, techs, bursts
+    {111, 113, POSTURE_CROUCH, REACH_NONE},
+    {114, 116, POSTURE_AIR, REACH_NONE},
+    {121, 124, POSTURE_CROUCH, REACH_NONE},
+    {125, 128, POSTURE_AIR, REACH_NONE},
+    {132, 134, POSTURE_CROUCH, REACH_NONE},
+    {135, 140, POSTURE_AIR, REACH_NONE},
+    {141, 144, POSTURE_CROUCH, REACH_NONE},
+    {146, 148, POSTURE_AIR, REACH_NONE},
+    {150, 150, POSTURE_AIR, REACH_NONE},
+    // normals and throws
+    {174, 174, POSTURE_STAND, REACH_SHORT},
+    {178, 178, POSTURE_STAND, REACH_MID},
+    {186, 188, POSTURE_STAND, REACH_LONG},
+    {197, 197, POSTURE_CROUCH, REACH_LOW},
+    {202, 202, POSTURE_CROUCH, REACH_LOW},
+    {208, 208, POSTURE_CROUCH, REACH_LOW},
+    {211, 211, POSTURE_CROUCH, REACH_LOW},
+    {196, 216, POSTURE_CROUCH, REACH_NONE},
+    {219, 219, POSTURE_AIR, REACH_MID},
+    {224, 224, POSTURE_AIR, REACH_AIR_DOWN},
+    {234, 235, POSTURE_AIR, REACH_AIR_DOWN},
+    {217, 238, POSTURE_AIR, REACH_NONE},
+    {241, 241, POSTURE_STAND, REACH_MID},
+    {248, 248, POSTURE_STAND, REACH_MID},
+    {253, 253, POSTURE_STAND, REACH_MID},
+    {262, 263, POSTURE_AIR, REACH_AIR_DOWN},
+    {258, 266, POSTURE_AIR, REACH_NONE},
+    {271, 271, POSTURE_STAND, REACH_MID},
+    {278, 278, POSTURE_STAND, REACH_HIGH},
+    {283, 283, POSTURE_STAND, REACH_GRAB},
+    {284, 284, POSTURE_AIR, REACH_GRAB},
+    {286, 295, POSTURE_AIR, REACH_NONE},
+    {296, 296, POSTURE_CROUCH, REACH_NONE},
+    {297, 302, POSTURE_AIR, REACH_NONE},
+    // specials and super
+    {305, 306, POSTURE_AIR, REACH_NONE},
+    {307, 307, POSTURE_STAND, REACH_LONG},
+    {308, 308, POSTURE_CROUCH, REACH_LOW},
+    {309, 309, POSTURE_STAND, REACH_HIGH},
+    {310, 310, POSTURE_AIR, REACH_NONE},
+    {312, 312, POSTURE_AIR, REACH_ANTI_AIR},
+    {316, 316, POSTURE_STAND, REACH_WIDE},
+    // objects, and the super's overlays
+    {318, 323, POSTURE_OBJECT, REACH_NONE},
+    {336, 372, POSTURE_OBJECT, REACH_NONE},
+};
+
+inline constexpr ArtRange ZOR_WEP_BOX_SETS[] = {
+    {20, 25, POSTURE_CROUCH, REACH_NONE},
+    {28, 50, POSTURE_AIR, REACH_NONE},
+    {58, 60, POSTURE_AIR, REACH_NONE},
+    {62, 63, POSTURE_AIR, REACH_NONE},
+    {65, 72, POSTURE_AIR, REACH_NONE},
+    // the common poses
+    {137, 139, POSTURE_CROUCH, REACH_NONE},
+    {140, 145, POSTURE_LAUNCHED, REACH_NONE},
+    {146, 147, POSTURE_DOWN, REACH_NONE},
+    {150, 151, POSTURE_LAUNCHED, REACH_NONE},
+    // stances, guards, stuns, recoveries, techs, bursts
+    {155, 157, POSTURE_CROUCH, REACH_NONE},
+    {158, 160, POSTURE_AIR, REACH_NONE},
+    {165, 168, POSTURE_CROUCH, REACH_NONE},
+    {169, 172, POSTURE_AIR, REACH_NONE},
+    {176, 178, POSTURE_CROUCH, REACH_NONE},
+    {179, 182, POSTURE_AIR, REACH_NONE},
+    {183, 186, POSTURE_CROUCH, REACH_NONE},
+    {187, 188, POSTURE_AIR, REACH_NONE},
+    {190, 191, POSTURE_AIR, REACH_NONE},
+    {193, 193, POSTURE_AIR, REACH_NONE},
+    // normals and throws
+    {214, 214, POSTURE_STAND, REACH_SHORT},
+    {219, 219, POSTURE_STAND, REACH_MID},
+    {227, 229, POSTURE_STAND, REACH_LONG},
+    {233, 233, POSTURE_CROUCH, REACH_LOW},
+    {239, 239, POSTURE_CROUCH, REACH_LOW},
+    {245, 245, POSTURE_CROUCH, REACH_LOW},
+    {248, 248, POSTURE_CROUCH, REACH_LOW},
+    {232, 253, POSTURE_CROUCH, REACH_NONE},
+    {256, 256, POSTURE_AIR, REACH_MID},
+    {261, 261, POSTURE_AIR, REACH_AIR_DOWN},
+    {271, 272, POSTURE_AIR, REACH_AIR_DOWN},
+    {254, 275, POSTURE_AIR, REACH_NONE},
+    {278, 278, POSTURE_STAND, REACH_MID},
+    {285, 285, POSTURE_STAND, REACH_MID},
+    {290, 290, POSTURE_STAND, REACH_MID},
+    {299, 300, POSTURE_AIR, REACH_AIR_DOWN},
+    {295, 303, POSTURE_AIR, REACH_NONE},
+    {308, 308, POSTURE_STAND, REACH_MID},
+    {315, 315, POSTURE_STAND, REACH_HIGH},
+    {320, 320, POSTURE_STAND, REACH_GRAB},
+    {321, 321, POSTURE_AIR, REACH_GRAB},
+    {323, 332, POSTURE_AIR, REACH_NONE},
+    {333, 333, POSTURE_CROUCH, REACH_NONE},
+    {334, 339, POSTURE_AIR, REACH_NONE},
+    // specials and super
+    {342, 343, POSTURE_AIR, REACH_NONE},
+    {344, 344, POSTURE_STAND, REACH_LONG},
+    {345, 345, POSTURE_CROUCH, REACH_LOW},
+    {346, 346, POSTURE_STAND, REACH_HIGH},
+    {347, 347, POSTURE_AIR, REACH_NONE},
+    {349, 349, POSTURE_AIR, REACH_ANTI_AIR},
+    {353, 353, POSTURE_STAND, REACH_WIDE},
+    // the objects that hit: the shots and dives, the standing bursts and the ring
+    {600, 600, POSTURE_OBJECT, REACH_PROJECTILE},
+    {601, 601, POSTURE_OBJECT, REACH_PILLAR},
+    // objects that only show
+    {640, 640, POSTURE_EMPTY, REACH_NONE},
+};

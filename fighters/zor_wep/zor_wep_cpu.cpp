@@ -1,0 +1,82 @@
+// What zor's and wep's CPU routines decide alike: the launched and thrown fighter's inputs, the
+// close-range combo and throw attempt, and the middle range's answers to the opponent's stance.
+#include <cstdlib>
+
+#include "fighters/toolkit/command_rows.h"
+#include "fighters/toolkit/cpu_moves.h"
+#include "fighters/zor_wep/zor_wep.h"
+
+namespace {
+
+constexpr int32_t CLOSE_RANGE = 2000;
+constexpr int32_t FAR_RANGE = 4000;
+constexpr int32_t THROW_DISTANCE = 1000;
+constexpr int32_t THROW_ESCAPE_CHANCE = 10;
+
+bool InOneOf(const Fighter* fighter, std::initializer_list<int32_t> actions) {
+    for (int32_t action : actions) {
+        if (InAction(fighter, action)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ZorWepCpuFrame(Fighter* fighter, CpuCloseRules close, CpuRangeRules middle, CpuRangeRules far) {
+    if (InLaunch(fighter->action.current)) {
+        CpuWhileLaunched(fighter);
+        return;
+    }
+    if (InAction(fighter, ACT_THROWN)) {
+        CpuTryThrowEscape(fighter, THROW_ESCAPE_CHANCE);
+        return;
+    }
+    const int32_t distance = std::abs(fighter->x - fighter->opponent->x);
+    if (distance < CLOSE_RANGE) {
+        close(fighter, distance);
+    } else if (distance < FAR_RANGE) {
+        middle(fighter);
+    } else {
+        far(fighter);
+    }
+}
+
+void ZorWepCpuCloseCombo(Fighter* fighter) {
+    if (InOneOf(fighter, {ACT_STAND_A, ACT_CROUCH_A, ACT_AIR_A})) {
+        CpuTapInput(fighter, CPU_B);
+    } else if (InOneOf(fighter, {ACT_STAND_B, ACT_CROUCH_B, ACT_AIR_B})) {
+        CpuTapInput(fighter, CPU_C);
+    } else if (InOneOf(fighter, {ACT_STAND_C, ACT_CROUCH_C})) {
+        CpuForceCommand(fighter, ROWS_236.b);
+    } else if (InOneOf(fighter, {ACT_SPECIAL2_LIGHT, ACT_SPECIAL2_HEAVY})) {
+        CpuForceCommand(fighter, ROWS_236.a);
+    } else {
+        CpuTapInput(fighter, CPU_A);
+    }
+}
+
+bool ZorWepCpuThrowAttempt(Fighter* fighter, int32_t distance) {
+    const Fighter* opponent = fighter->opponent;
+    if ((distance < THROW_DISTANCE && opponent->y == STAGE_FLOOR && CpuChance(20)) ||
+        (CpuOpp(fighter, ACT_CROUCH) && CpuChance(30))) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_C);
+        return true;
+    }
+    return false;
+}
+
+bool ZorWepCpuMiddlePressure(Fighter* fighter) {
+    if (CpuOpp(fighter, ACT_STAND) && CpuChance(30)) {
+        CpuHoldInput(fighter, CPU_DOWN);
+        CpuTapInput(fighter, CPU_C);
+    } else if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_C);
+    } else if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(30)) {
+        CpuForceCommand(fighter, ROW_BACKDASH);
+    } else {
+        return false;
+    }
+    return true;
+}
