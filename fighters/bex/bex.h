@@ -1,6 +1,7 @@
-// Fighter bex (roster slot 9): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h; movement, reactions, the stuns,
-// the launches and the guard point are the shared designs of fighters/families/ with bex's tables.
+// Fighter bex (roster slot 9): the common-actions design (fighters/families/common_actions/) and
+// the guard-point family (fighters/families/guard_point/) run its movement, stuns, launches,
+// reactions and guard point with bex's tables (bex_family.cpp); bex_hooks.cpp names them beside the
+// routines of bex's own declared here. The hooks are declared in battle/fighter_hooks.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -43,57 +44,6 @@ void BexGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void BexSuperCommand(Fighter* fighter, CommandProposal* proposal);
 void BexBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 
-// Movement, jumps, guard and hit stun, launch and recovery, reactions and the guard point: each
-// runs its shared design (fighters/families/) with bex's tables.
-// Ground movement (ids 1-9, 21-23, 119).
-void BexIntroAction(Fighter* fighter, ActionBlock* action);
-void BexStandAction(Fighter* fighter, ActionBlock* action);
-void BexTurnAction(Fighter* fighter, ActionBlock* action);
-void BexWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void BexWalkBackAction(Fighter* fighter, ActionBlock* action);
-void BexCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void BexCrouchAction(Fighter* fighter, ActionBlock* action);
-void BexStandUpAction(Fighter* fighter, ActionBlock* action);
-void BexCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void BexDashAction(Fighter* fighter, ActionBlock* action);
-void BexDashStopAction(Fighter* fighter, ActionBlock* action);
-void BexBackdashAction(Fighter* fighter, ActionBlock* action);
-void BexWinPoseAction(Fighter* fighter, ActionBlock* action);
-// Jumps and air movement (ids 10-20).
-void BexJumpStartAction(Fighter* fighter, ActionBlock* action);
-void BexJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void BexAirborneAction(Fighter* fighter, ActionBlock* action);
-void BexLandAction(Fighter* fighter, ActionBlock* action);
-// Guard point (ids 42-45, events 11 and 12).
-void BexGuardPointAction(Fighter* fighter, ActionBlock* action);
-void BexGuardPointParryAction(Fighter* fighter, ActionBlock* action);
-void BexGuardPointAirAction(Fighter* fighter, ActionBlock* action);
-void BexGuardPointAirParryAction(Fighter* fighter, ActionBlock* action);
-void BexGuardPointReaction(Fighter* fighter, uint8_t flag);
-void BexGuardPointAirReaction(Fighter* fighter, uint8_t flag);
-// Guard and hit stun (ids 52-58).
-void BexGuardStandAction(Fighter* fighter, ActionBlock* action);
-void BexGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void BexGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void BexGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void BexGuardAirAction(Fighter* fighter, ActionBlock* action);
-void BexGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void BexHitStunAction(Fighter* fighter, ActionBlock* action);
-// Launch, knockdown and recovery (ids 59-72, 74).
-void BexLaunchedAction(Fighter* fighter, ActionBlock* action);
-void BexKnockdownAction(Fighter* fighter, ActionBlock* action);
-void BexAirRecoverAction(Fighter* fighter, ActionBlock* action);
-void BexTechAAction(Fighter* fighter, ActionBlock* action);
-void BexTechBAction(Fighter* fighter, ActionBlock* action);
-void BexThrowEscapeAction(Fighter* fighter, ActionBlock* action);
-// Reactions to events 13-39 and 41.
-void BexGuardStandReaction(Fighter* fighter, uint8_t flag);
-void BexGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void BexGuardAirReaction(Fighter* fighter, uint8_t flag);
-void BexHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void BexLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void BexThrowReaction(Fighter* fighter);
-void BexThrowClashReaction(Fighter* fighter);
 // What the air state and every air action do on the frame the flight has landed.
 void BexLandFromAir(Fighter* fighter);
 

@@ -1,6 +1,7 @@
-// Fighter hox (roster slot 6): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h; movement, reactions, the stuns,
-// the launches and the guard point are the shared designs of fighters/families/ with hox's tables.
+// Fighter hox (roster slot 6): the common-actions design (fighters/families/common_actions/) and
+// the guard-point family (fighters/families/guard_point/) run its movement, stuns, launches,
+// reactions and guard point with hox's tables (hox_family.cpp); hox_hooks.cpp names them beside the
+// routines of hox's own declared here. The hooks are declared in battle/fighter_hooks.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -46,57 +47,6 @@ void HoxSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void HoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void HoxSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement, jumps, guard and hit stun, launch and recovery, reactions and the guard point: each
-// runs its shared design (fighters/families/) with hox's tables.
-// Ground movement (ids 1-9, 21-23, 119).
-void HoxIntroAction(Fighter* fighter, ActionBlock* action);
-void HoxStandAction(Fighter* fighter, ActionBlock* action);
-void HoxTurnAction(Fighter* fighter, ActionBlock* action);
-void HoxWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void HoxWalkBackAction(Fighter* fighter, ActionBlock* action);
-void HoxCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void HoxCrouchAction(Fighter* fighter, ActionBlock* action);
-void HoxStandUpAction(Fighter* fighter, ActionBlock* action);
-void HoxCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void HoxDashAction(Fighter* fighter, ActionBlock* action);
-void HoxDashStopAction(Fighter* fighter, ActionBlock* action);
-void HoxBackdashAction(Fighter* fighter, ActionBlock* action);
-void HoxWinPoseAction(Fighter* fighter, ActionBlock* action);
-// Jumps and air movement (ids 10-20).
-void HoxJumpStartAction(Fighter* fighter, ActionBlock* action);
-void HoxJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void HoxAirborneAction(Fighter* fighter, ActionBlock* action);
-void HoxLandAction(Fighter* fighter, ActionBlock* action);
-// Guard point (ids 42-45, events 11 and 12).
-void HoxGuardPointAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardPointParryAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardPointAirAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardPointAirParryAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardPointReaction(Fighter* fighter, uint8_t flag);
-void HoxGuardPointAirReaction(Fighter* fighter, uint8_t flag);
-// Guard and hit stun (ids 52-58).
-void HoxGuardStandAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void HoxGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void HoxGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void HoxHitStunAction(Fighter* fighter, ActionBlock* action);
-// Launch, knockdown and recovery (ids 59-72, 74).
-void HoxLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void HoxKnockdownAction(Fighter* fighter, ActionBlock* action);
-void HoxAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void HoxTechAAction(Fighter* fighter, ActionBlock* action);
-void HoxTechBAction(Fighter* fighter, ActionBlock* action);
-void HoxThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-// Reactions to events 13-39 and 41.
-void HoxGuardStandReaction(Fighter* fighter, uint8_t flag);
-void HoxGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void HoxGuardAirReaction(Fighter* fighter, uint8_t flag);
-void HoxHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void HoxLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void HoxThrowReaction(Fighter* fighter);
-void HoxThrowClashReaction(Fighter* fighter);
 // What the air state and every air action do on the frame the flight has landed.
 void HoxLandFromAir(Fighter* fighter);
 

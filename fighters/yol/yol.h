@@ -1,6 +1,7 @@
-// Fighter yol (roster slot 11): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h; movement, reactions, the stuns,
-// the launches and the guard point are the shared designs of fighters/families/ with yol's tables.
+// Fighter yol (roster slot 11): the common-actions design (fighters/families/common_actions/) and
+// the guard-point family (fighters/families/guard_point/) run its movement, stuns, launches,
+// reactions and guard point with yol's tables (yol_family.cpp); yol_hooks.cpp names them beside the
+// routines of yol's own declared here. The hooks are declared in battle/fighter_hooks.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -87,57 +88,6 @@ void YolSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void YolGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void YolSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Ground movement (ids 1-9, 21-23, 119).
-void YolIntroAction(Fighter* fighter, ActionBlock* action);
-void YolStandAction(Fighter* fighter, ActionBlock* action);
-void YolTurnAction(Fighter* fighter, ActionBlock* action);
-void YolWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void YolWalkBackAction(Fighter* fighter, ActionBlock* action);
-void YolCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void YolCrouchAction(Fighter* fighter, ActionBlock* action);
-void YolStandUpAction(Fighter* fighter, ActionBlock* action);
-void YolCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void YolDashAction(Fighter* fighter, ActionBlock* action);
-void YolDashStopAction(Fighter* fighter, ActionBlock* action);
-void YolBackdashAction(Fighter* fighter, ActionBlock* action);
-void YolWinPoseAction(Fighter* fighter, ActionBlock* action);
-// Jumps and air movement (ids 10-20, 24-26).
-void YolJumpStartAction(Fighter* fighter, ActionBlock* action);
-void YolJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void YolAirborneAction(Fighter* fighter, ActionBlock* action);
-void YolLandAction(Fighter* fighter, ActionBlock* action);
-void YolAirDashAction(Fighter* fighter, ActionBlock* action);
-void YolAirDashFallAction(Fighter* fighter, ActionBlock* action);
-// Guard point (ids 42-45, events 11 and 12).
-void YolGuardPointAction(Fighter* fighter, ActionBlock* action);
-void YolGuardPointParryAction(Fighter* fighter, ActionBlock* action);
-void YolGuardPointAirAction(Fighter* fighter, ActionBlock* action);
-void YolGuardPointAirParryAction(Fighter* fighter, ActionBlock* action);
-void YolGuardPointReaction(Fighter* fighter, uint8_t flag);
-void YolGuardPointAirReaction(Fighter* fighter, uint8_t flag);
-// Guard and hit stun (ids 52-58).
-void YolGuardStandAction(Fighter* fighter, ActionBlock* action);
-void YolGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void YolGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void YolGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void YolGuardAirAction(Fighter* fighter, ActionBlock* action);
-void YolGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void YolHitStunAction(Fighter* fighter, ActionBlock* action);
-// Launch, knockdown and recovery (ids 59-72, 74).
-void YolLaunchedAction(Fighter* fighter, ActionBlock* action);
-void YolKnockdownAction(Fighter* fighter, ActionBlock* action);
-void YolAirRecoverAction(Fighter* fighter, ActionBlock* action);
-void YolTechAAction(Fighter* fighter, ActionBlock* action);
-void YolTechBAction(Fighter* fighter, ActionBlock* action);
-void YolThrowEscapeAction(Fighter* fighter, ActionBlock* action);
-// Reactions to events 13-39 and 41.
-void YolGuardStandReaction(Fighter* fighter, uint8_t flag);
-void YolGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void YolGuardAirReaction(Fighter* fighter, uint8_t flag);
-void YolHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void YolLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void YolThrowReaction(Fighter* fighter);
-void YolThrowClashReaction(Fighter* fighter);
 // What the air state and every air action do on the frame the flight has landed.
 void YolLandFromAir(Fighter* fighter);
 

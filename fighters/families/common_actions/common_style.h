@@ -95,6 +95,7 @@ struct StunTable;
 struct LaunchTable;
 struct ReactionTable;
 struct EvadeTable;
+struct GuardPointTable;
 struct CommonFighter {
     ScriptTiming timing;
     bool hasForms;
@@ -103,7 +104,8 @@ struct CommonFighter {
     const StunTable* stun[2];
     const LaunchTable* launch[2];
     const ReactionTable* reactions[2];
-    const EvadeTable* evade[2];  // dov and nav only
+    const EvadeTable* evade[2];                   // dov and nav only
+    const GuardPointTable* guardPoint = nullptr;  // hox, bex and yol only
 };
 inline int FormOf(const Fighter* fighter, const CommonFighter& style) {
     return FormOf(fighter, style.hasForms);

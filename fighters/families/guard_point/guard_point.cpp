@@ -74,7 +74,8 @@ bool ParryFrame(Fighter* fighter, const CycleImage& picture) {
 
 }  // namespace
 
-void GuardPointAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table) {
+void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
+    const GuardPointTable& table = *style.guardPoint;
     StanceCues(fighter, action, table);
     DeclareStop(fighter);
     PostureStanding(fighter);
@@ -87,7 +88,8 @@ void GuardPointAction(Fighter* fighter, ActionBlock* action, const GuardPointTab
 
 // In flight the jump's arc goes on; on the floor the landing counts its frames in locals[0] and
 // shows the picture of the stance's tick as it was when the fighter landed.
-void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table) {
+void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
+    const GuardPointTable& table = *style.guardPoint;
     if (MotionRuns(fighter)) {
         StanceCues(fighter, action, table);
         PostureAirborne(fighter);
@@ -108,14 +110,16 @@ void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const GuardPoint
     EndOrClear(fighter, landing == GUARD_POINT_LANDING_FRAMES);
 }
 
-void GuardPointReaction(Fighter* fighter, uint8_t flag, const GuardPointTable& table) {
+void GuardPointReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style) {
+    const GuardPointTable& table = *style.guardPoint;
     SetMotion(fighter, AwayFromTheBlow(fighter, PARRY_SLIDE), 0, PARRY_SLIDE_DECAY, PushOnlyForABody(flag),
               MOTION_DECAY_PUSH);
     PostureStanding(fighter);
     StartParry(fighter, table.absorb, ACT_GUARD_POINT_PARRY);
 }
 
-void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table) {
+void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
+    const GuardPointTable& table = *style.guardPoint;
     if (!MotionRuns(fighter)) SetMotion(fighter, AwayFromTheBlow(fighter, PARRY_DRIFT), 0, 1, 0, MOTION_STEP);
     PostureStanding(fighter);
     if (ParryFrame(fighter, table.parry)) {
@@ -125,7 +129,8 @@ void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const GuardPoi
     }
 }
 
-void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const GuardPointTable& table) {
+void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style) {
+    const GuardPointTable& table = *style.guardPoint;
     DeclareStocks(fighter, table.airAbsorbStocks);
     SetMotion(fighter, AwayFromTheBlow(fighter, AIR_PARRY_DRIFT), table.airAbsorbRise, PushOnlyForABody(flag),
               AIR_PARRY_GRAVITY, MOTION_BALLISTIC_PUSH);
@@ -134,7 +139,8 @@ void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const GuardPointTable
 }
 
 // The landing ends the air parry at once, whatever its count.
-void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table) {
+void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
+    const GuardPointTable& table = *style.guardPoint;
     if (!MotionRuns(fighter)) {
         DeclareStandingStill(fighter, table.airParryLanding, LANDING_PRIORITY);
         WindowAll(fighter);

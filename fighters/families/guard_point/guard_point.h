@@ -1,8 +1,7 @@
 // The guard point of hox, bex and yol: a stance (42, in the air 44) whose first frames absorb any
 // guardable-or-not attack short of an unguardable one, both fighters freezing; the absorbing
 // fighter then slides into a parry (43, in the air 45) that may cancel into its specials. One
-// design over a table per fighter; each fighter's named routines (HoxGuardPointAction, ...) reach
-// it with the fighter's table.
+// design over a table per fighter, which the routines find through the fighter's CommonFighter.
 #pragma once
 
 #include "fighters/families/common_actions/common_style.h"
@@ -32,9 +31,9 @@ constexpr int32_t PARRY_END = 26;
 // The landing of 44 lasts this many frames.
 constexpr int32_t GUARD_POINT_LANDING_FRAMES = 20;
 
-void GuardPointAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table);
-void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table);
-void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table);
-void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table);
-void GuardPointReaction(Fighter* fighter, uint8_t flag, const GuardPointTable& table);
-void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const GuardPointTable& table);
+void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void GuardPointReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style);
+void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style);

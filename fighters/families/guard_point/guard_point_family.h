@@ -1,10 +1,13 @@
 // What hox, bex and yol share besides the guard point itself: the move check of all three
 // (slot 0, with 214 + D for the guard point), the jump check of hox and bex (slot 1, with the air
 // guard point), the follow-up check of all three (slot 20: no guard cancel), the action-B validity
-// hook of hox and bex, and the start hook's variants and refusals of all three.
+// hook of hox and bex, the start hook's variants and refusals of all three, and the hook tables
+// the three start from.
 #pragma once
 
 #include "battle/fighter_api.h"
+#include "fighters/families/common_actions/common_hooks.h"
+#include "fighters/families/guard_point/guard_point.h"
 #include "fighters/toolkit/frame_script.h"
 #include "fighters/toolkit/gauge_moves.h"
 
@@ -30,3 +33,33 @@ constexpr FamilyDefenceActions GUARD_POINT_PARRIES = {ACT_GUARD_POINT_PARRY, ACT
 // with the air special's stock.
 constexpr int16_t AIR_SPECIAL_LINE = 7280;
 bool AirSpecialAllowed(Fighter* fighter);
+
+// The hook tables of hox, bex and yol: the common rows, the family's checks and the guard point.
+// The extra slots propose nothing; the air dashes run nothing and the command normals never run
+// unless the fighter says otherwise (yol has both).
+inline constexpr CommandChecks GUARD_POINT_CHECKS =
+    WithSlots(COMMON_CHECKS, {
+                                 {CMD_MOVE, HoxMoveCommand},
+                                 {CMD_JUMP, HoxJumpCommand},
+                                 {CMD_EXTRA_1, nullptr},
+                                 {CMD_EXTRA_2, nullptr},
+                                 {CMD_EXTRA_3, nullptr},
+                                 {CMD_EXTRA_4, nullptr},
+                                 {CMD_FOLLOW_UP, BexFollowUpCommand},
+                             });
+
+inline constexpr ActionTable<CommonFighter> GUARD_POINT_ACTIONS =
+    WithActions(COMMON_ACTIONS, {
+                                    {ACT_AIR_DASH_FORWARD, ACT_AIR_DASH_FALL, RunsNothing},
+                                    {ACT_GUARD_POINT, GuardPointAction},
+                                    {ACT_GUARD_POINT_PARRY, GuardPointParryAction},
+                                    {ACT_GUARD_POINT_AIR, GuardPointAirAction},
+                                    {ACT_GUARD_POINT_AIR_PARRY, GuardPointAirParryAction},
+                                    {ACT_COMMAND_NORMAL_1, ACT_COMMAND_NORMAL_3, NeverRuns},
+                                });
+
+inline constexpr EventTable<CommonFighter> GUARD_POINT_EVENTS =
+    WithEvents(COMMON_EVENTS, {
+                                  {EVT_GUARD_POINT, GuardPointReaction},
+                                  {EVT_GUARD_POINT_AIR, GuardPointAirReaction},
+                              });
