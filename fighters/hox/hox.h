@@ -42,15 +42,14 @@ enum HoxObject : int32_t {
     HOX_OBJECT_HIT_FLASH = 61,
 };
 
-// Command checks of slots 16-18 (slots 0, 1 and 20 are the family's, guard_point_family.h).
+// hox_commands.cpp: the checks of slots 16-18 (slots 0, 1 and 20 are the family's, guard_point_family.h).
 void HoxSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void HoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void HoxSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
+// hox_normals.cpp: the normals (75-84, 86-88; HoxStandCAction runs 77 and 78).
 // What the air state and every air action do on the frame the flight has landed.
 void HoxLandFromAir(Fighter* fighter);
-
-// Normals (75-84, 86-88; HoxStandCAction runs 77 and 78) and the throw (93).
 void HoxStandAAction(Fighter* fighter, ActionBlock* action);
 void HoxStandBAction(Fighter* fighter, ActionBlock* action);
 void HoxStandCAction(Fighter* fighter, ActionBlock* action);
@@ -63,11 +62,13 @@ void HoxAirCAction(Fighter* fighter, ActionBlock* action);
 void HoxDashAAction(Fighter* fighter, ActionBlock* action);
 void HoxDashBAction(Fighter* fighter, ActionBlock* action);
 void HoxDashCAction(Fighter* fighter, ActionBlock* action);
-void HoxThrowAction(Fighter* fighter, ActionBlock* action);
 // The row of a normal run by the shared runner, or nullptr.
 const NormalMove* HoxNormalFor(int32_t action);
 
-// Specials (95-111): the 236 projectiles, the 623 rushes, the 214 spins; and the super (113).
+// hox_throws.cpp: the throw (93).
+void HoxThrowAction(Fighter* fighter, ActionBlock* action);
+
+// hox_specials.cpp: the specials (95-111), the 236 projectiles, the 623 rushes, the 214 spins.
 void HoxSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void HoxSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void HoxSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
@@ -77,11 +78,13 @@ void HoxSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
 void HoxSpecial3LightAction(Fighter* fighter, ActionBlock* action);
 void HoxSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
 void HoxSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
-void HoxSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void HoxReversalNotice(Fighter* fighter, const ActionBlock* action);
 
-// Bursts and the D special with its follow-up.
+// hox_super.cpp: the super (113).
+void HoxSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+
+// hox_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
 void HoxBurstAction(Fighter* fighter, ActionBlock* action);
 void HoxBurstAirAction(Fighter* fighter, ActionBlock* action);
 void HoxDSpecialAction(Fighter* fighter, ActionBlock* action);
