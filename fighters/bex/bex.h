@@ -38,16 +38,16 @@ enum BexObject : int32_t {
     BEX_OBJECT_GAUGE_IMPACT = 130,
 };
 
-// Command checks of slots 16-19 (slots 0, 1 and 20 are the family's, guard_point_family.h).
+// bex_commands.cpp: the checks of slots 16-19 (slots 0, 1 and 20 are the family's, guard_point_family.h).
 void BexSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void BexGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void BexSuperCommand(Fighter* fighter, CommandProposal* proposal);
 void BexBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 
-// What the air state and every air action do on the frame the flight has landed.
+// bex_family.cpp: what the air state and every air action do on the frame the flight has landed.
 void BexLandFromAir(Fighter* fighter);
 
-// Normals (75-84, 86-88; BexStandCAction runs 77 and 78) and the throw (93).
+// bex_normals.cpp: the normals (75-84, 86-88; BexStandCAction runs 77 and 78).
 void BexStandAAction(Fighter* fighter, ActionBlock* action);
 void BexStandBAction(Fighter* fighter, ActionBlock* action);
 void BexStandCAction(Fighter* fighter, ActionBlock* action);
@@ -60,10 +60,12 @@ void BexAirCAction(Fighter* fighter, ActionBlock* action);
 void BexDashAAction(Fighter* fighter, ActionBlock* action);
 void BexDashBAction(Fighter* fighter, ActionBlock* action);
 void BexDashCAction(Fighter* fighter, ActionBlock* action);
+
+// bex_throws.cpp: the throw (93).
 void BexThrowAction(Fighter* fighter, ActionBlock* action);
 
-// Specials (95-111): the 236 shots, the 623 rushes and air flurries, the 214 charging flurries;
-// and the super (113).
+// bex_specials.cpp: the specials (95-111), the 236 shots, the 623 rushes and air flurries, the 214
+// charging flurries.
 void BexSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void BexSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void BexSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
@@ -73,11 +75,13 @@ void BexSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
 void BexSpecial3LightAction(Fighter* fighter, ActionBlock* action);
 void BexSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
 void BexSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
-void BexSuperAction(Fighter* fighter, ActionBlock* action);
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void BexReversalNotice(Fighter* fighter, const ActionBlock* action);
 
-// Bursts and the D special with its follow-up.
+// bex_super.cpp: the super (113).
+void BexSuperAction(Fighter* fighter, ActionBlock* action);
+
+// bex_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
 void BexBurstAction(Fighter* fighter, ActionBlock* action);
 void BexBurstAirAction(Fighter* fighter, ActionBlock* action);
 void BexDSpecialAction(Fighter* fighter, ActionBlock* action);

@@ -1,6 +1,6 @@
-// Bex's normal attacks (75-84, 86-88) and its throw (93), rows of the shared normal runner: a
-// six-hit standing B that walks forward, an air B of four strikes that holds its last pose until
-// it lands, an overhead dash B, and a throw that strikes as soon as its hold ends.
+// Bex's normal attacks (75-84, 86-88), rows of the shared normal runner: a six-hit standing B
+// that walks forward, an air B of four strikes that holds its last pose until it lands, and an
+// overhead dash B.
 #include <array>
 
 #include "fighters/bex/bex.h"
@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int32_t PRIORITY = 5;
-constexpr int32_t THROW_PRIORITY = 3;
 
 constexpr auto STAND_A = StepsFromRuns<9>({2, 2, 2, 2, 1, 2, 2, 2, 4}, {{149, 157}}, {{183, 191}});
 // Twenty-one steps of 5 frames and a last of 15: the first thirteen pictures, then the six of the
@@ -31,15 +30,12 @@ constexpr auto DASH_A = StepsFromRuns<4>({8, 2, 3, 10}, {{229, 232}}, {{239, 242
 constexpr auto DASH_B =
     StepsFromRuns<14>(FrameRuns<14>({{1, 8}, {1, 12}, {9, 3}, {1, 20}, {2, 5}}), {{233, 246}}, {{243, 256}});
 constexpr auto DASH_C = StepsFromRuns<6>(FrameRuns<6>({{6, 5}}), {{98, 103}}, {{257, 262}});
-constexpr ScriptStep THROW[] = {{5, 248, 289}, {5, 249, 289}, {5, 250, 289},
-                                {5, 251, 289}, {5, 252, 289}, {5, 247, 289}};
 
 }  // namespace
 
 const FrameScript BEX_STAND_B = MakeScript(STAND_B);
 const FrameScript BEX_AIR_B = MakeScript(AIR_B);
 const FrameScript BEX_DASH_B = MakeScript(DASH_B);
-const FrameScript BEX_THROW = MakeScript(THROW);
 
 namespace {
 
@@ -156,53 +152,6 @@ constexpr NormalMove STAND_C_DIR_MOVE =
 
 constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = BexLandFromAir};
 
-// ---- the throw ----------------------------------------------------------------------------------------
-
-enum ThrowPhase : int32_t { THROW_HOLD, THROW_THROW };
-constexpr int16_t THROW_LIMIT = 6900;
-constexpr ThrowHold HOLD = {
-    .attack = {.damage = 1200, .level = 6, .hitstop = 1, .spark = 1, .reactions = AllThree({19, 6, 4, 3})},
-    .wallLimit = 7050,
-    .picture = {247, 289},
-    .priority = THROW_PRIORITY,
-    .frames = 15,
-    .escapeTicks = 4,
-    .victim = {.ahead = 450, .airborne = true}};
-constexpr HeldAt RAISED = {.ahead = 600, .dy = -200, .airborne = true};
-constexpr VoiceRoll THROW_VOICE = {.priority = 2, .first = 25, .choices = 2, .percent = 100};
-
-// The hold: the victim in front, its escape open on the first three frames.
-void Hold(Fighter* fighter, ActionBlock* action) {
-    if (action->tick == 0) RequestVoiceRoll(fighter, THROW_VOICE);
-    action->tick = HoldThrow(fighter, action->tick, HOLD);
-    EndOrClear(fighter, action->tick == HOLD.frames && !VictimHeld(fighter));
-    if (action->tick == HOLD.frames) {
-        action->locals[0] = THROW_THROW;
-        action->tick = 0;
-    }
-}
-
-// The throw strikes the raised victim on its first frame (0x120: no box needed).
-void Throw(Fighter* fighter, ActionBlock* action) {
-    const int32_t step = action->step;
-    const bool hitFrame = step == 0 && action->tick == 0;
-    if (action->tick == 0) {
-        KeepOffWall(fighter, THROW_LIMIT, false);
-    } else {
-        DeclareStop(fighter);
-    }
-    SetPosture(fighter, 0, 0, 0);
-    ShowStep(fighter, BEX_THROW, step, THROW_PRIORITY);
-    SetAttackFlags(fighter, hitFrame ? HITS_THROWN : 0);
-    DeclareInvulnerable(fighter);
-    if (hitFrame && VictimHeld(fighter)) {
-        HoldVictim(fighter, RAISED);
-        WindowCleared(fighter->opponent);
-    }
-    EndOrClear(fighter, OnLastTick(BEX_THROW, step, action->tick));
-    AdvanceScript(BEX_THROW, &action->step, &action->tick);
-}
-
 }  // namespace
 
 // The normals the shared runner runs from the rows above.
@@ -242,13 +191,4 @@ void BexDashBAction(Fighter* fighter, ActionBlock* action) {
 }
 void BexDashCAction(Fighter* fighter, ActionBlock* action) {
     RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
-}
-
-// The throw: the hold, then the throwing steps.
-void BexThrowAction(Fighter* fighter, ActionBlock* action) {
-    if (action->locals[0] == THROW_HOLD) {
-        Hold(fighter, action);
-    } else {
-        Throw(fighter, action);
-    }
 }
