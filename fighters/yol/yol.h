@@ -79,7 +79,7 @@ enum YolObject : int32_t {
 constexpr uint16_t YOL_GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t YOL_SUPER_COST = 3000;
 
-// Command checks of slots 1, 8, 9 and 16 to 18 (slots 0 and 20 are the family's,
+// yol_commands.cpp: the checks of slots 1, 8, 9 and 16 to 18 (slots 0 and 20 are the family's,
 // guard_point_family.h).
 void YolJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void YolDownForwardCCommand(Fighter* fighter, CommandProposal* proposal);
@@ -88,11 +88,11 @@ void YolSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void YolGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void YolSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// What the air state and every air action do on the frame the flight has landed.
+// yol_family.cpp: what the air state and every air action do on the frame the flight has landed.
 void YolLandFromAir(Fighter* fighter);
 
-// Normals (75-84, 86-88; YolStandCAction runs 77 and 78), the command normals (89, 90) and the
-// throw (93).
+// yol_normals.cpp: the normals (75-84, 86-88; YolStandCAction runs 77 and 78) and the command
+// normals (89, 90).
 void YolStandAAction(Fighter* fighter, ActionBlock* action);
 void YolStandBAction(Fighter* fighter, ActionBlock* action);
 void YolStandCAction(Fighter* fighter, ActionBlock* action);
@@ -107,19 +107,17 @@ void YolDashBAction(Fighter* fighter, ActionBlock* action);
 void YolDashCAction(Fighter* fighter, ActionBlock* action);
 void YolCommandNormal1Action(Fighter* fighter, ActionBlock* action);
 void YolCommandNormal2Action(Fighter* fighter, ActionBlock* action);
-void YolThrowAction(Fighter* fighter, ActionBlock* action);
 // The row of a normal run by the shared runner, or nullptr.
 const NormalMove* YolNormalFor(int32_t action);
 
-// Bursts (115, 116).
-void YolBurstAction(Fighter* fighter, ActionBlock* action);
-void YolBurstAirAction(Fighter* fighter, ActionBlock* action);
+// yol_throws.cpp: the throw (93).
+void YolThrowAction(Fighter* fighter, ActionBlock* action);
 
 // The cut-in of yol's gauge specials and super.
 constexpr int32_t YOL_CUT_IN = 13;
 
-// Specials (95-111): the flying dash, the summons, the projectiles and the ring; the super (113)
-// with its grab's event (51) and its objects; the D special (117) and its follow-up (118).
+// yol_specials.cpp: the specials (95-111), the flying dash, the summons, the projectiles and the
+// ring.
 void YolSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void YolSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void YolSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
@@ -129,18 +127,24 @@ void YolSpecial2GaugeAction(BattleRecord* battle, Fighter* fighter, ActionBlock*
 void YolSpecial3LightAction(Fighter* fighter, ActionBlock* action);
 void YolSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
 void YolSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
-void YolSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void YolGrab51Reaction(Fighter* fighter);
-void YolDSpecialAction(Fighter* fighter, ActionBlock* action);
-void YolDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
-// The super's objects (159-162), run by yol's object script.
-void YolSuperObject(BattleRecord* battle, Fighter* owner, BattleObject* object);
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void YolReversalNotice(Fighter* fighter, const ActionBlock* action);
+
+// yol_super.cpp: the super (113) with its grab's event (51) and its objects.
+void YolSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+void YolGrab51Reaction(Fighter* fighter);
+// The super's objects (159-162), run by yol's object script.
+void YolSuperObject(BattleRecord* battle, Fighter* owner, BattleObject* object);
 // The super's meter: the pattern (0-4) the fighters' places and lives give, and the outcome (0 a
 // miss, 1 to 3 the blows of 8000, 10000 and 20000) of a stop at a pointer position.
 int32_t YolMeterPattern(const Fighter* fighter);
 int32_t YolMeterOutcome(int32_t pattern, int32_t position);
+
+// yol_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
+void YolBurstAction(Fighter* fighter, ActionBlock* action);
+void YolBurstAirAction(Fighter* fighter, ActionBlock* action);
+void YolDSpecialAction(Fighter* fighter, ActionBlock* action);
+void YolDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
 
 // Frame scripts the tests read.
 extern const FrameScript YOL_STAND_A;

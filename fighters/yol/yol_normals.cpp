@@ -1,6 +1,6 @@
-// Yol's normal attacks (75-84, 86-88), its command normals (89, the low launcher; 90, the dive)
-// and its throw (93). The normals and the launcher are rows of the shared normal runner; the dive
-// keeps diving until it lands, and the throw holds the victim up before it hits.
+// Yol's normal attacks (75-84, 86-88) and its command normals (89, the low launcher; 90, the
+// dive). The normals and the launcher are rows of the shared normal runner; the dive keeps diving
+// until it lands.
 #include <initializer_list>
 
 #include "fighters/toolkit/normal_move.h"
@@ -40,8 +40,6 @@ constexpr ScriptStep COMMAND_NORMAL_1[] = {{2, 109, 203}, {2, 110, 204},  {3, 11
                                            {4, 146, 211}, {11, 118, 212}, {6, 110, 213}};
 constexpr ScriptStep DIVE[] = {{15, 147, 255}, {5, 148, 256}, {5, 149, 257}};
 constexpr ScriptStep DIVE_LANDING[] = {{3, 150, 258}, {3, 151, 259}, {3, 152, 260}, {3, 15, 261}};
-constexpr ScriptStep THROW[] = {{5, 154, 262}, {5, 155, 262}, {5, 156, 262},
-                                {5, 157, 262}, {5, 158, 262}, {5, 159, 262}};
 
 }  // namespace
 
@@ -60,7 +58,6 @@ const FrameScript YOL_DASH_C = MakeScript(DASH_C);
 const FrameScript YOL_COMMAND_NORMAL_1 = MakeScript(COMMAND_NORMAL_1);
 const FrameScript YOL_DIVE = MakeScript(DIVE);
 const FrameScript YOL_DIVE_LANDING = MakeScript(DIVE_LANDING);
-const FrameScript YOL_THROW = MakeScript(THROW);
 
 namespace {
 
@@ -226,33 +223,6 @@ void DiveLanding(Fighter* fighter, ActionBlock* action) {
     AdvanceScript(YOL_DIVE_LANDING, &step, &tick);
 }
 
-// ---- the throw ----------------------------------------------------------------------------------------
-
-// Held 450 in front for 15 frames (escapable on the first three), then raised 200 and thrown by a
-// hit that needs no box on the third step. The wall rule runs on the hold's first frame and on
-// every throwing step's.
-const GroundThrow THROW_MOVE = {.hold = {.attack = {.damage = 300,
-                                                    .level = 6,
-                                                    .hitstop = 5,
-                                                    .spark = 1,
-                                                    .reactions = AllThree({27, 6, 8, 2}),
-                                                    .cancels = WINDOW_CLOSED},
-                                         .wallLimit = THROW_WALL_LIMIT,
-                                         .picture = {153, 262},
-                                         .priority = PRIORITY,
-                                         .frames = 15,
-                                         .escapeTicks = 4,
-                                         .victim = {.ahead = 450, .airborne = true}},
-                                .script = &YOL_THROW,
-                                .priority = PRIORITY,
-                                .wallLimit = THROW_WALL_LIMIT,
-                                .hitSubStep = 2,
-                                .held = {.ahead = 450, .dy = -200, .airborne = true},
-                                .burstAhead = 0,
-                                .burstHeight = 0,
-                                .burstOnHit = false};
-constexpr VoiceRoll THROW_VOICE = {.priority = 2, .first = 23, .choices = 1, .percent = 100};
-
 }  // namespace
 
 // The normals the shared runner runs from the rows above.
@@ -308,9 +278,4 @@ void YolCommandNormal2Action(Fighter* fighter, ActionBlock* action) {
     } else {
         Dive(fighter, action);
     }
-}
-
-void YolThrowAction(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 0 && action->tick == 0) RequestVoiceRoll(fighter, THROW_VOICE);
-    GroundThrowAction(fighter, action, THROW_MOVE);
 }
