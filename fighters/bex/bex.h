@@ -44,9 +44,6 @@ void BexGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void BexSuperCommand(Fighter* fighter, CommandProposal* proposal);
 void BexBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 
-// bex_family.cpp: what the air state and every air action do on the frame the flight has landed.
-void BexLandFromAir(Fighter* fighter);
-
 // bex_normals.cpp: the normals (75-84, 86-88; BexStandCAction runs 77 and 78).
 void BexStandAAction(Fighter* fighter, ActionBlock* action);
 void BexStandBAction(Fighter* fighter, ActionBlock* action);

@@ -277,7 +277,3 @@ const GuardPointTable BEX_GUARD_POINT = {
     .airParry = {113, 123, 9, 0, -1, 1},
     .airParryLanding = LANDED,
 };
-
-void BexLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, AIR);
-}

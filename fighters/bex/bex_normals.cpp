@@ -150,6 +150,11 @@ constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &DASH_C_SCRI
 constexpr NormalMove STAND_C_DIR_MOVE =
     WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {.rangeX = 280, .event = EVT_THROW});
 
+// What the air state and every air action do on the frame the flight has landed.
+void BexLandFromAir(Fighter* fighter) {
+    LandFromAir(fighter, *BEX_COMMON.air[0]);
+}
+
 constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = BexLandFromAir};
 
 }  // namespace

@@ -48,8 +48,6 @@ void HoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void HoxSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
 // hox_normals.cpp: the normals (75-84, 86-88; HoxStandCAction runs 77 and 78).
-// What the air state and every air action do on the frame the flight has landed.
-void HoxLandFromAir(Fighter* fighter);
 void HoxStandAAction(Fighter* fighter, ActionBlock* action);
 void HoxStandBAction(Fighter* fighter, ActionBlock* action);
 void HoxStandCAction(Fighter* fighter, ActionBlock* action);

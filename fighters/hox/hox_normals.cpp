@@ -142,6 +142,11 @@ constexpr NormalMove ROWS[] = {STAND_A_MOVE,  STAND_B_MOVE,  STAND_C_MOVE, STAND
                                CROUCH_A_MOVE, CROUCH_C_MOVE, AIR_A_MOVE,   AIR_B_MOVE,
                                AIR_C_MOVE,    DASH_A_MOVE,   DASH_B_MOVE,  DASH_C_MOVE};
 
+// What the air state and every air action do on the frame the flight has landed.
+void HoxLandFromAir(Fighter* fighter) {
+    LandFromAir(fighter, *HOX_COMMON.air[0]);
+}
+
 constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = HoxLandFromAir};
 
 // ---- crouching B: three blasts ----------------------------------------------------------------------
@@ -155,10 +160,6 @@ constexpr int16_t BLAST_AHEAD = 2000;
 constexpr int16_t BLAST_HEIGHT = 10;
 
 }  // namespace
-
-void HoxLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *HOX_COMMON.air[0]);
-}
 
 // The normals the shared runner runs from the rows above.
 void HoxStandAAction(Fighter* fighter, ActionBlock* action) {

@@ -88,9 +88,6 @@ void YolSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void YolGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void YolSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// yol_family.cpp: what the air state and every air action do on the frame the flight has landed.
-void YolLandFromAir(Fighter* fighter);
-
 // yol_normals.cpp: the normals (75-84, 86-88; YolStandCAction runs 77 and 78) and the command
 // normals (89, 90).
 void YolStandAAction(Fighter* fighter, ActionBlock* action);

@@ -330,7 +330,3 @@ const GuardPointTable YOL_GUARD_POINT = {
     .airParry = {47, 130, 6, 0},
     .airParryLanding = LANDED,
 };
-
-void YolLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, AIR);
-}

@@ -173,6 +173,11 @@ constexpr NormalMove ROWS[] = {STAND_A_MOVE,  STAND_B_MOVE,         STAND_C_MOVE
                                AIR_B_MOVE,    AIR_C_MOVE,           DASH_A_MOVE,   DASH_B_MOVE,
                                DASH_C_MOVE,   COMMAND_NORMAL_1_MOVE};
 
+// What the air state and every air action do on the frame the flight has landed.
+void YolLandFromAir(Fighter* fighter) {
+    LandFromAir(fighter, *YOL_COMMON.air[0]);
+}
+
 constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = YolLandFromAir};
 
 // ---- air down + C: the dive ---------------------------------------------------------------------------

@@ -13,6 +13,11 @@ constexpr int16_t AIR_PARRY_DRIFT = 5;
 constexpr int16_t AIR_PARRY_GRAVITY = 5;
 constexpr uint16_t PARRY_THROW_PROOF = 20;
 constexpr int32_t VARIANT_FALL = 2;
+// The parry ends once its count (the absorbed attack's reaction length, then one a frame)
+// reaches this.
+constexpr int32_t PARRY_END = 26;
+// The landing of 44 lasts this many frames.
+constexpr int32_t GUARD_POINT_LANDING_FRAMES = 20;
 
 // Only the specials, gauge specials and super may cut a parry short.
 constexpr SlotValues WINDOW_PARRY = OpenSlots({CMD_SPECIAL, CMD_GAUGE_SPECIAL, CMD_SUPER});

@@ -25,12 +25,6 @@ struct GuardPointTable {
     Picture airParryLanding;
 };
 
-// The parry ends once its count (the absorbed attack's reaction length, then one a frame)
-// reaches this.
-constexpr int32_t PARRY_END = 26;
-// The landing of 44 lasts this many frames.
-constexpr int32_t GUARD_POINT_LANDING_FRAMES = 20;
-
 void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
