@@ -183,57 +183,12 @@ const ZorWepObjectTable WEP_OBJECTS = {
                        Shot(ATTACK_GAUGE, 1, 590, 4, AllThree({26, 4, 3, 3}))},
 };
 
-void WepSpecial1Light(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1LightAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1HeavyAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1GaugeAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial2Light(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
 void WepSpecial2LightAir(Fighter* fighter, ActionBlock* action) {
     AirHopFrame(fighter, action, SCRIPTS[S102], LIGHT_HOP_MOVE);
-}
-void WepSpecial2Heavy(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
 }
 void WepSpecial2HeavyAir(Fighter* fighter, ActionBlock* action) {
     AirHopFrame(fighter, action, SCRIPTS[S104], HEAVY_HOP_MOVE);
 }
-void WepSpecial2Gauge(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
 void WepSpecial2GaugeAir(Fighter* fighter, ActionBlock* action) {
     AirHopFrame(fighter, action, SCRIPTS[S106], GAUGE_HOP_MOVE);
-}
-void WepSpecial3Light(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3LightAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3Heavy(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3HeavyAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3Gauge(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3GaugeAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
 }

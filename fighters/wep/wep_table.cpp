@@ -53,4 +53,5 @@ const ZorWepTable WEP_TABLE = {
     .defence = &WEP_DEFENCE,
     .reactions = &WEP_REACTIONS,
     .normals = NORMALS,
+    .specials = &WEP_SPECIALS,
 };

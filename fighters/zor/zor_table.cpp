@@ -57,4 +57,5 @@ const ZorWepTable ZOR_TABLE = {
     .defence = &ZOR_DEFENCE,
     .reactions = &ZOR_REACTIONS,
     .normals = NORMALS,
+    .specials = &ZOR_SPECIALS,
 };

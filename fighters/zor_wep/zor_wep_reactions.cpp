@@ -185,6 +185,46 @@ void ZorGuardAir(Fighter* fighter, uint8_t flag) {
     BackDefendGuardReaction(fighter, ZOR_DEFENCE, DEFEND_AIR, flag);
 }
 
+void ZorWepBackDefendStance(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    const auto posture = static_cast<DefendPosture>((action->current - ACT_BACK_DEFEND_STAND) / 2);
+    BackDefendStance(fighter, action, *table.defence, posture);
+}
+
+void ZorWepGuardAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    const auto posture = static_cast<DefendPosture>((action->current - ACT_GUARD_STAND) / 2);
+    BackDefendGuardAction(fighter, action, *table.defence, posture);
+}
+
+void ZorWepGuardStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    const auto posture = static_cast<DefendPosture>((action->current - ACT_GUARD_STAND_STUN) / 2);
+    BackDefendGuardStun(fighter, action, *table.defence, posture);
+}
+
+void ZorWepHitStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    HitStun(fighter, action, *table.reactions);
+}
+
+void ZorWepLaunched(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    Launched(fighter, action, *table.reactions);
+}
+
+void ZorWepAirRecover(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    AirRecover(fighter, action, *table.reactions);
+}
+
+void ZorWepBackDefendReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
+    BackDefendReaction(fighter, *table.defence, static_cast<DefendPosture>(event - EVT_BACK_DEFEND_STAND),
+                       flag);
+}
+
+void ZorWepHitReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
+    HitReaction(fighter, *table.reactions, event, flag);
+}
+
+void ZorWepLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
+    LaunchReaction(fighter, *table.reactions, event, flag);
+}
+
 void WepThrowClash(Fighter* fighter) {
     ThrowClashReaction(fighter, ZOR_REACTIONS);
 }

@@ -625,7 +625,8 @@ void ZorWepSpecialLanding(Fighter* fighter) {
     ZorWepLandFromAir(fighter);
 }
 
-void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table) {
+void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& fighterTable) {
+    const ZorWepSpecialTable& table = *fighterTable.specials;
     switch (action->current) {
         case ACT_SPECIAL1_LIGHT:
             GroundThrowSpecial(fighter, action, table, LIGHT_THROW);

@@ -63,9 +63,6 @@ struct ZorWepSpecialTable {
     int32_t risingStrikeInvulnerable[3];  // 107, 109, 111: strike invulnerable while step < this
 };
 
-// Each special of 95 to 112 as its fighter's routine reaches it.
-void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table);
-
 // The pieces wep's own air moves use.
 // The first frame of a special: 25 gauge for a light or heavy move, the gauge move's trail, the
 // marks of a move entered out of a defence.
