@@ -3,7 +3,6 @@
 // hops back that raise their bursts on the floor line ahead whatever the height.
 #include "fighters/toolkit/fixed_list.h"
 #include "fighters/wep/wep.h"
-#include "fighters/zor_wep/zor_wep_chain_scripts.h"
 #include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace {
@@ -28,34 +27,6 @@ constexpr TimedSteps<13> GAUGE_RISING_AIR({10, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 
 // The chain's sliding strike, light and heavy; its later phases time as zor's.
 constexpr TimedSteps<11> LIGHT_SLIDE({1, 1, 1, 5, 1, 2, 2, 2, 5, 3, 3}, ZW_CHAIN_SLIDE_LIGHT);
 constexpr TimedSteps<12> HEAVY_SLIDE({1, 1, 1, 5, 5, 1, 2, 2, 2, 5, 5, 3}, ZW_CHAIN_SLIDE_HEAVY);
-
-constexpr FrameScript SCRIPTS[] = {
-    LIGHT_THROW.Script(),  LIGHT_THROW_AIR.Script(),  HEAVY_THROW.Script(),   HEAVY_THROW_AIR.Script(),
-    GAUGE_THROW.Script(),  GAUGE_THROW_AIR.Script(),  LIGHT_HOP_AIR.Script(), HEAVY_HOP_AIR.Script(),
-    GAUGE_SLIDE.Script(),  GAUGE_HOP_AIR.Script(),    LIGHT_RISING.Script(),  LIGHT_RISING_AIR.Script(),
-    HEAVY_RISING.Script(), HEAVY_RISING_AIR.Script(), GAUGE_RISING.Script(),  GAUGE_RISING_AIR.Script(),
-    LIGHT_SLIDE.Script(),  HEAVY_SLIDE.Script(),
-};
-enum Script {
-    S95,
-    S96,
-    S97,
-    S98,
-    S99,
-    S100,
-    S102,
-    S104,
-    S105,
-    S106,
-    S107,
-    S108,
-    S109,
-    S110,
-    S111,
-    S112,
-    SLIDE_L,
-    SLIDE_H
-};
 
 // ---- wep's own air moves of family 2 -------------------------------------------------------------------
 
@@ -143,15 +114,22 @@ constexpr Reactions AIR_STANDING = AllThree({26, 4, 3, 2});
 }  // namespace
 
 const ZorWepSpecialTable WEP_SPECIALS = {
-    .scripts = {&SCRIPTS[S95], &SCRIPTS[S96], &SCRIPTS[S97], &SCRIPTS[S98], &SCRIPTS[S99], &SCRIPTS[S100],
-                nullptr, nullptr, nullptr, nullptr, &SCRIPTS[S105], nullptr, &SCRIPTS[S107], &SCRIPTS[S108],
-                &SCRIPTS[S109], &SCRIPTS[S110], &SCRIPTS[S111], &SCRIPTS[S112]},
-    .chain = {{&SCRIPTS[SLIDE_L], &ZW_CHAIN_LATER_PHASES[0][0], &ZW_CHAIN_LATER_PHASES[0][1],
-               &ZW_CHAIN_LATER_PHASES[0][2], &ZW_CHAIN_LATER_PHASES[0][3], &ZW_CHAIN_LATER_PHASES[0][4],
-               &ZW_CHAIN_LATER_PHASES[0][5], &ZW_CHAIN_LATER_PHASES[0][6]},
-              {&SCRIPTS[SLIDE_H], &ZW_CHAIN_LATER_PHASES[1][0], &ZW_CHAIN_LATER_PHASES[1][1],
-               &ZW_CHAIN_LATER_PHASES[1][2], &ZW_CHAIN_LATER_PHASES[1][3], &ZW_CHAIN_LATER_PHASES[1][4],
-               &ZW_CHAIN_LATER_PHASES[1][5], &ZW_CHAIN_LATER_PHASES[1][6]}},
+    .scripts = SpecialScriptsOf({
+        {ACT_SPECIAL1_LIGHT, &SCRIPT_OF<LIGHT_THROW>},
+        {ACT_SPECIAL1_LIGHT_AIR, &SCRIPT_OF<LIGHT_THROW_AIR>},
+        {ACT_SPECIAL1_HEAVY, &SCRIPT_OF<HEAVY_THROW>},
+        {ACT_SPECIAL1_HEAVY_AIR, &SCRIPT_OF<HEAVY_THROW_AIR>},
+        {ACT_SPECIAL1_GAUGE, &SCRIPT_OF<GAUGE_THROW>},
+        {ACT_SPECIAL1_GAUGE_AIR, &SCRIPT_OF<GAUGE_THROW_AIR>},
+        {ACT_SPECIAL2_GAUGE, &SCRIPT_OF<GAUGE_SLIDE>},
+        {ACT_SPECIAL3_LIGHT, &SCRIPT_OF<LIGHT_RISING>},
+        {ACT_SPECIAL3_LIGHT_AIR, &SCRIPT_OF<LIGHT_RISING_AIR>},
+        {ACT_SPECIAL3_HEAVY, &SCRIPT_OF<HEAVY_RISING>},
+        {ACT_SPECIAL3_HEAVY_AIR, &SCRIPT_OF<HEAVY_RISING_AIR>},
+        {ACT_SPECIAL3_GAUGE, &SCRIPT_OF<GAUGE_RISING>},
+        {ACT_SPECIAL3_GAUGE_AIR, &SCRIPT_OF<GAUGE_RISING_AIR>},
+    }),
+    .chainSlides = {&SCRIPT_OF<LIGHT_SLIDE>, &SCRIPT_OF<HEAVY_SLIDE>},
     .voiced = false,
     .setsStocks = false,
     .cutIn = 14,
@@ -184,11 +162,11 @@ const ZorWepObjectTable WEP_OBJECTS = {
 };
 
 void WepSpecial2LightAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPTS[S102], LIGHT_HOP_MOVE);
+    AirHopFrame(fighter, action, SCRIPT_OF<LIGHT_HOP_AIR>, LIGHT_HOP_MOVE);
 }
 void WepSpecial2HeavyAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPTS[S104], HEAVY_HOP_MOVE);
+    AirHopFrame(fighter, action, SCRIPT_OF<HEAVY_HOP_AIR>, HEAVY_HOP_MOVE);
 }
 void WepSpecial2GaugeAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPTS[S106], GAUGE_HOP_MOVE);
+    AirHopFrame(fighter, action, SCRIPT_OF<GAUGE_HOP_AIR>, GAUGE_HOP_MOVE);
 }

@@ -23,23 +23,29 @@ constexpr TimedSteps<10> DASH_C({5, 5, 5, 3, 3, 3, 3, 5, 8, 2}, ZW_DASH_C);
 constexpr TimedSteps<6> FORWARD_A({3, 3, 3, 3, 15, 5}, ZW_FORWARD_A);
 constexpr TimedSteps<9> FORWARD_C({6, 6, 6, 2, 2, 2, 15, 5, 5}, ZW_FORWARD_C);
 
-constexpr FrameScript SCRIPTS[] = {
-    INTRO.Script(),   WIN.Script(),      STAND_A.Script(),   STAND_B.Script(),
-    STAND_C.Script(), CROUCH_A.Script(), CROUCH_B.Script(),  CROUCH_C.Script(),
-    AIR_A.Script(),   AIR_B.Script(),    AIR_C.Script(),     DASH_A.Script(),
-    DASH_B.Script(),  DASH_C.Script(),   FORWARD_A.Script(), FORWARD_C.Script(),
-};
-enum Script { INTRO_SCRIPT, WIN_SCRIPT, SA, SB, SC, CA, CB, CC, AA, AB, AC, DA, DB, DC, FA, FC };
-
 constexpr std::array<NormalMove, ZOR_WEP_NORMAL_COUNT> NORMALS = ZorWepNormalRows(
-    {&SCRIPTS[SA], &SCRIPTS[SB], &SCRIPTS[SC], &SCRIPTS[CA], &SCRIPTS[CB], &SCRIPTS[CC], &SCRIPTS[AA],
-     &SCRIPTS[AB], &SCRIPTS[AC], &SCRIPTS[DA], &SCRIPTS[DB], &SCRIPTS[DC], &SCRIPTS[FA], &SCRIPTS[FC]},
-    true);
+    {
+        .standA = &SCRIPT_OF<STAND_A>,
+        .standB = &SCRIPT_OF<STAND_B>,
+        .standC = &SCRIPT_OF<STAND_C>,
+        .crouchA = &SCRIPT_OF<CROUCH_A>,
+        .crouchB = &SCRIPT_OF<CROUCH_B>,
+        .crouchC = &SCRIPT_OF<CROUCH_C>,
+        .airA = &SCRIPT_OF<AIR_A>,
+        .airB = &SCRIPT_OF<AIR_B>,
+        .airC = &SCRIPT_OF<AIR_C>,
+        .dashA = &SCRIPT_OF<DASH_A>,
+        .dashB = &SCRIPT_OF<DASH_B>,
+        .dashC = &SCRIPT_OF<DASH_C>,
+        .forwardA = &SCRIPT_OF<FORWARD_A>,
+        .forwardC = &SCRIPT_OF<FORWARD_C>,
+    },
+    NormalsOf::WEP);
 
 }  // namespace
 
 const ZorWepTable WEP_TABLE = {
-    .intro = &SCRIPTS[INTRO_SCRIPT],
+    .intro = &SCRIPT_OF<INTRO>,
     .introMirror = nullptr,
     .voiced = false,
     .jumps = {{0, -203, 8}, {36, -203, 8}, {-36, -203, 8}, {0, 0, 8}, {0, 0, 8}},
@@ -48,8 +54,8 @@ const ZorWepTable WEP_TABLE = {
     .dashStopClosedFrames = 1,
     .airDashes = {{251, 7}, {-151, 7}},
     .airDashTrail = false,
-    .winPerfect = &SCRIPTS[WIN_SCRIPT],
-    .win = &SCRIPTS[WIN_SCRIPT],
+    .winPerfect = &SCRIPT_OF<WIN>,
+    .win = &SCRIPT_OF<WIN>,
     .defence = &WEP_DEFENCE,
     .reactions = &WEP_REACTIONS,
     .normals = NORMALS,

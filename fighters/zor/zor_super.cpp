@@ -22,7 +22,6 @@ constexpr uint8_t OVERLAY_ALPHA = 192;
 constexpr TimedSteps<19> RUSH_SCRIPT({3, 5, 5, 5, 5, 5, 35, 1, 1, 1, 1, 10, 1, 1, 1, 1, 17, 3, 3},
                                      ZW_SUPER_RUSH_STEPS);
 constexpr TimedSteps<7> FINISH_SCRIPT({1, 1, 1, 1, 17, 3, 3}, ZW_SUPER_FINISH_STEPS);
-constexpr FrameScript SCRIPTS[] = {RUSH_SCRIPT.Script(), FINISH_SCRIPT.Script()};
 
 constexpr Attack STRIKE = {.attackClass = ATTACK_SUPER,
                            .damage = 2863,
@@ -47,7 +46,7 @@ void HandBack(Fighter* fighter, const FrameScript& script, const ActionBlock* ac
 }
 
 void RushFrame(Fighter* fighter, ActionBlock* action) {
-    const FrameScript& script = SCRIPTS[RUSH];
+    const FrameScript& script = SCRIPT_OF<RUSH_SCRIPT>;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     if (step == 0 && tick == 0) {
@@ -94,7 +93,7 @@ void RushFrame(Fighter* fighter, ActionBlock* action) {
 }
 
 void FinishFrame(Fighter* fighter, ActionBlock* action) {
-    const FrameScript& script = SCRIPTS[FINISH];
+    const FrameScript& script = SCRIPT_OF<FINISH_SCRIPT>;
     if (action->step == 0 && action->tick == 0) {
         Slide(fighter, PUSH_SPEED);
     } else if (!MotionRuns(fighter)) {

@@ -27,24 +27,30 @@ constexpr TimedSteps<10> DASH_C({5, 5, 5, 3, 3, 3, 3, 5, 8, 10}, ZW_DASH_C);
 constexpr TimedSteps<6> FORWARD_A({3, 3, 3, 3, 20, 5}, ZW_FORWARD_A);
 constexpr TimedSteps<9> FORWARD_C({6, 8, 8, 2, 2, 2, 20, 5, 5}, ZW_FORWARD_C);
 
-constexpr FrameScript SCRIPTS[] = {
-    INTRO_MIRROR.Script(), INTRO.Script(),     WIN_PERFECT.Script(), WIN.Script(),      STAND_A.Script(),
-    STAND_B.Script(),      STAND_C.Script(),   CROUCH_A.Script(),    CROUCH_B.Script(), CROUCH_C.Script(),
-    AIR_A.Script(),        AIR_B.Script(),     AIR_C.Script(),       DASH_A.Script(),   DASH_B.Script(),
-    DASH_C.Script(),       FORWARD_A.Script(), FORWARD_C.Script(),
-};
-enum Script { MIRROR, OTHER, PERFECT, PLAIN, SA, SB, SC, CA, CB, CC, AA, AB, AC, DA, DB, DC, FA, FC };
-
 constexpr std::array<NormalMove, ZOR_WEP_NORMAL_COUNT> NORMALS = ZorWepNormalRows(
-    {&SCRIPTS[SA], &SCRIPTS[SB], &SCRIPTS[SC], &SCRIPTS[CA], &SCRIPTS[CB], &SCRIPTS[CC], &SCRIPTS[AA],
-     &SCRIPTS[AB], &SCRIPTS[AC], &SCRIPTS[DA], &SCRIPTS[DB], &SCRIPTS[DC], &SCRIPTS[FA], &SCRIPTS[FC]},
-    false);
+    {
+        .standA = &SCRIPT_OF<STAND_A>,
+        .standB = &SCRIPT_OF<STAND_B>,
+        .standC = &SCRIPT_OF<STAND_C>,
+        .crouchA = &SCRIPT_OF<CROUCH_A>,
+        .crouchB = &SCRIPT_OF<CROUCH_B>,
+        .crouchC = &SCRIPT_OF<CROUCH_C>,
+        .airA = &SCRIPT_OF<AIR_A>,
+        .airB = &SCRIPT_OF<AIR_B>,
+        .airC = &SCRIPT_OF<AIR_C>,
+        .dashA = &SCRIPT_OF<DASH_A>,
+        .dashB = &SCRIPT_OF<DASH_B>,
+        .dashC = &SCRIPT_OF<DASH_C>,
+        .forwardA = &SCRIPT_OF<FORWARD_A>,
+        .forwardC = &SCRIPT_OF<FORWARD_C>,
+    },
+    NormalsOf::ZOR);
 
 }  // namespace
 
 const ZorWepTable ZOR_TABLE = {
-    .intro = &SCRIPTS[OTHER],
-    .introMirror = &SCRIPTS[MIRROR],
+    .intro = &SCRIPT_OF<INTRO>,
+    .introMirror = &SCRIPT_OF<INTRO_MIRROR>,
     .voiced = true,
     .jumps = {{0, -173, 7}, {36, -173, 7}, {-36, -173, 7}, {0, 0, 7}, {0, 0, 7}},
     .dashSpeed = 116,
@@ -52,8 +58,8 @@ const ZorWepTable ZOR_TABLE = {
     .dashStopClosedFrames = 4,
     .airDashes = {{201, 7}, {-121, 7}},
     .airDashTrail = true,
-    .winPerfect = &SCRIPTS[PERFECT],
-    .win = &SCRIPTS[PLAIN],
+    .winPerfect = &SCRIPT_OF<WIN_PERFECT>,
+    .win = &SCRIPT_OF<WIN>,
     .defence = &ZOR_DEFENCE,
     .reactions = &ZOR_REACTIONS,
     .normals = NORMALS,

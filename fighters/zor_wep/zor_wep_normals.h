@@ -59,10 +59,14 @@ constexpr SlotValues SlotsAnd(std::initializer_list<int> slots, int first, int l
 
 }  // namespace zor_wep_normals
 
-// The eighteen rows of a fighter; `wep` gives wep's differences.
+// Whose rows: wep's have its differences.
+enum class NormalsOf { ZOR, WEP };
+
+// The eighteen rows of a fighter.
 constexpr std::array<NormalMove, ZOR_WEP_NORMAL_COUNT> ZorWepNormalRows(const ZorWepNormalScripts& s,
-                                                                        bool wep) {
+                                                                        NormalsOf whose) {
     using namespace zor_wep_normals;
+    const bool wep = whose == NormalsOf::WEP;
     const SlotValues standACancels = wep ? SlotsAnd({}, 1, 9) : Slots({1, 3, 4, 6, 7, 8, 9});
     const SlotValues toSuper = wep ? OpenSlotRange(16, 19) : Slots({16, 17, 19});
     const SlotValues burstOnly = wep ? OpenSlotRange(16, 19) : Slots({CMD_BURST});

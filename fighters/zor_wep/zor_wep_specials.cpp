@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fighters/toolkit/gauge_moves.h"
+#include "fighters/zor_wep/zor_wep_chain_scripts.h"
 
 namespace {
 
@@ -328,7 +329,9 @@ void ChainSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTabl
         FatalCheck(1);
         return;
     }
-    const FrameScript* script = table.chain[heavy ? 1 : 0][phase];
+    const int32_t weight = heavy ? 1 : 0;
+    const FrameScript* script =
+        phase == CHAIN_SLIDE ? table.chainSlides[weight] : &ZW_CHAIN_LATER_PHASES[weight][phase - 1];
     FatalCheck(script == nullptr);
     if (script == nullptr) return;
     if (phase == CHAIN_SLIDE && FirstFrame(action)) {

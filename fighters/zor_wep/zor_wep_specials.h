@@ -5,7 +5,9 @@
 // fighters/wep/ and use the pieces declared here.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "fighters/toolkit/attack.h"
 #include "fighters/zor_wep/zor_wep.h"
@@ -44,13 +46,27 @@ enum ChainPhase : int32_t {
     CHAIN_THROUGH = 7,
 };
 
-// What tells zor's specials from wep's. Scripts are indexed by action - 95; 101 and 103 take
-// theirs by phase from `chain` (their entries in `scripts` are unused), and a fighter whose own
-// routine runs an action may leave its entry null.
+// One special's frame script, by its action.
+struct SpecialScript {
+    int32_t action;
+    const FrameScript* script;
+};
+using SpecialScripts = std::array<const FrameScript*, ZOR_WEP_SPECIAL_COUNT>;
+// The scripts by action - 95; an action left out has none (101 and 103 take theirs from the chain,
+// and a fighter whose own routine runs an action leaves it out).
+constexpr SpecialScripts SpecialScriptsOf(std::initializer_list<SpecialScript> rows) {
+    SpecialScripts scripts{};
+    for (const SpecialScript& row : rows) scripts[row.action - ACT_SPECIAL1_LIGHT] = row.script;
+    return scripts;
+}
+
+// What tells zor's specials from wep's.
 struct ZorWepSpecialTable {
-    const FrameScript* scripts[ZOR_WEP_SPECIAL_COUNT];
-    const FrameScript* chain[2][ZOR_WEP_CHAIN_PHASES];  // [0] 101, [1] 103
-    bool voiced;                                        // zor speaks in its specials; wep never does
+    SpecialScripts scripts;
+    // The chain's phase 0, the sliding strike, of 101 and 103; its later phases time alike for
+    // both fighters (ZW_CHAIN_LATER_PHASES).
+    const FrameScript* chainSlides[2];
+    bool voiced;                          // zor speaks in its specials; wep never does
     bool setsStocks;                      // zor's first-frame stocks and the family-1 air moves' (0, 0, 1, 1)
     int32_t cutIn;                        // of every gauge move's flash
     int32_t kindOffset;                   // the fighter's object kinds: zor's numbers + this
