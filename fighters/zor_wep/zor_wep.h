@@ -133,7 +133,6 @@ extern const BackDefendStyle ZOR_DEFENCE;
 extern const BackDefendStyle WEP_DEFENCE;
 extern const TapDefenceReactions ZOR_REACTIONS;
 extern const TapDefenceReactions WEP_REACTIONS;
-extern const FrameScript ZOR_WEP_GUARD_SCRIPTS[3];
 
 // ---- the CPU -------------------------------------------------------------------------------------
 // A CPU routine's frame: a launched fighter taps D and a thrown one tries to escape; otherwise the

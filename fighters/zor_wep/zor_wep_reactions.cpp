@@ -29,7 +29,7 @@ constexpr BackDefendStyle DefenceWith(int32_t defendVoice) {
             .stuns = {{ZW_GUARD_STUNS[0][0], ZW_GUARD_STUNS[0][1], ZW_GUARD_STUNS[0][2]},
                       {ZW_GUARD_STUNS[1][0], ZW_GUARD_STUNS[1][1], ZW_GUARD_STUNS[1][2]},
                       {ZW_GUARD_STUNS[2][0], ZW_GUARD_STUNS[2][1], ZW_GUARD_STUNS[2][2]}},
-            .guards = {&ZOR_WEP_GUARD_SCRIPTS[0], &ZOR_WEP_GUARD_SCRIPTS[1], &ZOR_WEP_GUARD_SCRIPTS[2]},
+            .guards = {&SCRIPT_OF<GUARD_STAND>, &SCRIPT_OF<GUARD_CROUCH>, &SCRIPT_OF<GUARD_AIR>},
             .guardLoopStep = GUARD_LOOP_STEP,
             .landing = ZW_LANDING,
             .freeWindow = ZOR_WEP_FREE_WINDOW,
@@ -166,8 +166,6 @@ constexpr HopRecovery ESCAPE_HOP = {.sparks = false,
 
 }  // namespace
 
-const FrameScript ZOR_WEP_GUARD_SCRIPTS[3] = {GUARD_STAND.Script(), GUARD_CROUCH.Script(),
-                                              GUARD_AIR.Script()};
 const BackDefendStyle ZOR_DEFENCE = DefenceWith(3);
 const BackDefendStyle WEP_DEFENCE = DefenceWith(-1);
 const TapDefenceReactions ZOR_REACTIONS = ReactionsWith(ZOR_VOICES);
