@@ -31,23 +31,23 @@ constexpr std::array<NormalMove, ZOR_WEP_NORMAL_COUNT> NORMALS =
 
 // ---- specials --------------------------------------------------------------------------------
 
-constexpr TimedSteps<6> LIGHT_THROW({5, 5, 3, 5, 5, 10}, ZW_SP1_LIGHT);
-constexpr TimedSteps<6> LIGHT_THROW_AIR({10, 3, 5, 5, 5, 5}, ZW_SP1_AIR);
-constexpr TimedSteps<8> HEAVY_THROW({5, 5, 3, 5, 5, 5, 5, 10}, ZW_SP1_HEAVY);
-constexpr TimedSteps<6> HEAVY_THROW_AIR({10, 3, 5, 5, 5, 5}, ZW_SP1_AIR);
-constexpr TimedSteps<18> GAUGE_THROW({5, 5, 5, 5, 3, 3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 5, 5, 5}, ZW_SP1_GAUGE);
-constexpr TimedSteps<6> GAUGE_THROW_AIR({10, 3, 5, 10, 5, 5}, ZW_SP1_AIR);
-constexpr TimedSteps<19> GAUGE_SLIDE({1, 1, 1, 3, 3, 3, 1, 2, 2, 2, 3, 3, 3, 2, 2, 2, 5, 10, 5},
-                                     ZW_SP2_GAUGE);
-constexpr TimedSteps<6> LIGHT_RISING({10, 3, 3, 3, 10, 1}, ZW_SP3_LIGHT);
-constexpr TimedSteps<5> LIGHT_RISING_AIR({5, 3, 3, 3, 5}, ZW_SP3_LIGHT_AIR);
-constexpr TimedSteps<10> HEAVY_RISING({10, 3, 3, 3, 3, 3, 3, 3, 10, 1}, ZW_SP3_HEAVY);
-constexpr TimedSteps<9> HEAVY_RISING_AIR({5, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_HEAVY_AIR);
-constexpr TimedSteps<15> GAUGE_RISING({5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 1}, ZW_SP3_GAUGE);
-constexpr TimedSteps<13> GAUGE_RISING_AIR({10, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_GAUGE_AIR);
-// The chain's sliding strike, light and heavy; its later phases time as zor's.
-constexpr TimedSteps<11> LIGHT_SLIDE({1, 1, 1, 5, 1, 2, 2, 2, 5, 3, 3}, ZW_CHAIN_SLIDE_LIGHT);
-constexpr TimedSteps<12> HEAVY_SLIDE({1, 1, 1, 5, 5, 1, 2, 2, 2, 5, 5, 3}, ZW_CHAIN_SLIDE_HEAVY);
+constexpr ZorWepSpecialScripts SPECIAL_SCRIPTS({
+    .lightThrow = {5, 5, 3, 5, 5, 10},
+    .lightThrowAir = {10, 3, 5, 5, 5, 5},
+    .heavyThrow = {5, 5, 3, 5, 5, 5, 5, 10},
+    .heavyThrowAir = {10, 3, 5, 5, 5, 5},
+    .gaugeThrow = {5, 5, 5, 5, 3, 3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 5, 5, 5},
+    .gaugeThrowAir = {10, 3, 5, 10, 5, 5},
+    .lightSlide = {1, 1, 1, 5, 1, 2, 2, 2, 5, 3, 3},
+    .heavySlide = {1, 1, 1, 5, 5, 1, 2, 2, 2, 5, 5, 3},
+    .gaugeSlide = {1, 1, 1, 3, 3, 3, 1, 2, 2, 2, 3, 3, 3, 2, 2, 2, 5, 10, 5},
+    .lightRising = {10, 3, 3, 3, 10, 1},
+    .lightRisingAir = {5, 3, 3, 3, 5},
+    .heavyRising = {10, 3, 3, 3, 3, 3, 3, 3, 10, 1},
+    .heavyRisingAir = {5, 3, 3, 3, 3, 3, 3, 3, 5},
+    .gaugeRising = {5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 1},
+    .gaugeRisingAir = {10, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5},
+});
 
 // ---- the objects ---------------------------------------------------------------------------------------
 
@@ -83,22 +83,7 @@ const ZorWepTable WEP_TABLE = {
 };
 
 const ZorWepSpecialTable WEP_SPECIALS = {
-    .scripts = SpecialScriptsOf({
-        {ACT_SPECIAL1_LIGHT, &SCRIPT_OF<LIGHT_THROW>},
-        {ACT_SPECIAL1_LIGHT_AIR, &SCRIPT_OF<LIGHT_THROW_AIR>},
-        {ACT_SPECIAL1_HEAVY, &SCRIPT_OF<HEAVY_THROW>},
-        {ACT_SPECIAL1_HEAVY_AIR, &SCRIPT_OF<HEAVY_THROW_AIR>},
-        {ACT_SPECIAL1_GAUGE, &SCRIPT_OF<GAUGE_THROW>},
-        {ACT_SPECIAL1_GAUGE_AIR, &SCRIPT_OF<GAUGE_THROW_AIR>},
-        {ACT_SPECIAL2_GAUGE, &SCRIPT_OF<GAUGE_SLIDE>},
-        {ACT_SPECIAL3_LIGHT, &SCRIPT_OF<LIGHT_RISING>},
-        {ACT_SPECIAL3_LIGHT_AIR, &SCRIPT_OF<LIGHT_RISING_AIR>},
-        {ACT_SPECIAL3_HEAVY, &SCRIPT_OF<HEAVY_RISING>},
-        {ACT_SPECIAL3_HEAVY_AIR, &SCRIPT_OF<HEAVY_RISING_AIR>},
-        {ACT_SPECIAL3_GAUGE, &SCRIPT_OF<GAUGE_RISING>},
-        {ACT_SPECIAL3_GAUGE_AIR, &SCRIPT_OF<GAUGE_RISING_AIR>},
-    }),
-    .chainSlides = {&SCRIPT_OF<LIGHT_SLIDE>, &SCRIPT_OF<HEAVY_SLIDE>},
+    .scripts = &SPECIAL_SCRIPTS,
     .voiced = false,
     .setsStocks = false,
     .cutIn = 14,

@@ -64,9 +64,9 @@ void Stocks0001(Fighter* fighter, const ZorWepSpecialTable& table) {
 }
 
 const FrameScript& ScriptOf(const ZorWepSpecialTable& table, int32_t action) {
-    const FrameScript* script = table.scripts[Index(action)];
-    FatalCheck(script == nullptr);
-    return *script;
+    const FrameScript& script = table.scripts->byAction[Index(action)];
+    FatalCheck(script.steps == nullptr);
+    return script;
 }
 
 // The last tick of a ground move hands back to standing; every other frame declares `window`.
@@ -331,7 +331,7 @@ void ChainSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTabl
     }
     const int32_t weight = heavy ? 1 : 0;
     const FrameScript* script =
-        phase == CHAIN_SLIDE ? table.chainSlides[weight] : &ZW_CHAIN_LATER_PHASES[weight][phase - 1];
+        phase == CHAIN_SLIDE ? &table.scripts->slides[weight] : &ZW_CHAIN_LATER_PHASES[weight][phase - 1];
     FatalCheck(script == nullptr);
     if (script == nullptr) return;
     if (phase == CHAIN_SLIDE && FirstFrame(action)) {

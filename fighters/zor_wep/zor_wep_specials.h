@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 
 #include "fighters/toolkit/attack.h"
 #include "fighters/zor_wep/zor_wep.h"
@@ -46,26 +45,101 @@ enum ChainPhase : int32_t {
     CHAIN_THROUGH = 7,
 };
 
-// One special's frame script, by its action.
-struct SpecialScript {
-    int32_t action;
-    const FrameScript* script;
+// The durations of one fighter's specials, step by step over the pictures both fighters' art
+// holds alike.
+struct ZorWepSpecialFrames {
+    std::array<uint16_t, ZW_SP1_LIGHT.size()> lightThrow;          // 95
+    std::array<uint16_t, ZW_SP1_AIR.size()> lightThrowAir;         // 96
+    std::array<uint16_t, ZW_SP1_HEAVY.size()> heavyThrow;          // 97
+    std::array<uint16_t, ZW_SP1_AIR.size()> heavyThrowAir;         // 98
+    std::array<uint16_t, ZW_SP1_GAUGE.size()> gaugeThrow;          // 99
+    std::array<uint16_t, ZW_SP1_AIR.size()> gaugeThrowAir;         // 100
+    std::array<uint16_t, ZW_CHAIN_SLIDE_LIGHT.size()> lightSlide;  // 101's first phase
+    std::array<uint16_t, ZW_CHAIN_SLIDE_HEAVY.size()> heavySlide;  // 103's first phase
+    std::array<uint16_t, ZW_SP2_GAUGE.size()> gaugeSlide;          // 105
+    std::array<uint16_t, ZW_SP3_LIGHT.size()> lightRising;         // 107
+    std::array<uint16_t, ZW_SP3_LIGHT_AIR.size()> lightRisingAir;  // 108
+    std::array<uint16_t, ZW_SP3_HEAVY.size()> heavyRising;         // 109
+    std::array<uint16_t, ZW_SP3_HEAVY_AIR.size()> heavyRisingAir;  // 110
+    std::array<uint16_t, ZW_SP3_GAUGE.size()> gaugeRising;         // 111
+    std::array<uint16_t, ZW_SP3_GAUGE_AIR.size()> gaugeRisingAir;  // 112
 };
-using SpecialScripts = std::array<const FrameScript*, ZOR_WEP_SPECIAL_COUNT>;
-// The scripts by action - 95; an action left out has none (101 and 103 take theirs from the chain,
-// and a fighter whose own routine runs an action leaves it out).
-constexpr SpecialScripts SpecialScriptsOf(std::initializer_list<SpecialScript> rows) {
-    SpecialScripts scripts{};
-    for (const SpecialScript& row : rows) scripts[row.action - ACT_SPECIAL1_LIGHT] = row.script;
-    return scripts;
-}
+// The hops back of 102, 104 and 106, for a fighter that does not run its own.
+struct ZorWepHopFrames {
+    std::array<uint16_t, ZW_SP2_AIR.size()> light;
+    std::array<uint16_t, ZW_SP2_AIR.size()> heavy;
+    std::array<uint16_t, ZW_SP2_AIR.size()> gauge;
+};
+
+// The frame scripts of one fighter's specials, built from their durations: by action - 95 (empty
+// for 101 and 103, which take phase 0 from `slides`, and for hops not given), and the chain's
+// sliding strikes, light and heavy (its later phases time alike for both fighters:
+// ZW_CHAIN_LATER_PHASES).
+struct ZorWepSpecialScripts {
+    TimedSteps<ZW_SP1_LIGHT.size()> lightThrowSteps;
+    TimedSteps<ZW_SP1_AIR.size()> lightThrowAirSteps;
+    TimedSteps<ZW_SP1_HEAVY.size()> heavyThrowSteps;
+    TimedSteps<ZW_SP1_AIR.size()> heavyThrowAirSteps;
+    TimedSteps<ZW_SP1_GAUGE.size()> gaugeThrowSteps;
+    TimedSteps<ZW_SP1_AIR.size()> gaugeThrowAirSteps;
+    TimedSteps<ZW_CHAIN_SLIDE_LIGHT.size()> lightSlideSteps;
+    TimedSteps<ZW_CHAIN_SLIDE_HEAVY.size()> heavySlideSteps;
+    TimedSteps<ZW_SP2_GAUGE.size()> gaugeSlideSteps;
+    TimedSteps<ZW_SP3_LIGHT.size()> lightRisingSteps;
+    TimedSteps<ZW_SP3_LIGHT_AIR.size()> lightRisingAirSteps;
+    TimedSteps<ZW_SP3_HEAVY.size()> heavyRisingSteps;
+    TimedSteps<ZW_SP3_HEAVY_AIR.size()> heavyRisingAirSteps;
+    TimedSteps<ZW_SP3_GAUGE.size()> gaugeRisingSteps;
+    TimedSteps<ZW_SP3_GAUGE_AIR.size()> gaugeRisingAirSteps;
+    TimedSteps<ZW_SP2_AIR.size()> lightHopSteps;
+    TimedSteps<ZW_SP2_AIR.size()> heavyHopSteps;
+    TimedSteps<ZW_SP2_AIR.size()> gaugeHopSteps;
+    FrameScript byAction[ZOR_WEP_SPECIAL_COUNT]{};
+    FrameScript slides[2];
+    constexpr explicit ZorWepSpecialScripts(const ZorWepSpecialFrames& f,
+                                            const ZorWepHopFrames* hops = nullptr)
+        : lightThrowSteps(f.lightThrow, ZW_SP1_LIGHT),
+          lightThrowAirSteps(f.lightThrowAir, ZW_SP1_AIR),
+          heavyThrowSteps(f.heavyThrow, ZW_SP1_HEAVY),
+          heavyThrowAirSteps(f.heavyThrowAir, ZW_SP1_AIR),
+          gaugeThrowSteps(f.gaugeThrow, ZW_SP1_GAUGE),
+          gaugeThrowAirSteps(f.gaugeThrowAir, ZW_SP1_AIR),
+          lightSlideSteps(f.lightSlide, ZW_CHAIN_SLIDE_LIGHT),
+          heavySlideSteps(f.heavySlide, ZW_CHAIN_SLIDE_HEAVY),
+          gaugeSlideSteps(f.gaugeSlide, ZW_SP2_GAUGE),
+          lightRisingSteps(f.lightRising, ZW_SP3_LIGHT),
+          lightRisingAirSteps(f.lightRisingAir, ZW_SP3_LIGHT_AIR),
+          heavyRisingSteps(f.heavyRising, ZW_SP3_HEAVY),
+          heavyRisingAirSteps(f.heavyRisingAir, ZW_SP3_HEAVY_AIR),
+          gaugeRisingSteps(f.gaugeRising, ZW_SP3_GAUGE),
+          gaugeRisingAirSteps(f.gaugeRisingAir, ZW_SP3_GAUGE_AIR),
+          lightHopSteps(hops ? hops->light : std::array<uint16_t, ZW_SP2_AIR.size()>{}, ZW_SP2_AIR),
+          heavyHopSteps(hops ? hops->heavy : std::array<uint16_t, ZW_SP2_AIR.size()>{}, ZW_SP2_AIR),
+          gaugeHopSteps(hops ? hops->gauge : std::array<uint16_t, ZW_SP2_AIR.size()>{}, ZW_SP2_AIR),
+          slides{lightSlideSteps.Script(), heavySlideSteps.Script()} {
+        byAction[ACT_SPECIAL1_LIGHT - ACT_SPECIAL1_LIGHT] = lightThrowSteps.Script();
+        byAction[ACT_SPECIAL1_LIGHT_AIR - ACT_SPECIAL1_LIGHT] = lightThrowAirSteps.Script();
+        byAction[ACT_SPECIAL1_HEAVY - ACT_SPECIAL1_LIGHT] = heavyThrowSteps.Script();
+        byAction[ACT_SPECIAL1_HEAVY_AIR - ACT_SPECIAL1_LIGHT] = heavyThrowAirSteps.Script();
+        byAction[ACT_SPECIAL1_GAUGE - ACT_SPECIAL1_LIGHT] = gaugeThrowSteps.Script();
+        byAction[ACT_SPECIAL1_GAUGE_AIR - ACT_SPECIAL1_LIGHT] = gaugeThrowAirSteps.Script();
+        byAction[ACT_SPECIAL2_GAUGE - ACT_SPECIAL1_LIGHT] = gaugeSlideSteps.Script();
+        byAction[ACT_SPECIAL3_LIGHT - ACT_SPECIAL1_LIGHT] = lightRisingSteps.Script();
+        byAction[ACT_SPECIAL3_LIGHT_AIR - ACT_SPECIAL1_LIGHT] = lightRisingAirSteps.Script();
+        byAction[ACT_SPECIAL3_HEAVY - ACT_SPECIAL1_LIGHT] = heavyRisingSteps.Script();
+        byAction[ACT_SPECIAL3_HEAVY_AIR - ACT_SPECIAL1_LIGHT] = heavyRisingAirSteps.Script();
+        byAction[ACT_SPECIAL3_GAUGE - ACT_SPECIAL1_LIGHT] = gaugeRisingSteps.Script();
+        byAction[ACT_SPECIAL3_GAUGE_AIR - ACT_SPECIAL1_LIGHT] = gaugeRisingAirSteps.Script();
+        if (hops == nullptr) return;
+        byAction[ACT_SPECIAL2_LIGHT_AIR - ACT_SPECIAL1_LIGHT] = lightHopSteps.Script();
+        byAction[ACT_SPECIAL2_HEAVY_AIR - ACT_SPECIAL1_LIGHT] = heavyHopSteps.Script();
+        byAction[ACT_SPECIAL2_GAUGE_AIR - ACT_SPECIAL1_LIGHT] = gaugeHopSteps.Script();
+    }
+};
 
 // What tells zor's specials from wep's.
 struct ZorWepSpecialTable {
-    SpecialScripts scripts;
-    // The chain's phase 0, the sliding strike, of 101 and 103; its later phases time alike for
-    // both fighters (ZW_CHAIN_LATER_PHASES).
-    const FrameScript* chainSlides[2];
+    const ZorWepSpecialScripts* scripts;
     bool voiced;                          // zor speaks in its specials; wep never does
     bool setsStocks;                      // zor's first-frame stocks and the family-1 air moves' (0, 0, 1, 1)
     int32_t cutIn;                        // of every gauge move's flash
