@@ -12,7 +12,8 @@ extern const ZorWepTable ZOR_TABLE;
 extern const ZorWepSpecialTable ZOR_SPECIALS;
 extern const ZorWepObjectTable ZOR_OBJECTS;
 
-// zor_super.cpp: the super, and event 51, the super's strike landed: zor finishes on the far side
-// of its victim.
+// zor_super.cpp: slot 18's check (the super, on the ground with 3000 gauge), the super, and event
+// 51, the super's strike landed: zor finishes on the far side of its victim.
+void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal);
 void ZorSuper(Fighter* fighter, ActionBlock* action);
 void ZorSuperGrabReaction(Fighter* fighter);

@@ -1,5 +1,6 @@
 // Zor's super: a flash, a long dash that strikes whatever it reaches, and, when the strike lands,
 // a finish on the far side of the victim.
+#include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/gauge_moves.h"
 #include "fighters/zor/zor.h"
 #include "fighters/zor_wep/zor_wep_specials.h"
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr int32_t PRIORITY_SUPER = 8;
+constexpr uint16_t SUPER_COST = 3000;
 constexpr int32_t RUSH = 0;
 constexpr int32_t FINISH = 1;
 constexpr int32_t DASH_STEP = 10;
@@ -54,7 +56,7 @@ void RushFrame(Fighter* fighter, ActionBlock* action) {
         BackDefendMarks(fighter, action, false);
     }
     if (step == 1 && tick == 0) {
-        DeclareGaugeFlash(fighter, {.cost = 3000,
+        DeclareGaugeFlash(fighter, {.cost = SUPER_COST,
                                     .freeze = FreezeTimes::All(FREEZE),
                                     .effect = 77,
                                     .sound = 57,
@@ -108,6 +110,11 @@ void FinishFrame(Fighter* fighter, ActionBlock* action) {
 }
 
 }  // namespace
+
+void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne != 0 || fighter->superGauge < SUPER_COST) return;
+    ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_SPECIAL);
+}
 
 void ZorSuper(Fighter* fighter, ActionBlock* action) {
     switch (action->variant) {

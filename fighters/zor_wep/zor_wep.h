@@ -61,14 +61,12 @@ void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void WepSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 // Slot 17: the gauge specials, with 1000 gauge.
 void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-// Slot 18 of zor: the super, on the ground with 3000 gauge.
-void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal);
 // Slots 10 and 11: no window of zor or wep opens them, so being asked is an internal error.
 void ZorWepNoSlotCheck(Fighter* fighter, CommandProposal* proposal);
 
 void ZorWepActionStart(Fighter* fighter, ActionBlock* action);
 
-// ---- routines named once -------------------------------------------------------------------------
+// ---- routines both run as they are -----------------------------------------------------------------
 void ZorTurn(Fighter* fighter, ActionBlock* action);
 void WepCrouch(Fighter* fighter, ActionBlock* action);
 void WepCrouchTurn(Fighter* fighter, ActionBlock* action);

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
-constexpr uint16_t SUPER_COST = 3000;
 constexpr int32_t CHAIN_FIRST_PHASE = 0;
 
 bool OnGround(const Fighter* fighter) {
@@ -102,11 +101,6 @@ void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         ResetCommand(fighter, line.row);
         return;
     }
-}
-
-void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (!OnGround(fighter) || fighter->superGauge < SUPER_COST) return;
-    ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_SPECIAL);
 }
 
 void ZorWepNoSlotCheck(Fighter* fighter, CommandProposal* proposal) {
