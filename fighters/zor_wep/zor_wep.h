@@ -32,8 +32,8 @@ struct AirDashFlight {
 
 struct ZorWepSpecialTable;
 
-// What tells zor's movement, defences, normals and specials from wep's (the scripts of the actions both
-// time alike are the shared file's).
+// What tells zor's movement, defences, normals and specials from wep's (the scripts of the actions
+// both time alike are the shared file's).
 struct ZorWepTable {
     const FrameScript* intro;
     const FrameScript* introMirror;  // against a fighter of its own kind; nullptr: always `intro`
@@ -64,6 +64,8 @@ void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 // Slots 10 and 11: no window of zor or wep opens them, so being asked is an internal error.
 void ZorWepNoSlotCheck(Fighter* fighter, CommandProposal* proposal);
 
+// The start hook's body: the variants a start sets; an action only ever entered as a request B
+// is an internal error.
 void ZorWepActionStart(Fighter* fighter, ActionBlock* action);
 
 // ---- routines both run as they are -----------------------------------------------------------------
