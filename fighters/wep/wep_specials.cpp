@@ -1,63 +1,15 @@
-// Wep's special moves: zor's, read through wep's table (shorter scripts, faster slides, no voices
-// or stocks, its own cut-in and object kinds), and its own air moves of family 2 (102, 104, 106),
-// hops back that raise their bursts on the floor line ahead whatever the height.
+// Wep's own air moves of family 2 (102, 104, 106): hops back that raise their bursts on the floor
+// line ahead whatever the height. Its other specials are zor's, read through wep's table
+// (wep_table.cpp).
 #include "fighters/toolkit/fixed_list.h"
 #include "fighters/wep/wep.h"
-#include "fighters/zor_wep/zor_wep_chain_scripts.h"
 #include "fighters/zor_wep/zor_wep_specials.h"
 
 namespace {
 
-constexpr TimedSteps<6> LIGHT_THROW({5, 5, 3, 5, 5, 10}, ZW_SP1_LIGHT);
-constexpr TimedSteps<6> LIGHT_THROW_AIR({10, 3, 5, 5, 5, 5}, ZW_SP1_AIR);
-constexpr TimedSteps<8> HEAVY_THROW({5, 5, 3, 5, 5, 5, 5, 10}, ZW_SP1_HEAVY);
-constexpr TimedSteps<6> HEAVY_THROW_AIR({10, 3, 5, 5, 5, 5}, ZW_SP1_AIR);
-constexpr TimedSteps<18> GAUGE_THROW({5, 5, 5, 5, 3, 3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 5, 5, 5}, ZW_SP1_GAUGE);
-constexpr TimedSteps<6> GAUGE_THROW_AIR({10, 3, 5, 10, 5, 5}, ZW_SP1_AIR);
 constexpr TimedSteps<6> LIGHT_HOP_AIR({10, 3, 5, 5, 5, 5}, ZW_SP1_AIR);
 constexpr TimedSteps<6> HEAVY_HOP_AIR({10, 3, 5, 5, 5, 5}, ZW_SP1_AIR);
-constexpr TimedSteps<19> GAUGE_SLIDE({1, 1, 1, 3, 3, 3, 1, 2, 2, 2, 3, 3, 3, 2, 2, 2, 5, 10, 5},
-                                     ZW_SP2_GAUGE);
 constexpr TimedSteps<6> GAUGE_HOP_AIR({10, 3, 5, 10, 5, 5}, ZW_SP1_AIR);
-constexpr TimedSteps<6> LIGHT_RISING({10, 3, 3, 3, 10, 1}, ZW_SP3_LIGHT);
-constexpr TimedSteps<5> LIGHT_RISING_AIR({5, 3, 3, 3, 5}, ZW_SP3_LIGHT_AIR);
-constexpr TimedSteps<10> HEAVY_RISING({10, 3, 3, 3, 3, 3, 3, 3, 10, 1}, ZW_SP3_HEAVY);
-constexpr TimedSteps<9> HEAVY_RISING_AIR({5, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_HEAVY_AIR);
-constexpr TimedSteps<15> GAUGE_RISING({5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 1}, ZW_SP3_GAUGE);
-constexpr TimedSteps<13> GAUGE_RISING_AIR({10, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5}, ZW_SP3_GAUGE_AIR);
-// The chain's sliding strike, light and heavy; its later phases time as zor's.
-constexpr TimedSteps<11> LIGHT_SLIDE({1, 1, 1, 5, 1, 2, 2, 2, 5, 3, 3}, ZW_CHAIN_SLIDE_LIGHT);
-constexpr TimedSteps<12> HEAVY_SLIDE({1, 1, 1, 5, 5, 1, 2, 2, 2, 5, 5, 3}, ZW_CHAIN_SLIDE_HEAVY);
-
-constexpr FrameScript SCRIPTS[] = {
-    LIGHT_THROW.Script(),  LIGHT_THROW_AIR.Script(),  HEAVY_THROW.Script(),   HEAVY_THROW_AIR.Script(),
-    GAUGE_THROW.Script(),  GAUGE_THROW_AIR.Script(),  LIGHT_HOP_AIR.Script(), HEAVY_HOP_AIR.Script(),
-    GAUGE_SLIDE.Script(),  GAUGE_HOP_AIR.Script(),    LIGHT_RISING.Script(),  LIGHT_RISING_AIR.Script(),
-    HEAVY_RISING.Script(), HEAVY_RISING_AIR.Script(), GAUGE_RISING.Script(),  GAUGE_RISING_AIR.Script(),
-    LIGHT_SLIDE.Script(),  HEAVY_SLIDE.Script(),
-};
-enum Script {
-    S95,
-    S96,
-    S97,
-    S98,
-    S99,
-    S100,
-    S102,
-    S104,
-    S105,
-    S106,
-    S107,
-    S108,
-    S109,
-    S110,
-    S111,
-    S112,
-    SLIDE_L,
-    SLIDE_H
-};
-
-// ---- wep's own air moves of family 2 -------------------------------------------------------------------
 
 constexpr int32_t PRIORITY_SPECIAL = 6;
 constexpr int32_t PRIORITY_GAUGE = 7;
@@ -127,113 +79,14 @@ void AirHopFrame(Fighter* fighter, ActionBlock* action, const FrameScript& scrip
     AdvanceScript(script, &action->step, &action->tick);
 }
 
-// ---- the objects ---------------------------------------------------------------------------------------
-
-// An object's attack with `hits` hits.
-constexpr Attack Shot(int32_t attackClass, uint8_t hits, uint16_t damage, uint8_t level,
-                      Reactions reactions) {
-    Attack attack = ZorWepShot(attackClass, damage, level, reactions);
-    attack.hits = hits;
-    return attack;
-}
-constexpr Reactions HEAVY_SHOT = ZorWepUsualReactions(6);
-constexpr Reactions STANDING = AllThree({26, 4, 4, 2});
-constexpr Reactions AIR_STANDING = AllThree({26, 4, 3, 2});
-
 }  // namespace
 
-const ZorWepSpecialTable WEP_SPECIALS = {
-    .scripts = {&SCRIPTS[S95], &SCRIPTS[S96], &SCRIPTS[S97], &SCRIPTS[S98], &SCRIPTS[S99], &SCRIPTS[S100],
-                nullptr, nullptr, nullptr, nullptr, &SCRIPTS[S105], nullptr, &SCRIPTS[S107], &SCRIPTS[S108],
-                &SCRIPTS[S109], &SCRIPTS[S110], &SCRIPTS[S111], &SCRIPTS[S112]},
-    .chain = {{&SCRIPTS[SLIDE_L], &ZW_CHAIN_LATER_PHASES[0][0], &ZW_CHAIN_LATER_PHASES[0][1],
-               &ZW_CHAIN_LATER_PHASES[0][2], &ZW_CHAIN_LATER_PHASES[0][3], &ZW_CHAIN_LATER_PHASES[0][4],
-               &ZW_CHAIN_LATER_PHASES[0][5], &ZW_CHAIN_LATER_PHASES[0][6]},
-              {&SCRIPTS[SLIDE_H], &ZW_CHAIN_LATER_PHASES[1][0], &ZW_CHAIN_LATER_PHASES[1][1],
-               &ZW_CHAIN_LATER_PHASES[1][2], &ZW_CHAIN_LATER_PHASES[1][3], &ZW_CHAIN_LATER_PHASES[1][4],
-               &ZW_CHAIN_LATER_PHASES[1][5], &ZW_CHAIN_LATER_PHASES[1][6]}},
-    .voiced = false,
-    .setsStocks = false,
-    .cutIn = 14,
-    .kindOffset = 85,
-    .airHopRise = -50,
-    .gaugeAirFlashTick = 5,
-    .chainSlide = {300, 400},
-    .gaugeSlide = 500,
-    .ringTick = 5,
-    // Step 17 lasts 10 ticks: the super cancels open with the ring, for the step's last five.
-    .ringCancelTick = 5,
-    .risingStrikeInvulnerable = {2, 4, 6},
-};
-
-const ZorWepObjectTable WEP_OBJECTS = {
-    .kindOffset = 85,
-    .shots = {{Shot(ATTACK_SPECIAL, 1, 909, 4, ZorWepUsualReactions(4)), 100},
-              {Shot(ATTACK_SPECIAL, 3, 454, 4, ZorWepUsualReactions(4)), 100},
-              {Shot(ATTACK_GAUGE, 1, 545, 4, ZorWepUsualReactions(4)), 150},
-              {Shot(ATTACK_GAUGE, 1, 545, 4, ZorWepUsualReactions(4)), 150},
-              {Shot(ATTACK_GAUGE, 1, 545, 4, ZorWepUsualReactions(4)), 150},
-              {Shot(ATTACK_GAUGE, 4, 545, 6, HEAVY_SHOT), 200}},
-    // After its four hits, once more in the next frame with its hits spent, as a launch.
-    .lastShotRearm = {Shot(ATTACK_GAUGE, 1, 545, 6, AllThree({19, 6, 4, 3})), 1},
-    .standingBursts = {Shot(ATTACK_SPECIAL, 1, 1000, 4, STANDING), Shot(ATTACK_SPECIAL, 1, 500, 4, STANDING),
-                       Shot(ATTACK_SPECIAL, 1, 1272, 4, STANDING), Shot(ATTACK_SPECIAL, 1, 636, 4, STANDING),
-                       Shot(ATTACK_SPECIAL, 1, 1000, 4, AIR_STANDING),
-                       Shot(ATTACK_SPECIAL, 1, 1136, 4, AIR_STANDING),
-                       Shot(ATTACK_GAUGE, 1, 590, 4, AllThree({26, 4, 3, 3}))},
-};
-
-void WepSpecial1Light(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1LightAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1HeavyAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial1GaugeAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial2Light(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
 void WepSpecial2LightAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPTS[S102], LIGHT_HOP_MOVE);
-}
-void WepSpecial2Heavy(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
+    AirHopFrame(fighter, action, SCRIPT_OF<LIGHT_HOP_AIR>, LIGHT_HOP_MOVE);
 }
 void WepSpecial2HeavyAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPTS[S104], HEAVY_HOP_MOVE);
-}
-void WepSpecial2Gauge(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
+    AirHopFrame(fighter, action, SCRIPT_OF<HEAVY_HOP_AIR>, HEAVY_HOP_MOVE);
 }
 void WepSpecial2GaugeAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPTS[S106], GAUGE_HOP_MOVE);
-}
-void WepSpecial3Light(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3LightAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3Heavy(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3HeavyAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3Gauge(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
-}
-void WepSpecial3GaugeAir(Fighter* fighter, ActionBlock* action) {
-    ZorWepSpecial(fighter, action, WEP_SPECIALS);
+    AirHopFrame(fighter, action, SCRIPT_OF<GAUGE_HOP_AIR>, GAUGE_HOP_MOVE);
 }

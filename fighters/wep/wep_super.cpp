@@ -46,7 +46,6 @@ constexpr int32_t HELD_POSE = 8;
 constexpr TimedSteps<19> RUSH_SCRIPT({3, 5, 5, 5, 5, 5, 35, 1, 1, 1, 1, 10, 1, 1, 1, 1, 17, 3, 3},
                                      ZW_SUPER_RUSH_STEPS);
 constexpr TimedSteps<1> HOLD_SCRIPT({HOLD_FRAMES}, {ZW_SUPER_POSE});
-constexpr FrameScript SCRIPTS[] = {RUSH_SCRIPT.Script(), HOLD_SCRIPT.Script()};
 
 // The strike deals nothing and starts no reaction: when it lands it only calls the hold (event 51).
 constexpr Attack STRIKE = {.attackClass = ATTACK_SUPER,
@@ -101,7 +100,7 @@ void LeaveForTheAir(Fighter* fighter, ActionBlock* action, const SlotValues& win
 }
 
 void RushFrame(Fighter* fighter, ActionBlock* action) {
-    const FrameScript& script = SCRIPTS[RUSH];
+    const FrameScript& script = SCRIPT_OF<RUSH_SCRIPT>;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     const bool ground = OnFloor(fighter);
@@ -165,7 +164,7 @@ void HoldOn(Fighter* fighter) {
 }
 
 void HoldFrame(Fighter* fighter, ActionBlock* action) {
-    const FrameScript& script = SCRIPTS[HOLD];
+    const FrameScript& script = SCRIPT_OF<HOLD_SCRIPT>;
     const int32_t tick = action->tick;
     const bool last = OnLastTick(script, action->step, tick);
     if (tick == 0) SpawnAnimation(fighter, BACKDROP, 0, BACKDROP_HEIGHT);

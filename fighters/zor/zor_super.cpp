@@ -1,5 +1,6 @@
 // Zor's super: a flash, a long dash that strikes whatever it reaches, and, when the strike lands,
 // a finish on the far side of the victim.
+#include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/gauge_moves.h"
 #include "fighters/zor/zor.h"
 #include "fighters/zor_wep/zor_wep_specials.h"
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr int32_t PRIORITY_SUPER = 8;
+constexpr uint16_t SUPER_COST = 3000;
 constexpr int32_t RUSH = 0;
 constexpr int32_t FINISH = 1;
 constexpr int32_t DASH_STEP = 10;
@@ -22,7 +24,6 @@ constexpr uint8_t OVERLAY_ALPHA = 192;
 constexpr TimedSteps<19> RUSH_SCRIPT({3, 5, 5, 5, 5, 5, 35, 1, 1, 1, 1, 10, 1, 1, 1, 1, 17, 3, 3},
                                      ZW_SUPER_RUSH_STEPS);
 constexpr TimedSteps<7> FINISH_SCRIPT({1, 1, 1, 1, 17, 3, 3}, ZW_SUPER_FINISH_STEPS);
-constexpr FrameScript SCRIPTS[] = {RUSH_SCRIPT.Script(), FINISH_SCRIPT.Script()};
 
 constexpr Attack STRIKE = {.attackClass = ATTACK_SUPER,
                            .damage = 2863,
@@ -47,7 +48,7 @@ void HandBack(Fighter* fighter, const FrameScript& script, const ActionBlock* ac
 }
 
 void RushFrame(Fighter* fighter, ActionBlock* action) {
-    const FrameScript& script = SCRIPTS[RUSH];
+    const FrameScript& script = SCRIPT_OF<RUSH_SCRIPT>;
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     if (step == 0 && tick == 0) {
@@ -55,7 +56,7 @@ void RushFrame(Fighter* fighter, ActionBlock* action) {
         BackDefendMarks(fighter, action, false);
     }
     if (step == 1 && tick == 0) {
-        DeclareGaugeFlash(fighter, {.cost = 3000,
+        DeclareGaugeFlash(fighter, {.cost = SUPER_COST,
                                     .freeze = FreezeTimes::All(FREEZE),
                                     .effect = 77,
                                     .sound = 57,
@@ -94,7 +95,7 @@ void RushFrame(Fighter* fighter, ActionBlock* action) {
 }
 
 void FinishFrame(Fighter* fighter, ActionBlock* action) {
-    const FrameScript& script = SCRIPTS[FINISH];
+    const FrameScript& script = SCRIPT_OF<FINISH_SCRIPT>;
     if (action->step == 0 && action->tick == 0) {
         Slide(fighter, PUSH_SPEED);
     } else if (!MotionRuns(fighter)) {
@@ -109,6 +110,11 @@ void FinishFrame(Fighter* fighter, ActionBlock* action) {
 }
 
 }  // namespace
+
+void ZorSuperCommand(Fighter* fighter, CommandProposal* proposal) {
+    if (fighter->airborne != 0 || fighter->superGauge < SUPER_COST) return;
+    ProposeByRow(fighter, proposal, ROW_236236_C, ACT_SUPER, PROPOSE_SPECIAL);
+}
 
 void ZorSuper(Fighter* fighter, ActionBlock* action) {
     switch (action->variant) {

@@ -126,7 +126,8 @@ void WepCrouchTurn(Fighter* fighter, ActionBlock* action) {
     Turn(fighter, action, true, ZW_CROUCH_TURN, ACT_CROUCH);
 }
 
-void ZorWepWalk(Fighter* fighter, ActionBlock* action, bool forward) {
+void ZorWepWalk(Fighter* fighter, ActionBlock* action) {
+    const bool forward = action->current == ACT_WALK_FORWARD;
     const FrameScript script = forward ? WALK_FORWARD.Script() : WALK_BACK.Script();
     DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * (forward ? 38 : -30)), 0, 1, 0, MOTION_STEP);

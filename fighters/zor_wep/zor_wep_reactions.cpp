@@ -29,7 +29,7 @@ constexpr BackDefendStyle DefenceWith(int32_t defendVoice) {
             .stuns = {{ZW_GUARD_STUNS[0][0], ZW_GUARD_STUNS[0][1], ZW_GUARD_STUNS[0][2]},
                       {ZW_GUARD_STUNS[1][0], ZW_GUARD_STUNS[1][1], ZW_GUARD_STUNS[1][2]},
                       {ZW_GUARD_STUNS[2][0], ZW_GUARD_STUNS[2][1], ZW_GUARD_STUNS[2][2]}},
-            .guards = {&ZOR_WEP_GUARD_SCRIPTS[0], &ZOR_WEP_GUARD_SCRIPTS[1], &ZOR_WEP_GUARD_SCRIPTS[2]},
+            .guards = {&SCRIPT_OF<GUARD_STAND>, &SCRIPT_OF<GUARD_CROUCH>, &SCRIPT_OF<GUARD_AIR>},
             .guardLoopStep = GUARD_LOOP_STEP,
             .landing = ZW_LANDING,
             .freeWindow = ZOR_WEP_FREE_WINDOW,
@@ -166,8 +166,6 @@ constexpr HopRecovery ESCAPE_HOP = {.sparks = false,
 
 }  // namespace
 
-const FrameScript ZOR_WEP_GUARD_SCRIPTS[3] = {GUARD_STAND.Script(), GUARD_CROUCH.Script(),
-                                              GUARD_AIR.Script()};
 const BackDefendStyle ZOR_DEFENCE = DefenceWith(3);
 const BackDefendStyle WEP_DEFENCE = DefenceWith(-1);
 const TapDefenceReactions ZOR_REACTIONS = ReactionsWith(ZOR_VOICES);
@@ -183,6 +181,46 @@ void ZorGuardCrouch(Fighter* fighter, uint8_t flag) {
 
 void ZorGuardAir(Fighter* fighter, uint8_t flag) {
     BackDefendGuardReaction(fighter, ZOR_DEFENCE, DEFEND_AIR, flag);
+}
+
+void ZorWepBackDefendStance(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    const auto posture = static_cast<DefendPosture>((action->current - ACT_BACK_DEFEND_STAND) / 2);
+    BackDefendStance(fighter, action, *table.defence, posture);
+}
+
+void ZorWepGuardAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    const auto posture = static_cast<DefendPosture>((action->current - ACT_GUARD_STAND) / 2);
+    BackDefendGuardAction(fighter, action, *table.defence, posture);
+}
+
+void ZorWepGuardStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    const auto posture = static_cast<DefendPosture>((action->current - ACT_GUARD_STAND_STUN) / 2);
+    BackDefendGuardStun(fighter, action, *table.defence, posture);
+}
+
+void ZorWepHitStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    HitStun(fighter, action, *table.reactions);
+}
+
+void ZorWepLaunched(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    Launched(fighter, action, *table.reactions);
+}
+
+void ZorWepAirRecover(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+    AirRecover(fighter, action, *table.reactions);
+}
+
+void ZorWepBackDefendReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
+    BackDefendReaction(fighter, *table.defence, static_cast<DefendPosture>(event - EVT_BACK_DEFEND_STAND),
+                       flag);
+}
+
+void ZorWepHitReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
+    HitReaction(fighter, *table.reactions, event, flag);
+}
+
+void ZorWepLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
+    LaunchReaction(fighter, *table.reactions, event, flag);
 }
 
 void WepThrowClash(Fighter* fighter) {

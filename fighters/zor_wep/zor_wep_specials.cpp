@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fighters/toolkit/gauge_moves.h"
+#include "fighters/zor_wep/zor_wep_chain_scripts.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ void Stocks0001(Fighter* fighter, const ZorWepSpecialTable& table) {
 }
 
 const FrameScript& ScriptOf(const ZorWepSpecialTable& table, int32_t action) {
-    const FrameScript* script = table.scripts[Index(action)];
-    FatalCheck(script == nullptr);
-    return *script;
+    const FrameScript& script = table.scripts->byAction[Index(action)];
+    FatalCheck(script.steps == nullptr);
+    return script;
 }
 
 // The last tick of a ground move hands back to standing; every other frame declares `window`.
@@ -328,7 +329,9 @@ void ChainSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTabl
         FatalCheck(1);
         return;
     }
-    const FrameScript* script = table.chain[heavy ? 1 : 0][phase];
+    const int32_t weight = heavy ? 1 : 0;
+    const FrameScript* script =
+        phase == CHAIN_SLIDE ? &table.scripts->slides[weight] : &ZW_CHAIN_LATER_PHASES[weight][phase - 1];
     FatalCheck(script == nullptr);
     if (script == nullptr) return;
     if (phase == CHAIN_SLIDE && FirstFrame(action)) {
@@ -625,7 +628,8 @@ void ZorWepSpecialLanding(Fighter* fighter) {
     ZorWepLandFromAir(fighter);
 }
 
-void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table) {
+void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& fighterTable) {
+    const ZorWepSpecialTable& table = *fighterTable.specials;
     switch (action->current) {
         case ACT_SPECIAL1_LIGHT:
             GroundThrowSpecial(fighter, action, table, LIGHT_THROW);
@@ -673,11 +677,16 @@ void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTab
     }
 }
 
+namespace {
+
+// The super's dash has reached the opponent: within 1280 across and 640 up or down, still ahead.
 bool SuperRushConnects(const Fighter* fighter) {
     const Fighter* opponent = fighter->opponent;
     return std::abs(fighter->x - opponent->x) < 1280 && std::abs(fighter->y - opponent->y) < 640 &&
            fighter->opponentDir == fighter->facing;
 }
+
+}  // namespace
 
 bool SuperRushSkipToStrike(Fighter* fighter, ActionBlock* action) {
     if ((action->step != 10 && action->step != 11) || !SuperRushConnects(fighter)) return false;

@@ -5,6 +5,7 @@
 // fighters/wep/ and use the pieces declared here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "fighters/toolkit/attack.h"
@@ -44,13 +45,102 @@ enum ChainPhase : int32_t {
     CHAIN_THROUGH = 7,
 };
 
-// What tells zor's specials from wep's. Scripts are indexed by action - 95; 101 and 103 take
-// theirs by phase from `chain` (their entries in `scripts` are unused), and a fighter whose own
-// routine runs an action may leave its entry null.
+// The durations of one fighter's specials, step by step over the pictures both fighters' art
+// holds alike.
+struct ZorWepSpecialFrames {
+    std::array<uint16_t, ZW_SP1_LIGHT.size()> lightThrow;          // 95
+    std::array<uint16_t, ZW_SP1_AIR.size()> lightThrowAir;         // 96
+    std::array<uint16_t, ZW_SP1_HEAVY.size()> heavyThrow;          // 97
+    std::array<uint16_t, ZW_SP1_AIR.size()> heavyThrowAir;         // 98
+    std::array<uint16_t, ZW_SP1_GAUGE.size()> gaugeThrow;          // 99
+    std::array<uint16_t, ZW_SP1_AIR.size()> gaugeThrowAir;         // 100
+    std::array<uint16_t, ZW_CHAIN_SLIDE_LIGHT.size()> lightSlide;  // 101's first phase
+    std::array<uint16_t, ZW_CHAIN_SLIDE_HEAVY.size()> heavySlide;  // 103's first phase
+    std::array<uint16_t, ZW_SP2_GAUGE.size()> gaugeSlide;          // 105
+    std::array<uint16_t, ZW_SP3_LIGHT.size()> lightRising;         // 107
+    std::array<uint16_t, ZW_SP3_LIGHT_AIR.size()> lightRisingAir;  // 108
+    std::array<uint16_t, ZW_SP3_HEAVY.size()> heavyRising;         // 109
+    std::array<uint16_t, ZW_SP3_HEAVY_AIR.size()> heavyRisingAir;  // 110
+    std::array<uint16_t, ZW_SP3_GAUGE.size()> gaugeRising;         // 111
+    std::array<uint16_t, ZW_SP3_GAUGE_AIR.size()> gaugeRisingAir;  // 112
+};
+// The hops back of 102, 104 and 106, for a fighter that does not run its own.
+struct ZorWepHopFrames {
+    std::array<uint16_t, ZW_SP2_AIR.size()> light;
+    std::array<uint16_t, ZW_SP2_AIR.size()> heavy;
+    std::array<uint16_t, ZW_SP2_AIR.size()> gauge;
+};
+
+// The frame scripts of one fighter's specials, built from their durations: by action - 95 (empty
+// for 101 and 103, which take phase 0 from `slides`, and for hops not given), and the chain's
+// sliding strikes, light and heavy (its later phases time alike for both fighters:
+// ZW_CHAIN_LATER_PHASES).
+struct ZorWepSpecialScripts {
+    TimedSteps<ZW_SP1_LIGHT.size()> lightThrowSteps;
+    TimedSteps<ZW_SP1_AIR.size()> lightThrowAirSteps;
+    TimedSteps<ZW_SP1_HEAVY.size()> heavyThrowSteps;
+    TimedSteps<ZW_SP1_AIR.size()> heavyThrowAirSteps;
+    TimedSteps<ZW_SP1_GAUGE.size()> gaugeThrowSteps;
+    TimedSteps<ZW_SP1_AIR.size()> gaugeThrowAirSteps;
+    TimedSteps<ZW_CHAIN_SLIDE_LIGHT.size()> lightSlideSteps;
+    TimedSteps<ZW_CHAIN_SLIDE_HEAVY.size()> heavySlideSteps;
+    TimedSteps<ZW_SP2_GAUGE.size()> gaugeSlideSteps;
+    TimedSteps<ZW_SP3_LIGHT.size()> lightRisingSteps;
+    TimedSteps<ZW_SP3_LIGHT_AIR.size()> lightRisingAirSteps;
+    TimedSteps<ZW_SP3_HEAVY.size()> heavyRisingSteps;
+    TimedSteps<ZW_SP3_HEAVY_AIR.size()> heavyRisingAirSteps;
+    TimedSteps<ZW_SP3_GAUGE.size()> gaugeRisingSteps;
+    TimedSteps<ZW_SP3_GAUGE_AIR.size()> gaugeRisingAirSteps;
+    TimedSteps<ZW_SP2_AIR.size()> lightHopSteps;
+    TimedSteps<ZW_SP2_AIR.size()> heavyHopSteps;
+    TimedSteps<ZW_SP2_AIR.size()> gaugeHopSteps;
+    FrameScript byAction[ZOR_WEP_SPECIAL_COUNT]{};
+    FrameScript slides[2];
+    constexpr explicit ZorWepSpecialScripts(const ZorWepSpecialFrames& f,
+                                            const ZorWepHopFrames* hops = nullptr)
+        : lightThrowSteps(f.lightThrow, ZW_SP1_LIGHT),
+          lightThrowAirSteps(f.lightThrowAir, ZW_SP1_AIR),
+          heavyThrowSteps(f.heavyThrow, ZW_SP1_HEAVY),
+          heavyThrowAirSteps(f.heavyThrowAir, ZW_SP1_AIR),
+          gaugeThrowSteps(f.gaugeThrow, ZW_SP1_GAUGE),
+          gaugeThrowAirSteps(f.gaugeThrowAir, ZW_SP1_AIR),
+          lightSlideSteps(f.lightSlide, ZW_CHAIN_SLIDE_LIGHT),
+          heavySlideSteps(f.heavySlide, ZW_CHAIN_SLIDE_HEAVY),
+          gaugeSlideSteps(f.gaugeSlide, ZW_SP2_GAUGE),
+          lightRisingSteps(f.lightRising, ZW_SP3_LIGHT),
+          lightRisingAirSteps(f.lightRisingAir, ZW_SP3_LIGHT_AIR),
+          heavyRisingSteps(f.heavyRising, ZW_SP3_HEAVY),
+          heavyRisingAirSteps(f.heavyRisingAir, ZW_SP3_HEAVY_AIR),
+          gaugeRisingSteps(f.gaugeRising, ZW_SP3_GAUGE),
+          gaugeRisingAirSteps(f.gaugeRisingAir, ZW_SP3_GAUGE_AIR),
+          lightHopSteps(hops ? hops->light : std::array<uint16_t, ZW_SP2_AIR.size()>{}, ZW_SP2_AIR),
+          heavyHopSteps(hops ? hops->heavy : std::array<uint16_t, ZW_SP2_AIR.size()>{}, ZW_SP2_AIR),
+          gaugeHopSteps(hops ? hops->gauge : std::array<uint16_t, ZW_SP2_AIR.size()>{}, ZW_SP2_AIR),
+          slides{lightSlideSteps.Script(), heavySlideSteps.Script()} {
+        byAction[ACT_SPECIAL1_LIGHT - ACT_SPECIAL1_LIGHT] = lightThrowSteps.Script();
+        byAction[ACT_SPECIAL1_LIGHT_AIR - ACT_SPECIAL1_LIGHT] = lightThrowAirSteps.Script();
+        byAction[ACT_SPECIAL1_HEAVY - ACT_SPECIAL1_LIGHT] = heavyThrowSteps.Script();
+        byAction[ACT_SPECIAL1_HEAVY_AIR - ACT_SPECIAL1_LIGHT] = heavyThrowAirSteps.Script();
+        byAction[ACT_SPECIAL1_GAUGE - ACT_SPECIAL1_LIGHT] = gaugeThrowSteps.Script();
+        byAction[ACT_SPECIAL1_GAUGE_AIR - ACT_SPECIAL1_LIGHT] = gaugeThrowAirSteps.Script();
+        byAction[ACT_SPECIAL2_GAUGE - ACT_SPECIAL1_LIGHT] = gaugeSlideSteps.Script();
+        byAction[ACT_SPECIAL3_LIGHT - ACT_SPECIAL1_LIGHT] = lightRisingSteps.Script();
+        byAction[ACT_SPECIAL3_LIGHT_AIR - ACT_SPECIAL1_LIGHT] = lightRisingAirSteps.Script();
+        byAction[ACT_SPECIAL3_HEAVY - ACT_SPECIAL1_LIGHT] = heavyRisingSteps.Script();
+        byAction[ACT_SPECIAL3_HEAVY_AIR - ACT_SPECIAL1_LIGHT] = heavyRisingAirSteps.Script();
+        byAction[ACT_SPECIAL3_GAUGE - ACT_SPECIAL1_LIGHT] = gaugeRisingSteps.Script();
+        byAction[ACT_SPECIAL3_GAUGE_AIR - ACT_SPECIAL1_LIGHT] = gaugeRisingAirSteps.Script();
+        if (hops == nullptr) return;
+        byAction[ACT_SPECIAL2_LIGHT_AIR - ACT_SPECIAL1_LIGHT] = lightHopSteps.Script();
+        byAction[ACT_SPECIAL2_HEAVY_AIR - ACT_SPECIAL1_LIGHT] = heavyHopSteps.Script();
+        byAction[ACT_SPECIAL2_GAUGE_AIR - ACT_SPECIAL1_LIGHT] = gaugeHopSteps.Script();
+    }
+};
+
+// What tells zor's specials from wep's.
 struct ZorWepSpecialTable {
-    const FrameScript* scripts[ZOR_WEP_SPECIAL_COUNT];
-    const FrameScript* chain[2][ZOR_WEP_CHAIN_PHASES];  // [0] 101, [1] 103
-    bool voiced;                                        // zor speaks in its specials; wep never does
+    const ZorWepSpecialScripts* scripts;
+    bool voiced;                          // zor speaks in its specials; wep never does
     bool setsStocks;                      // zor's first-frame stocks and the family-1 air moves' (0, 0, 1, 1)
     int32_t cutIn;                        // of every gauge move's flash
     int32_t kindOffset;                   // the fighter's object kinds: zor's numbers + this
@@ -62,9 +152,6 @@ struct ZorWepSpecialTable {
     int32_t ringCancelTick;               // and opens the super cancels from this one
     int32_t risingStrikeInvulnerable[3];  // 107, 109, 111: strike invulnerable while step < this
 };
-
-// Each special of 95 to 112 as its fighter's routine reaches it.
-void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table);
 
 // The pieces wep's own air moves use.
 // The first frame of a special: 25 gauge for a light or heavy move, the gauge move's trail, the
@@ -78,10 +165,9 @@ void ZorWepSpecialLanding(Fighter* fighter);
 
 // ---- the supers' rush -------------------------------------------------------------------------------
 
-// The super's dash has reached the opponent: within 1280 across and 640 up or down, still ahead.
-bool SuperRushConnects(const Fighter* fighter);
-// Steps 10 and 11 of the rush: when the dash connects, straight to the strike's step 12 on the next
-// frame, with local 0 set (the short push follows); true when it did (the tick does not advance).
+// Steps 10 and 11 of the rush: when the dash has reached the opponent (within 1280 across and 640
+// up or down, still ahead), straight to the strike's step 12 on the next frame, with local 0 set
+// (the short push follows); true when it did (the tick does not advance).
 bool SuperRushSkipToStrike(Fighter* fighter, ActionBlock* action);
 
 // ---- the objects --------------------------------------------------------------------------------------
