@@ -1,6 +1,8 @@
-// Fighter dov (roster slot 1): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h; the routines of the shared
-// designs come from fighters/families/ with dov's tables.
+// Fighter dov (roster slot 1): its own routines as its hook group reaches them. The hooks themselves
+// are declared with every fighter's in battle/fighter_hooks.h. Dov is a common-actions fighter
+// (fighters/families/common_actions/) of the evade family (fighters/families/evade/): its movement,
+// guard, stun, launch, recovery, reactions, evades and guard cancels are those designs' routines
+// run with DOV_COMMON, named in the rows of dov_hooks.cpp.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -20,60 +22,6 @@ void DovAirBChainCommand(Fighter* fighter, CommandProposal* proposal);
 void DovSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void DovGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void DovSuperCommand(Fighter* fighter, CommandProposal* proposal);
-
-// Movement, jumps, guard and hit stun, launch and recovery, reactions: each runs its shared design
-// (fighters/families/) with dov's tables.
-// Ground movement (ids 1-9, 21-23, 119).
-void DovIntroAction(Fighter* fighter, ActionBlock* action);
-void DovStandAction(Fighter* fighter, ActionBlock* action);
-void DovTurnAction(Fighter* fighter, ActionBlock* action);
-void DovWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void DovWalkBackAction(Fighter* fighter, ActionBlock* action);
-void DovCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void DovCrouchAction(Fighter* fighter, ActionBlock* action);
-void DovStandUpAction(Fighter* fighter, ActionBlock* action);
-void DovCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void DovDashAction(Fighter* fighter, ActionBlock* action);
-void DovDashStopAction(Fighter* fighter, ActionBlock* action);
-void DovBackdashAction(Fighter* fighter, ActionBlock* action);
-void DovWinPoseAction(Fighter* fighter, ActionBlock* action);
-// Jumps and air movement (ids 10-20) and the air dash (24, 25).
-void DovJumpStartAction(Fighter* fighter, ActionBlock* action);
-void DovJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void DovAirborneAction(Fighter* fighter, ActionBlock* action);
-void DovLandAction(Fighter* fighter, ActionBlock* action);
-void DovAirDashAction(Fighter* fighter, ActionBlock* action);
-// Guard and hit stun (ids 52-58).
-void DovGuardStandAction(Fighter* fighter, ActionBlock* action);
-void DovGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void DovGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void DovGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void DovGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void DovGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void DovHitStunAction(Fighter* fighter, ActionBlock* action);
-// Launch, knockdown and recovery (ids 59-72, 74).
-void DovLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void DovKnockdownAction(Fighter* fighter, ActionBlock* action);
-void DovAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void DovTechAAction(Fighter* fighter, ActionBlock* action);
-void DovTechBAction(Fighter* fighter, ActionBlock* action);
-void DovThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-// Reactions to events 13-39 and 41.
-void DovGuardStandReaction(Fighter* fighter, uint8_t flag);
-void DovGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void DovGuardAirReaction(Fighter* fighter, uint8_t flag);
-void DovHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void DovLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void DovThrowReaction(Fighter* fighter);
-void DovThrowClashReaction(Fighter* fighter);
-
-// Evades and guard cancels (ids 46-51), the evade family's design with dov's table.
-void DovEvadeForwardAction(Fighter* fighter, ActionBlock* action);
-void DovEvadeBackAction(Fighter* fighter, ActionBlock* action);
-void DovEvadeAirAction(Fighter* fighter, ActionBlock* action);
-void DovGuardCancelForwardAction(Fighter* fighter, ActionBlock* action);
-void DovGuardCancelBackAction(Fighter* fighter, ActionBlock* action);
-void DovGuardCancelAirAction(Fighter* fighter, ActionBlock* action);
 
 // Normals and the throw.
 void DovStandAAction(Fighter* fighter, ActionBlock* action);
