@@ -1,23 +1,9 @@
 // Dov's hook group: the evade family's tables with dov's own checks, moves and grab reactions
-// added, the hooks that run them, and its object script. An id with no row is an internal error.
+// added, and the hooks that run them. An id with no row is an internal error.
 #include "fighters/dov/dov.h"
 #include "fighters/families/evade/evade_family.h"
 
 namespace {
-
-// The super's still image (object 17): fades in over 64 runs, then stays until its 212th.
-constexpr int32_t OBJECT_SUPER_STILL = 17;
-constexpr int32_t STILL_FADE_RUNS = 64;
-constexpr int32_t STILL_LIFE_RUNS = 212;
-
-void SuperStill(BattleObject* object) {
-    int32_t& runs = object->locals[0];
-    const bool fading = runs < STILL_FADE_RUNS;
-    SetObjectSprite(object, 316, 1, 0, fading ? 1 : 0, static_cast<uint8_t>(fading ? 4 * runs : 255), 100,
-                    323);
-    runs += 1;
-    if (runs >= STILL_LIFE_RUNS) ReleaseObject(object);
-}
 
 constexpr CommandChecks CHECKS = WithSlots(EVADE_CHECKS, {
                                                              {CMD_MOVE, DovMoveCommand},
@@ -93,12 +79,4 @@ void DovActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 
 void DovActionRunHook(BattleRecord* battle, Fighter* fighter) {
     RunAction(fighter, ACTIONS, DOV_COMMON);
-}
-
-void DovObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    if (object->action != OBJECT_SUPER_STILL) {
-        FatalCheck(1);
-        return;
-    }
-    SuperStill(object);
 }

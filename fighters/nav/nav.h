@@ -82,7 +82,7 @@ void NavSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void NavGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void NavSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// ---- normals, the dive and the throw ---------------------------------------------------------------
+// ---- normals and the dive (nav_normals.cpp) ------------------------------------------------------
 void NavStandAAction(Fighter* fighter, ActionBlock* action);
 void NavStandBAction(Fighter* fighter, ActionBlock* action);
 void NavStandCAction(Fighter* fighter, ActionBlock* action);
@@ -96,13 +96,15 @@ void NavDashAAction(Fighter* fighter, ActionBlock* action);
 void NavDashBAction(Fighter* fighter, ActionBlock* action);
 void NavDashCAction(Fighter* fighter, ActionBlock* action);
 void NavCommandNormal1Action(Fighter* fighter, ActionBlock* action);
-void NavThrowAction(Fighter* fighter, ActionBlock* action);
 // The row of a normal in a form, or nullptr (for tests and the art check).
 const NormalMove* NavNormalFor(int32_t action, NavForm form);
 // The air normals' landing, in the picture of the form.
 void NavLandFromAir(Fighter* fighter);
 
-// ---- specials, the super, the bursts and the D special ---------------------------------------------
+// ---- the throw (nav_throws.cpp) ------------------------------------------------------------------
+void NavThrowAction(Fighter* fighter, ActionBlock* action);
+
+// ---- specials, the super, the bursts and the D special -------------------------------------------
 void NavSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void NavSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void NavSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);

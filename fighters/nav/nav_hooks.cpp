@@ -1,5 +1,5 @@
 // Nav's hook group: the evade family's tables with nav's own checks, moves and grab reactions
-// added, the hooks that run them, and its object script. An id with no row is an internal error.
+// added, and the hooks that run them. An id with no row is an internal error.
 // Each shared routine reads the table of nav's form of the frame from NAV_COMMON.
 #include "fighters/families/evade/evade_family.h"
 #include "fighters/nav/nav.h"
@@ -79,34 +79,4 @@ void NavActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 
 void NavActionRunHook(BattleRecord* battle, Fighter* fighter) {
     RunAction(battle, fighter, ACTIONS, NAV_COMMON);
-}
-
-void NavObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    switch (object->action) {
-        case NAV_ITEM_THROWN_LIGHT:
-        case NAV_ITEM_THROWN_HEAVY:
-        case NAV_ITEM_THROWN_GAUGE:
-        case NAV_ITEM_TOSSED:
-            NavFlyingItem(owner, object);
-            break;
-        case NAV_ITEM_DROPPED:
-            NavDroppedItem(owner, object);
-            break;
-        case NAV_ITEM_LYING:
-            NavLyingItem(owner, object);
-            break;
-        case NAV_FIGURE_APPEARING:
-            NavFigureAppearing(owner, object);
-            break;
-        case NAV_FIGURE_PRESENT:
-            NavFigurePresent(owner, object);
-            break;
-        case NAV_FIGURE_FADING:
-            NavFigureFading(owner, object);
-            break;
-
-        default:
-            FatalCheck(1);
-            break;
-    }
 }
