@@ -226,17 +226,6 @@ void PhaseHitFrame(Fighter* fighter, const Phase& phase, int32_t attackClass) {
     }
 }
 
-}  // namespace
-
-// The grab strikes: variant 0 is the strike; from a landed grab on, the variant is the phase.
-void DovGrabStrikeAction(Fighter* fighter, ActionBlock* action) {
-    if (action->variant == VARIANT_STRIKE) {
-        Strike(fighter, action, StrikeOf(action->current));
-    } else {
-        DovGrabContinuation(fighter, action);
-    }
-}
-
 void DovGrabContinuation(Fighter* fighter, ActionBlock* action) {
     const Continuation& continuation = ContinuationOf(action->current);
     const int32_t index = action->variant - 1;
@@ -266,6 +255,17 @@ void DovGrabContinuation(Fighter* fighter, ActionBlock* action) {
         action->variant += 1;
     }
 }
+
+// The grab strikes: variant 0 is the strike; from a landed grab on, the variant is the phase.
+void DovGrabStrikeAction(Fighter* fighter, ActionBlock* action) {
+    if (action->variant == VARIANT_STRIKE) {
+        Strike(fighter, action, StrikeOf(action->current));
+    } else {
+        DovGrabContinuation(fighter, action);
+    }
+}
+
+}  // namespace
 
 void DovSpecial2LightAction(Fighter* fighter, ActionBlock* action) {
     DovGrabStrikeAction(fighter, action);

@@ -39,7 +39,3 @@ void DovSpecialFrame(Fighter* fighter, Picture picture, bool counterHit);
 // The end of a move's script: on its last tick slots 0-18 and the stand (the trail turned off
 // with it), else every slot 0.
 void DovEndOrClose(Fighter* fighter, bool ends, bool endsTrail = false);
-
-// The grab continuations (DovGrab...Reaction and the phases of 101, 103, 105 and 111).
-void DovGrabStrikeAction(Fighter* fighter, ActionBlock* action);
-void DovGrabContinuation(Fighter* fighter, ActionBlock* action);

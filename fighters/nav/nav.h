@@ -1,7 +1,10 @@
-// Fighter nav (roster slot 4): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h. Nav carries an item: its form is
-// 0 with the item in hand and 1 while the item is away, and most of its tables exist once per
-// form, read anew every frame.
+// Fighter nav (roster slot 4): its own routines as its hook group reaches them. The hooks themselves
+// are declared with every fighter's in battle/fighter_hooks.h. Nav is a common-actions fighter
+// (fighters/families/common_actions/) of the evade family (fighters/families/evade/): its movement,
+// guard, stun, launch, recovery, reactions, evades and guard cancels, jump and follow-up checks are
+// those designs' routines run with NAV_COMMON, named in the rows of nav_hooks.cpp. Nav carries an
+// item: its form is 0 with the item in hand and 1 while the item is away, and most of its tables
+// exist once per form, read anew every frame.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -68,69 +71,18 @@ void NavFigureFading(Fighter* owner, BattleObject* object);
 // Nav's tables of the shared designs, one per form; it advances its scripts first.
 extern const CommonFighter NAV_COMMON;
 
-// Movement, jumps, guard and hit stun, launch and recovery, reactions: each runs its shared design
-// (fighters/families/) with nav's tables.
-// Ground movement (ids 1-9, 21-23, 119).
-void NavIntroAction(Fighter* fighter, ActionBlock* action);
-void NavStandAction(Fighter* fighter, ActionBlock* action);
-void NavTurnAction(Fighter* fighter, ActionBlock* action);
-void NavWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void NavWalkBackAction(Fighter* fighter, ActionBlock* action);
-void NavCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void NavCrouchAction(Fighter* fighter, ActionBlock* action);
-void NavStandUpAction(Fighter* fighter, ActionBlock* action);
-void NavCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void NavDashAction(Fighter* fighter, ActionBlock* action);
-void NavDashStopAction(Fighter* fighter, ActionBlock* action);
-void NavBackdashAction(Fighter* fighter, ActionBlock* action);
-void NavWinPoseAction(Fighter* fighter, ActionBlock* action);
-// Jumps and air movement (ids 10-20).
-void NavJumpStartAction(Fighter* fighter, ActionBlock* action);
-void NavJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void NavAirborneAction(Fighter* fighter, ActionBlock* action);
-void NavLandAction(Fighter* fighter, ActionBlock* action);
-// Guard and hit stun (ids 52-58).
-void NavGuardStandAction(Fighter* fighter, ActionBlock* action);
-void NavGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void NavGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void NavGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void NavGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void NavGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void NavHitStunAction(Fighter* fighter, ActionBlock* action);
-// Launch, knockdown and recovery (ids 59-72, 74); the launched flight also drops the item at a
-// knock-out.
+// The launched flight (ids 59-65) of the common design, which first drops the item at a knock-out.
 void NavLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void NavKnockdownAction(Fighter* fighter, ActionBlock* action);
-void NavAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void NavTechAAction(Fighter* fighter, ActionBlock* action);
-void NavTechBAction(Fighter* fighter, ActionBlock* action);
-void NavThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-// Evades and guard cancels (ids 46-51).
-void NavEvadeForwardAction(Fighter* fighter, ActionBlock* action);
-void NavEvadeBackAction(Fighter* fighter, ActionBlock* action);
-void NavEvadeAirAction(Fighter* fighter, ActionBlock* action);
-void NavGuardCancelForwardAction(Fighter* fighter, ActionBlock* action);
-void NavGuardCancelBackAction(Fighter* fighter, ActionBlock* action);
-void NavGuardCancelAirAction(Fighter* fighter, ActionBlock* action);
-// Reactions to events 13-39 and 41.
-void NavGuardStandReaction(Fighter* fighter, uint8_t flag);
-void NavGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void NavGuardAirReaction(Fighter* fighter, uint8_t flag);
-void NavHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void NavLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void NavThrowReaction(Fighter* fighter);
-void NavThrowClashReaction(Fighter* fighter);
 
 // ---- command checks ------------------------------------------------------------------------------
 void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
-void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal);
 void NavDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void NavSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void NavGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void NavSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// ---- normals, the dive and the throw ---------------------------------------------------------------
+// ---- normals and the dive (nav_normals.cpp) ------------------------------------------------------
 void NavStandAAction(Fighter* fighter, ActionBlock* action);
 void NavStandBAction(Fighter* fighter, ActionBlock* action);
 void NavStandCAction(Fighter* fighter, ActionBlock* action);
@@ -144,13 +96,15 @@ void NavDashAAction(Fighter* fighter, ActionBlock* action);
 void NavDashBAction(Fighter* fighter, ActionBlock* action);
 void NavDashCAction(Fighter* fighter, ActionBlock* action);
 void NavCommandNormal1Action(Fighter* fighter, ActionBlock* action);
-void NavThrowAction(Fighter* fighter, ActionBlock* action);
 // The row of a normal in a form, or nullptr (for tests and the art check).
 const NormalMove* NavNormalFor(int32_t action, NavForm form);
 // The air normals' landing, in the picture of the form.
 void NavLandFromAir(Fighter* fighter);
 
-// ---- specials, the super, the bursts and the D special ---------------------------------------------
+// ---- the throw (nav_throws.cpp) ------------------------------------------------------------------
+void NavThrowAction(Fighter* fighter, ActionBlock* action);
+
+// ---- specials, the super, the bursts and the D special -------------------------------------------
 void NavSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void NavSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void NavSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);

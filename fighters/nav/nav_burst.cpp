@@ -1,4 +1,5 @@
-// Nav's bursts: on the ground it runs on into a dash, in the air into the burst's launch.
+// Nav's bursts (115, 116): on the ground it runs on into a dash, in the air into the burst's
+// launch. Its D special (117, 118), the pick-up and the healing summon, is in nav_summon.cpp.
 #include "fighters/nav/nav.h"
 
 void NavBurstAction(Fighter* fighter, ActionBlock* action) {

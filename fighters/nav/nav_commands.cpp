@@ -1,8 +1,8 @@
-// Nav's own command checks: the move check of slot 0, the jump check of slot 1 and the dive of
-// slot 8. The form (item in hand or away) gates the dive.
+// Nav's own command checks: the move check of slot 0, the dive of slot 8, the D special of slot 15
+// and the specials, gauge specials and super of slots 16 to 18. The form (item in hand or away)
+// gates the dive and most specials.
 #include <cstdlib>
 
-#include "fighters/families/evade/evade_family.h"
 #include "fighters/nav/nav.h"
 #include "fighters/toolkit/command_checks.h"
 
@@ -79,10 +79,6 @@ void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     } else {
         NoDirection(fighter, proposal);
     }
-}
-
-void NavJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    EvadeFamilyJumpCommand(fighter, proposal);
 }
 
 void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal) {

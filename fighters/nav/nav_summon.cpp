@@ -1,6 +1,7 @@
 // Nav's D special (117): with the item away it picks the item up; with the item in hand it
 // summons a healing figure (objects 40-42) that restores 3300 life once if nav keeps its pose
-// near it. D again early in the summon dismisses the figure (118).
+// near it. D again early in the summon dismisses the figure (118). A move of its own, with its
+// objects, so it keeps this file rather than sharing nav_burst.cpp with the bursts.
 #include <cstdlib>
 
 #include "fighters/nav/nav.h"

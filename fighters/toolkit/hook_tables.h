@@ -49,7 +49,7 @@ void RunCommandCheck(BattleRecord* battle, Fighter* fighter, int32_t slot, Comma
 // ---- actions ------------------------------------------------------------------------------------
 
 using ActionRoutine = void (*)(Fighter* fighter, ActionBlock* action);
-// A fighter's own routine that also reads the battle (the camera, say).
+// A fighter's own routine that also reads the battle (the round's clock, say).
 using BattleActionRoutine = void (*)(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 // A design's routine: it runs an action with the fighter's table of that design.
 template <typename Design>
@@ -78,8 +78,9 @@ struct ActionRow {
     constexpr ActionRow(int32_t id, DesignAction<Design> r) : first(id), last(id), entry{nullptr, r} {}
     constexpr ActionRow(int32_t from, int32_t to, DesignAction<Design> r)
         : first(from), last(to), entry{nullptr, r} {}
-    constexpr ActionRow(int32_t id, BattleActionRoutine r)
-        : first(id), last(id), entry{nullptr, nullptr, r} {}
+    constexpr ActionRow(int32_t id, BattleActionRoutine r) : ActionRow(id, id, r) {}
+    constexpr ActionRow(int32_t from, int32_t to, BattleActionRoutine r)
+        : first(from), last(to), entry{nullptr, nullptr, r} {}
 };
 
 template <typename Design>
@@ -97,8 +98,8 @@ constexpr ActionTable<Design> WithActions(
     return base;
 }
 
-// The action-run hook's body: runs the row of the fighter's current action. A fighter with rows
-// that read the battle passes it; without it such a row is an internal error.
+// The action-run hook's body: runs the row of the fighter's current action. A table with rows
+// that read the battle is run with the battle.
 template <typename Design>
 void RunAction(BattleRecord* battle, Fighter* fighter, const ActionTable<Design>& table,
                const Design& design) {
@@ -113,12 +114,13 @@ void RunAction(BattleRecord* battle, Fighter* fighter, const ActionTable<Design>
         entry.own(fighter, action);
     } else if (entry.shared) {
         entry.shared(fighter, action, design);
-    } else if (entry.battleOwn && battle) {
+    } else if (entry.battleOwn && battle != nullptr) {
         entry.battleOwn(battle, fighter, action);
     } else {
         FatalCheck(1);
     }
 }
+
 template <typename Design>
 void RunAction(Fighter* fighter, const ActionTable<Design>& table, const Design& design) {
     RunAction(nullptr, fighter, table, design);

@@ -11,6 +11,7 @@ constexpr int32_t AIR_EVADE_FRAMES = 15;  // strike-invulnerable frames of the a
 constexpr uint8_t CANCEL_FREEZE = 16;
 constexpr int32_t HOP_EVADE_FRAMES = 15;  // a hop evade is strike-invulnerable below this frame
 constexpr int32_t BLINK_FRAMES = 5;
+constexpr uint16_t GUARD_CANCEL_COST = 1000;  // super gauge
 
 const EvadeTable& Table(const Fighter* fighter, const CommonFighter& style) {
     return *style.evade[FormOf(fighter, style)];
@@ -163,6 +164,10 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
             FatalCheck(1);
             break;
     }
+}
+
+void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal) {
+    EvadeFamilyJumpCommand(fighter, proposal, nullptr);
 }
 
 void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst) {

@@ -1,10 +1,12 @@
 // What the evade family (dov and nav) shares: the evades 46-48 (D with a direction, free) and the
 // guard cancels 49-51 (the same out of a guard stun, for 1000 gauge, freezing both fighters 16
-// frames) over a table per fighter and form; the slot-20 follow-up check with its guard-stun
-// swaps, guard cancels, recoveries and throw escape; and the action-B validity hook (declared with
-// the hook groups in battle/fighter_hooks.h).
+// frames) over a table per fighter and form; the slot-1 jump check and the slot-20 follow-up check
+// with its guard-stun swaps, guard cancels, recoveries and throw escape; the hook tables both
+// start from; and the action-B validity hook (declared with the hook groups in
+// battle/fighter_hooks.h).
 #pragma once
 
+#include "fighters/families/common_actions/common_hooks.h"
 #include "fighters/families/common_actions/common_style.h"
 #include "fighters/families/common_actions/ground_movement.h"
 
@@ -39,9 +41,6 @@ struct EvadeTable {
     const GroundEvade* cancelBack = nullptr;
 };
 
-// The super gauge a guard cancel costs.
-constexpr uint16_t GUARD_CANCEL_COST = 1000;
-
 void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
 
 // Slot 1 of dov and nav. From the floor with up held, the jump. In the air: first what `airFirst`
@@ -50,7 +49,8 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
 // stock), up an air jump (with its stock); back under threat the air guard (from the plain
 // flight), which ends once back is let go or the threat is over.
 using AirCheck = bool (*)(Fighter* fighter, CommandProposal* proposal);
-void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst = nullptr);
+void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst);
+void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal);
 
 void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void EvadeBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
@@ -58,3 +58,27 @@ void EvadeAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
 void GuardCancelForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void GuardCancelBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void GuardCancelAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+
+// The rows dov and nav share on top of every common-actions fighter's: the jump and follow-up
+// checks, the evades and guard cancels, the air dash's fall that runs nothing, and the second and
+// third command normals neither has.
+inline constexpr CommandChecks EVADE_CHECKS =
+    WithSlots(COMMON_CHECKS, {
+                                 {CMD_JUMP, EvadeFamilyJumpCommand},
+                                 {CMD_FOLLOW_UP, DovFollowUpCommand},
+                             });
+
+inline constexpr ActionTable<CommonFighter> EVADE_ACTIONS =
+    WithActions(COMMON_ACTIONS, {
+                                    {ACT_AIR_DASH_FALL, RunsNothing},
+                                    {ACT_EVADE_FORWARD, EvadeForwardAction},
+                                    {ACT_EVADE_BACK, EvadeBackAction},
+                                    {ACT_EVADE_AIR, EvadeAirAction},
+                                    {ACT_GUARD_CANCEL_FORWARD, GuardCancelForwardAction},
+                                    {ACT_GUARD_CANCEL_BACK, GuardCancelBackAction},
+                                    {ACT_GUARD_CANCEL_AIR, GuardCancelAirAction},
+                                    {ACT_COMMAND_NORMAL_2, ACT_COMMAND_NORMAL_3, NeverRuns},
+                                });
+
+// The evades take no event of their own.
+inline constexpr EventTable<CommonFighter> EVADE_EVENTS = COMMON_EVENTS;

@@ -2,6 +2,7 @@
 // height, form, gauge, item place and running action of a frame.
 #include <gtest/gtest.h>
 
+#include "fighters/families/evade/evade_family.h"
 #include "fighters/nav/nav_test.h"
 
 namespace navtest {
@@ -150,7 +151,7 @@ TEST_P(NavCommandTest, ProposesAsItsKeysRowsAndFormSay) {
             NavMoveCommand(&g_battle, f, &proposal);
             break;
         case CMD_JUMP:
-            NavJumpCommand(&g_battle, f, &proposal);
+            EvadeFamilyJumpCommand(f, &proposal);
             break;
         case CMD_EXTRA_1:
             NavAirDownCCommand(f, &proposal);

@@ -1,0 +1,85 @@
+// The action table's rows: a fighter's own routine, a design's routine given the fighter's table,
+// and a fighter's routine that reads the battle, each run for its ids; a row that needs the battle
+// run without one, or an id with no row, is an internal error.
+#include "fighters/toolkit/hook_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "support/battle_harness.h"
+
+namespace {
+
+struct Design {
+    int value;
+};
+
+struct Ran {
+    int own = 0;
+    int shared = 0;
+    int sharedValue = 0;
+    int battle = 0;
+    const BattleRecord* battleSeen = nullptr;
+};
+Ran ran;
+
+void Own(Fighter*, ActionBlock*) {
+    ran.own += 1;
+}
+void Shared(Fighter*, ActionBlock*, const Design& design) {
+    ran.shared += 1;
+    ran.sharedValue = design.value;
+}
+void ReadsBattle(BattleRecord* battle, Fighter*, ActionBlock*) {
+    ran.battle += 1;
+    ran.battleSeen = battle;
+}
+
+constexpr Design DESIGN = {7};
+constexpr ActionTable<Design> TABLE = WithActions<Design>({}, {
+                                                                  {ACT_STAND, Own},
+                                                                  {ACT_TURN, ACT_WALK_BACK, Shared},
+                                                                  {ACT_LAUNCHED, ACT_KNOCKDOWN, ReadsBattle},
+                                                              });
+
+struct RowCase {
+    int32_t action;
+    bool withBattle;
+    int own, shared, battle;
+    bool fatal;
+};
+
+class ActionRowTest : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(ActionRowTest, RunsTheRowOfTheCurrentAction) {
+    const RowCase& c = GetParam();
+    harness::ResetRecords();
+    ran = {};
+    Fighter* f = &g_battle.fighters[0];
+    f->action.current = c.action;
+    if (c.withBattle) {
+        RunAction(&g_battle, f, TABLE, DESIGN);
+    } else {
+        RunAction(f, TABLE, DESIGN);
+    }
+    EXPECT_EQ(ran.own, c.own);
+    EXPECT_EQ(ran.shared, c.shared);
+    if (c.shared) {
+        EXPECT_EQ(ran.sharedValue, DESIGN.value);
+    }
+    EXPECT_EQ(ran.battle, c.battle);
+    if (c.battle) {
+        EXPECT_EQ(ran.battleSeen, &g_battle);
+    }
+    EXPECT_EQ(harness::ExitStatus() == EXIT_FATAL_CHECK, c.fatal);
+}
+
+INSTANTIATE_TEST_SUITE_P(HookTables, ActionRowTest,
+                         ::testing::Values(RowCase{ACT_STAND, false, 1, 0, 0, false},
+                                           RowCase{ACT_WALK_FORWARD, false, 0, 1, 0, false},
+                                           RowCase{ACT_WALK_FORWARD, true, 0, 1, 0, false},
+                                           RowCase{ACT_LAUNCHED_RECOVER_UP, true, 0, 0, 1, false},
+                                           RowCase{ACT_KNOCKDOWN, false, 0, 0, 0, true},
+                                           RowCase{ACT_CROUCH, true, 0, 0, 0, true},
+                                           RowCase{ACTION_ID_LIMIT, true, 0, 0, 0, true}));
+
+}  // namespace
