@@ -1,6 +1,7 @@
-// Fighter fid (roster slot 10): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h. Fid shares its move, burst and
-// follow-up checks and its gauge guard with gak.
+// Fighter fid (roster slot 10): the common-actions design (fighters/families/common_actions/) and
+// the gauge guard it shares with gak (fighters/families/gauge_guard/, which also holds fid's move,
+// jump, burst and follow-up checks). Its hooks are declared with every fighter's in
+// battle/fighter_hooks.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -21,59 +22,7 @@ constexpr int32_t FID_CUT_IN = 12;
 // has one form.
 extern const CommonFighter FID_COMMON;
 
-// The movement, reaction, stun and recovery routines of those designs, each over fid's tables.
-void FidIntroAction(Fighter* fighter, ActionBlock* action);
-void FidStandAction(Fighter* fighter, ActionBlock* action);
-void FidTurnAction(Fighter* fighter, ActionBlock* action);
-void FidWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void FidWalkBackAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchAction(Fighter* fighter, ActionBlock* action);
-void FidStandUpAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void FidDashAction(Fighter* fighter, ActionBlock* action);
-void FidDashStopAction(Fighter* fighter, ActionBlock* action);
-void FidBackdashAction(Fighter* fighter, ActionBlock* action);
-void FidWinPoseAction(Fighter* fighter, ActionBlock* action);
-void FidJumpStartAction(Fighter* fighter, ActionBlock* action);
-void FidJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void FidAirborneAction(Fighter* fighter, ActionBlock* action);
-void FidLandAction(Fighter* fighter, ActionBlock* action);
-void FidGuardStandAction(Fighter* fighter, ActionBlock* action);
-void FidGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void FidGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void FidGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void FidGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void FidHitStunAction(Fighter* fighter, ActionBlock* action);
-void FidLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidKnockdownAction(Fighter* fighter, ActionBlock* action);
-void FidAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidTechAAction(Fighter* fighter, ActionBlock* action);
-void FidTechBAction(Fighter* fighter, ActionBlock* action);
-void FidThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGuardStandReaction(Fighter* fighter, uint8_t flag);
-void FidGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void FidGuardAirReaction(Fighter* fighter, uint8_t flag);
-void FidHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void FidLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void FidThrowReaction(Fighter* fighter);
-void FidThrowClashReaction(Fighter* fighter);
-
-// The gauge guard (36-41, events 8-10) over fid's pictures.
-void FidGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardStandReaction(Fighter* fighter, uint8_t flag);
-void FidGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void FidGaugeGuardAirReaction(Fighter* fighter, uint8_t flag);
-extern const GaugeGuardTable FID_GAUGE_GUARD;
-
-// Command checks of fid's own slots (1, 8, 9, 10, 16, 17, 18).
-void FidJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+// Command checks of fid's own slots (8, 9, 10, 16, 17, 18).
 void FidStandBChainCommand(Fighter* fighter, CommandProposal* proposal);
 void FidAirForwardACommand(Fighter* fighter, CommandProposal* proposal);
 void FidAirBChainCommand(Fighter* fighter, CommandProposal* proposal);

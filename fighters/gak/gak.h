@@ -1,6 +1,7 @@
-// Fighter gak (roster slot 7): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h. Gak's specials strike only through
-// its objects; its defence is the gauge guard it shares with fid.
+// Fighter gak (roster slot 7): the common-actions design (fighters/families/common_actions/) and
+// the gauge guard it shares with fid (fighters/families/gauge_guard/, which also holds gak's move,
+// jump, burst and follow-up checks). Its hooks are declared with every fighter's in
+// battle/fighter_hooks.h. Gak's specials strike only through its objects.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -21,60 +22,7 @@ constexpr int32_t GAK_CUT_IN = 9;
 // has one form.
 extern const CommonFighter GAK_COMMON;
 
-// The movement, reaction, stun and recovery routines of those designs, each over gak's tables.
-void GakIntroAction(Fighter* fighter, ActionBlock* action);
-void GakStandAction(Fighter* fighter, ActionBlock* action);
-void GakTurnAction(Fighter* fighter, ActionBlock* action);
-void GakWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void GakWalkBackAction(Fighter* fighter, ActionBlock* action);
-void GakCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void GakCrouchAction(Fighter* fighter, ActionBlock* action);
-void GakStandUpAction(Fighter* fighter, ActionBlock* action);
-void GakCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void GakDashAction(Fighter* fighter, ActionBlock* action);
-void GakDashStopAction(Fighter* fighter, ActionBlock* action);
-void GakBackdashAction(Fighter* fighter, ActionBlock* action);
-void GakWinPoseAction(Fighter* fighter, ActionBlock* action);
-void GakJumpStartAction(Fighter* fighter, ActionBlock* action);
-void GakJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void GakAirborneAction(Fighter* fighter, ActionBlock* action);
-void GakLandAction(Fighter* fighter, ActionBlock* action);
-void GakAirDashAction(Fighter* fighter, ActionBlock* action);
-void GakGuardStandAction(Fighter* fighter, ActionBlock* action);
-void GakGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void GakGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void GakGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void GakGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void GakHitStunAction(Fighter* fighter, ActionBlock* action);
-void GakLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakKnockdownAction(Fighter* fighter, ActionBlock* action);
-void GakAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakTechAAction(Fighter* fighter, ActionBlock* action);
-void GakTechBAction(Fighter* fighter, ActionBlock* action);
-void GakThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGuardStandReaction(Fighter* fighter, uint8_t flag);
-void GakGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void GakGuardAirReaction(Fighter* fighter, uint8_t flag);
-void GakHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void GakLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void GakThrowReaction(Fighter* fighter);
-void GakThrowClashReaction(Fighter* fighter);
-
-// The gauge guard (36-41, events 8-10) over gak's pictures.
-void GakGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardStandReaction(Fighter* fighter, uint8_t flag);
-void GakGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void GakGaugeGuardAirReaction(Fighter* fighter, uint8_t flag);
-extern const GaugeGuardTable GAK_GAUGE_GUARD;
-
-// Command checks of gak's own slots (1, 16, 17, 18).
-void GakJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+// Command checks of gak's own slots (16, 17, 18).
 void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void GakGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void GakSuperCommand(Fighter* fighter, CommandProposal* proposal);

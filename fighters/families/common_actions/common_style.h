@@ -95,6 +95,7 @@ struct StunTable;
 struct LaunchTable;
 struct ReactionTable;
 struct EvadeTable;
+struct GaugeGuardTable;
 struct CommonFighter {
     ScriptTiming timing;
     bool hasForms;
@@ -104,6 +105,8 @@ struct CommonFighter {
     const LaunchTable* launch[2];
     const ReactionTable* reactions[2];
     const EvadeTable* evade[2];  // dov and nav only
+    // gak and fid only
+    const GaugeGuardTable* gaugeGuard = nullptr;
 };
 inline int FormOf(const Fighter* fighter, const CommonFighter& style) {
     return FormOf(fighter, style.hasForms);
