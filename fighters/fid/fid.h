@@ -18,6 +18,14 @@ struct NormalMove;
 // The cut-in of fid's gauge moves and super.
 constexpr int32_t FID_CUT_IN = 12;
 
+// A script's sprites replaced one by one (the specials' and the D special's scripts).
+template <std::size_t N>
+constexpr std::array<ScriptStep, N> WithSprites(std::array<ScriptStep, N> steps,
+                                                const uint16_t (&sprites)[N]) {
+    for (std::size_t i = 0; i < N; ++i) steps[i].sprite = sprites[i];
+    return steps;
+}
+
 // Fid's tables of the designs it shares with dov, nav and gak; it advances its scripts last and
 // has one form.
 extern const CommonFighter FID_COMMON;
@@ -54,7 +62,7 @@ void FidLandFromAir(Fighter* fighter);
 // The throw (93).
 void FidThrowAction(Fighter* fighter, ActionBlock* action);
 
-// Specials, super, bursts and the D special (95-118).
+// The specials (95-112).
 void FidSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
@@ -64,7 +72,11 @@ void FidSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial3LightAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+
+// The super (113).
 void FidSuperAction(Fighter* fighter, ActionBlock* action);
+
+// The bursts (115, 116) and the D special with its follow-up (117, 118).
 void FidBurstAction(Fighter* fighter, ActionBlock* action);
 void FidBurstAirAction(Fighter* fighter, ActionBlock* action);
 void FidDSpecialAction(Fighter* fighter, ActionBlock* action);
