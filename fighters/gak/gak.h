@@ -17,6 +17,8 @@ struct NormalMove;
 
 // The cut-in of gak's gauge moves and super.
 constexpr int32_t GAK_CUT_IN = 9;
+// The height above gak of its gauge flashes and of its D special's effects.
+constexpr int16_t GAK_FLASH_HEIGHT = 960;
 
 // Gak's tables of the designs it shares with dov, nav and fid; it advances its scripts first and
 // has one form.
@@ -50,7 +52,21 @@ void GakThrowAction(Fighter* fighter, ActionBlock* action);
 void GakAirThrowAction(Fighter* fighter, ActionBlock* action);
 void GakAirThrowReaction(Fighter* fighter);
 
-// Specials, super, bursts and the D special (95-118).
+// What the specials share with the super: a move's defence by step, each value 1 while the step
+// is below it (GAK_ALWAYS: on every frame; 0: never); an object put down ahead of gak; the first
+// frame of a special or the super (voice, gauge gained, reversal notice).
+constexpr int8_t GAK_ALWAYS = 127;
+struct GakSpecialDefence {
+    int8_t strikeBelow;
+    int8_t throwBelow;
+    int8_t airThrowBelow;
+    int8_t counterHitBelow;
+};
+void GakDeclareSpecialDefence(Fighter* fighter, int32_t step, const GakSpecialDefence& d);
+void GakSpawnAhead(Fighter* fighter, int32_t kind, uint8_t exempt, uint32_t flags, int16_t dx, int16_t dy);
+void GakOpenSpecial(Fighter* fighter, const ActionBlock* action, const VoiceRoll& voice, uint16_t gauge);
+
+// The specials (95-112).
 void GakSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
@@ -60,7 +76,11 @@ void GakSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial3LightAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+
+// The super (113).
 void GakSuperAction(Fighter* fighter, ActionBlock* action);
+
+// The bursts (115, 116) and the D special with its follow-up (117, 118).
 void GakBurstAction(Fighter* fighter, ActionBlock* action);
 void GakBurstAirAction(Fighter* fighter, ActionBlock* action);
 void GakDSpecialAction(Fighter* fighter, ActionBlock* action);
