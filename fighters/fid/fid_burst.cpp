@@ -31,11 +31,7 @@ constexpr uint16_t HEAL_PER_FRAME = 30;
 constexpr SlotValues D_AGAIN = OpenSlots({CMD_D_SPECIAL});
 
 void DeclareStance(Fighter* fighter, const FrameScript& script, int32_t step) {
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, script, step, STILL_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, 0, 0, 1, 0, 0, 0);
+    DeclareStandingStill(fighter, StepPicture(script, step), STILL_PRIORITY);
 }
 
 }  // namespace

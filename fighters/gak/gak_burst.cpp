@@ -47,11 +47,7 @@ constexpr uint16_t D_HEAL = 2000;
 constexpr SlotValues D_FOLLOW_WINDOW = OpenSlots({CMD_D_SPECIAL});
 
 void DeclareStill(Fighter* fighter, const FrameScript& script, int32_t step) {
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, script, step, 3);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, 0, 0, 1, 0, 0, 0);
+    DeclareStandingStill(fighter, StepPicture(script, step), 3);
 }
 
 }  // namespace
