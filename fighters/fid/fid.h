@@ -1,6 +1,7 @@
-// Fighter fid (roster slot 10): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h. Fid shares its move, burst and
-// follow-up checks and its gauge guard with gak.
+// Fighter fid (roster slot 10): the common-actions design (fighters/families/common_actions/) and
+// the gauge guard it shares with gak (fighters/families/gauge_guard/, which also holds fid's move,
+// jump, burst and follow-up checks). Its hooks are declared with every fighter's in
+// battle/fighter_hooks.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -17,63 +18,19 @@ struct NormalMove;
 // The cut-in of fid's gauge moves and super.
 constexpr int32_t FID_CUT_IN = 12;
 
+// A script's sprites replaced one by one (the specials' and the D special's scripts).
+template <std::size_t N>
+constexpr std::array<ScriptStep, N> WithSprites(std::array<ScriptStep, N> steps,
+                                                const uint16_t (&sprites)[N]) {
+    for (std::size_t i = 0; i < N; ++i) steps[i].sprite = sprites[i];
+    return steps;
+}
+
 // Fid's tables of the designs it shares with dov, nav and gak; it advances its scripts last and
 // has one form.
 extern const CommonFighter FID_COMMON;
 
-// The movement, reaction, stun and recovery routines of those designs, each over fid's tables.
-void FidIntroAction(Fighter* fighter, ActionBlock* action);
-void FidStandAction(Fighter* fighter, ActionBlock* action);
-void FidTurnAction(Fighter* fighter, ActionBlock* action);
-void FidWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void FidWalkBackAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchAction(Fighter* fighter, ActionBlock* action);
-void FidStandUpAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void FidDashAction(Fighter* fighter, ActionBlock* action);
-void FidDashStopAction(Fighter* fighter, ActionBlock* action);
-void FidBackdashAction(Fighter* fighter, ActionBlock* action);
-void FidWinPoseAction(Fighter* fighter, ActionBlock* action);
-void FidJumpStartAction(Fighter* fighter, ActionBlock* action);
-void FidJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void FidAirborneAction(Fighter* fighter, ActionBlock* action);
-void FidLandAction(Fighter* fighter, ActionBlock* action);
-void FidGuardStandAction(Fighter* fighter, ActionBlock* action);
-void FidGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void FidGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void FidGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void FidGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void FidHitStunAction(Fighter* fighter, ActionBlock* action);
-void FidLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidKnockdownAction(Fighter* fighter, ActionBlock* action);
-void FidAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidTechAAction(Fighter* fighter, ActionBlock* action);
-void FidTechBAction(Fighter* fighter, ActionBlock* action);
-void FidThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGuardStandReaction(Fighter* fighter, uint8_t flag);
-void FidGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void FidGuardAirReaction(Fighter* fighter, uint8_t flag);
-void FidHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void FidLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void FidThrowReaction(Fighter* fighter);
-void FidThrowClashReaction(Fighter* fighter);
-
-// The gauge guard (36-41, events 8-10) over fid's pictures.
-void FidGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void FidGaugeGuardStandReaction(Fighter* fighter, uint8_t flag);
-void FidGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void FidGaugeGuardAirReaction(Fighter* fighter, uint8_t flag);
-extern const GaugeGuardTable FID_GAUGE_GUARD;
-
-// Command checks of fid's own slots (1, 8, 9, 10, 16, 17, 18).
-void FidJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+// Command checks of fid's own slots (8, 9, 10, 16, 17, 18).
 void FidStandBChainCommand(Fighter* fighter, CommandProposal* proposal);
 void FidAirForwardACommand(Fighter* fighter, CommandProposal* proposal);
 void FidAirBChainCommand(Fighter* fighter, CommandProposal* proposal);
@@ -105,7 +62,7 @@ void FidLandFromAir(Fighter* fighter);
 // The throw (93).
 void FidThrowAction(Fighter* fighter, ActionBlock* action);
 
-// Specials, super, bursts and the D special (95-118).
+// The specials (95-112).
 void FidSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
@@ -115,7 +72,11 @@ void FidSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial3LightAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
 void FidSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+
+// The super (113).
 void FidSuperAction(Fighter* fighter, ActionBlock* action);
+
+// The bursts (115, 116) and the D special with its follow-up (117, 118).
 void FidBurstAction(Fighter* fighter, ActionBlock* action);
 void FidBurstAirAction(Fighter* fighter, ActionBlock* action);
 void FidDSpecialAction(Fighter* fighter, ActionBlock* action);

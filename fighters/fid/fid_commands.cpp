@@ -1,6 +1,6 @@
-// Fid's own command checks: the jump slot (gak's without the air dashes), the three chains into
-// the command normals, the specials (the 236 family also in the air), the gauge specials and the
-// super, whose check also records the super's chosen ending while it runs.
+// Fid's own command checks: the three chains into the command normals, the specials (the 236
+// family also in the air), the gauge specials and the super, whose check also records the
+// super's chosen ending while it runs.
 #include "fighters/families/gauge_guard/gauge_guard_family.h"
 #include "fighters/fid/fid.h"
 #include "fighters/toolkit/command_checks.h"
@@ -22,10 +22,6 @@ bool ProposeAirProjectile(Fighter* fighter, CommandProposal* proposal, int32_t r
 }
 
 }  // namespace
-
-void FidJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    GaugeGuardJumpCommand(fighter, proposal, false);
-}
 
 void FidStandBChainCommand(Fighter* fighter, CommandProposal* proposal) {
     if (KeyPressed(fighter, KEY_B) && InAction(fighter, ACT_STAND_B)) {

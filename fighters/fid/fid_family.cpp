@@ -201,6 +201,18 @@ constexpr ReactionTable REACTIONS = {
     .throwVoice = Voice(2, 26, 1, 100),
 };
 
+// ---- gauge guard ------------------------------------------------------------------------------------
+
+// One picture each.
+constexpr GaugeGuardTable GAUGE_GUARD = {.stand = {46, 100},
+                                         .standStun = {47, 101},
+                                         .crouch = {48, 103},
+                                         .crouchStun = {49, 104},
+                                         .air = {50, 106},
+                                         .airStun = {51, 107},
+                                         .cycle = 1,
+                                         .landing = {21, 23}};
+
 }  // namespace
 
 const CommonFighter FID_COMMON = {
@@ -212,199 +224,5 @@ const CommonFighter FID_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .evade = {},
+    .gaugeGuard = &GAUGE_GUARD,
 };
-
-// The named routines: each runs its shared design with fid's tables.
-void FidIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, FID_COMMON);
-}
-
-void FidStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, FID_COMMON);
-}
-
-void FidTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, FID_COMMON);
-}
-
-void FidWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, FID_COMMON);
-}
-
-void FidWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, FID_COMMON);
-}
-
-void FidCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, FID_COMMON);
-}
-
-void FidCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, FID_COMMON);
-}
-
-void FidStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, FID_COMMON);
-}
-
-void FidCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, FID_COMMON);
-}
-
-void FidDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, FID_COMMON);
-}
-
-void FidDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, FID_COMMON);
-}
-
-void FidBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, FID_COMMON);
-}
-
-void FidWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, FID_COMMON);
-}
-
-void FidJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, FID_COMMON);
-}
-
-void FidJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, FID_COMMON);
-}
-
-void FidAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, FID_COMMON);
-}
-
-void FidLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, FID_COMMON);
-}
-
-void FidGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, FID_COMMON);
-}
-
-void FidGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, FID_COMMON);
-}
-
-void FidGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, FID_COMMON);
-}
-
-void FidGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, FID_COMMON);
-}
-
-void FidGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, FID_COMMON);
-}
-
-void FidHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, FID_COMMON);
-}
-
-void FidKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, FID_COMMON);
-}
-
-void FidTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, FID_COMMON);
-}
-
-void FidTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, FID_COMMON);
-}
-
-void FidGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, FID_COMMON);
-}
-
-void FidLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, FID_COMMON);
-}
-
-void FidAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, FID_COMMON);
-}
-
-void FidThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, FID_COMMON);
-}
-
-void FidGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, FID_COMMON);
-}
-
-void FidGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, FID_COMMON);
-}
-
-void FidGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, FID_COMMON);
-}
-
-void FidHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, FID_COMMON);
-}
-
-void FidLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, FID_COMMON);
-}
-
-void FidThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, FID_COMMON);
-}
-
-void FidThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, FID_COMMON);
-}
-
-// One picture each.
-const GaugeGuardTable FID_GAUGE_GUARD = {.stand = {46, 100},
-                                         .standStun = {47, 101},
-                                         .crouch = {48, 103},
-                                         .crouchStun = {49, 104},
-                                         .air = {50, 106},
-                                         .airStun = {51, 107},
-                                         .cycle = 1,
-                                         .landing = {21, 23}};
-
-void FidGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardStandAction(fighter, action, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GaugeGuardStandStunAction(fighter, action, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardCrouchAction(fighter, action, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GaugeGuardCrouchStunAction(fighter, action, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardAirAction(fighter, action, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GaugeGuardAirStunAction(fighter, action, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GaugeGuardStandReaction(fighter, flag, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GaugeGuardCrouchReaction(fighter, flag, FID_GAUGE_GUARD);
-}
-
-void FidGaugeGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GaugeGuardAirReaction(fighter, flag, FID_GAUGE_GUARD);
-}

@@ -1,4 +1,4 @@
-// Fid's specials, bursts and D special: the 236 family throws projectiles (on the ground or with
+// Fid's specials (95-112): the 236 family throws projectiles (on the ground or with
 // a hop back in the air), the 623 family rises with several hits, the 214 family advances, and
 // the gauge 214 turns into a combination once its opener's hit is used.
 #include <optional>
@@ -9,14 +9,6 @@
 #include "fighters/toolkit/throws.h"
 
 namespace {
-
-// A script's sprites replaced one by one.
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> WithSprites(std::array<ScriptStep, N> steps,
-                                                const uint16_t (&sprites)[N]) {
-    for (std::size_t i = 0; i < N; ++i) steps[i].sprite = sprites[i];
-    return steps;
-}
 
 // clang-format off
 constexpr auto PROJECTILE_LIGHT = StepsFrom(174, 239, {4, 4, 4, 4, 3, 3, 3, 2, 2, 16, 3});
@@ -53,16 +45,10 @@ constexpr auto COMBINATION = WithSprites(
     StepsFrom(224, 394, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 20, 3, 3}),
     {224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242,
      243, 244, 245, 103});
-// The D special keeps its step and tick in the reaction block (its follow-up goes on from them).
-constexpr auto D_SPECIAL = WithSprites(
-    StepsFrom(21, 109, {5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 5, 5}),
-    {21, 22, 256, 257, 258, 259, 260, 261, 262, 263, 262, 263, 264, 265, 266, 265, 256, 22, 21});
-constexpr ScriptStep D_SPECIAL_FOLLOW[] = {{5, 21, 109}, {5, 22, 110}, {5, 21, 109}};
 // clang-format on
 
 constexpr int32_t SPECIAL_PRIORITY = 6;
 constexpr int32_t GAUGE_PRIORITY = 7;
-constexpr int32_t STILL_PRIORITY = 3;
 constexpr FamilyDefenceActions GAUGE_GUARD_STUNS = {ACT_GAUGE_GUARD_STAND_STUN, ACT_GAUGE_GUARD_CROUCH_STUN,
                                                     ACT_GAUGE_GUARD_AIR_STUN};
 constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
@@ -495,31 +481,6 @@ void Combination(Fighter* fighter, ActionBlock* action) {
     AdvanceScript(COMBINATION_SCRIPT, &action->step, &action->tick);
 }
 
-// ---- bursts and the D special -------------------------------------------------------------------------
-
-constexpr BurstFrame GROUND_BURST = {
-    .effect = 80, .stocks = {}, .airborne = false, .image = {8, 0}, .next = ACT_DASH};
-constexpr BurstFrame AIR_BURST = {.effect = 81,
-                                  .stocks = Stocks{2, 0, 1, 1},
-                                  .airborne = true,
-                                  .image = {25, 15},
-                                  .next = ACT_LAUNCH_BURST};
-
-constexpr FrameScript D_SPECIAL_SCRIPT = MakeScript(D_SPECIAL);
-constexpr FrameScript D_SPECIAL_FOLLOW_SCRIPT = MakeScript(D_SPECIAL_FOLLOW);
-constexpr int32_t HEAL_FIRST_STEP = 4;
-constexpr int32_t HEAL_LAST_STEP = 15;
-constexpr uint16_t HEAL_PER_FRAME = 30;
-constexpr SlotValues D_AGAIN = OpenSlots({CMD_D_SPECIAL});
-
-void DeclareStance(Fighter* fighter, const FrameScript& script, int32_t step) {
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, script, step, STILL_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, 0, 0, 1, 0, 0, 0);
-}
-
 }  // namespace
 
 void FidSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
@@ -567,42 +528,4 @@ void FidSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
     } else {
         Opener(fighter, action);
     }
-}
-
-void FidBurstAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, GROUND_BURST);
-}
-
-void FidBurstAirAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, AIR_BURST);
-}
-
-void FidDSpecialAction(Fighter* fighter, ActionBlock* action) {
-    int32_t& step = fighter->knockbackY;
-    int32_t& tick = fighter->knockbackX;
-    if (step == HEAL_FIRST_STEP && tick == 0) {
-        RequestVoice(fighter, 1, 40, 100);
-        SpawnEffect(83, fighter->facing, fighter->x, Above(fighter, 960));
-        PlayBattleSound(60);
-    }
-    if (step >= HEAL_FIRST_STEP && step <= HEAL_LAST_STEP) RecoverLife(fighter, HEAL_PER_FRAME);
-    DeclareStance(fighter, D_SPECIAL_SCRIPT, step);
-    if (OnLastTick(D_SPECIAL_SCRIPT, step, tick)) {
-        EndOrClose(fighter, true);
-    } else {
-        SetCancelWindow(&fighter->cancelWindow, step == 1 ? D_AGAIN : WINDOW_CLOSED);
-    }
-    AdvanceScript(D_SPECIAL_SCRIPT, &step, &tick);
-}
-
-void FidDSpecialFollowAction(Fighter* fighter, ActionBlock* action) {
-    int32_t& step = fighter->knockbackY;
-    int32_t& tick = fighter->knockbackX;
-    if (action->tick == 0) {
-        SpawnEffect(84, fighter->facing, fighter->x, Above(fighter, 960));
-        action->tick = 1;
-    }
-    DeclareStance(fighter, D_SPECIAL_FOLLOW_SCRIPT, step);
-    EndOrClose(fighter, OnLastTick(D_SPECIAL_FOLLOW_SCRIPT, step, tick));
-    AdvanceScript(D_SPECIAL_FOLLOW_SCRIPT, &step, &tick);
 }

@@ -1,6 +1,7 @@
-// Fighter gak (roster slot 7): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h. Gak's specials strike only through
-// its objects; its defence is the gauge guard it shares with fid.
+// Fighter gak (roster slot 7): the common-actions design (fighters/families/common_actions/) and
+// the gauge guard it shares with fid (fighters/families/gauge_guard/, which also holds gak's move,
+// jump, burst and follow-up checks). Its hooks are declared with every fighter's in
+// battle/fighter_hooks.h. Gak's specials strike only through its objects.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -16,65 +17,14 @@ struct NormalMove;
 
 // The cut-in of gak's gauge moves and super.
 constexpr int32_t GAK_CUT_IN = 9;
+// The height above gak of its gauge flashes and of its D special's effects.
+constexpr int16_t GAK_FLASH_HEIGHT = 960;
 
 // Gak's tables of the designs it shares with dov, nav and fid; it advances its scripts first and
 // has one form.
 extern const CommonFighter GAK_COMMON;
 
-// The movement, reaction, stun and recovery routines of those designs, each over gak's tables.
-void GakIntroAction(Fighter* fighter, ActionBlock* action);
-void GakStandAction(Fighter* fighter, ActionBlock* action);
-void GakTurnAction(Fighter* fighter, ActionBlock* action);
-void GakWalkForwardAction(Fighter* fighter, ActionBlock* action);
-void GakWalkBackAction(Fighter* fighter, ActionBlock* action);
-void GakCrouchDownAction(Fighter* fighter, ActionBlock* action);
-void GakCrouchAction(Fighter* fighter, ActionBlock* action);
-void GakStandUpAction(Fighter* fighter, ActionBlock* action);
-void GakCrouchTurnAction(Fighter* fighter, ActionBlock* action);
-void GakDashAction(Fighter* fighter, ActionBlock* action);
-void GakDashStopAction(Fighter* fighter, ActionBlock* action);
-void GakBackdashAction(Fighter* fighter, ActionBlock* action);
-void GakWinPoseAction(Fighter* fighter, ActionBlock* action);
-void GakJumpStartAction(Fighter* fighter, ActionBlock* action);
-void GakJumpLaunchAction(Fighter* fighter, ActionBlock* action);
-void GakAirborneAction(Fighter* fighter, ActionBlock* action);
-void GakLandAction(Fighter* fighter, ActionBlock* action);
-void GakAirDashAction(Fighter* fighter, ActionBlock* action);
-void GakGuardStandAction(Fighter* fighter, ActionBlock* action);
-void GakGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void GakGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void GakGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void GakGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void GakHitStunAction(Fighter* fighter, ActionBlock* action);
-void GakLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakKnockdownAction(Fighter* fighter, ActionBlock* action);
-void GakAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakTechAAction(Fighter* fighter, ActionBlock* action);
-void GakTechBAction(Fighter* fighter, ActionBlock* action);
-void GakThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGuardStandReaction(Fighter* fighter, uint8_t flag);
-void GakGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void GakGuardAirReaction(Fighter* fighter, uint8_t flag);
-void GakHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void GakLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void GakThrowReaction(Fighter* fighter);
-void GakThrowClashReaction(Fighter* fighter);
-
-// The gauge guard (36-41, events 8-10) over gak's pictures.
-void GakGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action);
-void GakGaugeGuardStandReaction(Fighter* fighter, uint8_t flag);
-void GakGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void GakGaugeGuardAirReaction(Fighter* fighter, uint8_t flag);
-extern const GaugeGuardTable GAK_GAUGE_GUARD;
-
-// Command checks of gak's own slots (1, 16, 17, 18).
-void GakJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+// Command checks of gak's own slots (16, 17, 18).
 void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void GakGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void GakSuperCommand(Fighter* fighter, CommandProposal* proposal);
@@ -102,7 +52,21 @@ void GakThrowAction(Fighter* fighter, ActionBlock* action);
 void GakAirThrowAction(Fighter* fighter, ActionBlock* action);
 void GakAirThrowReaction(Fighter* fighter);
 
-// Specials, super, bursts and the D special (95-118).
+// What the specials share with the super: a move's defence by step, each value 1 while the step
+// is below it (GAK_ALWAYS: on every frame; 0: never); an object put down ahead of gak; the first
+// frame of a special or the super (voice, gauge gained, reversal notice).
+constexpr int8_t GAK_ALWAYS = 127;
+struct GakSpecialDefence {
+    int8_t strikeBelow;
+    int8_t throwBelow;
+    int8_t airThrowBelow;
+    int8_t counterHitBelow;
+};
+void GakDeclareSpecialDefence(Fighter* fighter, int32_t step, const GakSpecialDefence& d);
+void GakSpawnAhead(Fighter* fighter, int32_t kind, uint8_t exempt, uint32_t flags, int16_t dx, int16_t dy);
+void GakOpenSpecial(Fighter* fighter, const ActionBlock* action, const VoiceRoll& voice, uint16_t gauge);
+
+// The specials (95-112).
 void GakSpecial1LightAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
@@ -112,7 +76,11 @@ void GakSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial3LightAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
 void GakSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+
+// The super (113).
 void GakSuperAction(Fighter* fighter, ActionBlock* action);
+
+// The bursts (115, 116) and the D special with its follow-up (117, 118).
 void GakBurstAction(Fighter* fighter, ActionBlock* action);
 void GakBurstAirAction(Fighter* fighter, ActionBlock* action);
 void GakDSpecialAction(Fighter* fighter, ActionBlock* action);

@@ -1,5 +1,5 @@
-// Gak's own command checks: the jump slot with its air dashes, the specials (the 623 family also
-// in the air), the gauge specials and the super.
+// Gak's own command checks: the specials (the 623 family also in the air), the gauge specials and
+// the super.
 #include "fighters/families/gauge_guard/gauge_guard_family.h"
 #include "fighters/gak/gak.h"
 #include "fighters/toolkit/command_checks.h"
@@ -25,10 +25,6 @@ bool AirSpecialAllowed(Fighter* fighter) {
 }
 
 }  // namespace
-
-void GakJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    GaugeGuardJumpCommand(fighter, proposal, true);
-}
 
 void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {

@@ -209,6 +209,18 @@ constexpr ReactionTable REACTIONS = {
     .throwVoice = Voice(2, 25, 2, 100),
 };
 
+// ---- gauge guard ------------------------------------------------------------------------------------
+
+// Three pictures a posture, changing every five frames.
+constexpr GaugeGuardTable GAUGE_GUARD = {.stand = {54, 129},
+                                         .standStun = {54, 129},
+                                         .crouch = {57, 132},
+                                         .crouchStun = {57, 132},
+                                         .air = {60, 135},
+                                         .airStun = {60, 135},
+                                         .cycle = 3,
+                                         .landing = {25, 25}};
+
 }  // namespace
 
 const CommonFighter GAK_COMMON = {
@@ -220,203 +232,5 @@ const CommonFighter GAK_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .evade = {nullptr, nullptr},
+    .gaugeGuard = &GAUGE_GUARD,
 };
-
-// The named routines: each runs its shared design with gak's tables.
-void GakIntroAction(Fighter* fighter, ActionBlock* action) {
-    IntroAction(fighter, action, GAK_COMMON);
-}
-
-void GakStandAction(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, GAK_COMMON);
-}
-
-void GakTurnAction(Fighter* fighter, ActionBlock* action) {
-    TurnAction(fighter, action, GAK_COMMON);
-}
-
-void GakWalkForwardAction(Fighter* fighter, ActionBlock* action) {
-    WalkForwardAction(fighter, action, GAK_COMMON);
-}
-
-void GakWalkBackAction(Fighter* fighter, ActionBlock* action) {
-    WalkBackAction(fighter, action, GAK_COMMON);
-}
-
-void GakCrouchDownAction(Fighter* fighter, ActionBlock* action) {
-    CrouchDownAction(fighter, action, GAK_COMMON);
-}
-
-void GakCrouchAction(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, action, GAK_COMMON);
-}
-
-void GakStandUpAction(Fighter* fighter, ActionBlock* action) {
-    StandUpAction(fighter, action, GAK_COMMON);
-}
-
-void GakCrouchTurnAction(Fighter* fighter, ActionBlock* action) {
-    CrouchTurnAction(fighter, action, GAK_COMMON);
-}
-
-void GakDashAction(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, GAK_COMMON);
-}
-
-void GakDashStopAction(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, GAK_COMMON);
-}
-
-void GakBackdashAction(Fighter* fighter, ActionBlock* action) {
-    BackdashAction(fighter, action, GAK_COMMON);
-}
-
-void GakWinPoseAction(Fighter* fighter, ActionBlock* action) {
-    WinPoseAction(fighter, action, GAK_COMMON);
-}
-
-void GakJumpStartAction(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, GAK_COMMON);
-}
-
-void GakJumpLaunchAction(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, GAK_COMMON);
-}
-
-void GakAirborneAction(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, GAK_COMMON);
-}
-
-void GakLandAction(Fighter* fighter, ActionBlock* action) {
-    LandAction(fighter, action, GAK_COMMON);
-}
-
-void GakAirDashAction(Fighter* fighter, ActionBlock* action) {
-    AirDashAction(fighter, action, GAK_COMMON);
-}
-
-void GakGuardStandAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandAction(fighter, action, GAK_COMMON);
-}
-
-void GakGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardStandStunAction(fighter, action, GAK_COMMON);
-}
-
-void GakGuardCrouchAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchAction(fighter, action, GAK_COMMON);
-}
-
-void GakGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardCrouchStunAction(fighter, action, GAK_COMMON);
-}
-
-void GakGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GuardAirStunAction(fighter, action, GAK_COMMON);
-}
-
-void GakHitStunAction(Fighter* fighter, ActionBlock* action) {
-    HitStunAction(fighter, action, GAK_COMMON);
-}
-
-void GakKnockdownAction(Fighter* fighter, ActionBlock* action) {
-    KnockdownAction(fighter, action, GAK_COMMON);
-}
-
-void GakTechAAction(Fighter* fighter, ActionBlock* action) {
-    TechAAction(fighter, action, GAK_COMMON);
-}
-
-void GakTechBAction(Fighter* fighter, ActionBlock* action) {
-    TechBAction(fighter, action, GAK_COMMON);
-}
-
-void GakGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardAirAction(fighter, action, GAK_COMMON);
-}
-
-void GakLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    LaunchedAction(fighter, action, GAK_COMMON);
-}
-
-void GakAirRecoverAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AirRecoverAction(fighter, action, GAK_COMMON);
-}
-
-void GakThrowEscapeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    ThrowEscapeAction(fighter, action, GAK_COMMON);
-}
-
-void GakGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardStandReaction(fighter, flag, GAK_COMMON);
-}
-
-void GakGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardCrouchReaction(fighter, flag, GAK_COMMON);
-}
-
-void GakGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardAirReaction(fighter, flag, GAK_COMMON);
-}
-
-void GakHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, event, flag, GAK_COMMON);
-}
-
-void GakLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, event, flag, GAK_COMMON);
-}
-
-void GakThrowReaction(Fighter* fighter) {
-    ThrowReaction(fighter, GAK_COMMON);
-}
-
-void GakThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, GAK_COMMON);
-}
-
-// Three pictures a posture, changing every five frames.
-const GaugeGuardTable GAK_GAUGE_GUARD = {.stand = {54, 129},
-                                         .standStun = {54, 129},
-                                         .crouch = {57, 132},
-                                         .crouchStun = {57, 132},
-                                         .air = {60, 135},
-                                         .airStun = {60, 135},
-                                         .cycle = 3,
-                                         .landing = {25, 25}};
-
-void GakGaugeGuardStandAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardStandAction(fighter, action, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action) {
-    GaugeGuardStandStunAction(fighter, action, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardCrouchAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardCrouchAction(fighter, action, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action) {
-    GaugeGuardCrouchStunAction(fighter, action, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardAirAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardAirAction(fighter, action, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action) {
-    GaugeGuardAirStunAction(fighter, action, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GaugeGuardStandReaction(fighter, flag, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GaugeGuardCrouchReaction(fighter, flag, GAK_GAUGE_GUARD);
-}
-
-void GakGaugeGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GaugeGuardAirReaction(fighter, flag, GAK_GAUGE_GUARD);
-}

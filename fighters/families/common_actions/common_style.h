@@ -96,6 +96,7 @@ struct LaunchTable;
 struct ReactionTable;
 struct EvadeTable;
 struct GuardPointTable;
+struct GaugeGuardTable;
 struct CommonFighter {
     ScriptTiming timing;
     bool hasForms;
@@ -106,6 +107,7 @@ struct CommonFighter {
     const ReactionTable* reactions[2];
     const EvadeTable* evade[2];                   // dov and nav only
     const GuardPointTable* guardPoint = nullptr;  // hox, bex and yol only
+    const GaugeGuardTable* gaugeGuard = nullptr;  // gak and fid only
 };
 inline int FormOf(const Fighter* fighter, const CommonFighter& style) {
     return FormOf(fighter, style.hasForms);

@@ -29,6 +29,12 @@ void DeclarePosture(Fighter* fighter, Posture posture) {
     SetPosture(fighter, posture == AIRBORNE ? 1 : 0, posture == CROUCHING ? 1 : 0, 1);
 }
 
+// The stun of a gauge-guarded hit: |knock-back| x 4 / 100 + 2 frames.
+int32_t GaugeGuardStunFrames(const Fighter* fighter) {
+    const int32_t knockback = fighter->knockbackX < 0 ? -fighter->knockbackX : fighter->knockbackX;
+    return knockback * 4 / 100 + 2;
+}
+
 // Every gauge-guard action runs only on the gauge it was entered with.
 void CheckGauge(const Fighter* fighter) {
     FatalCheck(fighter->superGauge < GAUGE_GUARD_COST);
@@ -93,21 +99,19 @@ void Reaction(Fighter* fighter, uint8_t flag, Picture picture, Posture posture, 
 
 }  // namespace
 
-int32_t GaugeGuardStunFrames(const Fighter* fighter) {
-    const int32_t knockback = fighter->knockbackX < 0 ? -fighter->knockbackX : fighter->knockbackX;
-    return knockback * 4 / 100 + 2;
-}
-
-void GaugeGuardStandAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table) {
+void GaugeGuardStandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     GroundGuard(fighter, action, table.stand, table.cycle, STANDING, GUARD_STAND);
 }
 
-void GaugeGuardCrouchAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table) {
+void GaugeGuardCrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     GroundGuard(fighter, action, table.crouch, table.cycle, CROUCHING, GUARD_CROUCH);
 }
 
 // 40 lasts while slot 1 keeps it, or until it lands.
-void GaugeGuardAirAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table) {
+void GaugeGuardAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     CheckGauge(fighter);
     SetAttackFlags(fighter, 0);
     if (!MotionRuns(fighter)) {
@@ -129,17 +133,20 @@ void GaugeGuardAirAction(Fighter* fighter, ActionBlock* action, const GaugeGuard
     action->tick += 1;
 }
 
-void GaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table) {
+void GaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     GroundStun(fighter, table.standStun, table.cycle, STANDING, GUARD_STAND, ACT_STAND);
 }
 
-void GaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table) {
+void GaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     GroundStun(fighter, table.crouchStun, table.cycle, CROUCHING, GUARD_CROUCH, ACT_CROUCH);
 }
 
 // 41 counts its own ticks from 0, so a swap from 57 starts the length anew; it keeps slot 20
 // closed, so it cannot turn back.
-void GaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table) {
+void GaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     CheckGauge(fighter);
     if (!MotionRuns(fighter)) {
         SetNeutral(fighter, 1);
@@ -163,14 +170,17 @@ void GaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action, const GaugeG
     action->tick += 1;
 }
 
-void GaugeGuardStandReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table) {
+void GaugeGuardStandReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     Reaction(fighter, flag, table.standStun, STANDING, GUARD_STAND, ACT_GUARD_STAND_STUN);
 }
 
-void GaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table) {
+void GaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     Reaction(fighter, flag, table.crouchStun, CROUCHING, GUARD_CROUCH, ACT_GUARD_CROUCH_STUN);
 }
 
-void GaugeGuardAirReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table) {
+void GaugeGuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    const GaugeGuardTable& table = *design.gaugeGuard;
     Reaction(fighter, flag, table.airStun, AIRBORNE, GUARD_AIR, ACT_GUARD_AIR_STUN);
 }

@@ -1,9 +1,11 @@
 // The gauge guard of gak and fid (actions 36-41, events 8-10): holding back against a threat
 // with D and at least 100 gauge, a guarded hit costs 100 gauge instead of chip and guard damage,
 // pushes the attacker away, and leads to a stun the defender steers with D and down. The two
-// fighters differ in their pictures only: each gives one table.
+// fighters differ in their pictures only: each gives one table, which the routines read through
+// the fighter's CommonFighter.gaugeGuard.
 #pragma once
 
+#include "fighters/families/common_actions/common_style.h"
 #include "fighters/toolkit/frame_script.h"
 
 // The gauge a gauge guard needs (and a gauge-guarded hit costs).
@@ -23,16 +25,13 @@ struct GaugeGuardTable {
     Picture landing;  // the air guard's landing frame
 };
 
-// The stun of a gauge-guarded hit: |knock-back| x 4 / 100 + 2 frames.
-int32_t GaugeGuardStunFrames(const Fighter* fighter);
-
-void GaugeGuardStandAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
-void GaugeGuardCrouchAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
-void GaugeGuardAirAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
-void GaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
-void GaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
-void GaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
+void GaugeGuardStandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GaugeGuardCrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GaugeGuardAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GaugeGuardStandStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GaugeGuardCrouchStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GaugeGuardAirStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
 // The reactions (flag 1: the guarded attack was an object's, which pushes nobody back).
-void GaugeGuardStandReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table);
-void GaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table);
-void GaugeGuardAirReaction(Fighter* fighter, uint8_t flag, const GaugeGuardTable& table);
+void GaugeGuardStandReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);
+void GaugeGuardCrouchReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);
+void GaugeGuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);

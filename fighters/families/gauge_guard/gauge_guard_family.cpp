@@ -69,6 +69,39 @@ void GaugeGuardActionStart(ActionBlock* action) {
     SetCommonStartVariant(action);
 }
 
+void GaugeGuardActionValid(const ActionBlock* action, std::initializer_list<int32_t> ownIds) {
+    switch (action->current) {
+        case ACT_JUMP_LAUNCH:
+        case ACT_AIRBORNE:
+        case ACT_GAUGE_GUARD_STAND_STUN:
+        case ACT_GAUGE_GUARD_CROUCH_STUN:
+        case ACT_GAUGE_GUARD_AIR:
+        case ACT_GAUGE_GUARD_AIR_STUN:
+        case ACT_GUARD_STAND_STUN:
+        case ACT_GUARD_CROUCH_STUN:
+        case ACT_GUARD_AIR:
+        case ACT_GUARD_AIR_STUN:
+        case ACT_LAUNCHED_TECH_A:
+        case ACT_LAUNCHED_TECH_B:
+        case ACT_LAUNCHED_RECOVER_FORWARD:
+        case ACT_LAUNCHED_RECOVER_BACK:
+        case ACT_LAUNCHED_RECOVER_UP:
+        case ACT_LAUNCHED_RECOVER_NEUTRAL:
+        case ACT_KNOCKDOWN:
+        case ACT_AIR_A:
+        case ACT_AIR_B:
+        case ACT_AIR_C:
+        case ACT_D_SPECIAL_FOLLOW:
+            return;
+        default:
+            break;
+    }
+    for (const int32_t id : ownIds) {
+        if (action->current == id) return;
+    }
+    FatalCheck(1);
+}
+
 bool ProposeGroundSpecial(Fighter* fighter, CommandProposal* proposal) {
     for (const SpecialRow& s : GROUND_SPECIALS) {
         if (ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) return true;
@@ -156,6 +189,10 @@ void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     }
 }
 
+namespace {
+
+// Slot 1: the jumps, the air jumps, the air guard and air gauge guard, and with `airDash` the air
+// dashes.
 void GaugeGuardJumpCommand(Fighter* fighter, CommandProposal* proposal, bool airDash) {
     if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
         if (fighter->y != STAGE_FLOOR) {
@@ -183,6 +220,16 @@ void GaugeGuardJumpCommand(Fighter* fighter, CommandProposal* proposal, bool air
         // Air guard and air gauge guard end as soon as back is released or the threat ends.
         ProposeB(proposal, ACT_AIRBORNE, PROPOSE_TAKE);
     }
+}
+
+}  // namespace
+
+void GakJumpCommand(Fighter* fighter, CommandProposal* proposal) {
+    GaugeGuardJumpCommand(fighter, proposal, true);
+}
+
+void FidJumpCommand(Fighter* fighter, CommandProposal* proposal) {
+    GaugeGuardJumpCommand(fighter, proposal, false);
 }
 
 void GakBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {

@@ -10,36 +10,25 @@
 
 namespace {
 
-using ReactionFn = void (*)(Fighter*, uint8_t);
-using ActionFn = void (*)(Fighter*, ActionBlock*);
+using ReactionFn = void (*)(Fighter*, uint8_t, const CommonFighter&);
+using ActionFn = void (*)(Fighter*, ActionBlock*, const CommonFighter&);
+
+// The gauge guard's routines of each posture: standing, crouching, airborne.
+constexpr ReactionFn REACTIONS[3] = {GaugeGuardStandReaction, GaugeGuardCrouchReaction,
+                                     GaugeGuardAirReaction};
+constexpr ActionFn GUARDS[3] = {GaugeGuardStandAction, GaugeGuardCrouchAction,
+                                GaugeGuardAirAction};  // 36, 38, 40
+constexpr ActionFn STUNS[3] = {GaugeGuardStandStunAction, GaugeGuardCrouchStunAction,
+                               GaugeGuardAirStunAction};  // 37, 39, 41
 
 struct GaugeGuardFighter {
     const char* name;
     int32_t character;
-    const GaugeGuardTable* table;
-    ReactionFn reactions[3];  // standing, crouching, airborne
-    ActionFn guards[3];       // 36, 38, 40
-    ActionFn stuns[3];        // 37, 39, 41
+    const CommonFighter* design;
 };
 
 const GaugeGuardFighter FIGHTERS[] = {
-    {"gak",
-     ROSTER_GAK,
-     &GAK_GAUGE_GUARD,
-     {GakGaugeGuardStandReaction, GakGaugeGuardCrouchReaction, GakGaugeGuardAirReaction},
-     {[](Fighter* f, ActionBlock* a) { GakGaugeGuardStandAction(&g_battle, f, a); },
-      [](Fighter* f, ActionBlock* a) { GakGaugeGuardCrouchAction(&g_battle, f, a); },
-      [](Fighter* f, ActionBlock* a) { GakGaugeGuardAirAction(&g_battle, f, a); }},
-     {GakGaugeGuardStandStunAction, GakGaugeGuardCrouchStunAction, GakGaugeGuardAirStunAction}},
-    // fid shows one picture per action
-    {"fid",
-     ROSTER_FID,
-     &FID_GAUGE_GUARD,
-     {FidGaugeGuardStandReaction, FidGaugeGuardCrouchReaction, FidGaugeGuardAirReaction},
-     {[](Fighter* f, ActionBlock* a) { FidGaugeGuardStandAction(&g_battle, f, a); },
-      [](Fighter* f, ActionBlock* a) { FidGaugeGuardCrouchAction(&g_battle, f, a); },
-      [](Fighter* f, ActionBlock* a) { FidGaugeGuardAirAction(&g_battle, f, a); }},
-     {FidGaugeGuardStandStunAction, FidGaugeGuardCrouchStunAction, FidGaugeGuardAirStunAction}},
+    {"gak", ROSTER_GAK, &GAK_COMMON}, {"fid", ROSTER_FID, &FID_COMMON},  // fid shows one picture per action
 };
 
 class GaugeGuardTest : public ::testing::TestWithParam<GaugeGuardFighter> {
@@ -57,13 +46,13 @@ class GaugeGuardTest : public ::testing::TestWithParam<GaugeGuardFighter> {
     Picture Shown() const { return Picture{static_cast<uint16_t>(f_->sprite), f_->frameBox}; }
     // The picture the fighter cycles through from `base` at `counter`.
     Picture Cycled(Picture base, int32_t counter) const {
-        const int8_t cycle = GetParam().table->cycle;
+        const int8_t cycle = GetParam().design->gaugeGuard->cycle;
         const int32_t k = cycle > 1 ? (counter / 5) % cycle : 0;
         return Picture{static_cast<uint16_t>(base.sprite + k), static_cast<uint16_t>(base.box + k)};
     }
     void Run(ActionFn action) {
         rig::ResetDeclarations();
-        action(f_, &f_->action);
+        action(f_, &f_->action, *GetParam().design);
     }
     Fighter* f_ = nullptr;
 };
@@ -75,7 +64,7 @@ bool operator==(Picture a, Picture b) {
 // Each reaction puts the fighter into the plain guard stun of its posture at once, with slot
 // 20 open for the next frame, and pays a blow back by pushing its attacker half the knock-back.
 TEST_P(GaugeGuardTest, TheReactionsSwitchToThePlainStunAndPushTheAttacker) {
-    const GaugeGuardTable& t = *GetParam().table;
+    const GaugeGuardTable& t = *GetParam().design->gaugeGuard;
     const Picture pictures[3] = {t.standStun, t.crouchStun, t.airStun};
     const int32_t stuns[3] = {ACT_GUARD_STAND_STUN, ACT_GUARD_CROUCH_STUN, ACT_GUARD_AIR_STUN};
     const uint32_t guards[3] = {13, 14, 15};
@@ -87,7 +76,7 @@ TEST_P(GaugeGuardTest, TheReactionsSwitchToThePlainStunAndPushTheAttacker) {
             f_->knockbackX = -500;
             f_->opponent->heldMotion = MotionRecord{};
             rig::ResetDeclarations();
-            GetParam().reactions[posture](f_, flag);
+            REACTIONS[posture](f_, flag, *GetParam().design);
             EXPECT_EQ(f_->action.current, stuns[posture]);
             EXPECT_TRUE(Shown() == pictures[posture]);
             EXPECT_EQ(f_->guardFlags, guards[posture]);
@@ -124,7 +113,7 @@ TEST_P(GaugeGuardTest, TheReactionsSwitchToThePlainStunAndPushTheAttacker) {
 // The ground stuns run on Fighter.reactionFrames, so a stun swapped in goes on with the count;
 // they end when it reaches |knock-back| x 4 / 100 + 2.
 TEST_P(GaugeGuardTest, TheGroundStunsEndOnTheSharedCount) {
-    const GaugeGuardTable& t = *GetParam().table;
+    const GaugeGuardTable& t = *GetParam().design->gaugeGuard;
     struct Case {
         int posture;
         int32_t knockback;
@@ -141,7 +130,7 @@ TEST_P(GaugeGuardTest, TheGroundStunsEndOnTheSharedCount) {
         int frames = 0;
         while (f_->action.requestA == 0 && frames < 100) {
             const int32_t count = f_->reactionFrames;
-            Run(GetParam().stuns[c.posture]);
+            Run(STUNS[c.posture]);
             ++frames;
             EXPECT_TRUE(Shown() == Cycled(base, count)) << "frame " << frames;
             EXPECT_EQ(f_->guardFlags, c.posture == 0 ? 13u : 14u);
@@ -165,7 +154,7 @@ TEST_P(GaugeGuardTest, TheAirStunCountsAnewAndEndsInTheAirOrOnLanding) {
     f_->action.current = ACT_GAUGE_GUARD_AIR_STUN;
     int frames = 0;
     while (f_->action.requestB == 0 && frames < 100) {
-        Run(GetParam().stuns[2]);
+        Run(STUNS[2]);
         ++frames;
         EXPECT_EQ(f_->cancelWindow.slots[CMD_FOLLOW_UP], 0);
     }
@@ -178,7 +167,7 @@ TEST_P(GaugeGuardTest, TheAirStunCountsAnewAndEndsInTheAirOrOnLanding) {
     f_->knockbackX = 500;
     f_->action.current = ACT_GAUGE_GUARD_AIR_STUN;
     f_->motion.kind = MOTION_UNSET;  // landed
-    Run(GetParam().stuns[2]);
+    Run(STUNS[2]);
     EXPECT_EQ(f_->action.requestA, ACT_LAND);
     EXPECT_EQ(f_->airborne, 0);
     EXPECT_FALSE(rig::Failed());
@@ -187,14 +176,14 @@ TEST_P(GaugeGuardTest, TheAirStunCountsAnewAndEndsInTheAirOrOnLanding) {
 // The guards keep every slot open each frame, declare the gauge guard's flags and cycle their
 // pictures every five frames; the air guard lands into the landing.
 TEST_P(GaugeGuardTest, TheGuardsDeclareTheGaugeGuardEveryFrame) {
-    const GaugeGuardTable& t = *GetParam().table;
+    const GaugeGuardTable& t = *GetParam().design->gaugeGuard;
     const Picture bases[3] = {t.stand, t.crouch, t.air};
     const uint32_t guards[3] = {13, 14, 15};
     for (int posture = 0; posture < 3; ++posture) {
         SetUp();
         if (posture == 2) Airborne();
         for (int frame = 0; frame < 16; ++frame) {
-            Run(GetParam().guards[posture]);
+            Run(GUARDS[posture]);
             EXPECT_TRUE(Shown() == Cycled(bases[posture], frame))
                 << "posture " << posture << " frame " << frame;
             EXPECT_EQ(f_->guardFlags, guards[posture]);
@@ -204,13 +193,13 @@ TEST_P(GaugeGuardTest, TheGuardsDeclareTheGaugeGuardEveryFrame) {
         EXPECT_FALSE(rig::Failed());
     }
     f_->motion.kind = MOTION_UNSET;
-    Run(GetParam().guards[2]);
+    Run(GUARDS[2]);
     EXPECT_EQ(f_->action.requestA, ACT_LAND);
     EXPECT_TRUE(Shown() == t.landing);
 
     SetUp();
     f_->superGauge = 99;  // no gauge guard runs below 100
-    Run(GetParam().guards[0]);
+    Run(GUARDS[0]);
     EXPECT_TRUE(rig::Failed());
 }
 
