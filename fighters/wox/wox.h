@@ -103,5 +103,8 @@ void WoxSpecial3Gauge(Fighter* fighter, ActionBlock* action);
 void WoxSuper(Fighter* fighter, ActionBlock* action);
 void WoxSuperGrabReaction(Fighter* fighter);
 
+// The defences of the back-defend family as wox shows them.
+extern const BackDefendStyle WOX_DEFENCE;
+
 // Stage positions the throw and the grab keep within (distance from the stage centre).
 constexpr int16_t WOX_STAGE_CENTRE = 8000;

@@ -55,6 +55,21 @@ constexpr HopRecovery ESCAPE_HOP = {.sparks = false,
 
 }  // namespace
 
+const BackDefendStyle WOX_DEFENCE = {
+    .defendVoice = 3,
+    .airStocks = {1, 0, 1, 1},
+    .airRise = -80,
+    .stances = {{{74, 95}, {74, 95}, {74, 95}},
+                {{75, 96}, {75, 96}, {75, 96}},
+                {{76, 97}, {76, 97}, {76, 97}}},
+    .stuns = {{{69, 90}, {70, 91}, {70, 91}}, {{71, 92}, {72, 93}, {72, 93}}, {{73, 94}, {73, 94}, {73, 94}}},
+    .guards = {&WOX_GUARD_STAND, &WOX_GUARD_CROUCH, &WOX_GUARD_AIR},
+    .guardLoopStep = 0,
+    .landing = WOX_LANDING,
+    .freeWindow = WINDOW_ALL,
+    .airWindow = WINDOW_AIR,
+};
+
 // clang-format off
 // The tap and guard parts are left empty: wox defends as the back-defend family does.
 const TapDefenceReactions WOX_REACTIONS = {

@@ -1,8 +1,6 @@
 // Wox's special moves: the projectiles of family 1 (95, 97, 99), the pillars of family 2 (101,
 // 103, 105), and the rushes of family 3 (107, 109, 111) with their air forms and the gauge rush's
 // follow-up.
-#include "fighters/wox/wox_specials.h"
-
 #include <cstdlib>
 
 #include "fighters/toolkit/attack.h"
@@ -25,6 +23,41 @@ constexpr uint16_t FOLLOW_UP_LIFE = 2500;
 
 constexpr SlotValues SUPER_CANCEL = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER});
 constexpr SlotValues CANCELS_GAUGE = OpenSlotRange(17, 19);
+
+// The first frame of a special: 25 gauge (none for the gauge versions, which start their trail
+// of kind 4 instead) and the marks of a move entered out of a defence.
+void WoxSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
+    if (gauge) {
+        SetAfterimage(fighter, 4, 255);
+    } else {
+        AddSuperGauge(fighter, SPECIAL_GAUGE_GAIN);
+    }
+    BackDefendMarks(fighter, action, !gauge);
+}
+
+// The flash of a gauge special: 1000 gauge, the cut-in, both fighters frozen for 60 frames, and
+// the named voice.
+void WoxGaugeFlash(Fighter* fighter, int32_t voice) {
+    DeclareGaugeFlash(fighter, {.cost = 1000,
+                                .freeze = FreezeTimes::All(60),
+                                .effect = 76,
+                                .sound = 56,
+                                .notice = 5,
+                                .cutIn = 5,
+                                .height = 960});
+    RequestVoice(fighter, 4, voice, 100);
+}
+
+// The last tick ends the trail, opens slots 0-18 and hands back to standing; every other frame
+// declares `window` (closed, or the super-cancel slots).
+void WoxSpecialEnd(Fighter* fighter, const ActionBlock* action, const FrameScript& script,
+                   const SlotValues& window) {
+    if (OnLastTick(script, action->step, action->tick)) {
+        EndOrClose(fighter, script, action->step, action->tick, true);  // the trail ends with the move
+    } else {
+        SetCancelWindow(&fighter->cancelWindow, window);
+    }
+}
 
 // ---- families 1 and 2: a pose that throws or raises its objects --------------------------------
 
@@ -462,39 +495,6 @@ void FollowUpFrame(Fighter* fighter, ActionBlock* action) {
 }
 
 }  // namespace
-
-void WoxSpecialMarks(Fighter* fighter, const ActionBlock* action, bool gauge) {
-    BackDefendMarks(fighter, action, !gauge);
-}
-
-void WoxSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
-    if (gauge) {
-        SetAfterimage(fighter, 4, 255);
-    } else {
-        AddSuperGauge(fighter, SPECIAL_GAUGE_GAIN);
-    }
-    WoxSpecialMarks(fighter, action, gauge);
-}
-
-void WoxGaugeFlash(Fighter* fighter, int32_t voice) {
-    DeclareGaugeFlash(fighter, {.cost = 1000,
-                                .freeze = FreezeTimes::All(60),
-                                .effect = 76,
-                                .sound = 56,
-                                .notice = 5,
-                                .cutIn = 5,
-                                .height = 960});
-    RequestVoice(fighter, 4, voice, 100);
-}
-
-void WoxSpecialEnd(Fighter* fighter, const ActionBlock* action, const FrameScript& script,
-                   const SlotValues& window) {
-    if (OnLastTick(script, action->step, action->tick)) {
-        EndOrClose(fighter, script, action->step, action->tick, true);  // the trail ends with the move
-    } else {
-        SetCancelWindow(&fighter->cancelWindow, window);
-    }
-}
 
 void WoxSpecial1Light(Fighter* fighter, ActionBlock* action) {
     RunStandingSpecial(fighter, action);
