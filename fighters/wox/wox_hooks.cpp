@@ -5,7 +5,7 @@
 void WoxCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
     switch (slot) {
         case CMD_MOVE:
-            WoxMoveCommand(battle, fighter, proposal);
+            ZorMoveCommand(battle, fighter, proposal);
             break;
         case CMD_JUMP:
             WoxJumpCommand(fighter, proposal);
@@ -61,7 +61,7 @@ void WoxCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, Comman
             WoxSuperCommand(fighter, proposal);
             break;
         case CMD_BURST:
-            WoxBurstCommand(fighter, proposal);
+            WepBurstCommand(fighter, proposal);
             break;
         case CMD_FOLLOW_UP:
             ZorFollowUpCommand(fighter, proposal);
@@ -128,26 +128,7 @@ void WoxActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void WoxActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AcceptRequestB(action, {ACT_JUMP_LAUNCH,
-                            ACT_AIRBORNE,
-                            ACT_BACK_DEFEND_STAND,
-                            ACT_BACK_DEFEND_CROUCH,
-                            ACT_BACK_DEFEND_AIR,
-                            ACT_GUARD_STAND_STUN,
-                            ACT_GUARD_CROUCH_STUN,
-                            ACT_GUARD_AIR,
-                            ACT_GUARD_AIR_STUN,
-                            ACT_LAUNCHED_TECH_A,
-                            ACT_LAUNCHED_TECH_B,
-                            ACT_LAUNCHED_RECOVER_FORWARD,
-                            ACT_LAUNCHED_RECOVER_BACK,
-                            ACT_LAUNCHED_RECOVER_UP,
-                            ACT_LAUNCHED_RECOVER_NEUTRAL,
-                            ACT_KNOCKDOWN,
-                            ACT_AIR_A,
-                            ACT_AIR_B,
-                            ACT_AIR_C,
-                            ACT_D_SPECIAL_FOLLOW});
+    BackDefendAcceptRequestB(action, {});
 }
 
 void WoxActionRunHook(BattleRecord* battle, Fighter* fighter) {

@@ -23,6 +23,19 @@ constexpr int32_t STANCES[DEFEND_POSTURES] = {ACT_BACK_DEFEND_STAND, ACT_BACK_DE
 constexpr int32_t STUNS[DEFEND_POSTURES] = {ACT_GUARD_STAND_STUN, ACT_GUARD_CROUCH_STUN, ACT_GUARD_AIR_STUN};
 constexpr int32_t RESTING[2] = {ACT_STAND, ACT_CROUCH};
 
+// The length of a guard stun or back-defend stance: |kx| x 4 / 100 + 2 frames.
+int32_t DefendStunLength(const Fighter* fighter) {
+    return std::abs(fighter->knockbackX) * 4 / 100 + 2;
+}
+
+// The voice chance of a reaction by its knock-back: 60, 30 or 15 percent.
+uint16_t KnockbackVoiceChance(const Fighter* fighter) {
+    const int32_t kx = std::abs(fighter->knockbackX);
+    if (kx > 500) return 60;
+    if (kx > 300) return 30;
+    return 15;
+}
+
 // Guard flags 1 standing, 2 crouching, 3 in the air.
 uint32_t GuardFlags(DefendPosture posture) {
     return static_cast<uint32_t>(posture) + 1;
@@ -125,17 +138,6 @@ void AirStun(Fighter* fighter, ActionBlock* action, const BackDefendStyle& style
 }
 
 }  // namespace
-
-int32_t DefendStunLength(const Fighter* fighter) {
-    return std::abs(fighter->knockbackX) * 4 / 100 + 2;
-}
-
-uint16_t KnockbackVoiceChance(const Fighter* fighter) {
-    const int32_t kx = std::abs(fighter->knockbackX);
-    if (kx > 500) return 60;
-    if (kx > 300) return 30;
-    return 15;
-}
 
 void LandFromFlight(Fighter* fighter, Picture landing, const SlotValues& window) {
     SpawnEffect(3, fighter->facing, fighter->x, fighter->y);
