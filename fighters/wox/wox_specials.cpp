@@ -123,37 +123,6 @@ bool InRange(int32_t frame, int32_t from, int32_t to) {
     return frame >= from && frame <= to;
 }
 
-void RunStandingSpecial(Fighter* fighter, ActionBlock* action) {
-    const StandingSpecial* move = nullptr;
-    for (const StandingSpecial& m : STANDING_SPECIALS) {
-        if (m.action == action->current) move = &m;
-    }
-    if (move == nullptr) {
-        FatalCheck(1);
-        return;
-    }
-    int32_t& frames = action->locals[0];
-    const int32_t frame = ++frames;
-    if (frame == 1) WoxSpecialStart(fighter, action, move->gauge);
-    if (move->gauge && frame == move->flashFrame) WoxGaugeFlash(fighter, move->flashVoice);
-    if (frame == move->voiceFrame) RequestVoiceRoll(fighter, move->voice);
-    for (const Spawn& spawn : move->spawns) {
-        if (frame == spawn.frame) {
-            SpawnObject(fighter, spawn.kind, 0, 0, move->objectFlags, Ahead(fighter, spawn.ahead),
-                        Above(fighter, spawn.height), fighter->facing, fighter->slot->playerIndex);
-        }
-    }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, *move->script, action->step, move->gauge ? PRIORITY_GAUGE : PRIORITY_SPECIAL);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, frame <= move->strikeInvulnerableTo ? 1 : 0,
-               frame <= move->throwInvulnerableTo ? 1 : 0, 1, frame <= move->counterHitTo ? 1 : 0, 0, 0);
-    WoxSpecialEnd(fighter, action, *move->script,
-                  InRange(frame, move->superCancelFrom, move->superCancelTo) ? SUPER_CANCEL : WINDOW_CLOSED);
-    AdvanceScript(*move->script, &action->step, &action->tick);
-}
-
 // ---- family 3: the rush and strike, and its air form ----------------------------------------
 
 enum RushPhase : int32_t { PHASE_RUSH = 0, PHASE_STRIKE = 1, PHASE_AIR = 2 };
@@ -496,23 +465,35 @@ void FollowUpFrame(Fighter* fighter, ActionBlock* action) {
 
 }  // namespace
 
-void WoxSpecial1Light(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial2Light(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial2Heavy(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial2Gauge(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
+void WoxStandingSpecial(Fighter* fighter, ActionBlock* action) {
+    const StandingSpecial* move = nullptr;
+    for (const StandingSpecial& m : STANDING_SPECIALS) {
+        if (m.action == action->current) move = &m;
+    }
+    if (move == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    int32_t& frames = action->locals[0];
+    const int32_t frame = ++frames;
+    if (frame == 1) WoxSpecialStart(fighter, action, move->gauge);
+    if (move->gauge && frame == move->flashFrame) WoxGaugeFlash(fighter, move->flashVoice);
+    if (frame == move->voiceFrame) RequestVoiceRoll(fighter, move->voice);
+    for (const Spawn& spawn : move->spawns) {
+        if (frame == spawn.frame) {
+            SpawnObject(fighter, spawn.kind, 0, 0, move->objectFlags, Ahead(fighter, spawn.ahead),
+                        Above(fighter, spawn.height), fighter->facing, fighter->slot->playerIndex);
+        }
+    }
+    DeclareStop(fighter);
+    PostureStanding(fighter);
+    ShowStep(fighter, *move->script, action->step, move->gauge ? PRIORITY_GAUGE : PRIORITY_SPECIAL);
+    SetAttackFlags(fighter, 0);
+    SetDefense(fighter, frame <= move->strikeInvulnerableTo ? 1 : 0,
+               frame <= move->throwInvulnerableTo ? 1 : 0, 1, frame <= move->counterHitTo ? 1 : 0, 0, 0);
+    WoxSpecialEnd(fighter, action, *move->script,
+                  InRange(frame, move->superCancelFrom, move->superCancelTo) ? SUPER_CANCEL : WINDOW_CLOSED);
+    AdvanceScript(*move->script, &action->step, &action->tick);
 }
 
 void WoxSpecial3Light(Fighter* fighter, ActionBlock* action) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fighters/families/back_defend/back_defend_family.h"
+#include "fighters/families/back_defend/back_defend_hooks.h"
 #include "fighters/toolkit/gauge_moves.h"
 
 namespace {
@@ -287,4 +288,19 @@ void BackDefendMarks(Fighter* fighter, const ActionBlock* action, bool trail) {
         return;
     }
     ReversalNotice(fighter, action, {ACT_BACK_DEFEND_STAND, ACT_BACK_DEFEND_CROUCH, ACT_BACK_DEFEND_AIR});
+}
+
+void BackDefendTechA(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
+    RollTech(fighter, action, *design.techA.script, design.techA.speed, design.reactions->recovery.voice,
+             design.defence->freeWindow);
+}
+
+void BackDefendTechB(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
+    HopRecoveryAction(fighter, action, design.techB, design.reactions->recovery.voice,
+                      design.defence->freeWindow);
+}
+
+void BackDefendThrowEscape(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
+    HopRecoveryAction(fighter, action, design.throwEscape, design.reactions->recovery.voice,
+                      design.defence->freeWindow);
 }
