@@ -1,13 +1,18 @@
-// Fighter wox (roster slot 3): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h; the back-defend family's shared
-// checks and defences in fighters/families/back_defend/back_defend_family.h.
+// Fighter wox (roster slot 3). It defends as the back-defend family does and takes hits, launches
+// and knock-downs as the tap-defence family does: the rows of both, and the family's checks, are
+// in fighters/families/back_defend/back_defend_hooks.h (the routines in back_defend_family.h and
+// fighters/families/tap_defence/tap_defence_reactions.h); wox's values for them are
+// WOX_BACK_DEFEND. Its hooks are declared with every fighter's in battle/fighter_hooks.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/families/back_defend/back_defend_family.h"
+#include "fighters/families/back_defend/back_defend_hooks.h"
 #include "fighters/wox/wox_scripts.h"
 
-// Command checks of wox's own.
+// wox_reactions.cpp: its defences, reactions and recoveries.
+extern const BackDefendFighter WOX_BACK_DEFEND;
+
+// wox_commands.cpp: its own command checks.
 void WoxJumpCommand(Fighter* fighter, CommandProposal* proposal);
 void WoxCCommand(Fighter* fighter, CommandProposal* proposal);
 void WoxForwardBCommand(Fighter* fighter, CommandProposal* proposal);
@@ -16,7 +21,7 @@ void WoxSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void WoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void WoxSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement and system actions.
+// wox_movement.cpp: movement and system actions.
 void WoxIntro(Fighter* fighter, ActionBlock* action);
 void WoxStand(Fighter* fighter, ActionBlock* action);
 void WoxTurn(Fighter* fighter, ActionBlock* action);
@@ -33,73 +38,34 @@ void WoxLand(Fighter* fighter, ActionBlock* action);
 void WoxDash(Fighter* fighter, ActionBlock* action);
 void WoxDashStop(Fighter* fighter, ActionBlock* action);
 void WoxBackdash(Fighter* fighter, ActionBlock* action);
-void WoxBackDefendStand(Fighter* fighter, ActionBlock* action);
-void WoxBackDefendCrouch(Fighter* fighter, ActionBlock* action);
-void WoxBackDefendAir(Fighter* fighter, ActionBlock* action);
-void WoxBurst(Fighter* fighter, ActionBlock* action);
-void WoxBurstAir(Fighter* fighter, ActionBlock* action);
-void WoxDSpecial(Fighter* fighter, ActionBlock* action);
-void WoxDSpecialFollow(Fighter* fighter, ActionBlock* action);
 void WoxWinPose(Fighter* fighter, ActionBlock* action);
 // What the air state (and every air action of wox) does on the frame its flight has landed.
 void WoxLandFromAir(Fighter* fighter);
 
-// Normals and the ground throw.
-void WoxStandA(Fighter* fighter, ActionBlock* action);
-void WoxStandB(Fighter* fighter, ActionBlock* action);
-void WoxStandC(Fighter* fighter, ActionBlock* action);
-void WoxCrouchA(Fighter* fighter, ActionBlock* action);
-void WoxCrouchB(Fighter* fighter, ActionBlock* action);
-void WoxCrouchC(Fighter* fighter, ActionBlock* action);
-void WoxAirA(Fighter* fighter, ActionBlock* action);
-void WoxAirB(Fighter* fighter, ActionBlock* action);
-void WoxAirC(Fighter* fighter, ActionBlock* action);
-void WoxDashA(Fighter* fighter, ActionBlock* action);
-void WoxDashB(Fighter* fighter, ActionBlock* action);
-void WoxDashC(Fighter* fighter, ActionBlock* action);
-void WoxForwardA(Fighter* fighter, ActionBlock* action);
-void WoxForwardB(Fighter* fighter, ActionBlock* action);
-void WoxDownForwardC(Fighter* fighter, ActionBlock* action);
-void WoxThrowAction(Fighter* fighter, ActionBlock* action);
-// The row of a normal (75-84, 86-91) in wox's table, or nullptr.
+// wox_burst.cpp: the bursts and the D special with its follow-up.
+void WoxBurst(Fighter* fighter, ActionBlock* action);
+void WoxBurstAir(Fighter* fighter, ActionBlock* action);
+void WoxDSpecial(Fighter* fighter, ActionBlock* action);
+void WoxDSpecialFollow(Fighter* fighter, ActionBlock* action);
+
+// wox_normals.cpp: the normals 75-84 and 86-91, each run by its row of wox's table.
+void WoxNormal(Fighter* fighter, ActionBlock* action);
+// The row of a normal in wox's table, or nullptr.
 struct NormalMove;
 const NormalMove* WoxNormalFor(int32_t action);
 
-// Defences, reactions and the reaction actions.
-void WoxBackDefendStandReaction(Fighter* fighter, uint8_t flag);
-void WoxBackDefendCrouchReaction(Fighter* fighter, uint8_t flag);
-void WoxBackDefendAirReaction(Fighter* fighter, uint8_t flag);
-void WoxGuardStandReaction(Fighter* fighter, uint8_t flag);
-void WoxGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void WoxGuardAirReaction(Fighter* fighter, uint8_t flag);
-void WoxGuardStandAction(Fighter* fighter, ActionBlock* action);
-void WoxGuardStandStun(Fighter* fighter, ActionBlock* action);
-void WoxGuardCrouchAction(Fighter* fighter, ActionBlock* action);
-void WoxGuardCrouchStun(Fighter* fighter, ActionBlock* action);
-void WoxGuardAirAction(Fighter* fighter, ActionBlock* action);
-void WoxGuardAirStun(Fighter* fighter, ActionBlock* action);
-void WoxHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void WoxHitStun(Fighter* fighter, ActionBlock* action);
-void WoxLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void WoxLaunched(Fighter* fighter, ActionBlock* action);
-void WoxKnockdown(Fighter* fighter, ActionBlock* action);
-void WoxAirRecover(Fighter* fighter, ActionBlock* action);
-void WoxTechA(Fighter* fighter, ActionBlock* action);
-void WoxTechB(Fighter* fighter, ActionBlock* action);
-void WoxThrowEscape(Fighter* fighter, ActionBlock* action);
-void WoxThrowClashReaction(Fighter* fighter);
+// wox_throws.cpp: the ground throw.
 void WoxThrowReaction(Fighter* fighter);
+void WoxThrowAction(Fighter* fighter, ActionBlock* action);
 
-// Specials and the super.
-void WoxSpecial1Light(Fighter* fighter, ActionBlock* action);
-void WoxSpecial1Heavy(Fighter* fighter, ActionBlock* action);
-void WoxSpecial1Gauge(Fighter* fighter, ActionBlock* action);
-void WoxSpecial2Light(Fighter* fighter, ActionBlock* action);
-void WoxSpecial2Heavy(Fighter* fighter, ActionBlock* action);
-void WoxSpecial2Gauge(Fighter* fighter, ActionBlock* action);
+// wox_specials.cpp: the poses of families 1 and 2 (95, 97, 99, 101, 103, 105), and the rushes of
+// family 3.
+void WoxStandingSpecial(Fighter* fighter, ActionBlock* action);
 void WoxSpecial3Light(Fighter* fighter, ActionBlock* action);
 void WoxSpecial3Heavy(Fighter* fighter, ActionBlock* action);
 void WoxSpecial3Gauge(Fighter* fighter, ActionBlock* action);
+
+// wox_super.cpp: the air dive and the grab its hit turns into.
 void WoxSuper(Fighter* fighter, ActionBlock* action);
 void WoxSuperGrabReaction(Fighter* fighter);
 

@@ -120,63 +120,17 @@ constexpr NormalMove STAND_C_DIR = WithThrowReach(NORMALS[2], ACT_STAND_C_DIR, {
 
 constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = WoxLandFromAir};
 
-void RunNormal(Fighter* fighter, ActionBlock* action) {
-    const NormalMove* move = WoxNormalFor(action->current);
-    if (move == nullptr) {
-        FatalCheck(1);
-        return;
-    }
-    RunNormalMove(fighter, action, *move, STYLE);
-}
-
 }  // namespace
 
 const NormalMove* WoxNormalFor(int32_t action) {
     return action == ACT_STAND_C_DIR ? &STAND_C_DIR : FindNormalMove(NORMALS, action);
 }
 
-void WoxStandA(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxStandB(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxStandC(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxCrouchA(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxCrouchB(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxCrouchC(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxAirA(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxAirB(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxAirC(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxDashA(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxDashB(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxDashC(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxForwardA(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxForwardB(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
-}
-void WoxDownForwardC(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action);
+void WoxNormal(Fighter* fighter, ActionBlock* action) {
+    const NormalMove* move = WoxNormalFor(action->current);
+    if (move == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    RunNormalMove(fighter, action, *move, STYLE);
 }

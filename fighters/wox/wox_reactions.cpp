@@ -1,6 +1,6 @@
-// Wox's hit, launch and recovery reactions: its values and pictures for the shared hit stun,
-// launch flight, knock-down and air recovery, and the family's rolls and hops for the techs and
-// the throw escape.
+// Wox's values for its families' designs: its back-defend stances, guards and stuns, its hit
+// stun, launch flight, knock-down and air recovery, and the roll and hops of its techs and throw
+// escape, gathered in WOX_BACK_DEFEND for its hook tables.
 #include "fighters/families/tap_defence/tap_defence_reactions.h"
 #include "fighters/wox/wox.h"
 
@@ -53,7 +53,20 @@ constexpr HopRecovery ESCAPE_HOP = {.sparks = false,
                                     .flightDefence = {0, 1, 1},
                                     .landedDefence = {0, 20, 20}};
 
-}  // namespace
+const BackDefendStyle WOX_DEFENCE = {
+    .defendVoice = 3,
+    .airStocks = {1, 0, 1, 1},
+    .airRise = -80,
+    .stances = {{{74, 95}, {74, 95}, {74, 95}},
+                {{75, 96}, {75, 96}, {75, 96}},
+                {{76, 97}, {76, 97}, {76, 97}}},
+    .stuns = {{{69, 90}, {70, 91}, {70, 91}}, {{71, 92}, {72, 93}, {72, 93}}, {{73, 94}, {73, 94}, {73, 94}}},
+    .guards = {&WOX_GUARD_STAND, &WOX_GUARD_CROUCH, &WOX_GUARD_AIR},
+    .guardLoopStep = 0,
+    .landing = WOX_LANDING,
+    .freeWindow = WINDOW_ALL,
+    .airWindow = WINDOW_AIR,
+};
 
 // clang-format off
 // The tap and guard parts are left empty: wox defends as the back-defend family does.
@@ -120,42 +133,12 @@ const TapDefenceReactions WOX_REACTIONS = {
 };
 // clang-format on
 
-void WoxHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, WOX_REACTIONS, event, flag);
-}
+}  // namespace
 
-void WoxHitStun(Fighter* fighter, ActionBlock* action) {
-    HitStun(fighter, action, WOX_REACTIONS);
-}
-
-void WoxLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, WOX_REACTIONS, event, flag);
-}
-
-void WoxLaunched(Fighter* fighter, ActionBlock* action) {
-    Launched(fighter, action, WOX_REACTIONS);
-}
-
-void WoxKnockdown(Fighter* fighter, ActionBlock* action) {
-    Knockdown(fighter, action, WOX_REACTIONS);
-}
-
-void WoxAirRecover(Fighter* fighter, ActionBlock* action) {
-    AirRecover(fighter, action, WOX_REACTIONS);
-}
-
-void WoxTechA(Fighter* fighter, ActionBlock* action) {
-    RollTech(fighter, action, WOX_TECH_A, 105, RECOVERY_VOICE, WOX_DEFENCE.freeWindow);
-}
-
-void WoxTechB(Fighter* fighter, ActionBlock* action) {
-    HopRecoveryAction(fighter, action, TECH_HOP, RECOVERY_VOICE, WOX_DEFENCE.freeWindow);
-}
-
-void WoxThrowEscape(Fighter* fighter, ActionBlock* action) {
-    HopRecoveryAction(fighter, action, ESCAPE_HOP, RECOVERY_VOICE, WOX_DEFENCE.freeWindow);
-}
-
-void WoxThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, WOX_REACTIONS);
-}
+const BackDefendFighter WOX_BACK_DEFEND = {
+    .defence = &WOX_DEFENCE,
+    .reactions = &WOX_REACTIONS,
+    .techA = {.script = &WOX_TECH_A, .speed = 105},
+    .techB = TECH_HOP,
+    .throwEscape = ESCAPE_HOP,
+};

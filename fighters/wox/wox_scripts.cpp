@@ -167,8 +167,6 @@ constexpr ScriptStep OBJECT_31[] = {{32, 269, OBJECT_BOX}};
 constexpr ScriptStep OBJECT_32[] = {{18, 270, OBJECT_BOX}};
 constexpr ScriptStep OBJECT_33[] = {{30, 271, OBJECT_BOX}};
 
-constexpr SlotValues FREE_WINDOW = WINDOW_ALL;
-
 }  // namespace
 
 const FrameScript WOX_INTRO_LONG = MakeScript(INTRO_LONG.steps);
@@ -237,19 +235,4 @@ const FrameScript WOX_OBJECT_SCRIPTS[WOX_LAST_OBJECT - WOX_FIRST_OBJECT + 1] = {
     MakeScript(OBJECT_27.steps),   MakeScript(OBJECT_27.steps),  MakeScript(OBJECT_29.steps),
     MakeScript(OBJECT_30),         MakeScript(OBJECT_31),        MakeScript(OBJECT_32),
     MakeScript(OBJECT_33),
-};
-
-const BackDefendStyle WOX_DEFENCE = {
-    .defendVoice = 3,
-    .airStocks = {1, 0, 1, 1},
-    .airRise = -80,
-    .stances = {{{74, 95}, {74, 95}, {74, 95}},
-                {{75, 96}, {75, 96}, {75, 96}},
-                {{76, 97}, {76, 97}, {76, 97}}},
-    .stuns = {{{69, 90}, {70, 91}, {70, 91}}, {{71, 92}, {72, 93}, {72, 93}}, {{73, 94}, {73, 94}, {73, 94}}},
-    .guards = {&WOX_GUARD_STAND, &WOX_GUARD_CROUCH, &WOX_GUARD_AIR},
-    .guardLoopStep = 0,
-    .landing = WOX_LANDING,
-    .freeWindow = FREE_WINDOW,
-    .airWindow = WINDOW_AIR,
 };

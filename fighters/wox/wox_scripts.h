@@ -123,6 +123,3 @@ constexpr WoxLaunchPictures WOX_LAUNCH_SPIN = {{63, 84}, {55, 76}, {{56, 77}, {5
 // Air recoveries by variant; the techs' and the escape's hop.
 constexpr Picture WOX_AIR_RECOVER[4] = {{77, 98}, {78, 98}, {79, 98}, {77, 98}};
 constexpr Picture WOX_HOP[2] = {{85, 100}, {86, 100}};
-
-// The defences of the back-defend family as wox shows them.
-extern const BackDefendStyle WOX_DEFENCE;

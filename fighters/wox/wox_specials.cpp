@@ -1,8 +1,6 @@
 // Wox's special moves: the projectiles of family 1 (95, 97, 99), the pillars of family 2 (101,
 // 103, 105), and the rushes of family 3 (107, 109, 111) with their air forms and the gauge rush's
 // follow-up.
-#include "fighters/wox/wox_specials.h"
-
 #include <cstdlib>
 
 #include "fighters/toolkit/attack.h"
@@ -25,6 +23,41 @@ constexpr uint16_t FOLLOW_UP_LIFE = 2500;
 
 constexpr SlotValues SUPER_CANCEL = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER});
 constexpr SlotValues CANCELS_GAUGE = OpenSlotRange(17, 19);
+
+// The first frame of a special: 25 gauge (none for the gauge versions, which start their trail
+// of kind 4 instead) and the marks of a move entered out of a defence.
+void WoxSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
+    if (gauge) {
+        SetAfterimage(fighter, 4, 255);
+    } else {
+        AddSuperGauge(fighter, SPECIAL_GAUGE_GAIN);
+    }
+    BackDefendMarks(fighter, action, !gauge);
+}
+
+// The flash of a gauge special: 1000 gauge, the cut-in, both fighters frozen for 60 frames, and
+// the named voice.
+void WoxGaugeFlash(Fighter* fighter, int32_t voice) {
+    DeclareGaugeFlash(fighter, {.cost = 1000,
+                                .freeze = FreezeTimes::All(60),
+                                .effect = 76,
+                                .sound = 56,
+                                .notice = 5,
+                                .cutIn = 5,
+                                .height = 960});
+    RequestVoice(fighter, 4, voice, 100);
+}
+
+// The last tick ends the trail, opens slots 0-18 and hands back to standing; every other frame
+// declares `window` (closed, or the super-cancel slots).
+void WoxSpecialEnd(Fighter* fighter, const ActionBlock* action, const FrameScript& script,
+                   const SlotValues& window) {
+    if (OnLastTick(script, action->step, action->tick)) {
+        EndOrClose(fighter, script, action->step, action->tick, true);  // the trail ends with the move
+    } else {
+        SetCancelWindow(&fighter->cancelWindow, window);
+    }
+}
 
 // ---- families 1 and 2: a pose that throws or raises its objects --------------------------------
 
@@ -88,37 +121,6 @@ constexpr StandingSpecial STANDING_SPECIALS[] = {
 
 bool InRange(int32_t frame, int32_t from, int32_t to) {
     return frame >= from && frame <= to;
-}
-
-void RunStandingSpecial(Fighter* fighter, ActionBlock* action) {
-    const StandingSpecial* move = nullptr;
-    for (const StandingSpecial& m : STANDING_SPECIALS) {
-        if (m.action == action->current) move = &m;
-    }
-    if (move == nullptr) {
-        FatalCheck(1);
-        return;
-    }
-    int32_t& frames = action->locals[0];
-    const int32_t frame = ++frames;
-    if (frame == 1) WoxSpecialStart(fighter, action, move->gauge);
-    if (move->gauge && frame == move->flashFrame) WoxGaugeFlash(fighter, move->flashVoice);
-    if (frame == move->voiceFrame) RequestVoiceRoll(fighter, move->voice);
-    for (const Spawn& spawn : move->spawns) {
-        if (frame == spawn.frame) {
-            SpawnObject(fighter, spawn.kind, 0, 0, move->objectFlags, Ahead(fighter, spawn.ahead),
-                        Above(fighter, spawn.height), fighter->facing, fighter->slot->playerIndex);
-        }
-    }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, *move->script, action->step, move->gauge ? PRIORITY_GAUGE : PRIORITY_SPECIAL);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, frame <= move->strikeInvulnerableTo ? 1 : 0,
-               frame <= move->throwInvulnerableTo ? 1 : 0, 1, frame <= move->counterHitTo ? 1 : 0, 0, 0);
-    WoxSpecialEnd(fighter, action, *move->script,
-                  InRange(frame, move->superCancelFrom, move->superCancelTo) ? SUPER_CANCEL : WINDOW_CLOSED);
-    AdvanceScript(*move->script, &action->step, &action->tick);
 }
 
 // ---- family 3: the rush and strike, and its air form ----------------------------------------
@@ -463,56 +465,35 @@ void FollowUpFrame(Fighter* fighter, ActionBlock* action) {
 
 }  // namespace
 
-void WoxSpecialMarks(Fighter* fighter, const ActionBlock* action, bool gauge) {
-    BackDefendMarks(fighter, action, !gauge);
-}
-
-void WoxSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
-    if (gauge) {
-        SetAfterimage(fighter, 4, 255);
-    } else {
-        AddSuperGauge(fighter, SPECIAL_GAUGE_GAIN);
+void WoxStandingSpecial(Fighter* fighter, ActionBlock* action) {
+    const StandingSpecial* move = nullptr;
+    for (const StandingSpecial& m : STANDING_SPECIALS) {
+        if (m.action == action->current) move = &m;
     }
-    WoxSpecialMarks(fighter, action, gauge);
-}
-
-void WoxGaugeFlash(Fighter* fighter, int32_t voice) {
-    DeclareGaugeFlash(fighter, {.cost = 1000,
-                                .freeze = FreezeTimes::All(60),
-                                .effect = 76,
-                                .sound = 56,
-                                .notice = 5,
-                                .cutIn = 5,
-                                .height = 960});
-    RequestVoice(fighter, 4, voice, 100);
-}
-
-void WoxSpecialEnd(Fighter* fighter, const ActionBlock* action, const FrameScript& script,
-                   const SlotValues& window) {
-    if (OnLastTick(script, action->step, action->tick)) {
-        EndOrClose(fighter, script, action->step, action->tick, true);  // the trail ends with the move
-    } else {
-        SetCancelWindow(&fighter->cancelWindow, window);
+    if (move == nullptr) {
+        FatalCheck(1);
+        return;
     }
-}
-
-void WoxSpecial1Light(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial2Light(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial2Heavy(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
-}
-void WoxSpecial2Gauge(Fighter* fighter, ActionBlock* action) {
-    RunStandingSpecial(fighter, action);
+    int32_t& frames = action->locals[0];
+    const int32_t frame = ++frames;
+    if (frame == 1) WoxSpecialStart(fighter, action, move->gauge);
+    if (move->gauge && frame == move->flashFrame) WoxGaugeFlash(fighter, move->flashVoice);
+    if (frame == move->voiceFrame) RequestVoiceRoll(fighter, move->voice);
+    for (const Spawn& spawn : move->spawns) {
+        if (frame == spawn.frame) {
+            SpawnObject(fighter, spawn.kind, 0, 0, move->objectFlags, Ahead(fighter, spawn.ahead),
+                        Above(fighter, spawn.height), fighter->facing, fighter->slot->playerIndex);
+        }
+    }
+    DeclareStop(fighter);
+    PostureStanding(fighter);
+    ShowStep(fighter, *move->script, action->step, move->gauge ? PRIORITY_GAUGE : PRIORITY_SPECIAL);
+    SetAttackFlags(fighter, 0);
+    SetDefense(fighter, frame <= move->strikeInvulnerableTo ? 1 : 0,
+               frame <= move->throwInvulnerableTo ? 1 : 0, 1, frame <= move->counterHitTo ? 1 : 0, 0, 0);
+    WoxSpecialEnd(fighter, action, *move->script,
+                  InRange(frame, move->superCancelFrom, move->superCancelTo) ? SUPER_CANCEL : WINDOW_CLOSED);
+    AdvanceScript(*move->script, &action->step, &action->tick);
 }
 
 void WoxSpecial3Light(Fighter* fighter, ActionBlock* action) {

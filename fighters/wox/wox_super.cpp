@@ -3,7 +3,7 @@
 #include "fighters/toolkit/attack.h"
 #include "fighters/toolkit/gauge_moves.h"
 #include "fighters/toolkit/throws.h"
-#include "fighters/wox/wox_specials.h"
+#include "fighters/wox/wox.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void Dive(Fighter* fighter, ActionBlock* action) {
         SetAfterimage(fighter, 3, 255);
         DeclareAttack(fighter, DIVE_ATTACK);
         SetOnHitEvent(fighter, EVT_GRAB_51);
-        WoxSpecialMarks(fighter, action, true);
+        BackDefendMarks(fighter, action, false);
         SetMotion(fighter, 0, -10, 0, 1, MOTION_BALLISTIC);
     }
     if (step == DIVE_FLASH_STEP && action->tick == 0) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "battle/fighter_api.h"
 #include "fighters/families/tap_defence/tap_defence_movement.h"  // the movement frames in place both families declare
@@ -12,22 +13,14 @@
 #include "fighters/toolkit/input_checks.h"
 
 // ---- checks --------------------------------------------------------------------------------
-// Slot 0 of wox, zor and wep (the two names of the one check).
+// Slot 0 of wox, zor and wep.
 void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
-inline void WoxMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
-    ZorMoveCommand(battle, fighter, proposal);
-}
 // Slot 8: forward + A on the ground.
 void WepForwardACommand(Fighter* fighter, CommandProposal* proposal);
 // Slot 19: the burst (B + C, or down, neutral, down + D) with 1000 gauge.
 void WepBurstCommand(Fighter* fighter, CommandProposal* proposal);
-inline void WoxBurstCommand(Fighter* fighter, CommandProposal* proposal) {
-    WepBurstCommand(fighter, proposal);
-}
 // Slot 20: stance and stun switches by down, launch recoveries, throw escape.
 void ZorFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
-// Opens the back-defend window on a back press and marks it held while back is held.
-void ZorBackDefenseCheck(Fighter* fighter);
 
 // Air jumps and air dashes need the fighter above this height, air specials and supers above
 // the second (y grows downward).
@@ -130,10 +123,11 @@ void BurstFrame(Fighter* fighter);
 // a guard stun, a hit stun or a knock-down.
 void BackDefendMarks(Fighter* fighter, const ActionBlock* action, bool trail);
 
-// The length of a guard stun or back-defend stance: |kx| x 4 / 100 + 2 frames.
-int32_t DefendStunLength(const Fighter* fighter);
-// The voice chance of a reaction by its knock-back: 60, 30 or 15 percent.
-uint16_t KnockbackVoiceChance(const Fighter* fighter);
 // What an air action does on the frame its flight has ended on the floor: dust and sound, a stop
 // standing with the landing picture, the window given, and request 20.
 void LandFromFlight(Fighter* fighter, Picture landing, const SlotValues& window);
+
+// The action-B validity hook's body: the actions every fighter of the family enters by request B
+// (the air state, the stances, guard stuns, launch recoveries, air normals and the D special's
+// follow-up), and `own`, those of the fighter's own moves; anything else is an internal error.
+void BackDefendAcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> own);

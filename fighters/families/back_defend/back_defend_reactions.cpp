@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fighters/families/back_defend/back_defend_family.h"
+#include "fighters/families/back_defend/back_defend_hooks.h"
 #include "fighters/toolkit/gauge_moves.h"
 
 namespace {
@@ -22,6 +23,19 @@ constexpr int32_t STANCES[DEFEND_POSTURES] = {ACT_BACK_DEFEND_STAND, ACT_BACK_DE
                                               ACT_BACK_DEFEND_AIR};
 constexpr int32_t STUNS[DEFEND_POSTURES] = {ACT_GUARD_STAND_STUN, ACT_GUARD_CROUCH_STUN, ACT_GUARD_AIR_STUN};
 constexpr int32_t RESTING[2] = {ACT_STAND, ACT_CROUCH};
+
+// The length of a guard stun or back-defend stance: |kx| x 4 / 100 + 2 frames.
+int32_t DefendStunLength(const Fighter* fighter) {
+    return std::abs(fighter->knockbackX) * 4 / 100 + 2;
+}
+
+// The voice chance of a reaction by its knock-back: 60, 30 or 15 percent.
+uint16_t KnockbackVoiceChance(const Fighter* fighter) {
+    const int32_t kx = std::abs(fighter->knockbackX);
+    if (kx > 500) return 60;
+    if (kx > 300) return 30;
+    return 15;
+}
 
 // Guard flags 1 standing, 2 crouching, 3 in the air.
 uint32_t GuardFlags(DefendPosture posture) {
@@ -125,17 +139,6 @@ void AirStun(Fighter* fighter, ActionBlock* action, const BackDefendStyle& style
 }
 
 }  // namespace
-
-int32_t DefendStunLength(const Fighter* fighter) {
-    return std::abs(fighter->knockbackX) * 4 / 100 + 2;
-}
-
-uint16_t KnockbackVoiceChance(const Fighter* fighter) {
-    const int32_t kx = std::abs(fighter->knockbackX);
-    if (kx > 500) return 60;
-    if (kx > 300) return 30;
-    return 15;
-}
 
 void LandFromFlight(Fighter* fighter, Picture landing, const SlotValues& window) {
     SpawnEffect(3, fighter->facing, fighter->x, fighter->y);
@@ -285,4 +288,19 @@ void BackDefendMarks(Fighter* fighter, const ActionBlock* action, bool trail) {
         return;
     }
     ReversalNotice(fighter, action, {ACT_BACK_DEFEND_STAND, ACT_BACK_DEFEND_CROUCH, ACT_BACK_DEFEND_AIR});
+}
+
+void BackDefendTechA(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
+    RollTech(fighter, action, *design.techA.script, design.techA.speed, design.reactions->recovery.voice,
+             design.defence->freeWindow);
+}
+
+void BackDefendTechB(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
+    HopRecoveryAction(fighter, action, design.techB, design.reactions->recovery.voice,
+                      design.defence->freeWindow);
+}
+
+void BackDefendThrowEscape(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
+    HopRecoveryAction(fighter, action, design.throwEscape, design.reactions->recovery.voice,
+                      design.defence->freeWindow);
 }
