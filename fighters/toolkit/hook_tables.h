@@ -49,6 +49,8 @@ void RunCommandCheck(BattleRecord* battle, Fighter* fighter, int32_t slot, Comma
 // ---- actions ------------------------------------------------------------------------------------
 
 using ActionRoutine = void (*)(Fighter* fighter, ActionBlock* action);
+// A fighter's own routine that also reads the battle (the camera, say).
+using BattleActionRoutine = void (*)(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 // A design's routine: it runs an action with the fighter's table of that design.
 template <typename Design>
 using DesignAction = void (*)(Fighter* fighter, ActionBlock* action, const Design& design);
@@ -61,6 +63,7 @@ template <typename Design>
 struct ActionEntry {
     ActionRoutine own = nullptr;
     DesignAction<Design> shared = nullptr;
+    BattleActionRoutine battleOwn = nullptr;
 };
 
 // One row: the action ids first to last (inclusive) and what runs them.
@@ -75,6 +78,10 @@ struct ActionRow {
     constexpr ActionRow(int32_t id, DesignAction<Design> r) : first(id), last(id), entry{nullptr, r} {}
     constexpr ActionRow(int32_t from, int32_t to, DesignAction<Design> r)
         : first(from), last(to), entry{nullptr, r} {}
+    constexpr ActionRow(int32_t id, BattleActionRoutine r)
+        : first(id), last(id), entry{nullptr, nullptr, r} {}
+    constexpr ActionRow(int32_t from, int32_t to, BattleActionRoutine r)
+        : first(from), last(to), entry{nullptr, nullptr, r} {}
 };
 
 template <typename Design>
@@ -92,9 +99,11 @@ constexpr ActionTable<Design> WithActions(
     return base;
 }
 
-// The action-run hook's body: runs the row of the fighter's current action.
+// The action-run hook's body: runs the row of the fighter's current action. A row that reads the
+// battle needs the hook's battle.
 template <typename Design>
-void RunAction(Fighter* fighter, const ActionTable<Design>& table, const Design& design) {
+void RunAction(BattleRecord* battle, Fighter* fighter, const ActionTable<Design>& table,
+               const Design& design) {
     ActionBlock* action = &fighter->action;
     const int32_t id = action->current;
     if (id < 0 || id >= ACTION_ID_LIMIT) {
@@ -106,9 +115,16 @@ void RunAction(Fighter* fighter, const ActionTable<Design>& table, const Design&
         entry.own(fighter, action);
     } else if (entry.shared) {
         entry.shared(fighter, action, design);
+    } else if (entry.battleOwn && battle) {
+        entry.battleOwn(battle, fighter, action);
     } else {
         FatalCheck(1);
     }
+}
+
+template <typename Design>
+void RunAction(Fighter* fighter, const ActionTable<Design>& table, const Design& design) {
+    RunAction(nullptr, fighter, table, design);
 }
 
 // ---- events -------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "fighters/toolkit/fixed_list.h"
 #include "fighters/toolkit/frame_script.h"
 
-enum FamilyPosture { FAMILY_STANDING, FAMILY_CROUCHING, FAMILY_AIRBORNE };
+enum TapDefencePosture { TAP_DEFENCE_STANDING, TAP_DEFENCE_CROUCHING, TAP_DEFENCE_AIRBORNE };
 
 // A reaction's row of five sprites and the five box sets that go with them.
 struct PictureRow {
@@ -192,16 +192,17 @@ struct TapDefenceReactions {
 };
 
 // Events 5-7 and actions 33-35.
-void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPosture posture);
+void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, TapDefencePosture posture);
 void TapDefendAction(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-                     FamilyPosture posture);
+                     TapDefencePosture posture);
 
 // Events 13-15, actions 52-57.
-void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPosture posture, uint8_t flag);
+void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, TapDefencePosture posture,
+                   uint8_t flag);
 void GuardAction(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-                 FamilyPosture posture);
+                 TapDefencePosture posture);
 void GuardStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-               FamilyPosture posture);
+               TapDefencePosture posture);
 
 // Events 16-21 and action 58.
 void HitReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t event, uint8_t flag);
