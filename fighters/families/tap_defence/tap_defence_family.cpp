@@ -32,6 +32,26 @@ int32_t JumpAction(const Fighter* fighter, int32_t up, int32_t forward, int32_t 
     return up;
 }
 
+void PimTapDefenseCheck(Fighter* fighter) {
+    const bool tapForward = CommandReady(fighter, ROW_TAP_FORWARD);
+    const bool tapDown = CommandReady(fighter, ROW_TAP_DOWN);
+    // A tap during guard stun gives up the guard for the rest of the stun (read by the stun actions).
+    if (InGuardStun(fighter) && (tapForward || tapDown)) {
+        fighter->reactionWork[0] = 1;
+    }
+    if (fighter->hitstop > 0 && fighter->freezeExempt == 0) return;
+    const bool windowOpen = fighter->tapDefendGuard != 255;
+    if (tapForward && !windowOpen) {
+        OpenTapDefendWindow(fighter, fighter->airborne == 1 ? TAP_MASK_AIR : TAP_MASK_GROUND);
+        ResetCommand(fighter, ROW_TAP_FORWARD);
+    } else if (tapDown && !windowOpen) {
+        OpenTapDefendWindow(fighter, TAP_MASK_DOWN);
+        ResetCommand(fighter, ROW_TAP_DOWN);
+    } else if (KeyHeld(fighter, KEY_NEUTRAL) && windowOpen) {
+        RestartTapDefendWindow(fighter);
+    }
+}
+
 }  // namespace
 
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
@@ -141,26 +161,6 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
 
 void KubPostCommandHook(BattleRecord* battle, Fighter* fighter) {
     PimTapDefenseCheck(fighter);
-}
-
-void PimTapDefenseCheck(Fighter* fighter) {
-    const bool tapForward = CommandReady(fighter, ROW_TAP_FORWARD);
-    const bool tapDown = CommandReady(fighter, ROW_TAP_DOWN);
-    // A tap during guard stun gives up the guard for the rest of the stun (read by the stun actions).
-    if (InGuardStun(fighter) && (tapForward || tapDown)) {
-        fighter->reactionWork[0] = 1;
-    }
-    if (fighter->hitstop > 0 && fighter->freezeExempt == 0) return;
-    const bool windowOpen = fighter->tapDefendGuard != 255;
-    if (tapForward && !windowOpen) {
-        OpenTapDefendWindow(fighter, fighter->airborne == 1 ? TAP_MASK_AIR : TAP_MASK_GROUND);
-        ResetCommand(fighter, ROW_TAP_FORWARD);
-    } else if (tapDown && !windowOpen) {
-        OpenTapDefendWindow(fighter, TAP_MASK_DOWN);
-        ResetCommand(fighter, ROW_TAP_DOWN);
-    } else if (KeyHeld(fighter, KEY_NEUTRAL) && windowOpen) {
-        RestartTapDefendWindow(fighter);
-    }
 }
 
 void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

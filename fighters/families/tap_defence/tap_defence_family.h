@@ -15,7 +15,6 @@ constexpr int16_t AIR_JUMP_CEILING_Y = 6600;
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
-void PimTapDefenseCheck(Fighter* fighter);
 
 // A special or super started straight out of a tap defence, a guard stun, a hit stun or a
 // knock-down (33-35, 53, 55, 57, 58, 66) announces the reversal with notice 4.

@@ -1,7 +1,7 @@
 // The reactions of the tap-defence family (kub, jem and pim): tap defence, guard, hit stun,
 // launch and its flight, knock-down, air recoveries, techs and the throw escape. The shape is the
-// family's; each fighter gives its values and pictures in one table, and its hook switches call
-// these routines with it.
+// family's; each fighter gives its values and pictures in one table, which the rows of
+// TAP_DEFENCE_EVENTS and TAP_DEFENCE_ACTIONS (tap_defence_hooks.h) run these routines with.
 #pragma once
 
 #include <optional>
@@ -224,6 +224,3 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
 
 // value x percent / 100, worked out in 32 bits and kept within a 16-bit motion field.
 int16_t PercentOf(int32_t value, int32_t percent);
-
-// A knock-out that gives the opponent the round it needed to win the match.
-bool KnockOutDecidesMatch(const Fighter* fighter);
