@@ -19,7 +19,7 @@ void JemSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void JemGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void JemSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement and system actions of jem's own.
+// jem's own movement and system actions (jem_system.cpp).
 void JemIntro(Fighter* fighter, ActionBlock* action);
 void JemWinPose(Fighter* fighter, ActionBlock* action);
 // What the air state (and every air action) does on the frame its flight has landed.

@@ -1,6 +1,6 @@
-// jem's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
-// air state and landing, the run and its stop, the back hop, the bursts, the healing D special
-// and the win pose. jem has no air dash.
+// jem's values for the tap-defence family's movement and system actions: standing, turning,
+// walking, crouching, jumping, the air state and landing, the run and its stop, the back hop, the
+// bursts and the healing D special. Its own actions are in jem_system.cpp; jem has no air dash.
 #include "fighters/jem/jem.h"
 
 namespace {
@@ -9,8 +9,6 @@ constexpr int16_t WALK_FORWARD_SPEED = 30;
 constexpr int16_t WALK_BACK_SPEED = -26;
 // Frames of the turns, the landing and the run's stop.
 enum HeldFrames : int32_t { TURN_FRAMES = 5, LAND_FRAMES = 9, DASH_STOP_FRAMES = 8 };
-constexpr uint16_t WIN_LOW_LIFE = 2500;
-constexpr int32_t WIN_LOOP_STEP = 11;  // the high-life pose loops over its last two steps
 
 constexpr PoseSequence CROUCH_DOWN = {
     .script = &JEM_CROUCH_DOWN, .crouching = true, .step = 1, .tick = 2, .next = ACT_CROUCH};
@@ -114,35 +112,3 @@ constexpr TapDefenceMovement MOVEMENT = {
 }  // namespace
 
 const TapDefenceFighter JEM_TAP_DEFENCE = {.reactions = &JEM_REACTIONS, .movement = &MOVEMENT};
-
-void JemIntro(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 0 && action->tick == 0) {
-        RequestVoiceRoll(fighter, {.priority = 1, .first = 48, .choices = 2, .percent = 100});
-    }
-    DeclareStill(fighter, false, StepPicture(JEM_INTRO, action->step), UNTOUCHABLE);
-    EndOrClose(fighter, OnLastTick(JEM_INTRO, action->step, action->tick));
-    AdvanceScript(JEM_INTRO, &action->step, &action->tick);
-}
-
-void JemLandFromAir(Fighter* fighter) {
-    LandFromAirWith(fighter, JEM_LAND);
-}
-
-void JemWinPose(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 0 && action->tick == 0) {
-        RequestVoiceRoll(fighter, {.priority = 1, .first = 50, .choices = 2, .percent = 100});
-    }
-    const bool high = fighter->life > WIN_LOW_LIFE;
-    const FrameScript& script = high ? JEM_WIN_HIGH : JEM_WIN_LOW;
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowPicture(fighter, StepPicture(script, action->step), MOVE_PRIORITY, 1);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, UNTOUCHABLE);
-    WindowCleared(fighter);
-    if (high) {
-        AdvanceLoop(script, &action->step, &action->tick, WIN_LOOP_STEP);
-    } else {
-        AdvanceScript(script, &action->step, &action->tick);
-    }
-}

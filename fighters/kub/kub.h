@@ -28,7 +28,7 @@ void KubSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void KubGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void KubSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement and system actions of kub's own: the air dash no check of kub asks for.
+// kub's own movement and system actions (kub_system.cpp): the air dash no check of kub asks for.
 void KubIntro(Fighter* fighter, ActionBlock* action);
 void KubAirDash(Fighter* fighter, ActionBlock* action);
 void KubAirDashFall(Fighter* fighter, ActionBlock* action);

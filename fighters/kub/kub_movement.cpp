@@ -1,6 +1,6 @@
-// kub's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
-// air state and landing, the run and its stop, the back hop, the air dash (no check of kub asks
-// for it), the bursts and the win pose.
+// kub's values for the tap-defence family's movement and system actions: standing, turning,
+// walking, crouching, jumping, the air state and landing, the run and its stop, the back hop and
+// the bursts. Its own actions are in kub_system.cpp.
 #include "fighters/kub/kub.h"
 
 namespace {
@@ -10,10 +10,6 @@ constexpr int16_t WALK_BACK_SPEED = -32;
 constexpr int32_t TURN_FRAMES = 5;
 constexpr int32_t LAND_FRAMES = 7;
 constexpr int32_t DASH_STOP_FRAMES = 8;
-constexpr int32_t AIR_DASH_CLOSED_FRAMES = 4;
-constexpr uint16_t FULL_LIFE = 10000;
-constexpr int32_t WIN_LOOP_FRAMES = 179;
-constexpr int32_t WIN_LOOP_FRAMES_PERFECT = 109;
 
 constexpr JumpStart JUMP_START = {.picture = KUB_JUMP_START, .frames = 3, .stocks = {2, 0, 1, 1}};
 
@@ -101,83 +97,6 @@ constexpr TapDefenceMovement MOVEMENT = {
     .healing = std::nullopt,  // kub's D special calls an ally (kub_burst.cpp)
 };
 
-Picture AirDashPicture(const ActionBlock* action) {
-    return action->variant == 1 ? KUB_AIR_DASH_BACK : KUB_AIR_DASH_FORWARD;
-}
-
 }  // namespace
 
 const TapDefenceFighter KUB_TAP_DEFENCE = {.reactions = &KUB_REACTIONS, .movement = &MOVEMENT};
-
-void KubIntro(Fighter* fighter, ActionBlock* action) {
-    const int32_t opponent = fighter->opponent->slot != nullptr ? fighter->opponent->slot->character : -1;
-    const bool longIntro =
-        opponent == ROSTER_KUB || opponent == ROSTER_JEM || opponent == ROSTER_WOX || opponent == ROSTER_YOL;
-    const FrameScript& script = longIntro ? KUB_INTRO_LONG : KUB_INTRO_SHORT;
-    DeclareStill(fighter, false, StepPicture(script, action->step), UNTOUCHABLE);
-    // The greeting ends the first pose.
-    if (action->step == 0 && action->tick == ScriptStepAt(script, 0).frames - 1)
-        RequestVoice(fighter, 1, 25, 100);
-    EndOrClear(fighter, OnLastTick(script, action->step, action->tick));
-    AdvanceScript(script, &action->step, &action->tick);
-}
-
-void KubLandFromAir(Fighter* fighter) {
-    LandFromAirWith(fighter, KUB_LAND);
-}
-
-void KubAirDash(Fighter* fighter, ActionBlock* action) {
-    const bool back = action->variant == 1;
-    SetMotion(fighter, static_cast<int16_t>(fighter->facing * (back ? -180 : 180)), 0, 15, 6,
-              MOTION_DASH_FALL);
-    PostureAirborne(fighter);
-    ShowPicture(fighter, AirDashPicture(action), MOVE_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, LEAVING_GROUND);
-    WindowCleared(fighter);
-    RequestActionB(ACT_AIR_DASH_FALL, fighter);
-}
-
-void KubAirDashFall(Fighter* fighter, ActionBlock* action) {
-    if (!MotionRuns(fighter)) {
-        KubLandFromAir(fighter);
-        return;
-    }
-    PostureAirborne(fighter);
-    ShowPicture(fighter, AirDashPicture(action), MOVE_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, LEAVING_GROUND);
-    if (action->tick >= AIR_DASH_CLOSED_FRAMES) {
-        WindowAir(fighter);
-    } else {
-        WindowCleared(fighter);
-    }
-    action->tick += 1;
-}
-
-void KubWinPose(Fighter* fighter, ActionBlock* action) {
-    // Steps 0 and 1 open the pose, step 2 is the loop, counted in frames, then the last picture stays.
-    int32_t& phase = action->step;
-    int32_t& frames = action->tick;
-    const bool perfect = fighter->life == FULL_LIFE;
-    Picture picture = KUB_WIN_LAST;
-    if (phase < KUB_WIN_OPENING.count) {
-        if (phase == 1 && frames == 0) RequestVoice(fighter, 1, perfect ? 27 : 26, 100);
-        picture = StepPicture(KUB_WIN_OPENING, phase);
-        AdvanceScript(KUB_WIN_OPENING, &phase, &frames);
-    } else if (phase == KUB_WIN_OPENING.count) {
-        const int32_t every = ScriptStepAt(KUB_WIN_LOOP, 0).frames;
-        picture = StepPicture(KUB_WIN_LOOP, frames / every % KUB_WIN_LOOP.count);
-        frames += 1;
-        if (frames == (perfect ? WIN_LOOP_FRAMES_PERFECT : WIN_LOOP_FRAMES)) {
-            phase += 1;
-            frames = 0;
-        }
-    }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowPicture(fighter, picture, MOVE_PRIORITY, 1);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, UNTOUCHABLE);
-    WindowCleared(fighter);
-}

@@ -23,7 +23,7 @@ void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void PimSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement and system actions of pim's own.
+// pim's own movement and system actions (pim_system.cpp).
 void PimIntro(Fighter* fighter, ActionBlock* action);
 void PimBackdash(Fighter* fighter, ActionBlock* action);
 void PimWinPose(Fighter* fighter, ActionBlock* action);
