@@ -59,7 +59,7 @@ const NormalMove* KubNormalFor(int32_t action);
 // The throw's connect.
 void KubThrowConnect(Fighter* fighter);
 
-// Specials, the super and the D special.
+// Specials (kub_specials.cpp), the super (kub_super.cpp) and the D special (kub_burst.cpp).
 void KubSpecial1Light(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void KubSpecial1Heavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void KubSpecial1Gauge(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
