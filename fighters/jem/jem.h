@@ -45,7 +45,7 @@ void JemAirThrow(Fighter* fighter, ActionBlock* action);
 // The row of the shared normal table of an action id (75-88), or nullptr.
 const NormalMove* JemNormalFor(int32_t action);
 
-// Grabs, specials and the super.
+// Specials (jem_specials.cpp), grabs (jem_grabs.cpp) and the super (jem_super.cpp).
 void JemRushStrikeLight(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void JemRushStrikeHeavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void JemChargeStrike(BattleRecord* battle, Fighter* fighter, ActionBlock* action);

@@ -57,7 +57,7 @@ void PimGrab48Reaction(Fighter* fighter);
 void PimGrab49Reaction(Fighter* fighter);
 void PimGrab50Reaction(Fighter* fighter);
 
-// Specials and the super.
+// Specials (pim_specials.cpp, the command grabs in pim_grabs.cpp) and the super (pim_super.cpp).
 void PimSpecial1Light(Fighter* fighter, ActionBlock* action);
 void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action);
 void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action);
