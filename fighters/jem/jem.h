@@ -1,11 +1,12 @@
 // Fighter jem (roster slot 2), the grappler: its routines as its hook group reaches them. The hooks
-// themselves are declared with every fighter's in battle/fighter_hooks.h. Its reactions and its
-// normals are the shared designs of fighters/families/ run over jem's tables; jem has no objects.
+// themselves are declared with every fighter's in battle/fighter_hooks.h. jem follows the
+// tap-defence design (fighters/families/tap_defence/): its movement, reactions, move, jump and
+// follow-up checks are the family's routines run over jem's tables (JEM_TAP_DEFENCE), and its
+// normals the toolkit's; jem has no objects.
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/families/tap_defence/tap_defence_family.h"
-#include "fighters/families/tap_defence/tap_defence_reactions.h"
+#include "fighters/families/tap_defence/tap_defence_hooks.h"
 #include "fighters/jem/jem_scripts.h"
 #include "fighters/toolkit/gauge_moves.h"
 #include "fighters/toolkit/throws.h"
@@ -18,38 +19,11 @@ void JemSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void JemGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void JemSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement and system actions.
+// jem's own movement and system actions (jem_system.cpp).
 void JemIntro(Fighter* fighter, ActionBlock* action);
-void JemStand(Fighter* fighter, ActionBlock* action);
-void JemTurn(Fighter* fighter, ActionBlock* action);
-void JemWalkForward(Fighter* fighter, ActionBlock* action);
-void JemWalkBack(Fighter* fighter, ActionBlock* action);
-void JemCrouchDown(Fighter* fighter, ActionBlock* action);
-void JemCrouch(Fighter* fighter, ActionBlock* action);
-void JemStandUp(Fighter* fighter, ActionBlock* action);
-void JemCrouchTurn(Fighter* fighter, ActionBlock* action);
-void JemJumpStart(Fighter* fighter, ActionBlock* action);
-void JemJumpLaunch(Fighter* fighter, ActionBlock* action);
-void JemAirborne(Fighter* fighter, ActionBlock* action);
-void JemLand(Fighter* fighter, ActionBlock* action);
-void JemDash(Fighter* fighter, ActionBlock* action);
-void JemDashStop(Fighter* fighter, ActionBlock* action);
-void JemBackdash(Fighter* fighter, ActionBlock* action);
-void JemBurst(Fighter* fighter, ActionBlock* action);
-void JemBurstAir(Fighter* fighter, ActionBlock* action);
-void JemDSpecial(Fighter* fighter, ActionBlock* action);
-void JemDSpecialFollow(Fighter* fighter, ActionBlock* action);
 void JemWinPose(Fighter* fighter, ActionBlock* action);
 // What the air state (and every air action) does on the frame its flight has landed.
 void JemLandFromAir(Fighter* fighter);
-
-// Tap defence: the reactions to a caught attack (events 5-7) and actions 33-35.
-void JemTapDefendStandReaction(Fighter* fighter);
-void JemTapDefendCrouchReaction(Fighter* fighter);
-void JemTapDefendAirReaction(Fighter* fighter);
-void JemTapDefendStand(Fighter* fighter, ActionBlock* action);
-void JemTapDefendCrouch(Fighter* fighter, ActionBlock* action);
-void JemTapDefendAir(Fighter* fighter, ActionBlock* action);
 
 // Normals and the two throws.
 void JemStandA(Fighter* fighter, ActionBlock* action);
@@ -71,28 +45,7 @@ void JemAirThrow(Fighter* fighter, ActionBlock* action);
 // The row of the shared normal table of an action id (75-88), or nullptr.
 const NormalMove* JemNormalFor(int32_t action);
 
-// Guard, hit and launch reactions, and the reaction actions.
-void JemGuardStandReaction(Fighter* fighter, uint8_t flag);
-void JemGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void JemGuardAirReaction(Fighter* fighter, uint8_t flag);
-void JemGuardStand(Fighter* fighter, ActionBlock* action);
-void JemGuardStandStun(Fighter* fighter, ActionBlock* action);
-void JemGuardCrouch(Fighter* fighter, ActionBlock* action);
-void JemGuardCrouchStun(Fighter* fighter, ActionBlock* action);
-void JemGuardAir(Fighter* fighter, ActionBlock* action);
-void JemGuardAirStun(Fighter* fighter, ActionBlock* action);
-void JemHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void JemHitStun(Fighter* fighter, ActionBlock* action);
-void JemLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void JemLaunched(Fighter* fighter, ActionBlock* action);
-void JemKnockdown(Fighter* fighter, ActionBlock* action);
-void JemAirRecover(Fighter* fighter, ActionBlock* action);
-void JemTechA(Fighter* fighter, ActionBlock* action);
-void JemTechB(Fighter* fighter, ActionBlock* action);
-void JemThrowClashReaction(Fighter* fighter);
-void JemThrowEscape(Fighter* fighter, ActionBlock* action);
-
-// Grabs, specials and the super.
+// Specials (jem_specials.cpp), grabs (jem_grabs.cpp) and the super (jem_super.cpp).
 void JemRushStrikeLight(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void JemRushStrikeHeavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void JemChargeStrike(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
@@ -109,8 +62,9 @@ void JemGrabConnectGauge(Fighter* fighter);
 void JemSuperGrabConnect(Fighter* fighter);
 
 // jem's values and pictures for the family's reactions (events 5-7, 13-38 and 41; actions 33-35
-// and 52-74).
+// and 52-74), and its tables of the family's designs.
 extern const TapDefenceReactions JEM_REACTIONS;
+extern const TapDefenceFighter JEM_TAP_DEFENCE;
 
 // The reach of the ground throw stand C tries with a direction held, and of the air throw.
 constexpr int16_t JEM_THROW_RANGE = 420;

@@ -1,7 +1,6 @@
-// jem's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
-// air state and landing, the run and its stop, the back hop, the bursts, the healing D special
-// and the win pose. jem has no air dash.
-#include "fighters/families/tap_defence/tap_defence_movement.h"
+// jem's values for the tap-defence family's movement and system actions: standing, turning,
+// walking, crouching, jumping, the air state and landing, the run and its stop, the back hop, the
+// bursts and the healing D special. Its own actions are in jem_system.cpp; jem has no air dash.
 #include "fighters/jem/jem.h"
 
 namespace {
@@ -10,8 +9,6 @@ constexpr int16_t WALK_FORWARD_SPEED = 30;
 constexpr int16_t WALK_BACK_SPEED = -26;
 // Frames of the turns, the landing and the run's stop.
 enum HeldFrames : int32_t { TURN_FRAMES = 5, LAND_FRAMES = 9, DASH_STOP_FRAMES = 8 };
-constexpr uint16_t WIN_LOW_LIFE = 2500;
-constexpr int32_t WIN_LOOP_STEP = 11;  // the high-life pose loops over its last two steps
 
 constexpr PoseSequence CROUCH_DOWN = {
     .script = &JEM_CROUCH_DOWN, .crouching = true, .step = 1, .tick = 2, .next = ACT_CROUCH};
@@ -23,11 +20,6 @@ constexpr Picture AirPicture(int row, int offset) {
     const auto id = static_cast<uint16_t>(JEM_AIR_ROW_FIRST[row] + offset);
     return {id, id};
 }
-// By variant: up, forward, back, the straight fall of 16, the air burst's drop.
-constexpr JumpLaunchRow JUMP_ROWS[5] = {
-    {0, -138, 5, AirPicture(0, 0)}, {39, -138, 5, AirPicture(1, 0)}, {-39, -138, 5, AirPicture(2, 0)},
-    {0, 0, 5, AirPicture(0, 4)},    {0, 69, 5, AirPicture(0, 6)},
-};
 
 // The air state's six bands of vertical speed, fastest rise first, by row (up, forward, back); the
 // first and the last show two pictures by turns.
@@ -76,112 +68,47 @@ constexpr HealingCall HEALING = {.script = &JEM_D_SPECIAL,
                                  .followFirstTick = 0,
                                  .followLastTick = 4};
 
+constexpr TapDefenceMovement MOVEMENT = {
+    .stand = &JEM_STAND,
+    .standLoopStep = 0,
+    .turn = {.crouching = false,
+             .picture = JEM_TURN,
+             .defence = FREE_TO_TAP,
+             .frames = TURN_FRAMES,
+             .next = ACT_STAND},
+    .crouchTurn = {.crouching = true,
+                   .picture = JEM_CROUCH_TURN,
+                   .defence = FREE_TO_TAP,
+                   .frames = TURN_FRAMES,
+                   .next = ACT_CROUCH},
+    .walkForward = &JEM_WALK_FORWARD,
+    .walkForwardSpeed = WALK_FORWARD_SPEED,
+    .walkBack = &JEM_WALK_BACK,
+    .walkBackSpeed = WALK_BACK_SPEED,
+    .crouchDown = {.sequence = &CROUCH_DOWN},
+    .crouch = JEM_CROUCH,
+    .standUp = {.sequence = &STAND_UP},
+    .jumpStart = JUMP_START,
+    // By variant: up, forward, back, the straight fall of 16, the air burst's drop.
+    .jumpRows =
+        {
+            {0, -138, 5, AirPicture(0, 0)},
+            {39, -138, 5, AirPicture(1, 0)},
+            {-39, -138, 5, AirPicture(2, 0)},
+            {0, 0, 5, AirPicture(0, 4)},
+            {0, 69, 5, AirPicture(0, 6)},
+        },
+    .airBands = AIR_BANDS,
+    .land =
+        {.crouching = false, .picture = JEM_LAND, .defence = FREE, .frames = LAND_FRAMES, .next = ACT_STAND},
+    .dash = DASH,
+    .dashStop = JEM_DASH_STOP,
+    .dashStopFrames = DASH_STOP_FRAMES,
+    .backHop = BACK_HOP,
+    .burst = BURST,
+    .healing = HEALING,
+};
+
 }  // namespace
 
-void JemIntro(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 0 && action->tick == 0) {
-        RequestVoiceRoll(fighter, {.priority = 1, .first = 48, .choices = 2, .percent = 100});
-    }
-    DeclareStill(fighter, false, StepPicture(JEM_INTRO, action->step), UNTOUCHABLE);
-    EndOrClose(fighter, OnLastTick(JEM_INTRO, action->step, action->tick));
-    AdvanceScript(JEM_INTRO, &action->step, &action->tick);
-}
-
-void JemStand(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, JEM_STAND, 0);
-}
-
-void JemTurn(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, false, JEM_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_STAND);
-}
-
-void JemWalkForward(Fighter* fighter, ActionBlock* action) {
-    WalkAction(fighter, action, JEM_WALK_FORWARD, WALK_FORWARD_SPEED);
-}
-
-void JemWalkBack(Fighter* fighter, ActionBlock* action) {
-    WalkAction(fighter, action, JEM_WALK_BACK, WALK_BACK_SPEED);
-}
-
-void JemCrouchDown(Fighter* fighter, ActionBlock* action) {
-    PoseSequenceAction(fighter, action, CROUCH_DOWN);
-}
-
-void JemCrouch(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, JEM_CROUCH);
-}
-
-void JemStandUp(Fighter* fighter, ActionBlock* action) {
-    PoseSequenceAction(fighter, action, STAND_UP);
-}
-
-void JemCrouchTurn(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, true, JEM_CROUCH_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_CROUCH);
-}
-
-void JemJumpStart(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, JUMP_START);
-}
-
-void JemJumpLaunch(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, JUMP_ROWS);
-}
-
-void JemLandFromAir(Fighter* fighter) {
-    LandFromAirWith(fighter, JEM_LAND);
-}
-
-void JemAirborne(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, AIR_BANDS, JemLandFromAir);
-}
-
-void JemLand(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, false, JEM_LAND, FREE, LAND_FRAMES, ACT_STAND);
-}
-
-void JemDash(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, DASH);
-}
-
-void JemDashStop(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, JEM_DASH_STOP, DASH_STOP_FRAMES);
-}
-
-void JemBackdash(Fighter* fighter, ActionBlock* action) {
-    BackHopAction(fighter, action, BACK_HOP);
-}
-
-void JemBurst(Fighter* fighter, ActionBlock* action) {
-    BurstAction(fighter, BURST, false);
-}
-
-void JemBurstAir(Fighter* fighter, ActionBlock* action) {
-    BurstAction(fighter, BURST, true);
-}
-
-void JemDSpecial(Fighter* fighter, ActionBlock* action) {
-    HealingCallAction(fighter, HEALING);
-}
-
-void JemDSpecialFollow(Fighter* fighter, ActionBlock* action) {
-    HealingFollowAction(fighter, action, HEALING);
-}
-
-void JemWinPose(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 0 && action->tick == 0) {
-        RequestVoiceRoll(fighter, {.priority = 1, .first = 50, .choices = 2, .percent = 100});
-    }
-    const bool high = fighter->life > WIN_LOW_LIFE;
-    const FrameScript& script = high ? JEM_WIN_HIGH : JEM_WIN_LOW;
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowPicture(fighter, StepPicture(script, action->step), MOVE_PRIORITY, 1);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, UNTOUCHABLE);
-    WindowCleared(fighter);
-    if (high) {
-        AdvanceLoop(script, &action->step, &action->tick, WIN_LOOP_STEP);
-    } else {
-        AdvanceScript(script, &action->step, &action->tick);
-    }
-}
+const TapDefenceFighter JEM_TAP_DEFENCE = {.reactions = &JEM_REACTIONS, .movement = &MOVEMENT};

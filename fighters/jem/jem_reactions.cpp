@@ -1,5 +1,5 @@
 // jem's values and pictures for the tap-defence family's reactions (tap defence, guard, hit stun,
-// launch, knock-down, air recoveries, techs and the throw escape), and its routines over them.
+// launch, knock-down, air recoveries, techs and the throw escape).
 #include "fighters/jem/jem.h"
 
 namespace {
@@ -116,81 +116,3 @@ const TapDefenceReactions JEM_REACTIONS = {
     .landFromAir = JemLandFromAir,
 };
 // clang-format on
-
-void JemTapDefendStandReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, JEM_REACTIONS, FAMILY_STANDING);
-}
-void JemTapDefendCrouchReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, JEM_REACTIONS, FAMILY_CROUCHING);
-}
-void JemTapDefendAirReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, JEM_REACTIONS, FAMILY_AIRBORNE);
-}
-void JemTapDefendStand(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, JEM_REACTIONS, FAMILY_STANDING);
-}
-void JemTapDefendCrouch(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, JEM_REACTIONS, FAMILY_CROUCHING);
-}
-void JemTapDefendAir(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, JEM_REACTIONS, FAMILY_AIRBORNE);
-}
-
-void JemGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, JEM_REACTIONS, FAMILY_STANDING, flag);
-}
-void JemGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, JEM_REACTIONS, FAMILY_CROUCHING, flag);
-}
-void JemGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, JEM_REACTIONS, FAMILY_AIRBORNE, flag);
-}
-void JemGuardStand(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, JEM_REACTIONS, FAMILY_STANDING);
-}
-void JemGuardCrouch(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, JEM_REACTIONS, FAMILY_CROUCHING);
-}
-void JemGuardAir(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, JEM_REACTIONS, FAMILY_AIRBORNE);
-}
-void JemGuardStandStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, JEM_REACTIONS, FAMILY_STANDING);
-}
-void JemGuardCrouchStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, JEM_REACTIONS, FAMILY_CROUCHING);
-}
-void JemGuardAirStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, JEM_REACTIONS, FAMILY_AIRBORNE);
-}
-
-void JemHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, JEM_REACTIONS, event, flag);
-}
-void JemHitStun(Fighter* fighter, ActionBlock* action) {
-    HitStun(fighter, action, JEM_REACTIONS);
-}
-void JemLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, JEM_REACTIONS, event, flag);
-}
-void JemLaunched(Fighter* fighter, ActionBlock* action) {
-    Launched(fighter, action, JEM_REACTIONS);
-}
-void JemKnockdown(Fighter* fighter, ActionBlock* action) {
-    Knockdown(fighter, action, JEM_REACTIONS);
-}
-void JemAirRecover(Fighter* fighter, ActionBlock* action) {
-    AirRecover(fighter, action, JEM_REACTIONS);
-}
-void JemTechA(Fighter* fighter, ActionBlock* action) {
-    TechA(fighter, action, JEM_REACTIONS);
-}
-void JemTechB(Fighter* fighter, ActionBlock* action) {
-    TechB(fighter, action, JEM_REACTIONS);
-}
-void JemThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, JEM_REACTIONS);
-}
-void JemThrowEscape(Fighter* fighter, ActionBlock* action) {
-    ThrowEscape(fighter, action, JEM_REACTIONS);
-}

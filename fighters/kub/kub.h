@@ -1,9 +1,11 @@
 // Fighter kub (roster slot 0; slot 12 shows the same data with no code): its routines as its hook
 // group reaches them. The hooks themselves are declared with every fighter's in battle/fighter_hooks.h.
+// kub follows the tap-defence design (fighters/families/tap_defence/): its movement, reactions,
+// move, jump and follow-up checks are the family's routines run over kub's tables (KUB_TAP_DEFENCE).
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/families/tap_defence/tap_defence_reactions.h"
+#include "fighters/families/tap_defence/tap_defence_hooks.h"
 #include "fighters/kub/kub_scripts.h"
 
 struct NormalMove;
@@ -26,38 +28,13 @@ void KubSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void KubGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void KubSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement and system actions.
+// kub's own movement and system actions (kub_system.cpp): the air dash no check of kub asks for.
 void KubIntro(Fighter* fighter, ActionBlock* action);
-void KubStand(Fighter* fighter, ActionBlock* action);
-void KubTurn(Fighter* fighter, ActionBlock* action);
-void KubWalkForward(Fighter* fighter, ActionBlock* action);
-void KubWalkBack(Fighter* fighter, ActionBlock* action);
-void KubCrouchDown(Fighter* fighter, ActionBlock* action);
-void KubCrouch(Fighter* fighter, ActionBlock* action);
-void KubStandUp(Fighter* fighter, ActionBlock* action);
-void KubCrouchTurn(Fighter* fighter, ActionBlock* action);
-void KubJumpStart(Fighter* fighter, ActionBlock* action);
-void KubJumpLaunch(Fighter* fighter, ActionBlock* action);
-void KubAirborne(Fighter* fighter, ActionBlock* action);
-void KubLand(Fighter* fighter, ActionBlock* action);
-void KubDash(Fighter* fighter, ActionBlock* action);
-void KubDashStop(Fighter* fighter, ActionBlock* action);
-void KubBackdash(Fighter* fighter, ActionBlock* action);
 void KubAirDash(Fighter* fighter, ActionBlock* action);
 void KubAirDashFall(Fighter* fighter, ActionBlock* action);
-void KubBurst(Fighter* fighter, ActionBlock* action);
-void KubAirBurst(Fighter* fighter, ActionBlock* action);
 void KubWinPose(Fighter* fighter, ActionBlock* action);
 // What the air state (and every air action) does on the frame its flight has landed.
 void KubLandFromAir(Fighter* fighter);
-
-// Tap defence: the reactions to a caught attack (events 5-7) and actions 33-35.
-void KubTapDefendStandReaction(Fighter* fighter);
-void KubTapDefendCrouchReaction(Fighter* fighter);
-void KubTapDefendAirReaction(Fighter* fighter);
-void KubTapDefendStand(Fighter* fighter, ActionBlock* action);
-void KubTapDefendCrouch(Fighter* fighter, ActionBlock* action);
-void KubTapDefendAir(Fighter* fighter, ActionBlock* action);
 
 // Normals and the throw.
 void KubStandA(Fighter* fighter, ActionBlock* action);
@@ -79,29 +56,10 @@ void KubThrow(Fighter* fighter, ActionBlock* action);
 // The row of the shared normal table of an action id (75-84, 86-91), or nullptr.
 const NormalMove* KubNormalFor(int32_t action);
 
-// Guard, hit and throw reactions, and the reaction actions.
-void KubGuardStandReaction(Fighter* fighter, uint8_t flag);
-void KubGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void KubGuardAirReaction(Fighter* fighter, uint8_t flag);
-void KubGuardStand(Fighter* fighter, ActionBlock* action);
-void KubGuardStandStun(Fighter* fighter, ActionBlock* action);
-void KubGuardCrouch(Fighter* fighter, ActionBlock* action);
-void KubGuardCrouchStun(Fighter* fighter, ActionBlock* action);
-void KubGuardAir(Fighter* fighter, ActionBlock* action);
-void KubGuardAirStun(Fighter* fighter, ActionBlock* action);
-void KubHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void KubHitStun(Fighter* fighter, ActionBlock* action);
-void KubLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void KubLaunched(Fighter* fighter, ActionBlock* action);
-void KubKnockdown(Fighter* fighter, ActionBlock* action);
-void KubAirRecover(Fighter* fighter, ActionBlock* action);
-void KubTechA(Fighter* fighter, ActionBlock* action);
-void KubTechB(Fighter* fighter, ActionBlock* action);
-void KubThrowEscape(Fighter* fighter, ActionBlock* action);
-void KubThrowClashReaction(Fighter* fighter);
+// The throw's connect.
 void KubThrowConnect(Fighter* fighter);
 
-// Specials, the super and the D special.
+// Specials (kub_specials.cpp), the super (kub_super.cpp) and the D special (kub_burst.cpp).
 void KubSpecial1Light(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void KubSpecial1Heavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
 void KubSpecial1Gauge(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
@@ -112,8 +70,9 @@ void KubDSpecial(Fighter* fighter, ActionBlock* action);
 void KubDSpecialFollow(Fighter* fighter, ActionBlock* action);
 
 // kub's values and pictures for the family's reactions (events 5-7, 13-38 and 41; actions 33-35
-// and 52-74).
+// and 52-74), and its tables of the family's designs.
 extern const TapDefenceReactions KUB_REACTIONS;
+extern const TapDefenceFighter KUB_TAP_DEFENCE;
 
 // The reach of the ground throw stand C tries with a direction held.
 constexpr int16_t KUB_THROW_RANGE = 360;

@@ -1,7 +1,6 @@
-// kub's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
-// air state and landing, the run and its stop, the back hop, the air dash (no check of kub asks
-// for it), the bursts and the win pose.
-#include "fighters/families/tap_defence/tap_defence_movement.h"
+// kub's values for the tap-defence family's movement and system actions: standing, turning,
+// walking, crouching, jumping, the air state and landing, the run and its stop, the back hop and
+// the bursts. Its own actions are in kub_system.cpp.
 #include "fighters/kub/kub.h"
 
 namespace {
@@ -11,17 +10,8 @@ constexpr int16_t WALK_BACK_SPEED = -32;
 constexpr int32_t TURN_FRAMES = 5;
 constexpr int32_t LAND_FRAMES = 7;
 constexpr int32_t DASH_STOP_FRAMES = 8;
-constexpr int32_t AIR_DASH_CLOSED_FRAMES = 4;
-constexpr uint16_t FULL_LIFE = 10000;
-constexpr int32_t WIN_LOOP_FRAMES = 179;
-constexpr int32_t WIN_LOOP_FRAMES_PERFECT = 109;
 
 constexpr JumpStart JUMP_START = {.picture = KUB_JUMP_START, .frames = 3, .stocks = {2, 0, 1, 1}};
-// By variant: up, forward, back, the straight fall of 16, the air burst's leap.
-constexpr JumpLaunchRow JUMP_ROWS[5] = {
-    {0, -148, 6, {51, 51}}, {41, -148, 6, {57, 57}}, {-41, -148, 6, {65, 63}},
-    {0, 0, 6, {54, 54}},    {41, -192, 6, {57, 57}},
-};
 
 // The air state's six bands of vertical speed, fastest rise first, by jump variant row (0 and 3,
 // 1 and 4, 2); the first and last bands show two pictures by turns.
@@ -58,149 +48,55 @@ constexpr BurstMove BURST = {
     .air = {.stocks = Stocks{2, 0, 1, 1}, .effect = 82, .picture = KUB_BURST_AIR, .next = ACT_LAUNCH_BURST},
 };
 
-Picture AirDashPicture(const ActionBlock* action) {
-    return action->variant == 1 ? KUB_AIR_DASH_BACK : KUB_AIR_DASH_FORWARD;
-}
+constexpr TapDefenceMovement MOVEMENT = {
+    .stand = &KUB_STAND,
+    .standLoopStep = KUB_STAND_LOOP_STEP,
+    .turn = {.crouching = false,
+             .picture = KUB_TURN,
+             .defence = FREE_TO_TAP,
+             .frames = TURN_FRAMES,
+             .next = ACT_STAND},
+    .crouchTurn = {.crouching = true,
+                   .picture = KUB_CROUCH_TURN,
+                   .defence = FREE_TO_TAP,
+                   .frames = TURN_FRAMES,
+                   .next = ACT_CROUCH},
+    .walkForward = &KUB_WALK_FORWARD,
+    .walkForwardSpeed = WALK_FORWARD_SPEED,
+    .walkBack = &KUB_WALK_BACK,
+    .walkBackSpeed = WALK_BACK_SPEED,
+    .crouchDown = {.held = {.crouching = true,
+                            .picture = KUB_CROUCH_DOWN,
+                            .defence = FREE_TO_TAP,
+                            .frames = TURN_FRAMES,
+                            .next = ACT_CROUCH}},
+    .crouch = KUB_CROUCH,
+    .standUp = {.held = {.crouching = false,
+                         .picture = KUB_STAND_UP,
+                         .defence = FREE_TO_TAP,
+                         .frames = TURN_FRAMES,
+                         .next = ACT_STAND}},
+    .jumpStart = JUMP_START,
+    // By variant: up, forward, back, the straight fall of 16, the air burst's leap.
+    .jumpRows =
+        {
+            {0, -148, 6, {51, 51}},
+            {41, -148, 6, {57, 57}},
+            {-41, -148, 6, {65, 63}},
+            {0, 0, 6, {54, 54}},
+            {41, -192, 6, {57, 57}},
+        },
+    .airBands = AIR_BANDS,
+    .land =
+        {.crouching = false, .picture = KUB_LAND, .defence = FREE, .frames = LAND_FRAMES, .next = ACT_STAND},
+    .dash = DASH,
+    .dashStop = KUB_LAND,
+    .dashStopFrames = DASH_STOP_FRAMES,
+    .backHop = BACK_HOP,
+    .burst = BURST,
+    .healing = std::nullopt,  // kub's D special calls an ally (kub_burst.cpp)
+};
 
 }  // namespace
 
-void KubIntro(Fighter* fighter, ActionBlock* action) {
-    const int32_t opponent = fighter->opponent->slot != nullptr ? fighter->opponent->slot->character : -1;
-    const bool longIntro =
-        opponent == ROSTER_KUB || opponent == ROSTER_JEM || opponent == ROSTER_WOX || opponent == ROSTER_YOL;
-    const FrameScript& script = longIntro ? KUB_INTRO_LONG : KUB_INTRO_SHORT;
-    DeclareStill(fighter, false, StepPicture(script, action->step), UNTOUCHABLE);
-    // The greeting ends the first pose.
-    if (action->step == 0 && action->tick == ScriptStepAt(script, 0).frames - 1)
-        RequestVoice(fighter, 1, 25, 100);
-    EndOrClear(fighter, OnLastTick(script, action->step, action->tick));
-    AdvanceScript(script, &action->step, &action->tick);
-}
-
-void KubStand(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, KUB_STAND, KUB_STAND_LOOP_STEP);
-}
-
-void KubTurn(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, false, KUB_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_STAND);
-}
-
-void KubWalkForward(Fighter* fighter, ActionBlock* action) {
-    WalkAction(fighter, action, KUB_WALK_FORWARD, WALK_FORWARD_SPEED);
-}
-
-void KubWalkBack(Fighter* fighter, ActionBlock* action) {
-    WalkAction(fighter, action, KUB_WALK_BACK, WALK_BACK_SPEED);
-}
-
-void KubCrouchDown(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, true, KUB_CROUCH_DOWN, FREE_TO_TAP, TURN_FRAMES, ACT_CROUCH);
-}
-
-void KubCrouch(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, KUB_CROUCH);
-}
-
-void KubStandUp(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, false, KUB_STAND_UP, FREE_TO_TAP, TURN_FRAMES, ACT_STAND);
-}
-
-void KubCrouchTurn(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, true, KUB_CROUCH_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_CROUCH);
-}
-
-void KubJumpStart(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, JUMP_START);
-}
-
-void KubJumpLaunch(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, JUMP_ROWS);
-}
-
-void KubLandFromAir(Fighter* fighter) {
-    LandFromAirWith(fighter, KUB_LAND);
-}
-
-void KubAirborne(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, AIR_BANDS, KubLandFromAir);
-}
-
-void KubLand(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, false, KUB_LAND, FREE, LAND_FRAMES, ACT_STAND);
-}
-
-void KubDash(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, DASH);
-}
-
-void KubDashStop(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, KUB_LAND, DASH_STOP_FRAMES);
-}
-
-void KubBackdash(Fighter* fighter, ActionBlock* action) {
-    BackHopAction(fighter, action, BACK_HOP);
-}
-
-void KubAirDash(Fighter* fighter, ActionBlock* action) {
-    const bool back = action->variant == 1;
-    SetMotion(fighter, static_cast<int16_t>(fighter->facing * (back ? -180 : 180)), 0, 15, 6,
-              MOTION_DASH_FALL);
-    PostureAirborne(fighter);
-    ShowPicture(fighter, AirDashPicture(action), MOVE_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, LEAVING_GROUND);
-    WindowCleared(fighter);
-    RequestActionB(ACT_AIR_DASH_FALL, fighter);
-}
-
-void KubAirDashFall(Fighter* fighter, ActionBlock* action) {
-    if (!MotionRuns(fighter)) {
-        KubLandFromAir(fighter);
-        return;
-    }
-    PostureAirborne(fighter);
-    ShowPicture(fighter, AirDashPicture(action), MOVE_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, LEAVING_GROUND);
-    if (action->tick >= AIR_DASH_CLOSED_FRAMES) {
-        WindowAir(fighter);
-    } else {
-        WindowCleared(fighter);
-    }
-    action->tick += 1;
-}
-
-void KubBurst(Fighter* fighter, ActionBlock* action) {
-    BurstAction(fighter, BURST, false);
-}
-
-void KubAirBurst(Fighter* fighter, ActionBlock* action) {
-    BurstAction(fighter, BURST, true);
-}
-
-void KubWinPose(Fighter* fighter, ActionBlock* action) {
-    // Steps 0 and 1 open the pose, step 2 is the loop, counted in frames, then the last picture stays.
-    int32_t& phase = action->step;
-    int32_t& frames = action->tick;
-    const bool perfect = fighter->life == FULL_LIFE;
-    Picture picture = KUB_WIN_LAST;
-    if (phase < KUB_WIN_OPENING.count) {
-        if (phase == 1 && frames == 0) RequestVoice(fighter, 1, perfect ? 27 : 26, 100);
-        picture = StepPicture(KUB_WIN_OPENING, phase);
-        AdvanceScript(KUB_WIN_OPENING, &phase, &frames);
-    } else if (phase == KUB_WIN_OPENING.count) {
-        const int32_t every = ScriptStepAt(KUB_WIN_LOOP, 0).frames;
-        picture = StepPicture(KUB_WIN_LOOP, frames / every % KUB_WIN_LOOP.count);
-        frames += 1;
-        if (frames == (perfect ? WIN_LOOP_FRAMES_PERFECT : WIN_LOOP_FRAMES)) {
-            phase += 1;
-            frames = 0;
-        }
-    }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowPicture(fighter, picture, MOVE_PRIORITY, 1);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, UNTOUCHABLE);
-    WindowCleared(fighter);
-}
+const TapDefenceFighter KUB_TAP_DEFENCE = {.reactions = &KUB_REACTIONS, .movement = &MOVEMENT};

@@ -1,5 +1,5 @@
 // kub's values and pictures for the tap-defence family's reactions (tap defence, guard, hit stun,
-// launch, knock-down, air recoveries, techs and the throw escape), and its routines over them.
+// launch, knock-down, air recoveries, techs and the throw escape).
 #include "fighters/kub/kub.h"
 
 namespace {
@@ -132,81 +132,3 @@ const TapDefenceReactions KUB_REACTIONS = {
     .landFromAir = KubLandFromAir,
 };
 // clang-format on
-
-void KubTapDefendStandReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, KUB_REACTIONS, FAMILY_STANDING);
-}
-void KubTapDefendCrouchReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, KUB_REACTIONS, FAMILY_CROUCHING);
-}
-void KubTapDefendAirReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, KUB_REACTIONS, FAMILY_AIRBORNE);
-}
-void KubTapDefendStand(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, KUB_REACTIONS, FAMILY_STANDING);
-}
-void KubTapDefendCrouch(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, KUB_REACTIONS, FAMILY_CROUCHING);
-}
-void KubTapDefendAir(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, KUB_REACTIONS, FAMILY_AIRBORNE);
-}
-
-void KubGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, KUB_REACTIONS, FAMILY_STANDING, flag);
-}
-void KubGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, KUB_REACTIONS, FAMILY_CROUCHING, flag);
-}
-void KubGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, KUB_REACTIONS, FAMILY_AIRBORNE, flag);
-}
-void KubGuardStand(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, KUB_REACTIONS, FAMILY_STANDING);
-}
-void KubGuardCrouch(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, KUB_REACTIONS, FAMILY_CROUCHING);
-}
-void KubGuardAir(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, KUB_REACTIONS, FAMILY_AIRBORNE);
-}
-void KubGuardStandStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, KUB_REACTIONS, FAMILY_STANDING);
-}
-void KubGuardCrouchStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, KUB_REACTIONS, FAMILY_CROUCHING);
-}
-void KubGuardAirStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, KUB_REACTIONS, FAMILY_AIRBORNE);
-}
-
-void KubHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, KUB_REACTIONS, event, flag);
-}
-void KubHitStun(Fighter* fighter, ActionBlock* action) {
-    HitStun(fighter, action, KUB_REACTIONS);
-}
-void KubLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, KUB_REACTIONS, event, flag);
-}
-void KubLaunched(Fighter* fighter, ActionBlock* action) {
-    Launched(fighter, action, KUB_REACTIONS);
-}
-void KubKnockdown(Fighter* fighter, ActionBlock* action) {
-    Knockdown(fighter, action, KUB_REACTIONS);
-}
-void KubAirRecover(Fighter* fighter, ActionBlock* action) {
-    AirRecover(fighter, action, KUB_REACTIONS);
-}
-void KubTechA(Fighter* fighter, ActionBlock* action) {
-    TechA(fighter, action, KUB_REACTIONS);
-}
-void KubTechB(Fighter* fighter, ActionBlock* action) {
-    TechB(fighter, action, KUB_REACTIONS);
-}
-void KubThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, KUB_REACTIONS);
-}
-void KubThrowEscape(Fighter* fighter, ActionBlock* action) {
-    ThrowEscape(fighter, action, KUB_REACTIONS);
-}

@@ -1,28 +1,22 @@
-// kub's special moves: the ally call (95, 97, 99), the rising rush (101, 103, 105), the jump and
-// dive (107, 109, 111), the super (113) and the healer of the D special (117, 118). Within a
-// family one routine serves all three versions by the variant the start hook set: 1 light,
-// 2 heavy, 3 the gauge version.
+// kub's special moves: the ally call (95, 97, 99), the rising rush (101, 103, 105) and the jump
+// and dive (107, 109, 111). Within a family one routine serves all three versions by the variant
+// the start hook set: 1 light, 2 heavy, 3 the gauge version.
 #include <algorithm>
 
 #include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/kub/kub.h"
+#include "fighters/kub/kub_moves.h"
 #include "fighters/toolkit/attack.h"
 #include "fighters/toolkit/gauge_moves.h"
 
+using namespace kub_moves;
+
 namespace {
 
-constexpr int32_t PRIORITY_SPECIAL = 6;
-constexpr int32_t PRIORITY_SUPER = 8;
 constexpr int32_t VARIANT_LIGHT = 1;
 constexpr int32_t VARIANT_HEAVY = 2;
 constexpr int32_t VARIANT_GAUGE = 3;
 constexpr uint16_t SPECIAL_GAUGE_GAIN = 25;
-constexpr uint8_t AFTERIMAGE_UNTIL_OFF = 255;
-constexpr uint32_t ALLY_FLAGS = 0x01 | OBJF_NO_TRADE | OBJF_NOT_REFLECTABLE;  // 7
-constexpr int32_t KIND_HEALER = 5;
-constexpr int32_t KIND_SHOCK_WAVE = 16;
-constexpr int16_t HEALER_BEHIND = 600;
-constexpr int16_t SHOCK_WAVE_AHEAD = 800;
 constexpr int32_t SUB_STEP_FRAMES = 3;
 
 constexpr SlotValues CANCELS_17_19 = OpenSlotRange(17, 19);
@@ -47,33 +41,9 @@ constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
                                     .sound = 56,
                                     .notice = 5,
                                     .cutIn = KUB_CUT_IN};
-constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = KUB_CUT_IN};
-// The super's second flash, as it drops: no gauge and no notice.
-constexpr GaugeFlash DROP_FLASH = {
-    .cost = 0, .freeze = FreezeTimes::All(60), .effect = 78, .sound = 58, .cutIn = KUB_CUT_IN};
 
-void AfterimageOn(Fighter* fighter, int32_t kind) {
-    SetAfterimage(fighter, kind, AFTERIMAGE_UNTIL_OFF);
-}
-void AfterimageOff(Fighter* fighter) {
-    SetAfterimage(fighter, 0, AFTERIMAGE_UNTIL_OFF);
-}
-
-void Show(Fighter* fighter, Picture picture, int32_t priority = PRIORITY_SPECIAL) {
-    ShowPicture(fighter, picture, priority);
-}
 Picture Offset(uint16_t sprite, uint16_t box, int32_t by) {
     return Picture{static_cast<uint16_t>(sprite + by), static_cast<uint16_t>(box + by)};
-}
-
-void DeclareDefence(Fighter* fighter, uint16_t strike, uint16_t throwInvuln, uint16_t airThrow,
-                    int16_t counter) {
-    SetDefense(fighter, strike, throwInvuln, airThrow, counter, 0, 0);
 }
 
 int32_t Variant(const ActionBlock* action) {
@@ -82,27 +52,6 @@ int32_t Variant(const ActionBlock* action) {
         return VARIANT_LIGHT;
     }
     return action->variant;
-}
-
-// The phase (the action's step) and the frames counted in it (its tick).
-struct Phase {
-    int32_t& index;
-    int32_t& frames;
-};
-Phase PhaseOf(ActionBlock* action) {
-    return Phase{action->step, action->tick};
-}
-void NextPhase(Phase phase) {
-    phase.index += 1;
-    phase.frames = 0;
-}
-
-// Spawns one of kub's allies on its own side; the flag goes up only when there is an ally to
-// clear it again, so a full pool cannot lock the calls for the rest of the round.
-void SpawnAlly(Fighter* fighter, int32_t kind, int16_t x) {
-    const BattleObject* ally = SpawnObject(fighter, kind, 0, 0, ALLY_FLAGS, x, fighter->y, fighter->facing,
-                                           fighter->slot->playerIndex);
-    if (ally != nullptr) KubObjectOut(fighter) = 1;
 }
 
 // A phase that expects a flight can find it cut short by the floor: the air state's landing.
@@ -534,114 +483,6 @@ void DiveBlow(Fighter* fighter, ActionBlock* action) {
     EndOrClose(fighter, ends);
 }
 
-// ---- the super -----------------------------------------------------------------------------------
-
-enum SuperPhase { SUPER_CROUCH, SUPER_LEAP, SUPER_DROP, SUPER_IMPACT, SUPER_RECOVERY };
-constexpr int32_t SUPER_CROUCH_FRAMES = 5;
-constexpr int16_t SUPER_DROP_AFTER = 25;  // the leap turns into the drop once falling faster
-constexpr int32_t SUPER_LEAP_EVERY = 5;
-constexpr int32_t SUPER_DROP_EVERY = 3;
-constexpr int32_t SUPER_IMPACT_FRAMES = 49;
-constexpr int32_t SUPER_IMPACT_ACTIVE_FRAMES = 4;
-constexpr int32_t SUPER_IMPACT_EVERY = 5;
-constexpr int32_t SUPER_RECOVERY_EVERY = 5;
-constexpr Attack SUPER_HIT = {.attackClass = ATTACK_SUPER,
-                              .damage = 600,
-                              .level = 4,
-                              .spark = 10,
-                              .reactions = AllThree({14, 4, 4, 4}),
-                              .cancels = OpenSlots({19})};
-
-void SuperCrouch(Fighter* fighter, ActionBlock* action) {
-    Phase phase = PhaseOf(action);
-    if (phase.frames == 0) {
-        AfterimageOn(fighter, 3);
-        DeclareAttack(fighter, SUPER_HIT);
-        ReversalNotice(fighter, action);
-    }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    Show(fighter, KUB_SUPER_CROUCH, PRIORITY_SUPER);
-    SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, 1, 1, 1, 1);
-    WindowClosed(fighter);
-    phase.frames += 1;
-    if (phase.frames == SUPER_CROUCH_FRAMES) {
-        DeclareGaugeFlash(fighter, SUPER_FLASH);
-        RequestVoice(fighter, 5, 15, 100);
-        NextPhase(phase);
-    }
-}
-
-// The leap and the drop: true once the drop has landed (the impact starts this frame).
-bool SuperAir(Fighter* fighter, ActionBlock* action) {
-    Phase phase = PhaseOf(action);
-    if (phase.index == SUPER_LEAP && phase.frames == 0) {
-        SetMotion(fighter, static_cast<int16_t>(fighter->facing * 60), -110, 0, 6, MOTION_BALLISTIC);
-    } else if (!MotionRuns(fighter)) {
-        // The shock wave rises 80 pixels in front.
-        SpawnObject(fighter, KIND_SHOCK_WAVE, 0, HITS_MID, ALLY_FLAGS, Ahead(fighter, SHOCK_WAVE_AHEAD),
-                    fighter->y, fighter->facing, fighter->slot->playerIndex);
-        phase.index = SUPER_IMPACT;
-        phase.frames = 0;
-        return true;
-    } else if (phase.index == SUPER_LEAP && fighter->motion.dy > SUPER_DROP_AFTER) {
-        NextPhase(phase);
-    }
-    Picture picture;
-    if (phase.index == SUPER_LEAP) {
-        picture = KUB_SUPER_LEAP[phase.frames / SUPER_LEAP_EVERY % 4];
-    } else {
-        if (phase.frames == 0) {
-            DeclareGaugeFlash(fighter, DROP_FLASH);
-            PlayBattleSound(15);
-        }
-        picture = KUB_SUPER_DROP[std::min(phase.frames / SUPER_DROP_EVERY, 4)];
-    }
-    PostureAirborne(fighter);
-    Show(fighter, picture, PRIORITY_SUPER);
-    SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, 1, 1, 0, 1);
-    WindowClosed(fighter);
-    phase.frames += 1;
-    return false;
-}
-
-void SuperImpact(Fighter* fighter, ActionBlock* action) {
-    Phase phase = PhaseOf(action);
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    Show(fighter, KUB_SUPER_IMPACT[phase.frames / SUPER_IMPACT_EVERY % 2], PRIORITY_SUPER);
-    // The crouch's attack is still declared: it lands on the first frames of the impact.
-    SetAttackFlags(fighter, phase.frames < SUPER_IMPACT_ACTIVE_FRAMES ? HITS_OVERHEAD : 0);
-    DeclareDefence(fighter, 0, 0, 1, 1);
-    WindowClosed(fighter);
-    phase.frames += 1;
-    if (phase.frames == SUPER_IMPACT_FRAMES) NextPhase(phase);
-}
-
-void SuperRecovery(Fighter* fighter, ActionBlock* action) {
-    Phase phase = PhaseOf(action);
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    Show(fighter, KUB_SUPER_RECOVERY[phase.frames / SUPER_RECOVERY_EVERY], PRIORITY_SUPER);
-    SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, 0, 0, 1, 0);
-    phase.frames += 1;
-    const bool ends = phase.frames == 3 * SUPER_RECOVERY_EVERY;
-    if (ends) AfterimageOff(fighter);
-    EndOrClose(fighter, ends);
-}
-
-// The healer's call and its follow-up show the same pictures.
-void DeclareHealerCall(Fighter* fighter, const FrameScript& script, const ActionBlock* action) {
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, script, action->step, PRIORITY_SPECIAL);
-    SetAttackFlags(fighter, 0);
-    DeclareDefence(fighter, 0, 0, 1, 0);
-}
-
 }  // namespace
 
 void KubSpecial1Light(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
@@ -707,50 +548,4 @@ void KubSpecial3(Fighter* fighter, ActionBlock* action) {
             FatalCheck(1);
             break;
     }
-}
-
-void KubSuper(Fighter* fighter, ActionBlock* action) {
-    switch (action->step) {
-        case SUPER_CROUCH:
-            SuperCrouch(fighter, action);
-            break;
-        case SUPER_LEAP:
-        case SUPER_DROP:
-            if (SuperAir(fighter, action)) SuperImpact(fighter, action);
-            break;
-        case SUPER_IMPACT:
-            SuperImpact(fighter, action);
-            break;
-        case SUPER_RECOVERY:
-            SuperRecovery(fighter, action);
-            break;
-        default:
-            FatalCheck(1);
-            break;
-    }
-}
-
-void KubDSpecial(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 2 && action->tick == 0) {
-        RequestVoice(fighter, 1, 28, 100);
-        SpawnAlly(fighter, KIND_HEALER, Ahead(fighter, -HEALER_BEHIND));
-    }
-    DeclareHealerCall(fighter, KUB_D_SPECIAL, action);
-    // The second step opens the D special's slot, though the check offers nothing there.
-    if (OnLastTick(KUB_D_SPECIAL, action->step, action->tick)) {
-        EndOrClose(fighter, true);
-    } else if (action->step == 1) {
-        SetCancelWindow(&fighter->cancelWindow, OpenSlots({CMD_D_SPECIAL}));
-    } else {
-        WindowCleared(fighter);
-    }
-    AdvanceScript(KUB_D_SPECIAL, &action->step, &action->tick);
-}
-
-void KubDSpecialFollow(Fighter* fighter, ActionBlock* action) {
-    if (action->step == 0 && action->tick == 0)
-        SpawnEffect(84, fighter->facing, fighter->x, Above(fighter, 960));
-    DeclareHealerCall(fighter, KUB_D_SPECIAL_FOLLOW, action);
-    EndOrClear(fighter, OnLastTick(KUB_D_SPECIAL_FOLLOW, action->step, action->tick));
-    AdvanceScript(KUB_D_SPECIAL_FOLLOW, &action->step, &action->tick);
 }

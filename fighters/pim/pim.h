@@ -1,11 +1,11 @@
 // Fighter pim (roster slot 5): its routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h. Pim's reactions and its normals
-// are the shared designs of fighters/families/ run over pim's tables.
+// are declared with every fighter's in battle/fighter_hooks.h. Pim follows the tap-defence design
+// (fighters/families/tap_defence/): its movement, reactions, move, jump and follow-up checks are the
+// family's routines run over pim's tables (PIM_TAP_DEFENCE), and its normals the toolkit's.
 #pragma once
 
 #include "battle/fighter_hooks.h"
-#include "fighters/families/tap_defence/tap_defence_family.h"
-#include "fighters/families/tap_defence/tap_defence_reactions.h"
+#include "fighters/families/tap_defence/tap_defence_hooks.h"
 #include "fighters/pim/pim_scripts.h"
 #include "fighters/toolkit/attack.h"
 #include "fighters/toolkit/gauge_moves.h"
@@ -23,27 +23,9 @@ void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void PimSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Movement and system actions.
+// pim's own movement and system actions (pim_system.cpp).
 void PimIntro(Fighter* fighter, ActionBlock* action);
-void PimStand(Fighter* fighter, ActionBlock* action);
-void PimTurn(Fighter* fighter, ActionBlock* action);
-void PimWalkForward(Fighter* fighter, ActionBlock* action);
-void PimWalkBack(Fighter* fighter, ActionBlock* action);
-void PimCrouchDown(Fighter* fighter, ActionBlock* action);
-void PimCrouch(Fighter* fighter, ActionBlock* action);
-void PimStandUp(Fighter* fighter, ActionBlock* action);
-void PimCrouchTurn(Fighter* fighter, ActionBlock* action);
-void PimJumpStart(Fighter* fighter, ActionBlock* action);
-void PimJumpLaunch(Fighter* fighter, ActionBlock* action);
-void PimAirborne(Fighter* fighter, ActionBlock* action);
-void PimLand(Fighter* fighter, ActionBlock* action);
-void PimDash(Fighter* fighter, ActionBlock* action);
-void PimDashStop(Fighter* fighter, ActionBlock* action);
 void PimBackdash(Fighter* fighter, ActionBlock* action);
-void PimBurst(Fighter* fighter, ActionBlock* action);
-void PimBurstAir(Fighter* fighter, ActionBlock* action);
-void PimDSpecial(Fighter* fighter, ActionBlock* action);
-void PimDSpecialFollow(Fighter* fighter, ActionBlock* action);
 void PimWinPose(Fighter* fighter, ActionBlock* action);
 // What the air state (and every air action) does on the frame its flight has landed.
 void PimLandFromAir(Fighter* fighter);
@@ -75,7 +57,7 @@ void PimGrab48Reaction(Fighter* fighter);
 void PimGrab49Reaction(Fighter* fighter);
 void PimGrab50Reaction(Fighter* fighter);
 
-// Specials and the super.
+// Specials (pim_specials.cpp, the command grabs in pim_grabs.cpp) and the super (pim_super.cpp).
 void PimSpecial1Light(Fighter* fighter, ActionBlock* action);
 void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action);
 void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action);
@@ -88,35 +70,9 @@ void PimSpecial3Gauge(Fighter* fighter, ActionBlock* action);
 void PimSuper(Fighter* fighter, ActionBlock* action);
 
 // Pim's values and pictures for the family's reactions (events 5-7, 13-38 and 41; actions 33-35
-// and 52-74).
+// and 52-74), and its tables of the family's designs.
 extern const TapDefenceReactions PIM_REACTIONS;
-
-// The reactions and reaction actions: each reaches the family's shared design with PIM_REACTIONS.
-void PimTapDefendStandReaction(Fighter* fighter);
-void PimTapDefendCrouchReaction(Fighter* fighter);
-void PimTapDefendAirReaction(Fighter* fighter);
-void PimTapDefendStand(Fighter* fighter, ActionBlock* action);
-void PimTapDefendCrouch(Fighter* fighter, ActionBlock* action);
-void PimTapDefendAir(Fighter* fighter, ActionBlock* action);
-void PimGuardStandReaction(Fighter* fighter, uint8_t flag);
-void PimGuardCrouchReaction(Fighter* fighter, uint8_t flag);
-void PimGuardAirReaction(Fighter* fighter, uint8_t flag);
-void PimGuardStand(Fighter* fighter, ActionBlock* action);
-void PimGuardStandStun(Fighter* fighter, ActionBlock* action);
-void PimGuardCrouch(Fighter* fighter, ActionBlock* action);
-void PimGuardCrouchStun(Fighter* fighter, ActionBlock* action);
-void PimGuardAir(Fighter* fighter, ActionBlock* action);
-void PimGuardAirStun(Fighter* fighter, ActionBlock* action);
-void PimHitReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void PimHitStun(Fighter* fighter, ActionBlock* action);
-void PimLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag);
-void PimLaunched(Fighter* fighter, ActionBlock* action);
-void PimKnockdown(Fighter* fighter, ActionBlock* action);
-void PimAirRecover(Fighter* fighter, ActionBlock* action);
-void PimTechA(Fighter* fighter, ActionBlock* action);
-void PimTechB(Fighter* fighter, ActionBlock* action);
-void PimThrowClashReaction(Fighter* fighter);
-void PimThrowEscape(Fighter* fighter, ActionBlock* action);
+extern const TapDefenceFighter PIM_TAP_DEFENCE;
 
 // The cut-in of pim's gauge moves and super.
 constexpr int32_t PIM_CUT_IN = 7;

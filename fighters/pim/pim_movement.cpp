@@ -1,7 +1,6 @@
-// Pim's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
-// air state and landing, the run and its stop, the back hop, the bursts, the D special and the
-// win pose.
-#include "fighters/families/tap_defence/tap_defence_movement.h"
+// Pim's values for the tap-defence family's movement and system actions: standing, turning,
+// walking, crouching, jumping, the air state and landing, the run and its stop, the bursts and the
+// D special. Its own actions are in pim_system.cpp.
 #include "fighters/pim/pim.h"
 
 namespace {
@@ -11,15 +10,10 @@ constexpr int16_t WALK_BACK_SPEED = -44;
 constexpr int32_t TURN_FRAMES = 5;
 constexpr int32_t LAND_FRAMES = 5;
 constexpr int32_t DASH_STOP_FRAMES = 8;
-constexpr uint16_t WIN_LOW_LIFE = 2500;
 
 constexpr PoseSequence CROUCH_DOWN = {
     .script = &PIM_CROUCH_DOWN, .crouching = true, .step = 3, .tick = 1, .next = ACT_CROUCH};
 constexpr JumpStart JUMP_START = {.picture = PIM_JUMP_START, .frames = 2, .stocks = {3, 0, 1, 1}};
-constexpr JumpLaunchRow JUMP_ROWS[5] = {
-    {0, -188, 9, {42, 32}}, {71, -188, 9, {42, 39}}, {-71, -188, 9, {42, 52}},
-    {0, 0, 9, {45, 34}},    {71, -244, 9, {45, 34}},
-};
 
 // The air state's seven bands of vertical speed, fastest rise first, by jump variant row (0, 3
 // and 4 share the first row); one picture each.
@@ -62,133 +56,50 @@ constexpr HealingCall HEALING = {
     .followLastTick = 9,
 };
 
+constexpr TapDefenceMovement MOVEMENT = {
+    .stand = &PIM_STAND,
+    .standLoopStep = PIM_STAND_LOOP_STEP,
+    .turn = {.crouching = false,
+             .picture = PIM_TURN,
+             .defence = FREE_TO_TAP,
+             .frames = TURN_FRAMES,
+             .next = ACT_STAND},
+    .crouchTurn = {.crouching = true,
+                   .picture = PIM_CROUCH_TURN,
+                   .defence = FREE_TO_TAP,
+                   .frames = TURN_FRAMES,
+                   .next = ACT_CROUCH},
+    .walkForward = &PIM_WALK_FORWARD,
+    .walkForwardSpeed = WALK_FORWARD_SPEED,
+    .walkBack = &PIM_WALK_BACK,
+    .walkBackSpeed = WALK_BACK_SPEED,
+    .crouchDown = {.sequence = &CROUCH_DOWN},
+    .crouch = PIM_CROUCH,
+    .standUp = {.held = {.crouching = true,
+                         .picture = PIM_STAND_UP,
+                         .defence = FREE_TO_TAP,
+                         .frames = TURN_FRAMES,
+                         .next = ACT_STAND}},
+    .jumpStart = JUMP_START,
+    .jumpRows =
+        {
+            {0, -188, 9, {42, 32}},
+            {71, -188, 9, {42, 39}},
+            {-71, -188, 9, {42, 52}},
+            {0, 0, 9, {45, 34}},
+            {71, -244, 9, {45, 34}},
+        },
+    .airBands = AIR_BANDS,
+    .land =
+        {.crouching = false, .picture = PIM_LAND, .defence = FREE, .frames = LAND_FRAMES, .next = ACT_STAND},
+    .dash = DASH,
+    .dashStop = PIM_DASH_STOP,
+    .dashStopFrames = DASH_STOP_FRAMES,
+    .backHop = std::nullopt,  // pim's own hop, PimBackdash
+    .burst = BURST,
+    .healing = HEALING,
+};
+
 }  // namespace
 
-void PimIntro(Fighter* fighter, ActionBlock* action) {
-    const int32_t opponent = fighter->opponent->slot != nullptr ? fighter->opponent->slot->character : -1;
-    const bool longIntro =
-        opponent == ROSTER_KUB || opponent == ROSTER_JEM || opponent == ROSTER_WOX || opponent == ROSTER_YOL;
-    const FrameScript& script = longIntro ? PIM_INTRO_LONG : PIM_INTRO_SHORT;
-    if (action->step == 0 && action->tick == 0) {
-        RequestVoice(fighter, 1, longIntro ? 37 : 38, 100);
-    }
-    DeclareStill(fighter, false, StepPicture(script, action->step), UNTOUCHABLE);
-    EndOrClose(fighter, script, action->step, action->tick);
-    AdvanceScript(script, &action->step, &action->tick);
-}
-
-void PimStand(Fighter* fighter, ActionBlock* action) {
-    StandAction(fighter, action, PIM_STAND, PIM_STAND_LOOP_STEP);
-}
-
-void PimTurn(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, false, PIM_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_STAND);
-}
-
-void PimCrouchTurn(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, true, PIM_CROUCH_TURN, FREE_TO_TAP, TURN_FRAMES, ACT_CROUCH);
-}
-
-void PimWalkForward(Fighter* fighter, ActionBlock* action) {
-    WalkAction(fighter, action, PIM_WALK_FORWARD, WALK_FORWARD_SPEED);
-}
-
-void PimWalkBack(Fighter* fighter, ActionBlock* action) {
-    WalkAction(fighter, action, PIM_WALK_BACK, WALK_BACK_SPEED);
-}
-
-void PimCrouchDown(Fighter* fighter, ActionBlock* action) {
-    PoseSequenceAction(fighter, action, CROUCH_DOWN);
-}
-
-void PimCrouch(Fighter* fighter, ActionBlock* action) {
-    CrouchAction(fighter, PIM_CROUCH);
-}
-
-void PimStandUp(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, true, PIM_STAND_UP, FREE_TO_TAP, TURN_FRAMES, ACT_STAND);
-}
-
-void PimJumpStart(Fighter* fighter, ActionBlock* action) {
-    JumpStartAction(fighter, action, JUMP_START);
-}
-
-void PimJumpLaunch(Fighter* fighter, ActionBlock* action) {
-    JumpLaunchAction(fighter, action, JUMP_ROWS);
-}
-
-void PimLandFromAir(Fighter* fighter) {
-    LandFromAirWith(fighter, PIM_LAND);
-}
-
-void PimAirborne(Fighter* fighter, ActionBlock* action) {
-    AirborneAction(fighter, action, AIR_BANDS, PimLandFromAir);
-}
-
-void PimLand(Fighter* fighter, ActionBlock* action) {
-    HoldAction(fighter, action, false, PIM_LAND, FREE, LAND_FRAMES, ACT_STAND);
-}
-
-void PimDash(Fighter* fighter, ActionBlock* action) {
-    DashAction(fighter, action, DASH);
-}
-
-void PimDashStop(Fighter* fighter, ActionBlock* action) {
-    DashStopAction(fighter, action, PIM_DASH_STOP, DASH_STOP_FRAMES);
-}
-
-void PimBackdash(Fighter* fighter, ActionBlock* action) {
-    if (action->tick == 1) {
-        SetMotion(fighter, static_cast<int16_t>(fighter->facing * -70), -38, 0, 5, MOTION_BALLISTIC);
-    }
-    const bool hopping = fighter->motion.kind == MOTION_BALLISTIC;
-    Picture picture = PIM_BACKDASH_END;
-    if (hopping) {
-        if (action->tick == 0) {
-            DeclareStop(fighter);  // the hop is cut
-            picture = PIM_BACKDASH_START;
-        } else {
-            picture = PIM_BACKDASH_FLIGHT;
-        }
-        WindowCleared(fighter);
-    } else {
-        action->step += 1;
-        DeclareStop(fighter);
-        EndOrClear(fighter, action->step == 3);
-    }
-    action->tick += 1;
-    SetPosture(fighter, hopping ? 1 : 0, 0, 1);
-    ShowPicture(fighter, picture, MOVE_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, LEAVING_GROUND);
-}
-
-void PimBurst(Fighter* fighter, ActionBlock* action) {
-    BurstAction(fighter, BURST, false);
-}
-
-void PimBurstAir(Fighter* fighter, ActionBlock* action) {
-    BurstAction(fighter, BURST, true);
-}
-
-void PimDSpecial(Fighter* fighter, ActionBlock* action) {
-    HealingCallAction(fighter, HEALING);
-}
-
-void PimDSpecialFollow(Fighter* fighter, ActionBlock* action) {
-    HealingFollowAction(fighter, action, HEALING);
-}
-
-void PimWinPose(Fighter* fighter, ActionBlock* action) {
-    const FrameScript& script = fighter->life <= WIN_LOW_LIFE ? PIM_WIN_LOW_LIFE : PIM_WIN;
-    if (action->step == 0 && action->tick == 0) {
-        RequestVoice(fighter, 1, 39 + GameRandom() % 2, 100);
-    }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, script, action->step, MOVE_PRIORITY, 1);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, UNTOUCHABLE);
-    WindowCleared(fighter);
-    AdvanceScript(script, &action->step, &action->tick);
-}
+const TapDefenceFighter PIM_TAP_DEFENCE = {.reactions = &PIM_REACTIONS, .movement = &MOVEMENT};

@@ -1,5 +1,5 @@
 // Pim's values and pictures for the tap-defence family's reactions: tap defence, guard, hit stun,
-// launch, knock-down, air recoveries, techs and the throw escape, and pim's routines of them.
+// launch, knock-down, air recoveries, techs and the throw escape.
 #include "fighters/pim/pim.h"
 
 namespace {
@@ -116,82 +116,3 @@ const TapDefenceReactions PIM_REACTIONS = {
     .landFromAir = PimLandFromAir,
 };
 // clang-format on
-
-// The entry points of pim's hook switches, each reaching the family's design with pim's table.
-void PimTapDefendStandReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_STANDING);
-}
-void PimTapDefendCrouchReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_CROUCHING);
-}
-void PimTapDefendAirReaction(Fighter* fighter) {
-    TapDefendReaction(fighter, PIM_REACTIONS, FAMILY_AIRBORNE);
-}
-void PimTapDefendStand(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, PIM_REACTIONS, FAMILY_STANDING);
-}
-void PimTapDefendCrouch(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, PIM_REACTIONS, FAMILY_CROUCHING);
-}
-void PimTapDefendAir(Fighter* fighter, ActionBlock* action) {
-    TapDefendAction(fighter, action, PIM_REACTIONS, FAMILY_AIRBORNE);
-}
-
-void PimGuardStandReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, PIM_REACTIONS, FAMILY_STANDING, flag);
-}
-void PimGuardCrouchReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, PIM_REACTIONS, FAMILY_CROUCHING, flag);
-}
-void PimGuardAirReaction(Fighter* fighter, uint8_t flag) {
-    GuardReaction(fighter, PIM_REACTIONS, FAMILY_AIRBORNE, flag);
-}
-void PimGuardStand(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, PIM_REACTIONS, FAMILY_STANDING);
-}
-void PimGuardStandStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, PIM_REACTIONS, FAMILY_STANDING);
-}
-void PimGuardCrouch(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, PIM_REACTIONS, FAMILY_CROUCHING);
-}
-void PimGuardCrouchStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, PIM_REACTIONS, FAMILY_CROUCHING);
-}
-void PimGuardAir(Fighter* fighter, ActionBlock* action) {
-    GuardAction(fighter, action, PIM_REACTIONS, FAMILY_AIRBORNE);
-}
-void PimGuardAirStun(Fighter* fighter, ActionBlock* action) {
-    GuardStun(fighter, action, PIM_REACTIONS, FAMILY_AIRBORNE);
-}
-
-void PimHitReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    HitReaction(fighter, PIM_REACTIONS, event, flag);
-}
-void PimHitStun(Fighter* fighter, ActionBlock* action) {
-    HitStun(fighter, action, PIM_REACTIONS);
-}
-void PimLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag) {
-    LaunchReaction(fighter, PIM_REACTIONS, event, flag);
-}
-void PimLaunched(Fighter* fighter, ActionBlock* action) {
-    Launched(fighter, action, PIM_REACTIONS);
-}
-void PimKnockdown(Fighter* fighter, ActionBlock* action) {
-    Knockdown(fighter, action, PIM_REACTIONS);
-}
-void PimAirRecover(Fighter* fighter, ActionBlock* action) {
-    AirRecover(fighter, action, PIM_REACTIONS);
-}
-void PimTechA(Fighter* fighter, ActionBlock* action) {
-    TechA(fighter, action, PIM_REACTIONS);
-}
-void PimTechB(Fighter* fighter, ActionBlock* action) {
-    TechB(fighter, action, PIM_REACTIONS);
-}
-void PimThrowClashReaction(Fighter* fighter) {
-    ThrowClashReaction(fighter, PIM_REACTIONS);
-}
-void PimThrowEscape(Fighter* fighter, ActionBlock* action) {
-    ThrowEscape(fighter, action, PIM_REACTIONS);
-}

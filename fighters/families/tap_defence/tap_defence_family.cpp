@@ -32,73 +32,27 @@ int32_t JumpAction(const Fighter* fighter, int32_t up, int32_t forward, int32_t 
     return up;
 }
 
-}  // namespace
-
-void FamilyCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
-                       const FamilyCommandChecks& checks) {
-    switch (slot) {
-        case CMD_MOVE:
-            KubMoveCommand(battle, fighter, proposal);
-            break;
-        case CMD_JUMP:
-            KubJumpCommand(battle, fighter, proposal);
-            break;
-        case CMD_A:
-            CmdButtonA(fighter, proposal);
-            break;
-        case CMD_B:
-            CmdButtonB(fighter, proposal);
-            break;
-        case CMD_C:
-            checks.buttonC(fighter, proposal);
-            break;
-        case CMD_CROUCH_A:
-            CmdCrouchA(fighter, proposal);
-            break;
-        case CMD_CROUCH_B:
-            CmdCrouchB(fighter, proposal);
-            break;
-        case CMD_CROUCH_C:
-            CmdCrouchC(fighter, proposal);
-            break;
-        case CMD_EXTRA_1:
-        case CMD_EXTRA_2:
-        case CMD_EXTRA_3:
-        case CMD_EXTRA_4:
-            if (CommandCheck check = checks.commandNormals[slot - CMD_EXTRA_1]) check(fighter, proposal);
-            break;
-        case CMD_DASH_A:
-            CmdDashA(fighter, proposal);
-            break;
-        case CMD_DASH_B:
-            CmdDashB(fighter, proposal);
-            break;
-        case CMD_DASH_C:
-            CmdDashC(fighter, proposal);
-            break;
-        case CMD_D_SPECIAL:
-            checks.dSpecial(fighter, proposal);
-            break;
-        case CMD_SPECIAL:
-            checks.special(fighter, proposal);
-            break;
-        case CMD_GAUGE_SPECIAL:
-            checks.gaugeSpecial(fighter, proposal);
-            break;
-        case CMD_SUPER:
-            checks.super(fighter, proposal);
-            break;
-        case CMD_BURST:
-            CmdGaugeMove(battle, fighter, proposal);
-            break;
-        case CMD_FOLLOW_UP:
-            KubFollowUpCommand(fighter, proposal);
-            break;
-        default:
-            FatalCheck(1);
-            break;
+void PimTapDefenseCheck(Fighter* fighter) {
+    const bool tapForward = CommandReady(fighter, ROW_TAP_FORWARD);
+    const bool tapDown = CommandReady(fighter, ROW_TAP_DOWN);
+    // A tap during guard stun gives up the guard for the rest of the stun (read by the stun actions).
+    if (InGuardStun(fighter) && (tapForward || tapDown)) {
+        fighter->reactionWork[0] = 1;
+    }
+    if (fighter->hitstop > 0 && fighter->freezeExempt == 0) return;
+    const bool windowOpen = fighter->tapDefendGuard != 255;
+    if (tapForward && !windowOpen) {
+        OpenTapDefendWindow(fighter, fighter->airborne == 1 ? TAP_MASK_AIR : TAP_MASK_GROUND);
+        ResetCommand(fighter, ROW_TAP_FORWARD);
+    } else if (tapDown && !windowOpen) {
+        OpenTapDefendWindow(fighter, TAP_MASK_DOWN);
+        ResetCommand(fighter, ROW_TAP_DOWN);
+    } else if (KeyHeld(fighter, KEY_NEUTRAL) && windowOpen) {
+        RestartTapDefendWindow(fighter);
     }
 }
+
+}  // namespace
 
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
@@ -207,26 +161,6 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
 
 void KubPostCommandHook(BattleRecord* battle, Fighter* fighter) {
     PimTapDefenseCheck(fighter);
-}
-
-void PimTapDefenseCheck(Fighter* fighter) {
-    const bool tapForward = CommandReady(fighter, ROW_TAP_FORWARD);
-    const bool tapDown = CommandReady(fighter, ROW_TAP_DOWN);
-    // A tap during guard stun gives up the guard for the rest of the stun (read by the stun actions).
-    if (InGuardStun(fighter) && (tapForward || tapDown)) {
-        fighter->reactionWork[0] = 1;
-    }
-    if (fighter->hitstop > 0 && fighter->freezeExempt == 0) return;
-    const bool windowOpen = fighter->tapDefendGuard != 255;
-    if (tapForward && !windowOpen) {
-        OpenTapDefendWindow(fighter, fighter->airborne == 1 ? TAP_MASK_AIR : TAP_MASK_GROUND);
-        ResetCommand(fighter, ROW_TAP_FORWARD);
-    } else if (tapDown && !windowOpen) {
-        OpenTapDefendWindow(fighter, TAP_MASK_DOWN);
-        ResetCommand(fighter, ROW_TAP_DOWN);
-    } else if (KeyHeld(fighter, KEY_NEUTRAL) && windowOpen) {
-        RestartTapDefendWindow(fighter);
-    }
 }
 
 void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

@@ -1,6 +1,7 @@
 // What the tap-defence family (kub, jem and pim) shares: the move, jump and follow-up checks of
-// slots 0, 1 and 20, the post-command hook with its tap-defence input check, and the action-B
-// validity hook of pim and kub (declared with the hook groups in battle/fighter_hooks.h).
+// slots 0, 1 and 20 (the rows of TAP_DEFENCE_CHECKS, tap_defence_hooks.h), the post-command hook
+// with its tap-defence input check, and the action-B validity hook of pim and kub (declared with
+// the hook groups in battle/fighter_hooks.h).
 #pragma once
 
 #include "battle/fighter_api.h"
@@ -11,27 +12,9 @@ constexpr uint16_t WIN_POSE_CLOCK = 300;
 // Air jumps only above this height (y grows downward).
 constexpr int16_t AIR_JUMP_CEILING_Y = 6600;
 
-// A fighter's check of one command slot.
-using CommandCheck = void (*)(Fighter* fighter, CommandProposal* proposal);
-// The checks a fighter of the family gives its own slots: its C button (slot 4), its command
-// normals (8 to 11; nullptr: nothing) and its D special, specials, gauge specials and super (15 to 18).
-struct FamilyCommandChecks {
-    CommandCheck buttonC;
-    CommandCheck commandNormals[4];
-    CommandCheck dSpecial;
-    CommandCheck special;
-    CommandCheck gaugeSpecial;
-    CommandCheck super;
-};
-// The family's command hook: the shared checks of slots 0, 1 and 20, the shared command routines
-// of 2, 3, 5 to 7, 12 to 14 and 19, and the fighter's own checks; a slot above 20 is an error.
-void FamilyCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
-                       const FamilyCommandChecks& checks);
-
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
-void PimTapDefenseCheck(Fighter* fighter);
 
 // A special or super started straight out of a tap defence, a guard stun, a hit stun or a
 // knock-down (33-35, 53, 55, 57, 58, 66) announces the reversal with notice 4.

@@ -11,17 +11,18 @@ namespace {
 constexpr int32_t GUARD_PRIORITY = 4;
 constexpr uint32_t GUARD_BOTH = GUARDF_STAND | GUARDF_CROUCH;
 
-void DeclarePosture(Fighter* fighter, FamilyPosture posture, uint8_t pushable = 1) {
-    SetPosture(fighter, posture == FAMILY_AIRBORNE ? 1 : 0, posture == FAMILY_CROUCHING ? 1 : 0, pushable);
+void DeclarePosture(Fighter* fighter, TapDefencePosture posture, uint8_t pushable = 1) {
+    SetPosture(fighter, posture == TAP_DEFENCE_AIRBORNE ? 1 : 0, posture == TAP_DEFENCE_CROUCHING ? 1 : 0,
+               pushable);
 }
 
 // ---- tap defence ----------------------------------------------------------------------------------
 
-const FixedList<TimedPicture, 3>& TapPictures(const TapDefenceTable& tap, FamilyPosture posture) {
+const FixedList<TimedPicture, 3>& TapPictures(const TapDefenceTable& tap, TapDefencePosture posture) {
     switch (posture) {
-        case FAMILY_CROUCHING:
+        case TAP_DEFENCE_CROUCHING:
             return tap.crouch;
-        case FAMILY_AIRBORNE:
+        case TAP_DEFENCE_AIRBORNE:
             return tap.air;
         default:
             return tap.stand;
@@ -29,7 +30,7 @@ const FixedList<TimedPicture, 3>& TapPictures(const TapDefenceTable& tap, Family
 }
 
 // Everything but the motion and the window, as the reaction and every frame of the action declare it.
-void DeclareTapFrame(Fighter* fighter, const TapDefenceTable& tap, FamilyPosture posture, int32_t tick) {
+void DeclareTapFrame(Fighter* fighter, const TapDefenceTable& tap, TapDefencePosture posture, int32_t tick) {
     DeclarePosture(fighter, posture);
     ShowPicture(fighter, PictureAt(TapPictures(tap, posture), tick), tap.priority);
     SetAttackFlags(fighter, 0);
@@ -38,11 +39,11 @@ void DeclareTapFrame(Fighter* fighter, const TapDefenceTable& tap, FamilyPosture
 
 // ---- guard ----------------------------------------------------------------------------------------
 
-uint32_t GuardFlags(FamilyPosture posture) {
+uint32_t GuardFlags(TapDefencePosture posture) {
     switch (posture) {
-        case FAMILY_STANDING:
+        case TAP_DEFENCE_STANDING:
             return GUARDF_STAND;
-        case FAMILY_CROUCHING:
+        case TAP_DEFENCE_CROUCHING:
             return GUARDF_CROUCH;
         default:
             return GUARD_BOTH;
@@ -55,7 +56,7 @@ int32_t GuardStunBound(const Fighter* fighter) {
 }
 
 // The guard of the stun: none for the rest of a stun in which a tap was made.
-void DeclareStunDefence(Fighter* fighter, FamilyPosture posture) {
+void DeclareStunDefence(Fighter* fighter, TapDefencePosture posture) {
     const bool tapped = fighter->reactionWork[0] != 0;
     SetDefense(fighter, 0, 20, 20, 0, tapped ? 0 : GuardFlags(posture), 1);
 }
@@ -91,7 +92,7 @@ void GuardAirStun(Fighter* fighter, ActionBlock* action, const GuardTable& guard
     action->tick += 1;
     ShowPicture(fighter, guard.airStun, GUARD_PRIORITY);
     SetAttackFlags(fighter, 0);
-    DeclareStunDefence(fighter, FAMILY_AIRBORNE);
+    DeclareStunDefence(fighter, TAP_DEFENCE_AIRBORNE);
     if (!MotionRuns(fighter)) {
         SetNeutral(fighter, 1);
         DeclareStop(fighter);
@@ -117,9 +118,9 @@ int16_t PercentOf(int32_t value, int32_t percent) {
     return static_cast<int16_t>(std::clamp<int32_t>(value * percent / 100, INT16_MIN, INT16_MAX));
 }
 
-void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPosture posture) {
+void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, TapDefencePosture posture) {
     const TapDefenceTable& tap = table.tap;
-    if (posture == FAMILY_AIRBORNE) DeclareStocks(fighter, tap.airStocks);
+    if (posture == TAP_DEFENCE_AIRBORNE) DeclareStocks(fighter, tap.airStocks);
     RequestVoiceRoll(fighter, tap.voice);
     DeclareStop(fighter);
     DeclareTapFrame(fighter, tap, posture, 0);
@@ -130,9 +131,9 @@ void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, Famil
 }
 
 void TapDefendAction(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-                     FamilyPosture posture) {
+                     TapDefencePosture posture) {
     const TapDefenceTable& tap = table.tap;
-    const bool air = posture == FAMILY_AIRBORNE;
+    const bool air = posture == TAP_DEFENCE_AIRBORNE;
     // In the air the last frame hops on into the air state.
     if (air && action->tick == tap.frames - 1) {
         SetMotion(fighter, 0, tap.hopDy, 0, tap.hopAccel, MOTION_BALLISTIC);
@@ -148,17 +149,18 @@ void TapDefendAction(Fighter* fighter, ActionBlock* action, const TapDefenceReac
         RequestActionB(ACT_AIRBORNE, fighter);
     } else {
         WindowAll(fighter);
-        RequestAction(posture == FAMILY_CROUCHING ? ACT_CROUCH : ACT_STAND, fighter);
+        RequestAction(posture == TAP_DEFENCE_CROUCHING ? ACT_CROUCH : ACT_STAND, fighter);
     }
 }
 
-void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPosture posture, uint8_t flag) {
+void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, TapDefencePosture posture,
+                   uint8_t flag) {
     const GuardTable& guard = table.guard;
-    if (posture == FAMILY_AIRBORNE) {
+    if (posture == TAP_DEFENCE_AIRBORNE) {
         GuardAirReaction(fighter, guard, flag);
         return;
     }
-    const bool crouching = posture == FAMILY_CROUCHING;
+    const bool crouching = posture == TAP_DEFENCE_CROUCHING;
     SetMotion(fighter, PercentOf(fighter->knockbackX, 25), 0, 90, flag == 0 ? 1 : 0, MOTION_DECAY_PUSH);
     DeclarePosture(fighter, posture);
     ShowPicture(fighter, crouching ? guard.crouchReaction : guard.standReaction, GUARD_PRIORITY);
@@ -170,12 +172,12 @@ void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPos
 }
 
 void GuardAction(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-                 FamilyPosture posture) {
-    if (posture == FAMILY_AIRBORNE) {
+                 TapDefencePosture posture) {
+    if (posture == TAP_DEFENCE_AIRBORNE) {
         GuardAir(fighter, action, table);
         return;
     }
-    const bool crouching = posture == FAMILY_CROUCHING;
+    const bool crouching = posture == TAP_DEFENCE_CROUCHING;
     DeclareStop(fighter);
     DeclarePosture(fighter, posture);
     WindowAll(fighter);
@@ -187,13 +189,13 @@ void GuardAction(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
 }
 
 void GuardStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-               FamilyPosture posture) {
+               TapDefencePosture posture) {
     const GuardTable& guard = table.guard;
-    if (posture == FAMILY_AIRBORNE) {
+    if (posture == TAP_DEFENCE_AIRBORNE) {
         GuardAirStun(fighter, action, guard);
         return;
     }
-    const bool crouching = posture == FAMILY_CROUCHING;
+    const bool crouching = posture == TAP_DEFENCE_CROUCHING;
     if (!MotionRuns(fighter)) {
         // Once the slide ends the defender keeps drifting back a pixel a frame.
         SetMotion(fighter, static_cast<int16_t>(10 * Sign(fighter->knockbackX)), 0, 1, 0, MOTION_STEP);

@@ -6,6 +6,11 @@
 
 namespace {
 
+// A knock-out that gives the opponent the round it needed to win the match.
+bool KnockOutDecidesMatch(const Fighter* fighter) {
+    return fighter->opponent->roundsWon == g_game.settings.roundsToWinMinusOne;
+}
+
 constexpr int32_t PRIORITY = 2;
 // The variants (event - 22) the flight treats apart: the first, which the stagger and the
 // bounces fly on as; the rebound off a wall and the variant it flies on as; the one that never
@@ -232,8 +237,4 @@ void Launched(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& 
     } else {
         Landed(fighter, action, launch);
     }
-}
-
-bool KnockOutDecidesMatch(const Fighter* fighter) {
-    return fighter->opponent->roundsWon == g_game.settings.roundsToWinMinusOne;
 }

@@ -139,3 +139,42 @@ struct HealingCall {
 };
 void HealingCallAction(Fighter* fighter, const HealingCall& call);
 void HealingFollowAction(Fighter* fighter, ActionBlock* action, const HealingCall& call);
+
+// A pose held in place for some frames, then `next`: the turns, the landing, a crouch or a stand.
+struct HeldPose {
+    bool crouching;
+    Picture picture;
+    MoveDefence defence;
+    int32_t frames;
+    int32_t next;
+};
+// Crouching down or standing up: a held pose, or a script of pictures where the fighter has one.
+struct PostureChange {
+    HeldPose held{};
+    const PoseSequence* sequence = nullptr;
+};
+
+// A fighter's values for the family's movement and system actions.
+struct TapDefenceMovement {
+    const FrameScript* stand;
+    int32_t standLoopStep;
+    HeldPose turn;
+    HeldPose crouchTurn;
+    const FrameScript* walkForward;
+    int16_t walkForwardSpeed;
+    const FrameScript* walkBack;
+    int16_t walkBackSpeed;
+    PostureChange crouchDown;
+    Picture crouch;
+    PostureChange standUp;
+    JumpStart jumpStart;
+    JumpLaunchRow jumpRows[5];
+    TapAirBands airBands;
+    HeldPose land;
+    DashRun dash;
+    Picture dashStop;
+    int32_t dashStopFrames;
+    std::optional<BackHop> backHop;  // none where the fighter's back dash is its own
+    BurstMove burst;
+    std::optional<HealingCall> healing;  // none where the D special is the fighter's own
+};

@@ -1,7 +1,7 @@
 // The reactions of the tap-defence family (kub, jem and pim): tap defence, guard, hit stun,
 // launch and its flight, knock-down, air recoveries, techs and the throw escape. The shape is the
-// family's; each fighter gives its values and pictures in one table, and its hook switches call
-// these routines with it.
+// family's; each fighter gives its values and pictures in one table, which the rows of
+// TAP_DEFENCE_EVENTS and TAP_DEFENCE_ACTIONS (tap_defence_hooks.h) run these routines with.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@
 #include "fighters/toolkit/fixed_list.h"
 #include "fighters/toolkit/frame_script.h"
 
-enum FamilyPosture { FAMILY_STANDING, FAMILY_CROUCHING, FAMILY_AIRBORNE };
+enum TapDefencePosture { TAP_DEFENCE_STANDING, TAP_DEFENCE_CROUCHING, TAP_DEFENCE_AIRBORNE };
 
 // A reaction's row of five sprites and the five box sets that go with them.
 struct PictureRow {
@@ -192,16 +192,17 @@ struct TapDefenceReactions {
 };
 
 // Events 5-7 and actions 33-35.
-void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPosture posture);
+void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, TapDefencePosture posture);
 void TapDefendAction(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-                     FamilyPosture posture);
+                     TapDefencePosture posture);
 
 // Events 13-15, actions 52-57.
-void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, FamilyPosture posture, uint8_t flag);
+void GuardReaction(Fighter* fighter, const TapDefenceReactions& table, TapDefencePosture posture,
+                   uint8_t flag);
 void GuardAction(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-                 FamilyPosture posture);
+                 TapDefencePosture posture);
 void GuardStun(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table,
-               FamilyPosture posture);
+               TapDefencePosture posture);
 
 // Events 16-21 and action 58.
 void HitReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t event, uint8_t flag);
@@ -223,6 +224,3 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
 
 // value x percent / 100, worked out in 32 bits and kept within a 16-bit motion field.
 int16_t PercentOf(int32_t value, int32_t percent);
-
-// A knock-out that gives the opponent the round it needed to win the match.
-bool KnockOutDecidesMatch(const Fighter* fighter);

@@ -51,7 +51,7 @@ TEST(PimAirStateTest, ShowsTheBandOfItsSpeed) {
         f->y = 5000;
         f->motion = MotionRecord{0, b.dy, 0, 1, 0, MOTION_BALLISTIC};
         ResetDeclarations();
-        PimAirborne(f, &f->action);
+        AirborneAction(f, &f->action, PIM_TAP_DEFENCE);
         EXPECT_EQ(f->frameBox, b.box) << "dy " << b.dy;
     }
 }

@@ -305,12 +305,12 @@ TEST_F(TapDefenceReactionsTest, ASilentTapDefenceShowsItsTimedPicturesForItsFram
     table_.tap.stand = {{0, {65, 137}}, {4, {68, 140}}, {8, {70, 142}}};
     table_.tap.frames = 10;
     f_->voiceRequest = -1;
-    TapDefendReaction(f_, table_, FAMILY_STANDING);
+    TapDefendReaction(f_, table_, TAP_DEFENCE_STANDING);
     EXPECT_EQ(f_->voiceRequest, -1);
     EXPECT_EQ(f_->sprite, 65);
     std::vector<int32_t> sprites;
     while (f_->action.requestA == 0 && sprites.size() < 20) {
-        sprites.push_back(Frame([this] { TapDefendAction(f_, &f_->action, table_, FAMILY_STANDING); }));
+        sprites.push_back(Frame([this] { TapDefendAction(f_, &f_->action, table_, TAP_DEFENCE_STANDING); }));
     }
     EXPECT_EQ(sprites, (std::vector<int32_t>{65, 65, 65, 65, 68, 68, 68, 68, 70, 70}));
     EXPECT_EQ(f_->action.requestA, ACT_STAND);
