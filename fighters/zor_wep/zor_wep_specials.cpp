@@ -673,11 +673,16 @@ void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTab
     }
 }
 
+namespace {
+
+// The super's dash has reached the opponent: within 1280 across and 640 up or down, still ahead.
 bool SuperRushConnects(const Fighter* fighter) {
     const Fighter* opponent = fighter->opponent;
     return std::abs(fighter->x - opponent->x) < 1280 && std::abs(fighter->y - opponent->y) < 640 &&
            fighter->opponentDir == fighter->facing;
 }
+
+}  // namespace
 
 bool SuperRushSkipToStrike(Fighter* fighter, ActionBlock* action) {
     if ((action->step != 10 && action->step != 11) || !SuperRushConnects(fighter)) return false;

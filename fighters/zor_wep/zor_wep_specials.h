@@ -78,8 +78,6 @@ void ZorWepSpecialLanding(Fighter* fighter);
 
 // ---- the supers' rush -------------------------------------------------------------------------------
 
-// The super's dash has reached the opponent: within 1280 across and 640 up or down, still ahead.
-bool SuperRushConnects(const Fighter* fighter);
 // Steps 10 and 11 of the rush: when the dash connects, straight to the strike's step 12 on the next
 // frame, with local 0 set (the short push follows); true when it did (the tick does not advance).
 bool SuperRushSkipToStrike(Fighter* fighter, ActionBlock* action);

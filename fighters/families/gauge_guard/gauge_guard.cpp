@@ -49,6 +49,12 @@ void GroundGuard(Fighter* fighter, ActionBlock* action, Picture base, int8_t cyc
     action->tick += 1;
 }
 
+// The stun of a gauge-guarded hit: |knock-back| x 4 / 100 + 2 frames.
+int32_t GaugeGuardStunFrames(const Fighter* fighter) {
+    const int32_t knockback = fighter->knockbackX < 0 ? -fighter->knockbackX : fighter->knockbackX;
+    return knockback * 4 / 100 + 2;
+}
+
 // 37 and 39 count on Fighter.reactionFrames, which a B start keeps: a swap between 37, 39, 53
 // and 55 goes on with one count.
 void GroundStun(Fighter* fighter, Picture base, int8_t cycle, Posture posture, uint32_t guard, int32_t end) {
@@ -92,11 +98,6 @@ void Reaction(Fighter* fighter, uint8_t flag, Picture picture, Posture posture, 
 }
 
 }  // namespace
-
-int32_t GaugeGuardStunFrames(const Fighter* fighter) {
-    const int32_t knockback = fighter->knockbackX < 0 ? -fighter->knockbackX : fighter->knockbackX;
-    return knockback * 4 / 100 + 2;
-}
 
 void GaugeGuardStandAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table) {
     GroundGuard(fighter, action, table.stand, table.cycle, STANDING, GUARD_STAND);

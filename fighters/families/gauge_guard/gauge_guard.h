@@ -23,9 +23,6 @@ struct GaugeGuardTable {
     Picture landing;  // the air guard's landing frame
 };
 
-// The stun of a gauge-guarded hit: |knock-back| x 4 / 100 + 2 frames.
-int32_t GaugeGuardStunFrames(const Fighter* fighter);
-
 void GaugeGuardStandAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
 void GaugeGuardCrouchAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);
 void GaugeGuardAirAction(Fighter* fighter, ActionBlock* action, const GaugeGuardTable& table);

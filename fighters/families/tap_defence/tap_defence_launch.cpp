@@ -171,6 +171,11 @@ void OnFeet(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch,
     EndOrClear(fighter, ranOut, ACT_STAND, freeWindow);
 }
 
+// A knock-out that gives the opponent the round it needed to win the match.
+bool KnockOutDecidesMatch(const Fighter* fighter) {
+    return fighter->opponent->roundsWon == g_game.settings.roundsToWinMinusOne;
+}
+
 }  // namespace
 
 void LaunchReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t event, uint8_t flag) {
@@ -232,8 +237,4 @@ void Launched(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& 
     } else {
         Landed(fighter, action, launch);
     }
-}
-
-bool KnockOutDecidesMatch(const Fighter* fighter) {
-    return fighter->opponent->roundsWon == g_game.settings.roundsToWinMinusOne;
 }

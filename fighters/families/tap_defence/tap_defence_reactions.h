@@ -223,6 +223,3 @@ void ThrowEscape(Fighter* fighter, ActionBlock* action, const TapDefenceReaction
 
 // value x percent / 100, worked out in 32 bits and kept within a 16-bit motion field.
 int16_t PercentOf(int32_t value, int32_t percent);
-
-// A knock-out that gives the opponent the round it needed to win the match.
-bool KnockOutDecidesMatch(const Fighter* fighter);
