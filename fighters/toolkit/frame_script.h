@@ -91,26 +91,15 @@ constexpr std::array<ScriptStep, N> StepsFromRuns(const std::array<uint16_t, N>&
     return steps;
 }
 
-// N steps of `frames` frames each whose sprites and box sets count up together from the first.
-// Steps whose sprite and box-set ids count up from the first ones, each with its own duration.
+// The same with the frames written out one a step ("4, 4, 4, 3, 3, 16").
 template <std::size_t N>
-constexpr std::array<ScriptStep, N> StepsFrom(uint16_t sprite, uint16_t box, const uint16_t (&frames)[N]) {
-    std::array<ScriptStep, N> steps{};
-    for (std::size_t i = 0; i < N; ++i) {
-        steps[i] = {frames[i], static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-    }
-    return steps;
+constexpr std::array<ScriptStep, N> StepsFromRuns(const uint16_t (&frames)[N],
+                                                  std::initializer_list<IdRun> sprites,
+                                                  std::initializer_list<IdRun> boxes) {
+    std::array<uint16_t, N> counts{};
+    for (std::size_t i = 0; i < N; ++i) counts[i] = frames[i];
+    return StepsFromRuns(counts, sprites, boxes);
 }
-
-template <int N>
-struct ScriptRun {
-    ScriptStep steps[N];
-    constexpr ScriptRun(uint16_t frames, uint16_t sprite, uint16_t box) : steps{} {
-        for (int i = 0; i < N; ++i) {
-            steps[i] = ScriptStep{frames, static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-        }
-    }
-};
 
 // A single picture: a sprite and its box set.
 struct Picture {

@@ -22,9 +22,6 @@ struct ObjectShot {
     int16_t speed;  // per frame, along its direction
 };
 
-constexpr Reactions Usual(uint8_t level) {
-    return {{8, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
-}
 constexpr Attack Shot(int32_t attackClass, uint16_t damage, uint8_t level, int32_t spark, int32_t tint,
                       Reactions reactions) {
     return {.attackClass = attackClass,
@@ -38,8 +35,8 @@ constexpr Attack Shot(int32_t attackClass, uint16_t damage, uint8_t level, int32
 
 // Kinds 18 to 25.
 constexpr ObjectShot SHOTS[] = {
-    {Shot(3, 976, 4, 20, 7, Usual(4)), 29, 250},
-    {Shot(3, 1224, 6, 20, 7, Usual(6)), 29, 300},
+    {Shot(3, 976, 4, 20, 7, UsualReactions(8, 4)), 29, 250},
+    {Shot(3, 1224, 6, 20, 7, UsualReactions(8, 6)), 29, 300},
     {Shot(4, 292, 6, 20, 7, AllThree({22, 6, 4, 2})), 29, 0},
     {Shot(3, 1080, 4, 17, 4, AllThree({14, 4, 4, 2})), 25, 0},
     {Shot(3, 1224, 6, 18, 5, AllThree({14, 6, 5, 2})), 26, 0},
