@@ -256,14 +256,6 @@ constexpr int32_t D_HEAL_STEP = 9;
 constexpr uint16_t D_HEAL = 2000;
 constexpr SlotValues D_FOLLOW_WINDOW = OpenSlots({CMD_D_SPECIAL});
 
-void DeclareStill(Fighter* fighter, const FrameScript& script, int32_t step) {
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, script, step, 3);
-    SetAttackFlags(fighter, 0);
-    SetDefense(fighter, 0, 0, 1, 0, 0, 0);
-}
-
 }  // namespace
 
 void GakSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
@@ -349,7 +341,7 @@ void GakDSpecialAction(Fighter* fighter, ActionBlock* action) {
         SpawnEffect(83, fighter->facing, fighter->x, Above(fighter, FLASH_HEIGHT));
         PlayBattleSound(60);
     }
-    DeclareStill(fighter, D_SPECIAL, step);
+    DeclareStill(fighter, false, StepPicture(D_SPECIAL, step), FREE);
     if (OnLastTick(D_SPECIAL, step, tick)) {
         EndOrClose(fighter, true);
     } else if (step == 1) {
@@ -368,7 +360,7 @@ void GakDSpecialFollowAction(Fighter* fighter, ActionBlock* action) {
         SpawnEffect(84, fighter->facing, fighter->x, Above(fighter, FLASH_HEIGHT));
         action->tick = 1;
     }
-    DeclareStill(fighter, D_SPECIAL_FOLLOW, step);
+    DeclareStill(fighter, false, StepPicture(D_SPECIAL_FOLLOW, step), FREE);
     EndOrClear(fighter, OnLastTick(D_SPECIAL_FOLLOW, step, tick));
     AdvanceScript(D_SPECIAL_FOLLOW, &step, &tick);
 }

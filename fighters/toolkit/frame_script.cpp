@@ -175,3 +175,15 @@ void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> ac
     }
     FatalCheck(1);
 }
+
+void DeclareMoveDefence(Fighter* fighter, MoveDefence defence) {
+    SetDefense(fighter, defence.strike, defence.throwInvuln, defence.airThrow, 0, 0, defence.tap);
+}
+
+void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence, int32_t priority) {
+    DeclareStop(fighter);
+    SetPosture(fighter, 0, crouching ? 1 : 0, 1);
+    ShowPicture(fighter, picture, priority);
+    SetAttackFlags(fighter, 0);
+    DeclareMoveDefence(fighter, defence);
+}

@@ -315,3 +315,24 @@ inline void PostureCrouching(Fighter* fighter, uint8_t pushable = 1) {
 inline void PostureAirborne(Fighter* fighter, uint8_t pushable = 1) {
     SetPosture(fighter, 1, 0, pushable);
 }
+
+// The defence of a movement frame: strike, throw and air-throw invulnerability and whether the
+// tap defence may answer a window.
+struct MoveDefence {
+    uint16_t strike;
+    uint16_t throwInvuln;
+    uint16_t airThrow;
+    uint8_t tap;
+};
+inline constexpr MoveDefence FREE_TO_TAP = {0, 0, 1, 1};
+inline constexpr MoveDefence FREE = {0, 0, 1, 0};            // air throws miss
+inline constexpr MoveDefence LEAVING_GROUND = {0, 1, 0, 0};  // ground throws miss
+inline constexpr MoveDefence UNTOUCHABLE = {1, 1, 1, 0};     // nothing hits or throws
+void DeclareMoveDefence(Fighter* fighter, MoveDefence defence);
+
+// The priority the movement keeps (the last one declared).
+constexpr int32_t MOVE_PRIORITY = 3;
+
+// A frame in place: a stop, standing or crouching, the picture, no attack, the defence.
+void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence,
+                  int32_t priority = MOVE_PRIORITY);

@@ -103,7 +103,7 @@ void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const GuardPoint
         SpawnEffect(LANDING_DUST, fighter->facing, fighter->x, fighter->y);
         PlayBattleSound(table.airLandingSound);
     }
-    DeclareStandingStill(fighter, CycleAt(table.airLanding, action->tick), LANDING_PRIORITY);
+    DeclareStill(fighter, false, CycleAt(table.airLanding, action->tick), FREE, LANDING_PRIORITY);
     landing += 1;
     EndOrClear(fighter, landing == GUARD_POINT_LANDING_FRAMES);
 }
@@ -136,7 +136,7 @@ void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const GuardPointTable
 // The landing ends the air parry at once, whatever its count.
 void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const GuardPointTable& table) {
     if (!MotionRuns(fighter)) {
-        DeclareStandingStill(fighter, table.airParryLanding, LANDING_PRIORITY);
+        DeclareStill(fighter, false, table.airParryLanding, FREE, LANDING_PRIORITY);
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
         return;
