@@ -187,3 +187,17 @@ void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence
     SetAttackFlags(fighter, 0);
     DeclareMoveDefence(fighter, defence);
 }
+
+void ShowObjectPicture(BattleObject* object, Picture picture, const ObjectLook& look) {
+    SetObjectSprite(object, picture.sprite, look.layer, look.shadow, look.blendMode, look.blendValue,
+                    look.scale, picture.box);
+}
+
+void ShowObjectStep(BattleObject* object, const FrameScript& script, const ObjectLook& look) {
+    ShowObjectPicture(object, StepPicture(script, object->locals[OBJECT_STEP]), look);
+}
+
+bool AdvanceObjectScript(BattleObject* object, const FrameScript& script) {
+    AdvanceScript(script, &object->locals[OBJECT_STEP], &object->locals[OBJECT_TICK]);
+    return object->locals[OBJECT_STEP] >= script.count;
+}

@@ -336,3 +336,28 @@ constexpr int32_t MOVE_PRIORITY = 3;
 // A frame in place: a stop, standing or crouching, the picture, no attack, the defence.
 void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence,
                   int32_t priority = MOVE_PRIORITY);
+
+// ---- objects ------------------------------------------------------------------------------------
+// An object runs its script with the tick in locals[0] and the step in locals[1].
+constexpr int32_t OBJECT_TICK = 0;
+constexpr int32_t OBJECT_STEP = 1;
+// How an object is drawn: its layer (0 behind the fighters, 1 in front), shadow, blend mode and
+// value, and scale in percent.
+struct ObjectLook {
+    uint8_t layer;
+    uint8_t shadow;
+    int32_t blendMode;
+    uint8_t blendValue;
+    int16_t scale = 100;
+};
+// In front, added at `blendValue` of 255 (a fade runs it down).
+constexpr ObjectLook GlowingAt(uint8_t blendValue) {
+    return {1, 0, 2, blendValue};
+}
+inline constexpr ObjectLook GLOWING = GlowingAt(128);
+inline constexpr ObjectLook SOLID = {0, 1, 0, 255};  // behind, opaque, with a shadow
+void ShowObjectPicture(BattleObject* object, Picture picture, const ObjectLook& look);
+// The picture of the object's script at its step.
+void ShowObjectStep(BattleObject* object, const FrameScript& script, const ObjectLook& look);
+// One frame of the object's script; true once its last step has run out.
+bool AdvanceObjectScript(BattleObject* object, const FrameScript& script);
