@@ -75,7 +75,7 @@ constexpr GroundTable GROUND = {
     .winPose = {.choice = WIN_ONE,
                 .life = 0,
                 .scripts = {{MakeScript(WIN), Voice(1, 2, 2, 100), -1}},
-                .defence = DEFENCE_GROUND},
+                .defence = FREE},
 };
 
 // ---- jumps and air movement -------------------------------------------------------------------------
@@ -92,7 +92,7 @@ constexpr AirTable AIR = {
                {0, 0, 5, {79, 64}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}, .count = 7},
+         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}},
          .rows = {{{79, 64}, {80, 65}, {81, 66}, {82, 67}, {83, 68}, {84, 69}, {85, 70}, {86, 71}, {87, 72}},
                   {{90, 75}, {90, 75}, {91, 76}, {92, 77}, {93, 78}, {94, 79}, {94, 79}, {90, 80}, {95, 81}},
                   {{97, 84}, {97, 84}, {94, 85}, {93, 86}, {92, 87}, {91, 88}, {91, 88}, {90, 89}, {95, 90}}},
@@ -147,33 +147,17 @@ constexpr Picture RISING_SLOW = {129, 142};
 constexpr Picture FALLING_SLOW = {130, 143};
 constexpr Picture FALLING = {131, 144};
 constexpr Picture LANDING = {133, 146};
-constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture slow, uint8_t cameraFocus = 0) {
-    return LaunchKind{dx, dy, cameraFocus, {rising, slow, FALLING_SLOW, FALLING, FALLING, LANDING}};
+constexpr LaunchKind Kind(Picture rising, Picture slow) {
+    return LaunchKind{{rising, slow, FALLING_SLOW, FALLING, FALLING, LANDING}};
 }
-constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return Kind(dx, dy, RISING, RISING_SLOW, cameraFocus);
-}
+constexpr LaunchKind USUAL = Kind(RISING, RISING_SLOW);
 
 constexpr LaunchTable LAUNCH = {
-    // clang-format off
-    .kinds = {Usual(3, -7),                                                   // 0
-              Usual(2, -4),                                                   // 1
-              Kind(0, -4, {139, 139}, {140, 140}),                            // 2
-              LaunchKind{3, -7, 0, {{124, 133}, {124, 133}, {124, 133}, {124, 133}, {124, 133}, RISING}},  // 3
-              Usual(15, -4),                                                  // 4
-              Usual(15, -4),                                                  // 5
-              Usual(-3, -7),                                                  // 6
-              OnePoseKind(3, -7, {121, 128}),                                 // 7
-              OnePoseKind(3, -7, {124, 133}),                                 // 8
-              Usual(0, -4),                                                   // 9
-              Usual(3, -7),                                                   // 10
-              Usual(1, -30),                                                  // 11
-              Usual(1, -15),                                                  // 12
-              Usual(0, -7),                                                   // 13
-              Usual(0, -30),                                                  // 14
-              Usual(0, -7, 1),                                                // 15
-              Usual(3, -4)},                                                  // 16
-    // clang-format on
+    .kinds = LaunchPoses(
+        USUAL, {{2, Kind({139, 139}, {140, 140})},
+                {3, LaunchKind{{{124, 133}, {124, 133}, {124, 133}, {124, 133}, {124, 133}, RISING}}},
+                {7, OnePoseKind({121, 128})},
+                {8, OnePoseKind({124, 133})}}),
     .relaunchDy = -22,
     .secondBounceDy = -33,
     .highBounceDy = -110,

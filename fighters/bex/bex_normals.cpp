@@ -52,25 +52,17 @@ const FrameScript DASH_C_SCRIPT = MakeScript(DASH_C);
 // The hit cancels every air normal and dash attack shares: the specials, the super and the burst.
 constexpr SlotValues SPECIALS_ON = OpenSlotRange(CMD_SPECIAL, CMD_BURST);
 constexpr SlotValues AIR_SPECIALS_ON = OpenSlotRange(CMD_D_SPECIAL, CMD_BURST);
-// The usual records: a ground hit standing (`standKind`), a crouching hit, and a launch in the air.
-constexpr Reactions Usual(uint8_t standKind, uint8_t level) {
-    return Reactions{{standKind, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
-}
-constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
-                        SlotValues cancels) {
-    return {.damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
-}
 constexpr uint8_t ALWAYS = 127;
 
 // clang-format off
 constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &STAND_A_SCRIPT, .gauge = 5,
-    .hits = {{0, Normal(500, 2, 13, Usual(8, 2),
+    .hits = {{0, Normal(500, 2, 13, UsualReactions(8, 2),
                         JoinSlots(OpenSlots({1, 3, 5, 6, 7}), OpenSlotRange(12, 19)))}},
     .active = {{3, 5, HITS_MID}}, .counterHitBelow = 8,
     .voice = {.first = 4, .choices = 2, .percent = 50}, .sounds = {{3, 16}}};
 
 // Six strikes of 300, each a fresh hit, walking forward through the first six steps.
-constexpr Attack STAND_B_HIT = Normal(300, 4, 14, Usual(8, 4), JoinSlots(OpenSlots({1, 6, 7}), OpenSlotRange(12, 19)));
+constexpr Attack STAND_B_HIT = Normal(300, 4, 14, UsualReactions(8, 4), JoinSlots(OpenSlots({1, 6, 7}), OpenSlotRange(12, 19)));
 constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &BEX_STAND_B, .gauge = 10,
     .hits = {{2, STAND_B_HIT}, {5, STAND_B_HIT}, {8, STAND_B_HIT}, {11, STAND_B_HIT}, {14, STAND_B_HIT},
              {17, STAND_B_HIT}},
@@ -87,13 +79,13 @@ constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &STAND_C_S
     .voice = {.first = 8, .choices = 2, .percent = 50, .tick = 1}, .sounds = {{0, 18, 1}}};
 
 constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &CROUCH_A_SCRIPT, .gauge = 5,
-    .hits = {{0, Normal(320, 2, 13, Usual(9, 2), JoinSlots(OpenSlots({1, 3, 4, 6, 7}), OpenSlotRange(12, 19)))}},
+    .hits = {{0, Normal(320, 2, 13, UsualReactions(9, 2), JoinSlots(OpenSlots({1, 3, 4, 6, 7}), OpenSlotRange(12, 19)))}},
     .active = {{2, 3, HITS_LOW}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 10, .percent = 50}, .sounds = {{2, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
 constexpr NormalMove CROUCH_B_MOVE = {.action = ACT_CROUCH_B, .script = &CROUCH_B_SCRIPT, .gauge = 10,
-    .hits = {{0, Normal(1200, 4, 14, Usual(9, 4), JoinSlots(OpenSlots({1, 7}), OpenSlotRange(12, 19)))}},
+    .hits = {{0, Normal(1200, 4, 14, UsualReactions(9, 4), JoinSlots(OpenSlots({1, 7}), OpenSlotRange(12, 19)))}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 11, .choices = 2, .percent = 50}, .sounds = {{1, 17}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
@@ -105,13 +97,13 @@ constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &CROUCH_
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
 constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &AIR_A_SCRIPT, .gauge = 5,
-    .hits = {{0, Normal(600, 2, 13, Usual(8, 2), JoinSlots(OpenSlots({1, 3, 4}), AIR_SPECIALS_ON))}},
+    .hits = {{0, Normal(600, 2, 13, UsualReactions(8, 2), JoinSlots(OpenSlots({1, 3, 4}), AIR_SPECIALS_ON))}},
     .active = {{1, 5, HITS_AIR}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 15, .percent = 50},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 // Four strikes, each a fresh hit; the last pose then holds until the landing ends the move.
-constexpr Attack AIR_B_HIT = Normal(320, 4, 14, Usual(8, 4), JoinSlots(OpenSlots({1, 4}), AIR_SPECIALS_ON));
+constexpr Attack AIR_B_HIT = Normal(320, 4, 14, UsualReactions(8, 4), JoinSlots(OpenSlots({1, 4}), AIR_SPECIALS_ON));
 constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &BEX_AIR_B, .gauge = 10,
     .hits = {{1, AIR_B_HIT}, {4, AIR_B_HIT}, {7, AIR_B_HIT}, {10, AIR_B_HIT}},
     .active = {{1, 2, HITS_AIR}, {4, 5, HITS_AIR}, {7, 8, HITS_AIR}, {10, 11, HITS_AIR}},
@@ -127,7 +119,7 @@ constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &AIR_C_SCRIPT,
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &DASH_A_SCRIPT, .gauge = 5,
-    .hits = {{0, Normal(400, 4, 14, Usual(8, 4), JoinSlots(OpenSlots({1}), AIR_SPECIALS_ON))}},
+    .hits = {{0, Normal(400, 4, 14, UsualReactions(8, 4), JoinSlots(OpenSlots({1}), AIR_SPECIALS_ON))}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 20, .percent = 100}, .sounds = {{1, 16}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 2, .dx = 20}}};

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t TICK = 0;
-constexpr int32_t STEP = 1;
 constexpr int32_t LIFE = 2;
 
 constexpr ScriptStep BOLT_LAUNCH[] = {{2, 338, 300}, {2, 339, 301}, {2, 340, 302},
@@ -21,33 +19,23 @@ constexpr ScriptStep GAUGE_LAUNCH[] = {{2, 360, 342}, {2, 361, 343}, {2, 362, 34
 constexpr ScriptStep GAUGE_BOLT[] = {{3, 367, 349}, {3, 368, 350}, {3, 369, 351}, {3, 370, 352}};
 constexpr ScriptStep GAUGE_IMPACT[] = {{3, 371, 353}, {3, 372, 354}};
 
-constexpr uint8_t OPAQUE = 128;
-void Draw(BattleObject* object, const FrameScript& script, int32_t blend = OPAQUE) {
-    const Picture picture = StepPicture(script, object->locals[STEP]);
-    SetObjectSprite(object, picture.sprite, 1, 0, 2, blend, 100, picture.box);
-}
 // The object's kind changes: its locals start again from 0.
 void Become(BattleObject* object, int32_t kind) {
-    object->locals[TICK] = 0;
-    object->locals[STEP] = 0;
+    object->locals[OBJECT_TICK] = 0;
+    object->locals[OBJECT_STEP] = 0;
     object->locals[LIFE] = 0;
     SetObjectAction(object, kind);
-}
-// Advances the script; true once its last step has run out.
-bool Advance(BattleObject* object, const FrameScript& script) {
-    AdvanceScript(script, &object->locals[STEP], &object->locals[TICK]);
-    return object->locals[STEP] >= script.count;
 }
 
 // A launch animation plays once and turns into its shot; it neither moves nor strikes.
 void Launch(BattleObject* object, const FrameScript& script, int32_t shot) {
-    Draw(object, script);
-    if (Advance(object, script)) Become(object, shot);
+    ShowObjectStep(object, script, GLOWING);
+    if (AdvanceObjectScript(object, script)) Become(object, shot);
 }
 // An impact plays once and leaves.
 void Impact(BattleObject* object, const FrameScript& script) {
-    Draw(object, script);
-    if (Advance(object, script)) ReleaseObject(object);
+    ShowObjectStep(object, script, GLOWING);
+    if (AdvanceObjectScript(object, script)) ReleaseObject(object);
 }
 
 // A shot: armed from its 3rd frame and re-armed on every other frame up to `armLast` (a
@@ -122,7 +110,7 @@ const Shot GAUGE_SHOT = {&GAUGE_BOLT_SCRIPT,
 
 void ShotFrame(BattleObject* object, const Shot& shot) {
     int32_t* locals = object->locals;
-    if (locals[LIFE] == 0 && locals[STEP] == 0 && locals[TICK] == 0) {
+    if (locals[LIFE] == 0 && locals[OBJECT_STEP] == 0 && locals[OBJECT_TICK] == 0) {
         DeclareObjectAttack(object, shot.attack);
         PlayBattleSound(shot.sound);
     }
@@ -132,11 +120,9 @@ void ShotFrame(BattleObject* object, const Shot& shot) {
         shot.armLast == 0 ? life == ARMED_AT : life >= ARMED_AT && life <= shot.armLast && life % 2 == 1;
     if (arming) object->attack.flags = HITS_ANY_GUARD;
     if (life == shot.fadeFrom) object->attack.flags = 0;
-    int32_t blend = OPAQUE;
-    if (life >= shot.fadeFrom) blend = ((shot.fadeBase - 16 * life) % 256 + 256) % 256;
-    Draw(object, *shot.script, blend);
-    AdvanceScript(*shot.script, &locals[STEP], &locals[TICK]);
-    if (locals[STEP] >= shot.script->count) locals[STEP] = 0;
+    const int32_t blend = life >= shot.fadeFrom ? ((shot.fadeBase - 16 * life) % 256 + 256) % 256 : 128;
+    ShowObjectStep(object, *shot.script, GlowingAt(static_cast<uint8_t>(blend)));
+    if (AdvanceObjectScript(object, *shot.script)) locals[OBJECT_STEP] = 0;
     if (object->attack.hits == 0) {
         Become(object, shot.impact);
         return;

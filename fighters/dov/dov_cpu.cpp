@@ -6,21 +6,6 @@
 
 namespace {
 
-// A jump or crouch, then perhaps a button: the last rule of the near band.
-void NearWander(const CpuView& v) {
-    if (CpuChance(2)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(2)) Hold(v, CPU_FORWARD);
-    } else {
-        Hold(v, CPU_DOWN);
-    }
-    if (CpuChance(5)) {
-        Tap(v, CPU_B);
-    } else if (CpuChance(2)) {
-        Tap(v, CPU_A);
-    }
-}
-
 void FarWander(const CpuView& v) {
     if (CpuChance(3)) {
         Hold(v, CPU_UP);
@@ -73,7 +58,7 @@ constexpr CpuTable DOV_CPU = {
             {{{Own(ACT_AIRBORNE), P(10)}}, [](const CpuView& v) { Tap(v, CpuChance(3) ? CPU_C : CPU_A); }},
             {{{Own(ACT_AIR_A), P(10)}, {Own(ACT_AIR_B), P(10)}}, [](const CpuView& v) { Tap(v, CPU_B); }},
             {{{Own(ACT_COMMAND_NORMAL_1), P(10)}}, [](const CpuView& v) { Tap(v, CPU_C); }},
-            {{{P(10)}}, NearWander},
+            {{{P(10)}}, NearJumpOrCrouch<CPU_FORWARD>},
         },
     .middle =
         {

@@ -77,7 +77,7 @@ constexpr GroundTable GROUND = {
                 .scripts = {{MakeScript(WIN_FULL_LIFE), WinVoice(2), -1},
                             {MakeScript(WIN_LOW_LIFE), WinVoice(3), -1},
                             {MakeScript(WIN), WinVoice(4), -1}},
-                .defence = DEFENCE_GROUND},
+                .defence = FREE},
 };
 
 // ---- jumps and air movement -------------------------------------------------------------------------
@@ -91,7 +91,7 @@ constexpr AirTable AIR = {
                {38, -231, 6, {33, 30}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-120, -60, -30, -1, 29, 59, 119}, .count = 7},
+         .bands = {.upTo = {-120, -60, -30, -1, 29, 59, 119}},
          .rows = {{{33, 30}, {34, 31}, {35, 32}, {35, 32}, {36, 33}, {37, 34}, {37, 34}, {38, 35}, {39, 36}},
                   {{33, 39}, {34, 40}, {40, 41}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {38, 46}, {39, 47}},
                   {{33, 51}, {34, 52}, {44, 53}, {43, 54}, {42, 55}, {41, 56}, {40, 57}, {38, 58}, {39, 59}}},
@@ -153,18 +153,15 @@ constexpr StunTable STUN = {
 
 // ---- launch and recovery -------------------------------------------------------------------------------
 
-constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return FivePoseKind(dx, dy, {92, 114}, {93, 115}, {94, 116}, {95, 117}, {96, 118}, cameraFocus);
-}
+constexpr LaunchKind USUAL = FivePoseKind({92, 114}, {93, 115}, {94, 116}, {95, 117}, {96, 118});
 
 constexpr LaunchTable LAUNCH = {
-    .kinds = {Usual(3, -7), Usual(2, -4),
-              FivePoseKind(0, -4, {100, 112}, {101, 113}, {94, 116}, {95, 117}, {96, 118}),
-              FivePoseKind(3, -7, {88, 105}, {88, 105}, {88, 105}, {88, 105}, {92, 114}),
-              FivePoseKind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}),
-              FivePoseKind(15, -4, {93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118}), Usual(-3, -7),
-              OnePoseKind(3, -7, {86, 102}), OnePoseKind(3, -7, {88, 105}), Usual(0, -4), Usual(3, -7),
-              Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
+    .kinds = LaunchPoses(USUAL, {{2, FivePoseKind({100, 112}, {101, 113}, {94, 116}, {95, 117}, {96, 118})},
+                                 {3, FivePoseKind({88, 105}, {88, 105}, {88, 105}, {88, 105}, {92, 114})},
+                                 {4, FivePoseKind({93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118})},
+                                 {5, FivePoseKind({93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118})},
+                                 {7, OnePoseKind({86, 102})},
+                                 {8, OnePoseKind({88, 105})}}),
     .relaunchDy = -22,
     .secondBounceDy = -33,
     .highBounceDy = -110,

@@ -32,14 +32,6 @@ constexpr ScriptStep AIR_B_CHAIN[] = {{5, 167, 188}, {4, 168, 189}, {3, 169, 190
 constexpr SlotValues Cancels(std::initializer_list<int> slots, int firstOfRun, int lastOfRun) {
     return JoinSlots(OpenSlots(slots), OpenSlotRange(firstOfRun, lastOfRun));
 }
-constexpr Reactions Usual(uint8_t level, uint8_t airKnockY = 4) {
-    return Reactions{{8, level, level, 2}, {10, level, level, 2}, {14, level, airKnockY, 2}};
-}
-constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
-                        SlotValues cancels) {
-    return Attack{
-        .damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
-}
 constexpr NormalVoice Says(int32_t first, int32_t choices, uint16_t percent) {
     return NormalVoice{.first = first, .choices = choices, .percent = percent};
 }
@@ -72,8 +64,8 @@ constexpr Attack CROUCH_C_LOW =
 constexpr Attack CROUCH_C_LIFT = Normal(350, 4, 14, AllThree({15, 4, 4, 3}), Cancels({1}, 12, 19));
 constexpr Attack AIR_C_HIT =
     Normal(360, 3, 10, {{8, 3, 3, 2}, {10, 3, 3, 2}, {14, 3, 4, 2}}, Cancels({1}, 15, 19));
-constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, Usual(6), Cancels({}, 16, 19));
-constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, Usual(6), Cancels({}, 16, 19));
+constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
+constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
 
 constexpr NormalMove STAND_C_MOVE = {
     .action = ACT_STAND_C,
@@ -90,7 +82,7 @@ constexpr NormalMove STAND_A_MOVE = {
     .action = ACT_STAND_A,
     .script = &STAND_A_SCRIPT,
     .gauge = 5,
-    .hits = {{0, Normal(200, 2, 13, Usual(2), Cancels({1, 2, 7}, 12, 19))}},
+    .hits = {{0, Normal(200, 2, 13, UsualReactions(8, 2), Cancels({1, 2, 7}, 12, 19))}},
     .active = {{2, 2, HITS_MID}},
     .counterHitBelow = 3,
     .voice = Says(5, 1, 50),
@@ -101,7 +93,7 @@ constexpr NormalMove STAND_B_MOVE = {
     .action = ACT_STAND_B,
     .script = &STAND_B_SCRIPT,
     .gauge = 10,
-    .hits = {{0, Normal(800, 4, 10, Usual(4), Cancels({1, 4, 6, 7}, 12, 19))}},
+    .hits = {{0, Normal(800, 4, 10, UsualReactions(8, 4), Cancels({1, 4, 6, 7}, 12, 19))}},
     .active = {{1, 3, HITS_MID}},
     .counterHitBelow = 4,
     .voice = Says(6, 2, 50),
@@ -149,7 +141,7 @@ constexpr NormalMove AIR_A_MOVE = {
     .action = ACT_AIR_A,
     .script = &AIR_A_SCRIPT,
     .gauge = 5,
-    .hits = {{0, Normal(250, 2, 13, Usual(2), Cancels({1, 3, 4}, 15, 19))}},
+    .hits = {{0, Normal(250, 2, 13, UsualReactions(8, 2), Cancels({1, 3, 4}, 15, 19))}},
     .active = {{1, 1, HITS_AIR}},
     .counterHitBelow = 2,
     .voice = Says(17, 1, 50),
@@ -161,7 +153,7 @@ constexpr NormalMove AIR_B_MOVE = {
     .action = ACT_AIR_B,
     .script = &AIR_B_SCRIPT,
     .gauge = 10,
-    .hits = {{0, Normal(280, 4, 9, Usual(4), Cancels({1, 4, 8}, 15, 19))}},
+    .hits = {{0, Normal(280, 4, 9, UsualReactions(8, 4), Cancels({1, 4, 8}, 15, 19))}},
     .active = {{1, 2, HITS_AIR}},
     .counterHitBelow = 3,
     .voice = Says(18, 2, 50),
@@ -207,7 +199,7 @@ constexpr NormalMove AIR_B_CHAIN_MOVE = {
     .action = ACT_COMMAND_NORMAL_1,
     .script = &AIR_B_CHAIN_SCRIPT,
     .gauge = 10,
-    .hits = {{0, Normal(280, 4, 11, Usual(4), Cancels({1, 3, 4}, 15, 19))}},
+    .hits = {{0, Normal(280, 4, 11, UsualReactions(8, 4), Cancels({1, 3, 4}, 15, 19))}},
     .active = {{1, 2, HITS_AIR}},
     .counterHitBelow = 3,
     .voice = Says(18, 2, 50),

@@ -18,14 +18,6 @@ struct NormalMove;
 // The cut-in of fid's gauge moves and super.
 constexpr int32_t FID_CUT_IN = 12;
 
-// A script's sprites replaced one by one (the specials' and the D special's scripts).
-template <std::size_t N>
-constexpr std::array<ScriptStep, N> WithSprites(std::array<ScriptStep, N> steps,
-                                                const uint16_t (&sprites)[N]) {
-    for (std::size_t i = 0; i < N; ++i) steps[i].sprite = sprites[i];
-    return steps;
-}
-
 // Fid's tables of the designs it shares with dov, nav and gak; it advances its scripts last and
 // has one form.
 extern const CommonFighter FID_COMMON;

@@ -7,9 +7,10 @@ namespace {
 
 // clang-format off
 // The D special keeps its step and tick in the reaction block (its follow-up goes on from them).
-constexpr auto D_SPECIAL = WithSprites(
-    StepsFrom(21, 109, {5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 5, 5}),
-    {21, 22, 256, 257, 258, 259, 260, 261, 262, 263, 262, 263, 264, 265, 266, 265, 256, 22, 21});
+constexpr auto D_SPECIAL = StepsFromRuns(
+    {5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 5, 5},
+    {{21, 22}, {256, 263}, {262, 266}, {265, 265}, {256, 256}, {22, 22}, {21, 21}},
+    {{109, 127}});
 constexpr ScriptStep D_SPECIAL_FOLLOW[] = {{5, 21, 109}, {5, 22, 110}, {5, 21, 109}};
 // clang-format on
 
@@ -31,7 +32,7 @@ constexpr uint16_t HEAL_PER_FRAME = 30;
 constexpr SlotValues D_AGAIN = OpenSlots({CMD_D_SPECIAL});
 
 void DeclareStance(Fighter* fighter, const FrameScript& script, int32_t step) {
-    DeclareStandingStill(fighter, StepPicture(script, step), STILL_PRIORITY);
+    DeclareStill(fighter, false, StepPicture(script, step), FREE, STILL_PRIORITY);
 }
 
 }  // namespace

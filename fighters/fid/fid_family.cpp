@@ -69,7 +69,7 @@ constexpr GroundTable GROUND = {
                 .scripts = {{MakeScript(WIN_HIGH_LIFE), Voice(1, 6, 2, 100), -1},
                             {MakeScript(WIN_LOW_LIFE), Voice(1, 3, 3, 100), -1},
                             {}},
-                .defence = DEFENCE_GROUND},
+                .defence = FREE},
 };
 
 // ---- jumps and air movement -------------------------------------------------------------------------
@@ -83,7 +83,7 @@ constexpr AirTable AIR = {
                {0, 88, 7, {25, 16}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}, .count = 7},
+         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}},
          .rows = {{{25, 16}, {26, 17}, {27, 18}, {27, 18}, {28, 19}, {29, 20}, {29, 20}, {30, 21}, {31, 22}},
                   {{25, 25}, {26, 26}, {32, 27}, {33, 28}, {34, 29}, {35, 30}, {36, 31}, {30, 32}, {31, 33}},
                   {{25, 36}, {26, 37}, {36, 38}, {35, 39}, {34, 40}, {33, 41}, {32, 42}, {30, 43}, {31, 44}}},
@@ -135,18 +135,15 @@ constexpr StunTable STUN = {
 
 // ---- launch and recovery -------------------------------------------------------------------------------
 
-constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return FivePoseKind(dx, dy, {63, 74}, {64, 75}, {65, 76}, {66, 77}, {67, 78}, cameraFocus);
-}
+constexpr LaunchKind USUAL = FivePoseKind({63, 74}, {64, 75}, {65, 76}, {66, 77}, {67, 78});
 
 constexpr LaunchTable LAUNCH = {
-    .kinds = {Usual(3, -7), Usual(2, -4),
-              FivePoseKind(0, -4, {71, 72}, {72, 73}, {65, 76}, {66, 77}, {67, 78}),
-              FivePoseKind(3, -7, {59, 66}, {59, 66}, {59, 66}, {59, 66}, {63, 74}),
-              FivePoseKind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}),
-              FivePoseKind(15, -4, {64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78}), Usual(-3, -7),
-              OnePoseKind(3, -7, {57, 63}), OnePoseKind(3, -7, {59, 66}), Usual(0, -4), Usual(3, -7),
-              Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
+    .kinds = LaunchPoses(USUAL, {{2, FivePoseKind({71, 72}, {72, 73}, {65, 76}, {66, 77}, {67, 78})},
+                                 {3, FivePoseKind({59, 66}, {59, 66}, {59, 66}, {59, 66}, {63, 74})},
+                                 {4, FivePoseKind({64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78})},
+                                 {5, FivePoseKind({64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78})},
+                                 {7, OnePoseKind({57, 63})},
+                                 {8, OnePoseKind({59, 66})}}),
     .relaunchDy = -22,
     .secondBounceDy = -33,
     .highBounceDy = -110,

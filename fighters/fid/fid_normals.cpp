@@ -13,26 +13,26 @@ void FidLandFromAir(Fighter* fighter) {
 namespace {
 
 // clang-format off
-constexpr auto STAND_A_STEPS = StepsFrom(81, 133, {5, 5, 4, 3});
-constexpr auto STAND_B_STEPS = StepsFrom(85, 137, {7, 3, 3, 3, 3, 20, 3, 3});
-constexpr auto STAND_C_STEPS = StepsFrom(93, 154, {3, 3, 6, 3, 3, 3, 3, 15, 6, 6, 6});
-constexpr auto CROUCH_A_STEPS = StepsFrom(104, 165, {4, 5, 7});
+constexpr auto STAND_A_STEPS = StepsFromRuns({5, 5, 4, 3}, {{81, 84}}, {{133, 136}});
+constexpr auto STAND_B_STEPS = StepsFromRuns({7, 3, 3, 3, 3, 20, 3, 3}, {{85, 92}}, {{137, 144}});
+constexpr auto STAND_C_STEPS = StepsFromRuns({3, 3, 6, 3, 3, 3, 3, 15, 6, 6, 6}, {{93, 103}}, {{154, 164}});
+constexpr auto CROUCH_A_STEPS = StepsFromRuns({4, 5, 7}, {{104, 106}}, {{165, 167}});
 constexpr ScriptStep CROUCH_B_STEPS[] = {{7, 106, 168}, {20, 107, 169}, {15, 106, 170}};
-constexpr auto CROUCH_C_STEPS = StepsFrom(108, 171, {3, 10, 3, 3, 3, 20, 3, 3});
+constexpr auto CROUCH_C_STEPS = StepsFromRuns({3, 10, 3, 3, 3, 20, 3, 3}, {{108, 115}}, {{171, 178}});
 constexpr ScriptStep AIR_A_STEPS[] = {{5, 116, 210}, {3, 117, 211}, {3, 118, 212}, {6, 116, 213}};
-constexpr auto AIR_B_STEPS = StepsFrom(119, 217, {3, 6, 3, 3, 3, 15, 4});
-constexpr auto AIR_C_STEPS = StepsFrom(126, 230, {3, 3, 6, 3, 3, 3, 20, 4});
+constexpr auto AIR_B_STEPS = StepsFromRuns({3, 6, 3, 3, 3, 15, 4}, {{119, 125}}, {{217, 223}});
+constexpr auto AIR_C_STEPS = StepsFromRuns({3, 3, 6, 3, 3, 3, 20, 4}, {{126, 133}}, {{230, 237}});
 constexpr ScriptStep DASH_A_STEPS[] = {
     {7, 85, 179},  {3, 86, 180},  {3, 87, 181},  {3, 88, 182},  {3, 89, 183},  {3, 151, 184}, {3, 152, 185},
     {3, 153, 186}, {3, 154, 187}, {3, 155, 188}, {3, 156, 189}, {15, 157, 190}, {3, 158, 191}, {3, 103, 192}};
-constexpr auto DASH_B_STEPS = StepsFrom(134, 193, {7, 3, 3, 3, 3, 15, 4});
-constexpr auto DASH_C_STEPS = StepsFrom(142, 201, {5, 5, 5, 3, 3, 3, 25, 3, 3});
+constexpr auto DASH_B_STEPS = StepsFromRuns({7, 3, 3, 3, 3, 15, 4}, {{134, 140}}, {{193, 199}});
+constexpr auto DASH_C_STEPS = StepsFromRuns({5, 5, 5, 3, 3, 3, 25, 3, 3}, {{142, 150}}, {{201, 209}});
 constexpr ScriptStep STAND_B_CHAIN_STEPS[] = {{3, 151, 145}, {3, 152, 146}, {3, 153, 147},
                                               {3, 154, 148}, {3, 155, 149}, {3, 156, 150},
                                               {15, 157, 151}, {3, 158, 152}, {3, 103, 153}};
 // The dive holds its second step until it lands.
 constexpr ScriptStep DIVE_STEPS[] = {{5, 116, 214}, {HOLD_STEP, 159, 215}};
-constexpr auto AIR_B_CHAIN_STEPS = StepsFrom(160, 224, {5, 3, 3, 3, 15, 4});
+constexpr auto AIR_B_CHAIN_STEPS = StepsFromRuns({5, 3, 3, 3, 15, 4}, {{160, 165}}, {{224, 229}});
 // clang-format on
 
 constexpr FrameScript STAND_A_SCRIPT = MakeScript(STAND_A_STEPS);
@@ -58,13 +58,6 @@ constexpr Reactions MEDIUM_LOW = {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
 constexpr Reactions HEAVY = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
 constexpr SlotValues SPECIALS_AND_BURST = OpenSlotRange(16, 19);
 constexpr SlotValues FROM_DASH_A = OpenSlotRange(13, 19);
-
-// Every attack of fid's normals strikes once, with tint kind 1 and hitstop kind 3.
-constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
-                        SlotValues cancels) {
-    return Attack{
-        .damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
-}
 
 // clang-format off
 constexpr NormalMove STAND_A = {.action = ACT_STAND_A, .script = &STAND_A_SCRIPT, .gauge = 5,

@@ -11,40 +11,51 @@
 namespace {
 
 // clang-format off
-constexpr auto PROJECTILE_LIGHT = StepsFrom(174, 239, {4, 4, 4, 4, 3, 3, 3, 2, 2, 16, 3});
-constexpr auto PROJECTILE_HEAVY = WithSprites(StepsFrom(185, 253, {4, 4, 4, 4, 3, 3, 3, 2, 26, 3, 3}),
-    {185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 43});
-constexpr auto PROJECTILE_GAUGE = WithSprites(
-    StepsFrom(174, 267, {2, 2, 2, 2, 3, 3, 3, 3, 2, 3, 3, 3, 2, 3, 36, 3, 3}),
-    {174, 175, 176, 177, 178, 179, 180, 181, 195, 188, 189, 190, 191, 192, 193, 194, 43});
-constexpr uint16_t AIR_PROJECTILE_SPRITES[] = {196, 197, 198, 199, 200, 201, 202, 203, 204, 125};
-constexpr auto AIR_PROJECTILE_LIGHT =
-    WithSprites(StepsFrom(196, 292, {4, 4, 4, 3, 3, 3, 2, 2, 25, 3}), AIR_PROJECTILE_SPRITES);
-constexpr auto AIR_PROJECTILE_HEAVY =
-    WithSprites(StepsFrom(196, 292, {4, 4, 4, 3, 3, 3, 2, 2, 30, 3}), AIR_PROJECTILE_SPRITES);
-constexpr auto RISING_LIGHT = WithSprites(
-    StepsFrom(205, 309, {3, 5, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3}),
-    {205, 206, 207, 208, 209, 210, 211, 212, 213, 33, 32, 30, 31, 30, 31, 30, 31, 30, 31, 21});
-constexpr auto RISING_HEAVY = WithSprites(
-    StepsFrom(205, 320, {3, 5, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}),
-    {205, 206, 207, 208, 209, 210, 214, 215, 216, 217, 218, 211, 212, 213, 33, 32,
-     30, 31, 30, 31, 30, 31, 30, 31, 30, 31, 30, 31, 21});
-constexpr auto RISING_GAUGE_STEPS = WithSprites(
-    StepsFrom(205, 336, {3, 5, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}),
-    {205, 206, 207, 208, 209, 210, 214, 215, 216, 217, 218, 211, 126, 127, 128, 129, 130, 131,
-     32, 33, 34, 35, 36, 30, 31, 30, 31, 21});
-constexpr auto ADVANCE_LIGHT = WithSprites(StepsFrom(93, 359, {3, 3, 3, 12, 3, 3, 3, 15, 3, 3}),
-    {93, 94, 95, 219, 220, 221, 156, 157, 158, 103});
-constexpr auto ADVANCE_HEAVY = WithSprites(
-    StepsFrom(21, 369, {3, 3, 3, 7, 3, 3, 3, 9, 3, 3, 3, 3, 3, 3, 3, 3, 3, 20, 3, 3}),
-    {21, 25, 119, 120, 121, 122, 123, 125, 85, 86, 87, 88, 214, 222, 145, 146, 147, 148, 149, 150});
+constexpr auto PROJECTILE_LIGHT = StepsFromRuns({4, 4, 4, 4, 3, 3, 3, 2, 2, 16, 3}, {{174, 184}}, {{239, 249}});
+constexpr auto PROJECTILE_HEAVY = StepsFromRuns(
+    {4, 4, 4, 4, 3, 3, 3, 2, 26, 3, 3},
+    {{185, 194}, {43, 43}},
+    {{253, 263}});
+constexpr auto PROJECTILE_GAUGE = StepsFromRuns(
+    {2, 2, 2, 2, 3, 3, 3, 3, 2, 3, 3, 3, 2, 3, 36, 3, 3},
+    {{174, 181}, {195, 195}, {188, 194}, {43, 43}},
+    {{267, 283}});
+constexpr auto AIR_PROJECTILE_LIGHT = StepsFromRuns(
+    {4, 4, 4, 3, 3, 3, 2, 2, 25, 3},
+    {{196, 204}, {125, 125}},
+    {{292, 301}});
+constexpr auto AIR_PROJECTILE_HEAVY = StepsFromRuns(
+    {4, 4, 4, 3, 3, 3, 2, 2, 30, 3},
+    {{196, 204}, {125, 125}},
+    {{292, 301}});
+constexpr auto RISING_LIGHT = StepsFromRuns(
+    {3, 5, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3},
+    {{205, 213}, {33, 33}, {32, 32}, {30, 31}, {30, 31}, {30, 31}, {30, 31}, {21, 21}},
+    {{309, 328}});
+constexpr auto RISING_HEAVY = StepsFromRuns(
+    {3, 5, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+    {{205, 210}, {214, 218}, {211, 213}, {33, 33}, {32, 32},
+     {30, 31}, {30, 31}, {30, 31}, {30, 31}, {30, 31}, {30, 31}, {21, 21}},
+    {{320, 348}});
+constexpr auto RISING_GAUGE_STEPS = StepsFromRuns(
+    {3, 5, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+    {{205, 210}, {214, 218}, {211, 211}, {126, 131}, {32, 36}, {30, 31}, {30, 31}, {21, 21}},
+    {{336, 363}});
+constexpr auto ADVANCE_LIGHT = StepsFromRuns(
+    {3, 3, 3, 12, 3, 3, 3, 15, 3, 3},
+    {{93, 95}, {219, 221}, {156, 158}, {103, 103}},
+    {{359, 368}});
+constexpr auto ADVANCE_HEAVY = StepsFromRuns(
+    {3, 3, 3, 7, 3, 3, 3, 9, 3, 3, 3, 3, 3, 3, 3, 3, 3, 20, 3, 3},
+    {{21, 21}, {25, 25}, {119, 123}, {125, 125}, {85, 88}, {214, 214}, {222, 222}, {145, 150}},
+    {{369, 388}});
 constexpr ScriptStep OPENER[] = {{5, 43, 417}, {5, 223, 418}, {5, 142, 419}, {3, 143, 420},
                                  {3, 144, 421}, {5, 142, 422}, {5, 246, 423}, {5, 247, 424},
                                  {3, 101, 425}, {3, 102, 426}, {3, 103, 426}};
-constexpr auto COMBINATION = WithSprites(
-    StepsFrom(224, 394, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 20, 3, 3}),
-    {224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242,
-     243, 244, 245, 103});
+constexpr auto COMBINATION = StepsFromRuns(
+    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 20, 3, 3},
+    {{224, 245}, {103, 103}},
+    {{394, 416}});
 // clang-format on
 
 constexpr int32_t SPECIAL_PRIORITY = 6;

@@ -47,7 +47,7 @@ constexpr uint16_t D_HEAL = 2000;
 constexpr SlotValues D_FOLLOW_WINDOW = OpenSlots({CMD_D_SPECIAL});
 
 void DeclareStill(Fighter* fighter, const FrameScript& script, int32_t step) {
-    DeclareStandingStill(fighter, StepPicture(script, step), 3);
+    DeclareStill(fighter, false, StepPicture(script, step), FREE);
 }
 
 }  // namespace

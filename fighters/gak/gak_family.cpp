@@ -64,7 +64,7 @@ constexpr GroundTable GROUND = {
     .winPose = {.choice = WIN_ONE,
                 .life = 0,
                 .scripts = {{MakeScript(WIN), Voice(1, 3, 1, 100), -1}, {}, {}},
-                .defence = DEFENCE_GROUND},
+                .defence = FREE},
 };
 
 // ---- jumps and air movement -------------------------------------------------------------------------
@@ -78,7 +78,7 @@ constexpr AirTable AIR = {
                {0, 0, 5, {29, 22}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}, .count = 7},
+         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}},
          .rows = {{{29, 22}, {30, 23}, {31, 24}, {31, 24}, {32, 25}, {33, 26}, {33, 26}, {34, 27}, {35, 28}},
                   {{29, 31}, {30, 32}, {36, 33}, {37, 34}, {38, 35}, {39, 36}, {40, 37}, {34, 38}, {35, 39}},
                   {{29, 42}, {30, 43}, {41, 44}, {42, 45}, {43, 46}, {44, 47}, {45, 48}, {34, 49}, {35, 50}}},
@@ -142,18 +142,15 @@ constexpr StunTable STUN = {
 // ---- launch and recovery -------------------------------------------------------------------------------
 
 // The usual poses: rising, middle, falling A and B, landing.
-constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return FivePoseKind(dx, dy, {90, 106}, {91, 107}, {92, 108}, {93, 109}, {94, 110}, cameraFocus);
-}
+constexpr LaunchKind USUAL = FivePoseKind({90, 106}, {91, 107}, {92, 108}, {93, 109}, {94, 110});
 
 constexpr LaunchTable LAUNCH = {
-    .kinds = {Usual(3, -7), Usual(2, -4),
-              FivePoseKind(0, -4, {98, 104}, {99, 105}, {92, 108}, {93, 109}, {94, 110}),
-              FivePoseKind(3, -7, {86, 98}, {86, 98}, {86, 98}, {86, 98}, {90, 106}),
-              FivePoseKind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}),
-              FivePoseKind(15, -4, {91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110}), Usual(-3, -7),
-              OnePoseKind(3, -7, {84, 95}), OnePoseKind(3, -7, {86, 98}), Usual(0, -4), Usual(3, -7),
-              Usual(1, -30), Usual(1, -15), Usual(0, -7), Usual(0, -30), Usual(0, -7, 1), Usual(3, -4)},
+    .kinds = LaunchPoses(USUAL, {{2, FivePoseKind({98, 104}, {99, 105}, {92, 108}, {93, 109}, {94, 110})},
+                                 {3, FivePoseKind({86, 98}, {86, 98}, {86, 98}, {86, 98}, {90, 106})},
+                                 {4, FivePoseKind({91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110})},
+                                 {5, FivePoseKind({91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110})},
+                                 {7, OnePoseKind({84, 95})},
+                                 {8, OnePoseKind({86, 98})}}),
     .relaunchDy = -22,
     .secondBounceDy = -33,
     .highBounceDy = -110,

@@ -167,11 +167,6 @@ bool HitsSpent(const BattleObject* o) {
     return o->attack.hits == 0;
 }
 
-void Show(BattleObject* o, const FrameScript& script, uint8_t blend = FULL_BLEND) {
-    const ScriptStep& s = ScriptStepAt(script, Step(o));
-    SetObjectSprite(o, s.sprite, 1, 0, 2, blend, 100, s.box);
-}
-
 // One run counted on the object's script; true when the step changed.
 bool Advance(BattleObject* o, const FrameScript& script) {
     const int32_t step = Step(o);
@@ -209,7 +204,7 @@ void Shot(BattleObject* o) {
             Own(o) = 1;
         }
     }
-    Show(o, SHOT_SCRIPT);
+    ShowObjectStep(o, SHOT_SCRIPT, GLOWING);
     if (HitsSpent(o)) {
         Tick(o) = 0;
         Step(o) = 0;
@@ -225,7 +220,7 @@ void ShotBurst(BattleObject* o) {
         ReleaseObject(o);
         return;
     }
-    Show(o, SHOT_BURST_SCRIPT);
+    ShowObjectStep(o, SHOT_BURST_SCRIPT, GLOWING);
 }
 
 // A launcher vanishes with its special while in its first two steps; at its fifth step it puts
@@ -235,7 +230,7 @@ void RunLauncher(Fighter* owner, BattleObject* o, const Launcher& launcher) {
         ReleaseObject(o);
         return;
     }
-    Show(o, launcher.script);
+    ShowObjectStep(o, launcher.script, GLOWING);
     if (!Advance(o, launcher.script) || Step(o) < launcher.script.count) return;
     for (const Launcher::Child& child : launcher.children) {
         SpawnChild(owner, o, child.kind, CHILD_FLAGS, o->x + child.at.dx * o->dir, o->y + child.at.dy);
@@ -246,7 +241,7 @@ void RunLauncher(Fighter* owner, BattleObject* o, const Launcher& launcher) {
 void LightSpot(Fighter* owner, BattleObject* o) {
     int32_t& tick = Tick(o);
     if (tick == 0) DeclareObjectAttack(o, LIGHT_SPOT_ATTACK);
-    Show(o, LIGHT_SPOT_SCRIPT, static_cast<uint8_t>(FULL_BLEND - 8 * tick));
+    ShowObjectStep(o, LIGHT_SPOT_SCRIPT, GlowingAt(static_cast<uint8_t>(FULL_BLEND - 8 * tick)));
     FlashOnce(owner, o, Own(o));
     tick += 1;
     if (tick % 3 == 0) {
@@ -260,7 +255,8 @@ void HeavySpot(Fighter* owner, BattleObject* o) {
     const FrameScript& script = HEAVY_SPOT_SCRIPTS[o->action - HEAVY_SPOT_FIRST];
     int32_t& fade = Own(o);
     if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, HEAVY_SPOT_ATTACK);
-    Show(o, script, static_cast<uint8_t>(Step(o) == 0 ? FULL_BLEND : FULL_BLEND - 8 * fade));
+    ShowObjectStep(o, script,
+                   GlowingAt(static_cast<uint8_t>(Step(o) == 0 ? FULL_BLEND : FULL_BLEND - 8 * fade)));
     FlashOnce(owner, o, FlashDone(o));
     if (Step(o) > 0) fade += 1;
     if (Advance(o, script) && Step(o) == 2) o->attack.flags = ARMED;
@@ -270,7 +266,7 @@ void HeavySpot(Fighter* owner, BattleObject* o) {
 void GaugeSpot(Fighter* owner, BattleObject* o) {
     int32_t& fade = Own(o);
     if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, GAUGE_SPOT_ATTACK);
-    Show(o, GAUGE_SPOT_SCRIPT, static_cast<uint8_t>(FULL_BLEND - 4 * fade));
+    ShowObjectStep(o, GAUGE_SPOT_SCRIPT, GlowingAt(static_cast<uint8_t>(FULL_BLEND - 4 * fade)));
     FlashOnce(owner, o, FlashDone(o));
     if (Step(o) > 1) fade += 1;
     if (Advance(o, GAUGE_SPOT_SCRIPT)) o->attack.flags = ARMED;
@@ -282,7 +278,7 @@ void GaugeSpot(Fighter* owner, BattleObject* o) {
 void Delayed(BattleObject* o, const DelayedHit& hit) {
     if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, *hit.attack);
     if (Step(o) == 1 && Tick(o) == 0) PlayBattleSound(27);
-    Show(o, hit.script);
+    ShowObjectStep(o, hit.script, GLOWING);
     if (!Advance(o, hit.script)) return;
     if (Step(o) >= hit.firstArmed && Step(o) <= hit.lastArmed) o->attack.flags = ARMED;
     if (Step(o) == hit.script.count) ReleaseObject(o);
@@ -290,7 +286,7 @@ void Delayed(BattleObject* o, const DelayedHit& hit) {
 
 void Close(BattleObject* o, const FrameScript& script, const Attack& attack) {
     if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, attack);
-    Show(o, script);
+    ShowObjectStep(o, script, GLOWING);
     if (!Advance(o, script)) return;
     o->attack.flags = ARMED;
     if (Step(o) == script.count) ReleaseObject(o);
@@ -299,7 +295,7 @@ void Close(BattleObject* o, const FrameScript& script, const Attack& attack) {
 void CloseField(BattleObject* o) {
     int32_t& runs = Own(o);
     if (runs == 0) DeclareObjectAttack(o, FIELD_ATTACK);
-    Show(o, CLOSE_SCRIPT);
+    ShowObjectStep(o, CLOSE_SCRIPT, GLOWING);
     runs += 1;
     if (Advance(o, CLOSE_SCRIPT)) {
         o->attack.flags = ARMED;
@@ -322,13 +318,13 @@ void SuperObject(Fighter* owner, BattleObject* o) {
         o->attack.flags = ARMED;
     }
     o->x = static_cast<int16_t>(owner->x + SUPER_AHEAD * o->dir);
-    Show(o, SUPER_SCRIPT);
+    ShowObjectStep(o, SUPER_SCRIPT, GLOWING);
     if (Tick(o) == 1 && HitsSpent(o)) SpawnFlash(owner, o, SUPER_FLASH, SUPER_FLASH_HEIGHT);
     if (Advance(o, SUPER_SCRIPT) && Step(o) == SUPER_SCRIPT.count) ReleaseObject(o);
 }
 
 void HitFlash(BattleObject* o) {
-    Show(o, HIT_FLASH_SCRIPT);
+    ShowObjectStep(o, HIT_FLASH_SCRIPT, GLOWING);
     if (!Advance(o, HIT_FLASH_SCRIPT) || Step(o) < HIT_FLASH_SCRIPT.count) return;
     Step(o) = 0;
     Own(o) += 1;
@@ -336,7 +332,7 @@ void HitFlash(BattleObject* o) {
 }
 
 void SuperFlash(BattleObject* o) {
-    Show(o, SUPER_FLASH_SCRIPT);
+    ShowObjectStep(o, SUPER_FLASH_SCRIPT, GLOWING);
     if (Advance(o, SUPER_FLASH_SCRIPT) && Step(o) == SUPER_FLASH_SCRIPT.count) ReleaseObject(o);
 }
 

@@ -17,32 +17,6 @@ void NearDefence(const CpuView& v) {
     }
 }
 
-// A jump (perhaps backward) or a crouch, then perhaps a button.
-void NearWander(const CpuView& v) {
-    if (CpuChance(2)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(2)) Hold(v, CPU_BACK);
-    } else {
-        Hold(v, CPU_DOWN);
-    }
-    if (CpuChance(5)) {
-        Tap(v, CPU_B);
-    } else if (CpuChance(2)) {
-        Tap(v, CPU_A);
-    }
-}
-
-void MiddleWander(const CpuView& v) {
-    if (CpuChance(3)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(2)) Hold(v, CPU_BACK);
-    } else if (CpuChance(3)) {
-        Hold(v, CPU_DOWN);
-    } else {
-        Tap(v, CpuChance(2) ? CPU_C : CPU_B);
-    }
-}
-
 void FarWander(const CpuView& v) {
     if (CpuChance(5)) {
         Force(v, 14);
@@ -85,7 +59,7 @@ constexpr CpuTable HOX_CPU = {
             {{{Own(ACT_GUARD_POINT_PARRY), P(10)}, {Own(ACT_GUARD_POINT_AIR_PARRY), P(10)}},
              [](const CpuView& v) { Force(v, 9); }},
             {{{Own(ACT_STAND_C), P(10)}}, [](const CpuView& v) { Force(v, 14); }},
-            {{{P(5)}}, NearWander},
+            {{{P(5)}}, NearJumpOrCrouch<CPU_BACK>},
         },
     .middle =
         {
@@ -101,7 +75,7 @@ constexpr CpuTable HOX_CPU = {
             {{{Own(ACT_GUARD_POINT_PARRY), P(10)}}, [](const CpuView& v) { Force(v, 13); }},
             {{{Own(ACT_CROUCH_C), P(10)}}, [](const CpuView& v) { Force(v, 14); }},
             {{{Own(ACT_DASH_C), P(10)}}, [](const CpuView& v) { Force(v, 7); }},
-            {{{P(10)}}, MiddleWander},
+            {{{P(10)}}, MiddleJumpCrouchOrButton<CPU_BACK>},
         },
     .far =
         {

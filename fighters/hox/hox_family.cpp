@@ -72,7 +72,7 @@ constexpr GroundTable GROUND = {
     .winPose = {.choice = WIN_ONE,
                 .life = 0,
                 .scripts = {{MakeScript(WIN), Voice(1, 2, 3, 100), -1}},
-                .defence = DEFENCE_GROUND},
+                .defence = FREE},
 };
 
 // ---- jumps and air movement -------------------------------------------------------------------------
@@ -142,35 +142,42 @@ constexpr StunTable STUN = {
 
 // Hox's five poses: rising fast, rising slow, falling slow (the third sprite with the second box
 // set), falling (no alternation) and landing.
-constexpr LaunchKind Kind(int8_t dx, int8_t dy, Picture rising, Picture slow, uint16_t fallingSlowSprite,
-                          Picture falling, Picture landing, uint8_t cameraFocus = 0) {
-    return LaunchKind{
-        dx, dy, cameraFocus, {rising, slow, {fallingSlowSprite, slow.box}, falling, falling, landing}};
+constexpr LaunchKind Kind(Picture rising, Picture slow, uint16_t fallingSlowSprite, Picture falling,
+                          Picture landing) {
+    return LaunchKind{{rising, slow, {fallingSlowSprite, slow.box}, falling, falling, landing}};
 }
-constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return Kind(dx, dy, {50, 58}, {51, 59}, 52, {53, 61}, {54, 62}, cameraFocus);
-}
+constexpr LaunchKind USUAL = Kind({50, 58}, {51, 59}, 52, {53, 61}, {54, 62});
+
+// Hox bounces lower than the others.
+constexpr LaunchBounce HOX_LAUNCH_BOUNCES[LAUNCH_KINDS] = {
+    {3, -6},     // 0
+    {2, -6},     // 1
+    {0, -3},     // 2
+    {3, -6},     // 3
+    {15, -3},    // 4
+    {15, -3},    // 5
+    {-3, -6},    // 6
+    {3, -6},     // 7
+    {3, -6},     // 8
+    {0, -3},     // 9
+    {3, -6},     // 10
+    {1, -24},    // 11
+    {1, -12},    // 12
+    {0, -6},     // 13
+    {0, -24},    // 14
+    {0, -6, 1},  // 15
+    {3, -3},     // 16
+};
 
 constexpr LaunchTable LAUNCH = {
-    // clang-format off
-    .kinds = {Usual(3, -6),                                               // 0
-              Usual(2, -6),                                               // 1
-              Kind(0, -3, {57, 341}, {58, 342}, 58, {53, 61}, {54, 62}),  // 2
-              LaunchKind{3, -6, 0, {{46, 52}, {46, 52}, {46, 52}, {46, 52}, {46, 52}, {50, 58}}},  // 3
-              Kind(15, -3, {51, 59}, {51, 59}, 52, {53, 61}, {54, 62}),   // 4
-              Kind(15, -3, {51, 59}, {51, 59}, 52, {53, 61}, {54, 62}),   // 5
-              Usual(-3, -6),                                              // 6
-              OnePoseKind(3, -6, {44, 49}),                                // 7
-              OnePoseKind(3, -6, {46, 52}),                                // 8
-              Usual(0, -3),                                               // 9
-              Usual(3, -6),                                               // 10
-              Usual(1, -24),                                              // 11
-              Usual(1, -12),                                              // 12
-              Usual(0, -6),                                               // 13
-              Usual(0, -24),                                              // 14
-              Usual(0, -6, 1),                                            // 15
-              Usual(3, -3)},                                              // 16
-    // clang-format on
+    .bounces = HOX_LAUNCH_BOUNCES,
+    .kinds =
+        LaunchPoses(USUAL, {{2, Kind({57, 341}, {58, 342}, 58, {53, 61}, {54, 62})},
+                            {3, LaunchKind{{{46, 52}, {46, 52}, {46, 52}, {46, 52}, {46, 52}, {50, 58}}}},
+                            {4, Kind({51, 59}, {51, 59}, 52, {53, 61}, {54, 62})},
+                            {5, Kind({51, 59}, {51, 59}, 52, {53, 61}, {54, 62})},
+                            {7, OnePoseKind({44, 49})},
+                            {8, OnePoseKind({46, 52})}}),
     .relaunchDy = -18,
     .secondBounceDy = -27,
     .highBounceDy = -90,

@@ -15,10 +15,6 @@ constexpr Reactions Light(uint8_t standKind) {
 constexpr Reactions Medium(uint8_t standKind) {
     return {{standKind, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
 }
-constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
-                        SlotValues cancels) {
-    return {.damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
-}
 constexpr SlotValues AIR_C_CANCELS = JoinSlots(OpenSlots({1}), CANCELS_16_19);
 
 // clang-format off

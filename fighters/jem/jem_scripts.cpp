@@ -54,12 +54,12 @@ struct Intro {
 };
 constexpr Intro INTRO;
 
-constexpr ScriptRun<5> STAND(10, 6, 6);
-constexpr ScriptRun<6> WALK_FORWARD(8, 12, 12);
-constexpr ScriptRun<6> WALK_BACK(8, 18, 18);
+constexpr auto STAND = CountingSteps<5>(10, 6, 1, 6, 1);
+constexpr auto WALK_FORWARD = CountingSteps<6>(8, 12, 1, 12, 1);
+constexpr auto WALK_BACK = CountingSteps<6>(8, 18, 1, 18, 1);
 constexpr ScriptStep CROUCH_DOWN[] = {{3, 24, 24}, {3, 25, 25}};
 constexpr ScriptStep STAND_UP[] = {{3, 25, 25}, {3, 24, 24}};
-constexpr ScriptRun<6> DASH(7, 54, 54);
+constexpr auto DASH = CountingSteps<6>(7, 54, 1, 54, 1);
 
 // The win pose's pictures 240 to 246 over box sets 356 to 362.
 constexpr int WIN_BOX_OFFSET = 356 - 240;
@@ -93,7 +93,7 @@ struct DSpecial {
 constexpr DSpecial D_SPECIAL;
 constexpr BoxedBySprite<3> D_SPECIAL_FOLLOW({5, 5, 5}, {249, 248, 247}, D_SPECIAL_BOX_OFFSET);
 
-constexpr ScriptRun<6> GET_UP(5, 76, 81);
+constexpr auto GET_UP = CountingSteps<6>(5, 76, 1, 81, 1);
 
 constexpr NormalSteps<3> STAND_A({6, 5, 7}, 107);
 constexpr NormalSteps<7> STAND_B({4, 5, 2, 2, 11, 5, 5}, 110);
@@ -107,7 +107,7 @@ constexpr NormalSteps<8> AIR_C({5, 10, 2, 2, 2, 2, 5, 35}, 156);
 constexpr NormalSteps<6> DASH_A({3, 3, 3, 2, 3, 25}, 164);
 constexpr NormalSteps<7> DASH_B({10, 7, 7, 3, 3, 4, 7}, 170);
 constexpr NormalSteps<8> DASH_C({2, 4, 4, 2, 20, 5, 5, 5}, 177);
-constexpr ScriptRun<13> THROW(5, 186, 187);
+constexpr auto THROW = CountingSteps<13>(5, 186, 1, 187, 1);
 
 // The rushes and the charge's release share their pictures (203 to 212), each with its box sets.
 constexpr uint16_t RUSH_SPRITES[10] = {203, 204, 205, 206, 207, 208, 209, 210, 211, 212};
@@ -197,18 +197,18 @@ constexpr ScriptStep STAGE_11[] = {{15, 239, 355}};
 }  // namespace
 
 const FrameScript JEM_INTRO = MakeScript(INTRO.steps);
-const FrameScript JEM_STAND = MakeScript(STAND.steps);
-const FrameScript JEM_WALK_FORWARD = MakeScript(WALK_FORWARD.steps);
-const FrameScript JEM_WALK_BACK = MakeScript(WALK_BACK.steps);
+const FrameScript JEM_STAND = MakeScript(STAND);
+const FrameScript JEM_WALK_FORWARD = MakeScript(WALK_FORWARD);
+const FrameScript JEM_WALK_BACK = MakeScript(WALK_BACK);
 const FrameScript JEM_CROUCH_DOWN = MakeScript(CROUCH_DOWN);
 const FrameScript JEM_STAND_UP = MakeScript(STAND_UP);
-const FrameScript JEM_DASH = MakeScript(DASH.steps);
+const FrameScript JEM_DASH = MakeScript(DASH);
 const FrameScript JEM_WIN_HIGH = MakeScript(WIN_HIGH.steps);
 const FrameScript JEM_WIN_LOW = MakeScript(WIN_LOW.steps);
 const FrameScript JEM_D_SPECIAL = MakeScript(D_SPECIAL.steps);
 const FrameScript JEM_D_SPECIAL_FOLLOW = MakeScript(D_SPECIAL_FOLLOW.steps);
 
-const FrameScript JEM_GET_UP = MakeScript(GET_UP.steps);
+const FrameScript JEM_GET_UP = MakeScript(GET_UP);
 
 const FrameScript JEM_STAND_A = MakeScript(STAND_A.steps);
 const FrameScript JEM_STAND_B = MakeScript(STAND_B.steps);
@@ -222,7 +222,7 @@ const FrameScript JEM_AIR_C = MakeScript(AIR_C.steps);
 const FrameScript JEM_DASH_A = MakeScript(DASH_A.steps);
 const FrameScript JEM_DASH_B = MakeScript(DASH_B.steps);
 const FrameScript JEM_DASH_C = MakeScript(DASH_C.steps);
-const FrameScript JEM_THROW = MakeScript(THROW.steps);
+const FrameScript JEM_THROW = MakeScript(THROW);
 
 const FrameScript JEM_RUSH_LIGHT = MakeScript(RUSH_LIGHT.steps);
 const FrameScript JEM_RUSH_HEAVY = MakeScript(RUSH_HEAVY.steps);

@@ -14,10 +14,6 @@ constexpr Reactions Light(uint8_t standKind) {
 constexpr Reactions Medium(uint8_t standKind) {
     return {{standKind, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
 }
-constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
-                        SlotValues cancels) {
-    return {.damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
-}
 // The hop kick of the dash B and the air down C.
 constexpr Attack HOP_KICK = Normal(600, 4, 14, AllThree({23, 4, 4, 3}), CANCELS_15_19);
 constexpr int8_t ALWAYS = 127;

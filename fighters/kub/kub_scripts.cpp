@@ -27,12 +27,12 @@ struct Intro {
 constexpr Intro INTRO_LONG(true);
 constexpr Intro INTRO_SHORT(false);
 
-constexpr ScriptRun<9> STAND(10, 17, 17);
-constexpr ScriptRun<10> WALK_FORWARD(8, 27, 27);
-constexpr ScriptRun<10> WALK_BACK(8, 37, 37);
-constexpr ScriptRun<6> DASH(8, 69, 65);
+constexpr auto STAND = CountingSteps<9>(10, 17, 1, 17, 1);
+constexpr auto WALK_FORWARD = CountingSteps<10>(8, 27, 1, 27, 1);
+constexpr auto WALK_BACK = CountingSteps<10>(8, 37, 1, 37, 1);
+constexpr auto DASH = CountingSteps<6>(8, 69, 1, 65, 1);
 constexpr ScriptStep WIN_OPENING[] = {{5, 234, 227}, {10, 235, 228}};
-constexpr ScriptRun<6> WIN_LOOP(10, 236, 229);
+constexpr auto WIN_LOOP = CountingSteps<6>(10, 236, 1, 229, 1);
 constexpr ScriptStep D_SPECIAL[] = {
     {5, 230, 223}, {5, 231, 224}, {5, 232, 225}, {5, 233, 226}, {135, 17, 17}};
 constexpr ScriptStep D_SPECIAL_FOLLOW[] = {
@@ -113,12 +113,12 @@ constexpr Healer HEALER;
 
 const FrameScript KUB_INTRO_LONG = MakeScript(INTRO_LONG.steps);
 const FrameScript KUB_INTRO_SHORT = MakeScript(INTRO_SHORT.steps);
-const FrameScript KUB_STAND = MakeScript(STAND.steps);
-const FrameScript KUB_WALK_FORWARD = MakeScript(WALK_FORWARD.steps);
-const FrameScript KUB_WALK_BACK = MakeScript(WALK_BACK.steps);
-const FrameScript KUB_DASH = MakeScript(DASH.steps);
+const FrameScript KUB_STAND = MakeScript(STAND);
+const FrameScript KUB_WALK_FORWARD = MakeScript(WALK_FORWARD);
+const FrameScript KUB_WALK_BACK = MakeScript(WALK_BACK);
+const FrameScript KUB_DASH = MakeScript(DASH);
 const FrameScript KUB_WIN_OPENING = MakeScript(WIN_OPENING);
-const FrameScript KUB_WIN_LOOP = MakeScript(WIN_LOOP.steps);
+const FrameScript KUB_WIN_LOOP = MakeScript(WIN_LOOP);
 const FrameScript KUB_D_SPECIAL = MakeScript(D_SPECIAL);
 const FrameScript KUB_D_SPECIAL_FOLLOW = MakeScript(D_SPECIAL_FOLLOW);
 

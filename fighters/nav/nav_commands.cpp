@@ -15,38 +15,6 @@ void Evade(const Fighter* fighter, CommandProposal* proposal) {
     if (evade != ACT_NONE) ProposeA(proposal, evade, PROPOSE_CARRYING);
 }
 
-void DownHeld(Fighter* fighter, CommandProposal* proposal) {
-    if (InAction(fighter, ACT_DASH)) {
-        ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
-    } else if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-        ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
-    } else {
-        const int32_t current = fighter->action.current;
-        if (current != ACT_CROUCH_DOWN && current != ACT_CROUCH && current != ACT_CROUCH_TURN) {
-            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
-        }
-    }
-}
-
-void NoDirection(const Fighter* fighter, CommandProposal* proposal) {
-    switch (fighter->action.current) {
-        case ACT_STAND:
-        case ACT_TURN:
-        case ACT_STAND_UP:
-        case ACT_LAND:
-            break;
-        case ACT_DASH:
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
-            break;
-        case ACT_CROUCH:
-            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
-            break;
-        default:
-            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
-            break;
-    }
-}
-
 }  // namespace
 
 void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
@@ -67,18 +35,8 @@ void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         Evade(fighter, proposal);
         return;
     }
-    if (KeyHeld(fighter, KEY_DOWN)) {
-        DownHeld(fighter, proposal);
-    } else if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!InAction(fighter, ACT_DASH))
-            ProposeUnlessDoing(fighter, proposal, ACT_WALK_FORWARD, PROPOSE_CARRYING);
-    } else if (KeyHeld(fighter, KEY_BACK)) {
-        if (InAction(fighter, ACT_DASH)) return;
-        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK,
-                           PROPOSE_CARRYING);
-    } else {
-        NoDirection(fighter, proposal);
-    }
+    // Nav settles with up held too, not only with no direction at all.
+    ProposeGroundStance(fighter, proposal, {.backdashRuns = false, .settleOnlyInNeutral = false});
 }
 
 void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal) {

@@ -10,33 +10,6 @@ void DownAnd(const CpuView& v, int32_t key) {
     Tap(v, key);
 }
 
-// The last rule of the near band: a jump or a crouch, then perhaps a button.
-void NearWander(const CpuView& v) {
-    if (CpuChance(2)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(2)) Hold(v, CPU_FORWARD);
-    } else {
-        Hold(v, CPU_DOWN);
-    }
-    if (CpuChance(5)) {
-        Tap(v, CPU_B);
-    } else if (CpuChance(2)) {
-        Tap(v, CPU_A);
-    }
-}
-
-// The last rule of the middle band: a jump, a crouch or a button.
-void MiddleWander(const CpuView& v) {
-    if (CpuChance(3)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(2)) Hold(v, CPU_FORWARD);
-    } else if (CpuChance(3)) {
-        Hold(v, CPU_DOWN);
-    } else {
-        Tap(v, CpuChance(2) ? CPU_C : CPU_B);
-    }
-}
-
 // The opponent in hit stun, near: the next normal by the one that hit.
 void NearLink(const CpuView& v) {
     if (v.own == ACT_STAND_A || v.own == ACT_CROUCH_A) {
@@ -83,7 +56,7 @@ constexpr CpuTable NAV_CPU = {
             {{{Own(ACT_AIRBORNE), P(10)}}, [](const CpuView& v) { Tap(v, CpuChance(2) ? CPU_B : CPU_A); }},
             {{{Own(ACT_CROUCH_C), P(10)}, {Own(ACT_DASH_C), P(10)}}, [](const CpuView& v) { Force(v, 10); }},
             {{{Own(ACT_SPECIAL2_HEAVY), Gauge(1000), P(20)}}, [](const CpuView& v) { Force(v, 15); }},
-            {{{P(5)}}, NearWander},
+            {{{P(5)}}, NearJumpOrCrouch<CPU_FORWARD>},
         },
     .middle =
         {
@@ -104,7 +77,7 @@ constexpr CpuTable NAV_CPU = {
             // While dashing, forward is held on every frame with no draw, so the dash goes on.
             {{{Own(ACT_DASH), P(0)}}, [](const CpuView& v) { Hold(v, CPU_FORWARD); }},
             {{{Own(ACT_CROUCH_C), P(10)}, {Own(ACT_DASH_C), P(10)}}, [](const CpuView& v) { Force(v, 10); }},
-            {{{P(10)}}, MiddleWander},
+            {{{P(10)}}, MiddleJumpCrouchOrButton<CPU_FORWARD>},
         },
     .far =
         {

@@ -92,7 +92,7 @@ constexpr GroundTable GROUND_IN_HAND = {
                 .scripts = {{MakeScript(WIN_ROUND), WinVoice(3), -1},
                             {MakeScript(WIN_MATCH), WinVoice(4), -1},
                             {}},
-                .defence = DEFENCE_FULL},
+                .defence = UNTOUCHABLE},
 };
 
 constexpr GroundTable GROUND_AWAY = {
@@ -125,13 +125,13 @@ constexpr GroundTable GROUND_AWAY = {
     .winPose = {.choice = WIN_ONE,
                 .life = 0,
                 .scripts = {{MakeScript(WIN_AWAY), WinVoice(4), -1}, {}, {}},
-                .defence = DEFENCE_FULL},
+                .defence = UNTOUCHABLE},
 };
 
 // ---- jumps and air movement -------------------------------------------------------------------------
 
 // Seven columns by the vertical speed; the last two alternate.
-constexpr AirBands NAV_BANDS = {.upTo = {-60, -30, -1, 29, 59}, .count = 5};
+constexpr AirBands NAV_BANDS = {.upTo = {-60, -30, -1, 29, 59}};
 
 constexpr AirTable AIR_IN_HAND = {
     .jumpStart = {.image = {34, 222}, .frames = 2, .stocks = {2, 0, 1, 1}},
@@ -243,12 +243,8 @@ constexpr StunTable STUN_AWAY = {
 
 // Six poses of a flight from six sprites and six box sets: the falling-slow pose shows the third
 // sprite with the second box set.
-constexpr LaunchKind Flight(int8_t dx, int8_t dy, const uint16_t (&sprites)[6], const uint16_t (&boxes)[6],
-                            uint8_t cameraFocus = 0) {
-    return LaunchKind{dx,
-                      dy,
-                      cameraFocus,
-                      {{sprites[0], boxes[0]},
+constexpr LaunchKind Flight(const uint16_t (&sprites)[6], const uint16_t (&boxes)[6]) {
+    return LaunchKind{{{sprites[0], boxes[0]},
                        {sprites[1], boxes[1]},
                        {sprites[2], boxes[1]},
                        {sprites[3], boxes[3]},
@@ -256,7 +252,7 @@ constexpr LaunchKind Flight(int8_t dx, int8_t dy, const uint16_t (&sprites)[6], 
                        {sprites[5], boxes[5]}}};
 }
 
-// The bounce factors and camera of each kind are the family's; the poses are the form's.
+// The poses of each launch kind are the form's (the bounces are the family's).
 struct FlightPoses {
     uint16_t usualSprites[6];
     uint16_t usualBoxes[6];
@@ -296,28 +292,12 @@ constexpr FlightPoses FLIGHT_AWAY = {
 };
 
 constexpr std::array<LaunchKind, LAUNCH_KINDS> LaunchKinds(const FlightPoses& p) {
-    const LaunchKind usual[] = {Flight(3, -7, p.usualSprites, p.usualBoxes),
-                                Flight(2, -4, p.usualSprites, p.usualBoxes)};
-    std::array<LaunchKind, LAUNCH_KINDS> kinds = {
-        usual[0],
-        usual[1],
-        Flight(0, -4, p.backSprites, p.backBoxes),
-        Flight(3, -7, p.turnedSprites, p.turnedBoxes),
-        Flight(15, -4, p.lowSprites, p.lowBoxes),
-        Flight(15, -4, p.lowSprites, p.lowBoxes),
-        Flight(-3, -7, p.usualSprites, p.usualBoxes),
-        OnePoseKind(3, -7, p.stagger),
-        OnePoseKind(3, -7, p.held),
-        Flight(0, -4, p.usualSprites, p.usualBoxes),
-        Flight(3, -7, p.usualSprites, p.usualBoxes),
-        Flight(1, -30, p.usualSprites, p.usualBoxes),
-        Flight(1, -15, p.usualSprites, p.usualBoxes),
-        Flight(0, -7, p.usualSprites, p.usualBoxes),
-        Flight(0, -30, p.usualSprites, p.usualBoxes),
-        Flight(0, -7, p.usualSprites, p.usualBoxes, 1),
-        Flight(3, -4, p.usualSprites, p.usualBoxes),
-    };
-    return kinds;
+    return LaunchPoses(Flight(p.usualSprites, p.usualBoxes), {{2, Flight(p.backSprites, p.backBoxes)},
+                                                              {3, Flight(p.turnedSprites, p.turnedBoxes)},
+                                                              {4, Flight(p.lowSprites, p.lowBoxes)},
+                                                              {5, Flight(p.lowSprites, p.lowBoxes)},
+                                                              {7, OnePoseKind(p.stagger)},
+                                                              {8, OnePoseKind(p.held)}});
 }
 
 constexpr AirRecoveryRow Recovery(int16_t dx, int16_t dy, Picture pose) {
@@ -327,9 +307,8 @@ constexpr AirRecoveryRow Recovery(int16_t dx, int16_t dy, Picture pose) {
 constexpr LaunchTable LaunchTableOf(const FlightPoses& poses, Picture bounce, Picture lying, Picture getUp0,
                                     Picture getUp1, Picture airPose, uint16_t techASprite, uint16_t techABox,
                                     CycleImage hop, Picture hopLanding) {
-    const std::array<LaunchKind, LAUNCH_KINDS> kinds = LaunchKinds(poses);
     LaunchTable table = {
-        .kinds = {},
+        .kinds = LaunchKinds(poses),
         .relaunchDy = -22,
         .secondBounceDy = -33,
         .highBounceDy = -110,
@@ -358,7 +337,6 @@ constexpr LaunchTable LaunchTableOf(const FlightPoses& poses, Picture bounce, Pi
         .escapeLanding = hopLanding,
         .landingCountInLocal = true,
     };
-    for (int k = 0; k < LAUNCH_KINDS; ++k) table.kinds[k] = kinds[static_cast<std::size_t>(k)];
     return table;
 }
 

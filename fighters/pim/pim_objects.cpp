@@ -8,10 +8,6 @@ void PimObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
         return;
     }
     const FrameScript& script = PIM_OBJECT_SCRIPTS[kind - PIM_FIRST_OBJECT];
-    int32_t& tick = object->locals[0];
-    int32_t& step = object->locals[1];
-    const ScriptStep& s = ScriptStepAt(script, step);
-    SetObjectSprite(object, s.sprite, 1, 0, 2, 128, 100, s.box);
-    AdvanceScript(script, &step, &tick);
-    if (step >= script.count) ReleaseObject(object);
+    ShowObjectStep(object, script, GLOWING);
+    if (AdvanceObjectScript(object, script)) ReleaseObject(object);
 }

@@ -44,7 +44,7 @@ constexpr Reactions AllThree(Reaction reaction) {
 }
 // The usual records of a normal: a ground hit of `standKind` standing (8, or 9 for a low), a
 // crouching hit (10), and a launch in the air (14), each of length 2.
-constexpr Reactions UsualReactions(uint8_t standKind, uint8_t level, uint8_t airKnockY) {
+constexpr Reactions UsualReactions(uint8_t standKind, uint8_t level, uint8_t airKnockY = 4) {
     return Reactions{{standKind, level, level, 2}, {10, level, level, 2}, {14, level, airKnockY, 2}};
 }
 
@@ -60,6 +60,11 @@ struct Attack {
     Reactions reactions{};
     SlotValues cancels{};
 };
+// A normal's hit: the defaults but its damage, level, spark, reactions and hit cancels.
+constexpr Attack Normal(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions,
+                        SlotValues cancels) {
+    return {.damage = damage, .level = level, .spark = spark, .reactions = reactions, .cancels = cancels};
+}
 
 // SetAttack, SetAttackReactions and SetHitCancels from one record. Each declaration gives the
 // attack a new hit, so declaring again on a later step makes a multi-hit move.

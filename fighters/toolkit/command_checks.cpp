@@ -2,10 +2,6 @@
 
 namespace {
 
-bool Running(const Fighter* fighter) {
-    return InAction(fighter, ACT_DASH) || InAction(fighter, ACT_BACKDASH);
-}
-
 void RunCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int32_t row) {
     if (!InAction(fighter, action)) ProposeByRow(fighter, proposal, row, action, PROPOSE_SPECIAL);
 }
@@ -32,12 +28,36 @@ bool ProposeWinPoseOrRun(BattleRecord* battle, Fighter* fighter, CommandProposal
     return false;
 }
 
-void ProposeGroundStance(Fighter* fighter, CommandProposal* proposal) {
+void ProposeNeutralStance(const Fighter* fighter, CommandProposal* proposal, bool backdashStops) {
+    switch (fighter->action.current) {
+        case ACT_STAND:
+        case ACT_TURN:
+        case ACT_STAND_UP:
+        case ACT_LAND:
+            return;
+        case ACT_DASH:
+            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
+            return;
+        case ACT_BACKDASH:
+            ProposeA(proposal, backdashStops ? ACT_DASH_STOP : ACT_STAND, PROPOSE_CARRYING);
+            return;
+        case ACT_CROUCH:
+            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
+            return;
+        default:
+            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
+            return;
+    }
+}
+
+void ProposeGroundStance(Fighter* fighter, CommandProposal* proposal, const GroundStance& stance) {
+    const bool running =
+        InAction(fighter, ACT_DASH) || (stance.backdashRuns && InAction(fighter, ACT_BACKDASH));
     if (KeyHeld(fighter, KEY_DOWN)) {
-        if (Running(fighter)) {
+        if (running) {
             ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
         } else if (KeyHeld(fighter, KEY_BACK) && Threatened(fighter)) {
-            ProposeUnlessDoing(fighter, proposal, ACT_GUARD_CROUCH, PROPOSE_CARRYING);
+            ProposeUnlessDoing(fighter, proposal, stance.guardCrouch, PROPOSE_CARRYING);
         } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
                    !InAction(fighter, ACT_CROUCH_TURN)) {
             ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
@@ -45,35 +65,17 @@ void ProposeGroundStance(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!InAction(fighter, ACT_WALK_FORWARD) && !Running(fighter)) {
-            ProposeA(proposal, ACT_WALK_FORWARD, PROPOSE_CARRYING);
-        }
+        if (!running) ProposeUnlessDoing(fighter, proposal, ACT_WALK_FORWARD, PROPOSE_CARRYING);
         return;
     }
     if (KeyHeld(fighter, KEY_BACK)) {
-        if (Running(fighter)) return;
-        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? ACT_GUARD_STAND : ACT_WALK_BACK,
+        if (running) return;
+        ProposeUnlessDoing(fighter, proposal, Threatened(fighter) ? stance.guardStand : ACT_WALK_BACK,
                            PROPOSE_CARRYING);
         return;
     }
-    if (!KeyHeld(fighter, KEY_NEUTRAL)) return;
-    switch (fighter->action.current) {
-        case ACT_STAND:
-        case ACT_TURN:
-        case ACT_STAND_UP:
-        case ACT_LAND:
-            break;
-        case ACT_DASH:
-        case ACT_BACKDASH:
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
-            break;
-        case ACT_CROUCH:
-            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
-            break;
-        default:
-            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
-            break;
-    }
+    if (stance.settleOnlyInNeutral && !KeyHeld(fighter, KEY_NEUTRAL)) return;
+    ProposeNeutralStance(fighter, proposal, stance.backdashRuns);
 }
 
 bool ProposeGroundJump(Fighter* fighter, CommandProposal* proposal) {

@@ -46,10 +46,22 @@ inline int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back
 // offers the win pose; a recognised dash (656) or backdash (454) proposes its run, consumed, unless
 // that run already runs. True when one of them decided the check.
 bool ProposeWinPoseOrRun(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+// No direction held on the floor: a dash (and a backdash when `backdashStops`) stops, a crouch
+// stands up, any other action but the standing ones stands.
+void ProposeNeutralStance(const Fighter* fighter, CommandProposal* proposal, bool backdashStops);
+// Where the families' ground stances differ: whether a backdash is a run that down and no
+// direction stop (and that forward and back wait out), whether the settling waits until no
+// direction at all is held, and the guards back asks for under threat.
+struct GroundStance {
+    bool backdashRuns = true;
+    bool settleOnlyInNeutral = true;
+    int32_t guardStand = ACT_GUARD_STAND;
+    int32_t guardCrouch = ACT_GUARD_CROUCH;
+};
 // The move checks' last cases, by the held direction: down crouches (stops a run, or guards low
 // when back is held under threat), forward walks, back walks or guards, and no direction stops a
 // run, stands up or stands.
-void ProposeGroundStance(Fighter* fighter, CommandProposal* proposal);
+void ProposeGroundStance(Fighter* fighter, CommandProposal* proposal, const GroundStance& stance = {});
 // The jump checks' ground case: up held on the floor starts a jump by the held side; true when it
 // did.
 bool ProposeGroundJump(Fighter* fighter, CommandProposal* proposal);

@@ -175,3 +175,29 @@ void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> ac
     }
     FatalCheck(1);
 }
+
+void DeclareMoveDefence(Fighter* fighter, MoveDefence defence) {
+    SetDefense(fighter, defence.strike, defence.throwInvuln, defence.airThrow, 0, 0, defence.tap);
+}
+
+void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence, int32_t priority) {
+    DeclareStop(fighter);
+    SetPosture(fighter, 0, crouching ? 1 : 0, 1);
+    ShowPicture(fighter, picture, priority);
+    SetAttackFlags(fighter, 0);
+    DeclareMoveDefence(fighter, defence);
+}
+
+void ShowObjectPicture(BattleObject* object, Picture picture, const ObjectLook& look) {
+    SetObjectSprite(object, picture.sprite, look.layer, look.shadow, look.blendMode, look.blendValue,
+                    look.scale, picture.box);
+}
+
+void ShowObjectStep(BattleObject* object, const FrameScript& script, const ObjectLook& look) {
+    ShowObjectPicture(object, StepPicture(script, object->locals[OBJECT_STEP]), look);
+}
+
+bool AdvanceObjectScript(BattleObject* object, const FrameScript& script) {
+    AdvanceScript(script, &object->locals[OBJECT_STEP], &object->locals[OBJECT_TICK]);
+    return object->locals[OBJECT_STEP] >= script.count;
+}

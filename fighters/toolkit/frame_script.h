@@ -91,26 +91,15 @@ constexpr std::array<ScriptStep, N> StepsFromRuns(const std::array<uint16_t, N>&
     return steps;
 }
 
-// N steps of `frames` frames each whose sprites and box sets count up together from the first.
-// Steps whose sprite and box-set ids count up from the first ones, each with its own duration.
+// The same with the frames written out one a step ("4, 4, 4, 3, 3, 16").
 template <std::size_t N>
-constexpr std::array<ScriptStep, N> StepsFrom(uint16_t sprite, uint16_t box, const uint16_t (&frames)[N]) {
-    std::array<ScriptStep, N> steps{};
-    for (std::size_t i = 0; i < N; ++i) {
-        steps[i] = {frames[i], static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-    }
-    return steps;
+constexpr std::array<ScriptStep, N> StepsFromRuns(const uint16_t (&frames)[N],
+                                                  std::initializer_list<IdRun> sprites,
+                                                  std::initializer_list<IdRun> boxes) {
+    std::array<uint16_t, N> counts{};
+    for (std::size_t i = 0; i < N; ++i) counts[i] = frames[i];
+    return StepsFromRuns(counts, sprites, boxes);
 }
-
-template <int N>
-struct ScriptRun {
-    ScriptStep steps[N];
-    constexpr ScriptRun(uint16_t frames, uint16_t sprite, uint16_t box) : steps{} {
-        for (int i = 0; i < N; ++i) {
-            steps[i] = ScriptStep{frames, static_cast<uint16_t>(sprite + i), static_cast<uint16_t>(box + i)};
-        }
-    }
-};
 
 // A single picture: a sprite and its box set.
 struct Picture {
@@ -326,3 +315,49 @@ inline void PostureCrouching(Fighter* fighter, uint8_t pushable = 1) {
 inline void PostureAirborne(Fighter* fighter, uint8_t pushable = 1) {
     SetPosture(fighter, 1, 0, pushable);
 }
+
+// The defence of a movement frame: strike, throw and air-throw invulnerability and whether the
+// tap defence may answer a window.
+struct MoveDefence {
+    uint16_t strike;
+    uint16_t throwInvuln;
+    uint16_t airThrow;
+    uint8_t tap;
+};
+inline constexpr MoveDefence FREE_TO_TAP = {0, 0, 1, 1};
+inline constexpr MoveDefence FREE = {0, 0, 1, 0};            // air throws miss
+inline constexpr MoveDefence LEAVING_GROUND = {0, 1, 0, 0};  // ground throws miss
+inline constexpr MoveDefence UNTOUCHABLE = {1, 1, 1, 0};     // nothing hits or throws
+void DeclareMoveDefence(Fighter* fighter, MoveDefence defence);
+
+// The priority the movement keeps (the last one declared).
+constexpr int32_t MOVE_PRIORITY = 3;
+
+// A frame in place: a stop, standing or crouching, the picture, no attack, the defence.
+void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence,
+                  int32_t priority = MOVE_PRIORITY);
+
+// ---- objects ------------------------------------------------------------------------------------
+// An object runs its script with the tick in locals[0] and the step in locals[1].
+constexpr int32_t OBJECT_TICK = 0;
+constexpr int32_t OBJECT_STEP = 1;
+// How an object is drawn: its layer (0 behind the fighters, 1 in front), shadow, blend mode and
+// value, and scale in percent.
+struct ObjectLook {
+    uint8_t layer;
+    uint8_t shadow;
+    int32_t blendMode;
+    uint8_t blendValue;
+    int16_t scale = 100;
+};
+// In front, added at `blendValue` of 255 (a fade runs it down).
+constexpr ObjectLook GlowingAt(uint8_t blendValue) {
+    return {1, 0, 2, blendValue};
+}
+inline constexpr ObjectLook GLOWING = GlowingAt(128);
+inline constexpr ObjectLook SOLID = {0, 1, 0, 255};  // behind, opaque, with a shadow
+void ShowObjectPicture(BattleObject* object, Picture picture, const ObjectLook& look);
+// The picture of the object's script at its step.
+void ShowObjectStep(BattleObject* object, const FrameScript& script, const ObjectLook& look);
+// One frame of the object's script; true once its last step has run out.
+bool AdvanceObjectScript(BattleObject* object, const FrameScript& script);

@@ -157,14 +157,15 @@ void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, c
     }
 }
 
-}  // namespace
-
+// The picture a move shows on a step and tick.
 Picture NormalPicture(const NormalMove& move, int32_t step, int32_t tick) {
     for (const TickPicture& p : move.tickPictures) {
         if (p.step == step && tick >= p.firstTick && tick <= p.lastTick) return p.picture;
     }
     return StepPicture(*move.script, step);
 }
+
+}  // namespace
 
 const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action) {
     for (const NormalMove& move : moves) {

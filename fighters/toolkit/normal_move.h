@@ -174,8 +174,6 @@ struct NormalStyle {
     bool airDashFalls = false;
 };
 
-// The picture a move shows on a step and tick.
-Picture NormalPicture(const NormalMove& move, int32_t step, int32_t tick);
 // The row of `action` in a fighter's table, or nullptr.
 const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action);
 // One frame of a normal.

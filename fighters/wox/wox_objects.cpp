@@ -10,7 +10,6 @@ namespace {
 
 constexpr uint8_t IN_FRONT = 1;
 constexpr int32_t ADDITIVE = 2;
-constexpr uint8_t HALF = 128;
 constexpr int32_t STAGE_REACH = 9000;  // released once this far from the stage centre
 constexpr int32_t BURST = 29;
 constexpr int32_t FIVE_HITS = 5;
@@ -22,9 +21,6 @@ struct ObjectShot {
     int16_t speed;  // per frame, along its direction
 };
 
-constexpr Reactions Usual(uint8_t level) {
-    return {{8, level, level, 2}, {10, level, level, 2}, {14, level, 4, 2}};
-}
 constexpr Attack Shot(int32_t attackClass, uint16_t damage, uint8_t level, int32_t spark, int32_t tint,
                       Reactions reactions) {
     return {.attackClass = attackClass,
@@ -38,8 +34,8 @@ constexpr Attack Shot(int32_t attackClass, uint16_t damage, uint8_t level, int32
 
 // Kinds 18 to 25.
 constexpr ObjectShot SHOTS[] = {
-    {Shot(3, 976, 4, 20, 7, Usual(4)), 29, 250},
-    {Shot(3, 1224, 6, 20, 7, Usual(6)), 29, 300},
+    {Shot(3, 976, 4, 20, 7, UsualReactions(8, 4)), 29, 250},
+    {Shot(3, 1224, 6, 20, 7, UsualReactions(8, 6)), 29, 300},
     {Shot(4, 292, 6, 20, 7, AllThree({22, 6, 4, 2})), 29, 0},
     {Shot(3, 1080, 4, 17, 4, AllThree({14, 4, 4, 2})), 25, 0},
     {Shot(3, 1224, 6, 18, 5, AllThree({14, 6, 5, 2})), 26, 0},
@@ -66,11 +62,6 @@ const FrameScript& ScriptOf(int32_t kind) {
     return WOX_OBJECT_SCRIPTS[kind - WOX_FIRST_OBJECT];
 }
 
-void Show(BattleObject* object, int32_t blendMode, uint8_t blendValue, int16_t scale) {
-    const ScriptStep& s = ScriptStepAt(ScriptOf(object->action), Step(object));
-    SetObjectSprite(object, s.sprite, IN_FRONT, 0, blendMode, blendValue, scale, s.box);
-}
-
 void Arm(BattleObject* object, const ObjectShot& shot) {
     DeclareObjectAttack(object, shot.attack);
     PlayBattleSound(shot.sound);
@@ -91,16 +82,17 @@ void TurnToBurst(BattleObject* object) {
 }
 
 // Advances the animation; true once its last step has run.
+void Show(BattleObject* object, const ObjectLook& look) {
+    ShowObjectStep(object, ScriptOf(object->action), look);
+}
 bool Animate(BattleObject* object) {
-    const FrameScript& script = ScriptOf(object->action);
-    AdvanceScript(script, &Step(object), &Tick(object));
-    return Step(object) >= script.count;
+    return AdvanceObjectScript(object, ScriptOf(object->action));
 }
 
 void Travel(BattleObject* object, const ObjectShot& shot) {
     if (Tick(object) == 0 && Step(object) == 0 && Counter(object) == 0) Arm(object, shot);
     MoveBy(object, shot.speed);
-    Show(object, ADDITIVE, HALF, 100);
+    Show(object, GLOWING);
     const int32_t step = Step(object);
     AdvanceScript(ScriptOf(object->action), &Step(object), &Tick(object));
     if (Step(object) != step) {
@@ -134,7 +126,7 @@ void FiveHits(BattleObject* object, const ObjectShot& shot) {
             Counter(object) += 1;
         }
     }
-    Show(object, ADDITIVE, HALF, 100);
+    Show(object, GLOWING);
     object->attack.flags = HITS_ANY_GUARD;
     if (Animate(object)) Step(object) = 0;
     Speed(object) = Speed(object) * 120 / 100;
@@ -147,14 +139,14 @@ void FiveHits(BattleObject* object, const ObjectShot& shot) {
 
 void Pillar(BattleObject* object, const ObjectShot& shot) {
     if (Tick(object) == 0 && Step(object) == 0) Arm(object, shot);
-    Show(object, ADDITIVE, HALF, 100);
+    Show(object, GLOWING);
     if (Step(object) == 1 && Tick(object) == 0)
         object->attack.flags = HITS_ANY_GUARD;  // from its fourth frame
     if (Animate(object)) ReleaseObject(object);
 }
 
-void Animation(BattleObject* object, int32_t blendMode, uint8_t blendValue, int16_t scale) {
-    Show(object, blendMode, blendValue, scale);
+void Animation(BattleObject* object, const ObjectLook& look) {
+    Show(object, look);
     if (Animate(object)) ReleaseObject(object);
 }
 
@@ -185,25 +177,25 @@ void WoxObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
         case 26:
         case 27:
         case 28:
-            Animation(object, 0, 255, 100);
+            Animation(object, {IN_FRONT, 0, 0, 255});
             break;
         case 29:
-            Animation(object, ADDITIVE, HALF, 100);
+            Animation(object, GLOWING);
             break;
         case 30:
         case 31:
         case 32:
             // Shrinking onto the victim and brightening over ten frames.
             if (tick < FLASH_RAMP_TICKS) {
-                Animation(object, ADDITIVE, static_cast<uint8_t>(68 + 6 * tick),
-                          static_cast<int16_t>(300 - 20 * tick));
+                Animation(object, {IN_FRONT, 0, ADDITIVE, static_cast<uint8_t>(68 + 6 * tick),
+                                   static_cast<int16_t>(300 - 20 * tick)});
             } else {
-                Animation(object, ADDITIVE, HALF, 100);
+                Animation(object, GLOWING);
             }
             break;
         default:  // 33: a ring that grows and fades
-            Animation(object, ADDITIVE, static_cast<uint8_t>(128 - 4 * tick),
-                      static_cast<int16_t>(100 + 10 * tick));
+            Animation(object, {IN_FRONT, 0, ADDITIVE, static_cast<uint8_t>(128 - 4 * tick),
+                               static_cast<int16_t>(100 + 10 * tick)});
             break;
     }
 }

@@ -82,7 +82,7 @@ constexpr GroundTable GROUND = {
                 .scripts = {{MakeScript(WIN_HIGH_LIFE), Voice(1, 1, 1, 100), 11},
                             {MakeScript(WIN_LOW_LIFE), Voice(1, 2, 1, 100), 2},
                             {MakeScript(WIN_LOW_LIFE), Voice(1, 2, 1, 100), 2}},
-                .defence = DEFENCE_GROUND},
+                .defence = FREE},
 };
 
 // ---- jumps and air movement -------------------------------------------------------------------------
@@ -98,7 +98,7 @@ constexpr AirTable AIR = {
                {39, -335, 10, {24, 26}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}, .count = 7},
+         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}},
          .rows = {{{24, 17}, {25, 18}, {26, 19}, {26, 19}, {27, 20}, {28, 21}, {28, 21}, {29, 22}, {30, 23}},
                   {{24, 26}, {25, 27}, {31, 28}, {32, 29}, {33, 30}, {34, 31}, {35, 32}, {29, 33}, {30, 34}},
                   {{24, 37}, {25, 38}, {36, 39}, {37, 40}, {38, 41}, {39, 42}, {40, 43}, {29, 44}, {30, 45}}},
@@ -167,9 +167,8 @@ constexpr StunTable STUN = {
 
 // Six poses, each with its own box set: rising fast, rising slow, falling slow, falling A and B
 // (alternating), landing.
-constexpr LaunchKind Flight(int8_t dx, int8_t dy, const uint16_t (&sprites)[6], const uint16_t (&boxes)[6],
-                            uint8_t cameraFocus = 0) {
-    LaunchKind kind = {dx, dy, cameraFocus, {}};
+constexpr LaunchKind Flight(const uint16_t (&sprites)[6], const uint16_t (&boxes)[6]) {
+    LaunchKind kind = {};
     for (int i = 0; i < LAUNCH_POSES; ++i) kind.poses[i] = {sprites[i], boxes[i]};
     return kind;
 }
@@ -180,34 +179,17 @@ constexpr uint16_t BACK_BOXES[6] = {86, 87, 90, 91, 92, 93};
 constexpr uint16_t TURNED_SPRITES[6] = {58, 58, 58, 58, 58, 62};
 constexpr uint16_t TURNED_BOXES[6] = {80, 80, 80, 80, 80, 88};
 
-constexpr LaunchKind Usual(int8_t dx, int8_t dy, uint8_t cameraFocus = 0) {
-    return Flight(dx, dy, USUAL_SPRITES, USUAL_BOXES, cameraFocus);
-}
+constexpr LaunchKind USUAL = Flight(USUAL_SPRITES, USUAL_BOXES);
 
 constexpr AirRecoveryRow Recovery(int16_t dx, int16_t dy, Picture pose) {
     return AirRecoveryRow{dx, dy, 5, pose};
 }
 
 constexpr LaunchTable LAUNCH = {
-    // clang-format off
-    .kinds = {Usual(3, -7),                                    // 0
-              Usual(2, -4),                                    // 1
-              Flight(0, -4, BACK_SPRITES, BACK_BOXES),         // 2
-              Flight(3, -7, TURNED_SPRITES, TURNED_BOXES),     // 3
-              Usual(15, -4),                                   // 4
-              Usual(15, -4),                                   // 5
-              Usual(-3, -7),                                   // 6
-              OnePoseKind(3, -7, HIT_STANDING[0]),              // 7
-              OnePoseKind(3, -7, HIT_TURNED[0]),                // 8
-              Usual(0, -4),                                    // 9
-              Usual(3, -7),                                    // 10
-              Usual(1, -30),                                   // 11
-              Usual(1, -15),                                   // 12
-              Usual(0, -7),                                    // 13
-              Usual(0, -30),                                   // 14
-              Usual(0, -7, 1),                                 // 15
-              Usual(3, -4)},                                   // 16
-    // clang-format on
+    .kinds = LaunchPoses(USUAL, {{2, Flight(BACK_SPRITES, BACK_BOXES)},
+                                 {3, Flight(TURNED_SPRITES, TURNED_BOXES)},
+                                 {7, OnePoseKind(HIT_STANDING[0])},
+                                 {8, OnePoseKind(HIT_TURNED[0])}}),
     .relaunchDy = -22,
     .secondBounceDy = -33,
     .highBounceDy = -110,

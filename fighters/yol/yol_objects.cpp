@@ -12,24 +12,8 @@ constexpr int TICK = 0;
 constexpr int STEP = 1;
 constexpr int RISE = 2;  // the runner's vertical speed while it hops
 
-// How an object is drawn: layer, shadow, blend mode and value (at 100 %).
-struct Look {
-    uint8_t layer;
-    uint8_t shadow;
-    int32_t blendMode;
-    uint8_t blendValue;
-};
-constexpr Look FIGURE = {0, 1, 0, 255};
-constexpr Look GLOW = {1, 0, 2, 128};
-
 constexpr int32_t SHOT_SOUND = 28;
 constexpr int16_t STAGE_MIDDLE_Y = 4000;
-
-void Show(BattleObject* object, const FrameScript& script, const Look& look) {
-    const ScriptStep& step = ScriptStepAt(script, object->locals[STEP]);
-    SetObjectSprite(object, step.sprite, look.layer, look.shadow, look.blendMode, look.blendValue, 100,
-                    step.box);
-}
 
 bool StartsObjectStep(const BattleObject* object, int32_t step) {
     return object->locals[STEP] == step && object->locals[TICK] == 0;
@@ -117,7 +101,7 @@ void Faller(Fighter* owner, BattleObject* object) {
     if (StartsObjectStep(object, 5)) RequestVoiceRoll(owner, Voice(3, 62, 1, 100));
     const bool falling = step >= 5 && step <= 8;
     if (falling) Move(object, 100, 100);
-    Show(object, script, FIGURE);
+    ShowObjectStep(object, script, SOLID);
     object->attack.flags = falling ? HITS_AIR : 0;
     if (Advance(object, script, -1)) {
         owner->charVars[YOL_VAR_SUMMON_LIGHT] = 0;
@@ -131,7 +115,7 @@ void Riser(Fighter* owner, BattleObject* object) {
     if (StartsObjectStep(object, 0)) DeclareObjectAttack(object, SUMMON_ATTACK);
     if (StartsObjectStep(object, RISER_LOOP_STEP)) RequestVoiceRoll(owner, Voice(3, 63, 1, 100));
     if (rising) Move(object, 100, -100);
-    Show(object, script, FIGURE);
+    ShowObjectStep(object, script, SOLID);
     object->attack.flags = rising ? HITS_ANY_GUARD : 0;
     Advance(object, script, RISER_LOOP_STEP);
     const int32_t meanY = (owner->y + owner->opponent->y) / 2;
@@ -158,7 +142,7 @@ void Runner(Fighter* owner, BattleObject* object) {
     } else if (step >= RUNNER_LOOP_STEP) {
         Move(object, 150, 0);
     }
-    Show(object, script, FIGURE);
+    ShowObjectStep(object, script, SOLID);
     object->attack.flags = ATTACKF_UNGUARDABLE;
     Advance(object, script, RUNNER_LOOP_STEP);
     if (step >= RUNNER_LOOP_STEP) {
@@ -238,7 +222,7 @@ void RunShot(BattleObject* object, const Shot& shot) {
         PlayBattleSound(SHOT_SOUND);
     }
     Move(object, shot.dx, shot.dy);
-    Show(object, script, GLOW);
+    ShowObjectStep(object, script, GLOWING);
     const bool active = step >= shot.activeFrom && (shot.activeTo < 0 || step <= shot.activeTo);
     object->attack.flags = active ? HITS_ANY_GUARD : 0;
     Advance(object, script, shot.loopStep);
@@ -256,7 +240,7 @@ constexpr ScriptStep BURST_STEPS[4][2] = {{{3, 294, 436}, {3, 295, 436}},
 
 void Burst(BattleObject* object, int form) {
     const FrameScript script = MakeScript(BURST_STEPS[form]);
-    Show(object, script, GLOW);
+    ShowObjectStep(object, script, GLOWING);
     object->attack.flags = 0;
     if (Advance(object, script, -1)) ReleaseObject(object);
 }

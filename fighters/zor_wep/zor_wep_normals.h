@@ -86,8 +86,7 @@ constexpr int16_t AIR_THROW_RANGE_Y = 400;
 
 // Most reactions: a stagger (kind 8, or 9 for a low) standing, a stun crouching, a launch in the air.
 constexpr Reactions Usual(uint8_t standKind, uint8_t level) {
-    return {
-        {standKind, level, level, 2}, {10, level, level, 2}, {14, level, level == 6 ? uint8_t{4} : level, 2}};
+    return UsualReactions(standKind, level, level == 6 ? uint8_t{4} : level);
 }
 constexpr Attack Hit(uint16_t damage, uint8_t level, int32_t spark, Reactions reactions, SlotValues cancels,
                      int32_t tint = 1) {

@@ -11,7 +11,7 @@ const AirTable& Table(const Fighter* fighter, const CommonFighter& style) {
 
 void DeclareAirFrame(Fighter* fighter, Picture image, const SlotValues& window) {
     SetAttackFlags(fighter, 0);
-    DeclareMovementDefence(fighter, DEFENCE_AIR);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     SetPosture(fighter, 1, 0, 1);
     ShowPicture(fighter, image, PRIORITY);
     SetCancelWindow(&fighter->cancelWindow, window);
@@ -19,12 +19,21 @@ void DeclareAirFrame(Fighter* fighter, Picture image, const SlotValues& window) 
 
 // A frame standing on the floor after a flight, with the ground window.
 void DeclareLandedFrame(Fighter* fighter, Picture image) {
-    DeclareStandingStill(fighter, image, PRIORITY);
+    DeclareStill(fighter, false, image, FREE, PRIORITY);
     WindowAll(fighter);
 }
 
 bool DashVariant(int32_t variant) {
     return variant == VARIANT_AIR_DASH_FORWARD || variant == VARIANT_AIR_DASH_BACK;
+}
+
+// The airborne image column for a vertical speed, the last band alternating by the counter.
+int AirColumn(const AirBands& bands, int16_t dy, int32_t counter) {
+    const int count = bands.upTo.size();
+    for (int column = 0; column < count; ++column) {
+        if (dy <= bands.upTo[column]) return column;
+    }
+    return count + (counter / ALTERNATE_EVERY) % 2;
 }
 
 Picture FlightImage(const AirborneTable& airborne, int32_t variant, int16_t dy, int32_t counter) {
@@ -40,13 +49,6 @@ Picture FlightImage(const AirborneTable& airborne, int32_t variant, int16_t dy, 
 
 }  // namespace
 
-int AirColumn(const AirBands& bands, int16_t dy, int32_t counter) {
-    for (int column = 0; column < bands.count; ++column) {
-        if (dy <= bands.upTo[column]) return column;
-    }
-    return bands.count + (counter / ALTERNATE_EVERY) % 2;
-}
-
 void LandFromAir(Fighter* fighter, const AirTable& table) {
     SpawnEffect(3, fighter->facing, fighter->x, fighter->y);
     PlayBattleSound(table.landingSound);
@@ -59,7 +61,7 @@ void JumpStartAction(Fighter* fighter, ActionBlock* action, const CommonFighter&
     action->tick += 1;
     DeclareStop(fighter);
     SetAttackFlags(fighter, 0);
-    DeclareMovementDefence(fighter, DEFENCE_AIR);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     SetPosture(fighter, 0, 0, 1);
     ShowPicture(fighter, start.image, PRIORITY);
     SetCancelWindow(&fighter->cancelWindow, WINDOW_JUMP_START);
@@ -137,7 +139,7 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
         // A still frame in the air that hands its direction on to the fall.
         DeclareStop(fighter);
         SetAttackFlags(fighter, 0);
-        DeclareMovementDefence(fighter, DEFENCE_GROUND);
+        DeclareMoveDefence(fighter, FREE);
         SetPosture(fighter, 1, 0, 1);
         ShowPicture(fighter, forward ? dash.forward : dash.back, PRIORITY);
         WindowClosed(fighter);
@@ -180,7 +182,7 @@ void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighte
         // The drop: along the dash at fallDx a frame, under gravity, with the images of row 3.
         SetMotion(fighter, static_cast<int16_t>(along * dash.fallDx), 0, 0, dash.fallAccel, MOTION_BALLISTIC);
         SetPosture(fighter, 1, 0, 1);
-        DeclareMovementDefence(fighter, DEFENCE_GROUND);
+        DeclareMoveDefence(fighter, FREE);
         WindowAir(fighter);
         action->variant = VARIANT_FALL;
         RequestActionB(ACT_AIRBORNE, fighter);
@@ -192,7 +194,7 @@ void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighte
     } else {
         DeclareStop(fighter);
         SetPosture(fighter, 1, 0, 1);
-        DeclareMovementDefence(fighter, DEFENCE_GROUND);
+        DeclareMoveDefence(fighter, FREE);
         WindowClosed(fighter);
     }
     EndScriptFrame(dash.hover, style.timing, &action->step, &action->tick);

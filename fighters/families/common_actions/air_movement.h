@@ -19,11 +19,10 @@ struct LaunchRow {
 };
 
 // Columns of the airborne images by the vertical speed dy: column i for the first i with
-// dy <= upTo[i]; past them the columns `count` and `count` + 1 alternate every 5 frames.
+// dy <= upTo[i]; past them the two columns after the last alternate every 5 frames.
 constexpr int AIR_MAX_COLUMNS = 9;
 struct AirBands {
-    int16_t upTo[AIR_MAX_COLUMNS - 2];
-    int8_t count;
+    FixedList<int16_t, AIR_MAX_COLUMNS - 2> upTo;
 };
 
 enum AirborneImages : uint8_t {
@@ -91,8 +90,6 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
 // The air-dash fall (26) of an AIR_DASH_HOVER dash; its variant is 0 forward, 1 back.
 void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 
-// The airborne image column for a vertical speed, the last band alternating by the counter.
-int AirColumn(const AirBands& bands, int16_t dy, int32_t counter);
 // What every air routine does on the frame its flight has landed: dust, sound, a stop, the
 // standing posture with the ground set and window, the landing image, and a request of 20.
 void LandFromAir(Fighter* fighter, const AirTable& table);

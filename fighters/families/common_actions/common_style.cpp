@@ -21,28 +21,6 @@ void RunDust(Fighter* fighter, const DustRule& dust, int32_t frame) {
     if (dust.sound >= 0) PlayBattleSound(dust.sound);
 }
 
-void DeclareMovementDefence(Fighter* fighter, DefenceSet set) {
-    switch (set) {
-        case DEFENCE_GROUND:
-            SetDefense(fighter, 0, 0, 1, 0, 0, 0);
-            break;
-        case DEFENCE_AIR:
-            SetDefense(fighter, 0, 1, 0, 0, 0, 0);
-            break;
-        case DEFENCE_FULL:
-            SetDefense(fighter, 1, 1, 1, 0, 0, 0);
-            break;
-    }
-}
-
-void DeclareStandingStill(Fighter* fighter, Picture picture, int32_t priority) {
-    DeclareStop(fighter);
-    SetPosture(fighter, 0, 0, 1);
-    ShowPicture(fighter, picture, priority);
-    SetAttackFlags(fighter, 0);
-    DeclareMovementDefence(fighter, DEFENCE_GROUND);
-}
-
 void HopLandingFrame(Fighter* fighter, Picture landing, int32_t priority, bool lastFrame) {
     DeclareStop(fighter);
     ShowPicture(fighter, landing, priority);

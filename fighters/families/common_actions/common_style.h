@@ -45,16 +45,6 @@ struct DustRule {
 };
 void RunDust(Fighter* fighter, const DustRule& dust, int32_t frame);
 
-// The fixed sets of the templates: defence (strike, ground-throw, air-throw frames) and posture.
-enum DefenceSet : uint8_t {
-    DEFENCE_GROUND,  // 0, 0, 1: air throws miss
-    DEFENCE_AIR,     // 0, 1, 0: ground throws miss
-    DEFENCE_FULL,    // 1, 1, 1: nothing hits or throws
-};
-void DeclareMovementDefence(Fighter* fighter, DefenceSet set);
-// A frame standing still on the floor, no attack, the ground set, showing `picture`.
-void DeclareStandingStill(Fighter* fighter, Picture picture, int32_t priority);
-
 // Cancel windows of the movement templates (the ground window is WINDOW_ALL, the air window
 // WINDOW_AIR of frame_script.h).
 inline constexpr SlotValues WINDOW_JUMP_START = OpenSlots({CMD_SPECIAL, CMD_GAUGE_SPECIAL, CMD_SUPER});

@@ -113,3 +113,32 @@ void GuardWithD(const CpuView& view);
 inline bool GaugeAtLeast(const CpuView& view, int32_t amount) {
     return view.fighter->superGauge >= amount;
 }
+
+// Wandering rules several fighters end a band with; `Lean` is the side a jump may lean to
+// (CPU_FORWARD or CPU_BACK). Near: a jump or a crouch, then perhaps B or A.
+template <CpuKey Lean>
+void NearJumpOrCrouch(const CpuView& view) {
+    if (CpuChance(2)) {
+        Hold(view, CPU_UP);
+        if (CpuChance(2)) Hold(view, Lean);
+    } else {
+        Hold(view, CPU_DOWN);
+    }
+    if (CpuChance(5)) {
+        Tap(view, CPU_B);
+    } else if (CpuChance(2)) {
+        Tap(view, CPU_A);
+    }
+}
+// Middle: a jump, a crouch, or C or B.
+template <CpuKey Lean>
+void MiddleJumpCrouchOrButton(const CpuView& view) {
+    if (CpuChance(3)) {
+        Hold(view, CPU_UP);
+        if (CpuChance(2)) Hold(view, Lean);
+    } else if (CpuChance(3)) {
+        Hold(view, CPU_DOWN);
+    } else {
+        Tap(view, CpuChance(2) ? CPU_C : CPU_B);
+    }
+}

@@ -11,10 +11,10 @@ const GroundTable& Table(const Fighter* fighter, const CommonFighter& style) {
 }
 
 // The declarations every ground movement frame makes besides its motion and window.
-void DeclareGroundFrame(Fighter* fighter, uint8_t crouching, Picture image, DefenceSet defence,
+void DeclareGroundFrame(Fighter* fighter, uint8_t crouching, Picture image, MoveDefence defence,
                         uint8_t cameraFocus = 0) {
     SetAttackFlags(fighter, 0);
-    DeclareMovementDefence(fighter, defence);
+    DeclareMoveDefence(fighter, defence);
     SetPosture(fighter, 0, crouching, 1);
     ShowPicture(fighter, image, PRIORITY, cameraFocus);
 }
@@ -47,7 +47,7 @@ Picture SequenceFrame(const FrameScript& script, ScriptTiming timing, int32_t fr
 void TimedGroundFrame(Fighter* fighter, ActionBlock* action, uint8_t crouching, Picture image, int32_t frames,
                       int32_t next) {
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, crouching, image, DEFENCE_GROUND);
+    DeclareGroundFrame(fighter, crouching, image, FREE);
     WindowAll(fighter);
     if (action->tick == frames) RequestAction(next, fighter);
 }
@@ -55,7 +55,7 @@ void TimedGroundFrame(Fighter* fighter, ActionBlock* action, uint8_t crouching, 
 void Walk(Fighter* fighter, ActionBlock* action, const WalkTable& walk, ScriptTiming timing) {
     BeginScriptFrame(walk.script, timing, &action->step, &action->tick, walk.loopStep);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * walk.speed), 0, 1, 0, MOTION_STEP);
-    DeclareGroundFrame(fighter, 0, StepPicture(walk.script, action->step), DEFENCE_GROUND);
+    DeclareGroundFrame(fighter, 0, StepPicture(walk.script, action->step), FREE);
     WindowAll(fighter);
     EndScriptFrame(walk.script, timing, &action->step, &action->tick, walk.loopStep);
 }
@@ -67,7 +67,7 @@ void Run(Fighter* fighter, ActionBlock* action, const DashTable& run, const Slot
     const int32_t imageTime = ScriptTimeAt(run.images.script, action->step, action->tick);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * run.speed), 0, DASH_SLIDE_PERCENT, 0,
               MOTION_SLIDE);
-    DeclareGroundFrame(fighter, 0, AnimationFrame(run.images, timing, action), DEFENCE_GROUND);
+    DeclareGroundFrame(fighter, 0, AnimationFrame(run.images, timing, action), FREE);
     SetCancelWindow(&fighter->cancelWindow, window);
     if (frame == 1 && run.startSound >= 0) PlayBattleSound(run.startSound);
     // On image time the cloud's frame is the one whose time t is a multiple of `every`: first 1
@@ -91,7 +91,7 @@ void ScriptedDashFrame(Fighter* fighter, ActionBlock* action, const ScriptedDash
         ShowPicture(fighter, image, PRIORITY);
     } else {
         DeclareStop(fighter);
-        DeclareGroundFrame(fighter, 0, image, DEFENCE_GROUND);
+        DeclareGroundFrame(fighter, 0, image, FREE);
     }
     if (OnLastTick(dash.script, step, action->tick)) {
         WindowAll(fighter);
@@ -112,7 +112,7 @@ void Hop(Fighter* fighter, ActionBlock* action, const HopTable& hop) {
                   MOTION_BALLISTIC);
     }
     SetAttackFlags(fighter, 0);
-    DeclareMovementDefence(fighter, DEFENCE_AIR);
+    DeclareMoveDefence(fighter, LEAVING_GROUND);
     if (fighter->motion.kind == MOTION_BALLISTIC) {
         const Picture image = CycleAt(hop.flight, t);
         SetPosture(fighter, 1, 0, 1);
@@ -157,7 +157,7 @@ void IntroAction(Fighter* fighter, ActionBlock* action, const CommonFighter& sty
         if (soundStep >= 0 && StartsStep(start, soundStep)) PlayBattleSound(intro.sound);
     }
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, 0, StepPicture(chosen.script, action->step), DEFENCE_FULL);
+    DeclareGroundFrame(fighter, 0, StepPicture(chosen.script, action->step), UNTOUCHABLE);
     if (OnLastTick(chosen.script, action->step, action->tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -176,7 +176,7 @@ void StandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& sty
         image.sprite = stand.flourishSprite;
     }
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, 0, image, DEFENCE_GROUND);
+    DeclareGroundFrame(fighter, 0, image, FREE);
     WindowAll(fighter);
     if (FacesAway(fighter)) {
         ForceTurn(fighter);
@@ -215,7 +215,7 @@ void CrouchDownAction(Fighter* fighter, ActionBlock* action, const CommonFighter
 void CrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
     const GroundTable& table = Table(fighter, style);
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, 1, AnimationFrame(table.crouch, style.timing, action), DEFENCE_GROUND);
+    DeclareGroundFrame(fighter, 1, AnimationFrame(table.crouch, style.timing, action), FREE);
     WindowAll(fighter);
     if (FacesAway(fighter)) {
         ForceTurn(fighter);
@@ -243,7 +243,7 @@ void DashStopAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
     const GroundTable& table = Table(fighter, style);
     action->tick += 1;
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, 0, table.dashStop, DEFENCE_GROUND);
+    DeclareGroundFrame(fighter, 0, table.dashStop, FREE);
     if (action->tick >= DASH_STOP_FRAMES) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -271,6 +271,9 @@ void BackdashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
     }
 }
 
+namespace {
+
+// The win pose's script for the fighter's life, form and match.
 const WinScript& ChooseWinScript(const Fighter* fighter, const WinPoseTable& table) {
     constexpr uint16_t FULL_LIFE = 10000;
     switch (table.choice) {
@@ -286,6 +289,8 @@ const WinScript& ChooseWinScript(const Fighter* fighter, const WinPoseTable& tab
     }
     return table.scripts[0];
 }
+
+}  // namespace
 
 void WinPoseAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
     const WinPoseTable& table = Table(fighter, style).winPose;

@@ -108,7 +108,7 @@ struct WinPoseTable {
     WinChoice choice;
     uint16_t life;
     WinScript scripts[3];
-    DefenceSet defence;
+    MoveDefence defence;
 };
 
 struct GroundTable {
@@ -150,6 +150,3 @@ void DashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& styl
 void DashStopAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void BackdashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void WinPoseAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-
-// The win pose's script for the fighter's life, form and match.
-const WinScript& ChooseWinScript(const Fighter* fighter, const WinPoseTable& table);

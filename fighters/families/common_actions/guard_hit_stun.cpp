@@ -50,6 +50,25 @@ void DeclareDrift(Fighter* fighter, int32_t step) {
     SetMotion(fighter, static_cast<int16_t>(dx), 0, 1, 0, MOTION_STEP);
 }
 
+// The stun lengths by the knock-back: guard D = |kX| x 4 / 100 + 2, hit H = |kX| x L / 100 + 3.
+int32_t GuardStunFrames(const Fighter* fighter) {
+    return std::abs(fighter->knockbackX) * 4 / 100 + 2;
+}
+
+int32_t HitStunFrames(const Fighter* fighter, int32_t row) {
+    return std::abs(fighter->knockbackX) * HIT_STUN_FACTOR[row] / 100 + 3;
+}
+
+// The hit stun's phase for the tested count m.
+int32_t HitStunPhase(const Fighter* fighter, int32_t row, int32_t phases, int32_t m) {
+    const int32_t* divisors = phases == 5 ? FIVE_PHASE_DIVISORS : THREE_PHASE_DIVISORS;
+    const int32_t scaled = std::abs(fighter->knockbackX) * HIT_STUN_FACTOR[row];
+    for (int32_t phase = 0; phase < phases - 1; ++phase) {
+        if (m < scaled / divisors[phase] + 2) return phase;
+    }
+    return phases - 1;
+}
+
 void GuardStun(Fighter* fighter, bool crouching, Picture base, const StunTable& table, uint32_t guardFlags,
                int32_t next) {
     FatalCheck(fighter->tapDefendGuard != TAP_WINDOW_CLOSED);
@@ -74,23 +93,6 @@ void GuardStun(Fighter* fighter, bool crouching, Picture base, const StunTable& 
 }
 
 }  // namespace
-
-int32_t GuardStunFrames(const Fighter* fighter) {
-    return std::abs(fighter->knockbackX) * 4 / 100 + 2;
-}
-
-int32_t HitStunFrames(const Fighter* fighter, int32_t row) {
-    return std::abs(fighter->knockbackX) * HIT_STUN_FACTOR[row] / 100 + 3;
-}
-
-int32_t HitStunPhase(const Fighter* fighter, int32_t row, int32_t phases, int32_t m) {
-    const int32_t* divisors = phases == 5 ? FIVE_PHASE_DIVISORS : THREE_PHASE_DIVISORS;
-    const int32_t scaled = std::abs(fighter->knockbackX) * HIT_STUN_FACTOR[row];
-    for (int32_t phase = 0; phase < phases - 1; ++phase) {
-        if (m < scaled / divisors[phase] + 2) return phase;
-    }
-    return phases - 1;
-}
 
 void GuardStandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
     const StunTable& table = Table(fighter, style);

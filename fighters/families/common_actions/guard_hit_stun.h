@@ -55,12 +55,6 @@ struct StunTable {
     bool hitCountInLocal;  // the count is kept in locals[0] (else in the step)
 };
 
-// The stun lengths by the knock-back: guard D = |kX| x 4 / 100 + 2, hit H = |kX| x L / 100 + 3.
-int32_t GuardStunFrames(const Fighter* fighter);
-int32_t HitStunFrames(const Fighter* fighter, int32_t row);
-// The hit stun's phase for the tested count m.
-int32_t HitStunPhase(const Fighter* fighter, int32_t row, int32_t phases, int32_t m);
-
 void GuardStandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void GuardCrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void GuardStandStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);

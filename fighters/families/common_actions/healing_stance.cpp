@@ -25,7 +25,7 @@ void DSpecialAction(Fighter* fighter, ActionBlock* action, const HealingStance& 
     }
     if (step >= stance.healFirstStep && step <= stance.healLastStep)
         RecoverLife(fighter, stance.healPerFrame);
-    DeclareStandingStill(fighter, StepPicture(stance.stance, step), PRIORITY);
+    DeclareStill(fighter, false, StepPicture(stance.stance, step), FREE, PRIORITY);
     if (OnLastTick(stance.stance, step, tick)) {
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
@@ -48,7 +48,7 @@ void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const HealingSt
         SpawnEffect(FOLLOW_EFFECT, fighter->facing, fighter->x, Above(fighter, EFFECT_HEIGHT));
         action->tick = 1;
     }
-    DeclareStandingStill(fighter, StepPicture(stance.follow, step), PRIORITY);
+    DeclareStill(fighter, false, StepPicture(stance.follow, step), FREE, PRIORITY);
     const bool last = OnLastTick(stance.follow, step, tick);
     if (stance.followCloses) {
         EndOrClose(fighter, last);

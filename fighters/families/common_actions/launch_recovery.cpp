@@ -46,16 +46,22 @@ void Ballistic(Fighter* fighter, int32_t dxFactor, int32_t dyFactor, int16_t acc
               MOTION_BALLISTIC);
 }
 
-const LaunchKind& KindOf(const LaunchTable& table, int32_t variant) {
+// A launch kind as the routines read it: its bounce and the fighter's poses.
+struct FlightKind {
+    LaunchBounce bounce;
+    const Picture* poses;
+};
+
+FlightKind KindOf(const LaunchTable& table, int32_t variant) {
     if (variant < 0 || variant >= LAUNCH_KINDS) {
         FatalCheck(1);
-        return table.kinds[0];
+        variant = 0;
     }
-    return table.kinds[variant];
+    return {table.bounces[variant], table.kinds[variant].poses};
 }
 
-void ShowPose(Fighter* fighter, const LaunchKind& kind, Picture pose) {
-    ShowPicture(fighter, pose, PRIORITY, kind.cameraFocus);
+void ShowPose(Fighter* fighter, const FlightKind& kind, Picture pose) {
+    ShowPicture(fighter, pose, PRIORITY, kind.bounce.cameraFocus);
 }
 
 void DeclareHurtFrame(Fighter* fighter, uint8_t airborne, uint8_t crouching, uint16_t strike = 0) {
@@ -95,14 +101,14 @@ void Hold(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
     } else {
         DeclareStop(fighter);
     }
-    const LaunchKind& kind = KindOf(table, action->variant);
+    const FlightKind kind = KindOf(table, action->variant);
     ShowPose(fighter, kind, kind.poses[POSE_RISING]);
 }
 
 void FlightLanded(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
     LandingCues(fighter);
     const int32_t variant = action->variant;
-    const LaunchKind& kind = KindOf(table, variant);
+    const FlightKind kind = KindOf(table, variant);
     const int32_t recoveryClass = fighter->reactionFrames;
     if (variant == KIND_STAGGER && !KnockedOut(fighter)) {
         action->step = STEP_STAGGER;
@@ -116,7 +122,7 @@ void FlightLanded(Fighter* fighter, ActionBlock* action, const LaunchTable& tabl
         } else {
             Ballistic(fighter, 5, table.secondBounceDy, 5);
         }
-        const LaunchKind& first = KindOf(table, 0);
+        const FlightKind first = KindOf(table, 0);
         ShowPose(fighter, first, first.poses[POSE_LANDING]);
     } else {
         ShowPose(fighter, kind, kind.poses[POSE_LANDING]);
@@ -131,11 +137,23 @@ void FlightLanded(Fighter* fighter, ActionBlock* action, const LaunchTable& tabl
         } else {
             action->step = STEP_BOUNCE;
             fighter->bounced = 1;
-            Ballistic(fighter, kind.bounceDx, kind.bounceDy, 5);
+            Ballistic(fighter, kind.bounce.dx, kind.bounce.dy, 5);
         }
     }
     DeclareHurtFrame(fighter, 1, 0);
     WindowCleared(fighter);
+}
+
+Picture StagedAt(const StagedImage& image, int32_t counter) {
+    return counter < image.until ? CycleAt(image.first, counter) : CycleAt(image.then, counter);
+}
+
+// The flight pose of a launch kind for the vertical speed and the lock.
+Picture LaunchFlightPose(const FlightKind& kind, int16_t dy, int32_t lock) {
+    if (dy < -39) return kind.poses[POSE_RISING];
+    if (dy < 0) return kind.poses[POSE_RISING_SLOW];
+    if (dy < 40) return kind.poses[POSE_FALLING_SLOW];
+    return kind.poses[(lock / 3) % 2 == 0 ? POSE_FALLING_A : POSE_FALLING_B];
 }
 
 void InFlight(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
@@ -178,7 +196,7 @@ void InFlight(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
         }
         WindowFollowUp(fighter);
     }
-    const LaunchKind& kind = KindOf(table, action->variant);
+    const FlightKind kind = KindOf(table, action->variant);
     ShowPose(fighter, kind, LaunchFlightPose(kind, fighter->motion.dy, fighter->reactionWork[LOCK]));
     DeclareHurtFrame(fighter, 1, 0);
 }
@@ -202,7 +220,7 @@ void GroundBounce(Fighter* fighter, ActionBlock* action, const LaunchTable& tabl
         DeclareStop(fighter);
         RequestAction(ACT_KNOCKDOWN, fighter);
     }
-    const LaunchKind& kind = KindOf(table, action->variant);
+    const FlightKind kind = KindOf(table, action->variant);
     ShowPose(fighter, kind, table.bouncePose);
     DeclareHurtFrame(fighter, 1, 0);
     WindowCleared(fighter);
@@ -210,7 +228,7 @@ void GroundBounce(Fighter* fighter, ActionBlock* action, const LaunchTable& tabl
 
 void Stagger(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
     int32_t& lock = fighter->reactionWork[LOCK];
-    const LaunchKind& kind = KindOf(table, KIND_STAGGER);
+    const FlightKind kind = KindOf(table, KIND_STAGGER);
     DeclareStop(fighter);
     ShowPose(fighter, kind, kind.poses[POSE_RISING]);
     DeclareHurtFrame(fighter, 0, 0);
@@ -271,17 +289,6 @@ void Roll(Fighter* fighter, ActionBlock* action, const LaunchTable& table, int16
 }
 
 }  // namespace
-
-Picture StagedAt(const StagedImage& image, int32_t counter) {
-    return counter < image.until ? CycleAt(image.first, counter) : CycleAt(image.then, counter);
-}
-
-Picture LaunchFlightPose(const LaunchKind& kind, int16_t dy, int32_t lock) {
-    if (dy < -39) return kind.poses[POSE_RISING];
-    if (dy < 0) return kind.poses[POSE_RISING_SLOW];
-    if (dy < 40) return kind.poses[POSE_FALLING_SLOW];
-    return kind.poses[(lock / 3) % 2 == 0 ? POSE_FALLING_A : POSE_FALLING_B];
-}
 
 void LaunchedAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
     const LaunchTable& table = Table(fighter, style);

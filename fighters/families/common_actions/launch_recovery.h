@@ -3,6 +3,11 @@
 // the throw escape 74, one routine per family of actions over a table per fighter and form.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+
 #include "fighters/families/common_actions/common_style.h"
 
 // The flight poses of a launch kind, by the vertical speed dy: rising (dy below -39), rising
@@ -20,20 +25,58 @@ enum LaunchPose : uint8_t {
 constexpr int LAUNCH_POSES = 6;
 constexpr int LAUNCH_KINDS = 17;
 
+// The ground bounce of a launch kind (dx = dx x kY / 100, dy = dy x |kY| / 100) and whether the
+// camera follows the flight.
+struct LaunchBounce {
+    int8_t dx;
+    int8_t dy;
+    uint8_t cameraFocus = 0;
+};
+// The kinds' bounces, the same for the common-actions fighters but hox (who bounces lower).
+inline constexpr LaunchBounce LAUNCH_BOUNCES[LAUNCH_KINDS] = {
+    {3, -7},     // 0
+    {2, -4},     // 1
+    {0, -4},     // 2
+    {3, -7},     // 3
+    {15, -4},    // 4
+    {15, -4},    // 5
+    {-3, -7},    // 6
+    {3, -7},     // 7
+    {3, -7},     // 8
+    {0, -4},     // 9
+    {3, -7},     // 10
+    {1, -30},    // 11
+    {1, -15},    // 12
+    {0, -7},     // 13
+    {0, -30},    // 14
+    {0, -7, 1},  // 15
+    {3, -4},     // 16
+};
+
+// A fighter's poses of one launch kind.
 struct LaunchKind {
-    int8_t bounceDx;  // the ground bounce: dx = bounceDx x kY / 100, dy = bounceDy x |kY| / 100
-    int8_t bounceDy;
-    uint8_t cameraFocus;
     Picture poses[LAUNCH_POSES];
 };
 // A kind of five poses: rising, middle (rising slow and falling slow), falling A and B, landing.
-constexpr LaunchKind FivePoseKind(int8_t dx, int8_t dy, Picture rising, Picture middle, Picture fallingA,
-                                  Picture fallingB, Picture landing, uint8_t cameraFocus = 0) {
-    return LaunchKind{dx, dy, cameraFocus, {rising, middle, middle, fallingA, fallingB, landing}};
+constexpr LaunchKind FivePoseKind(Picture rising, Picture middle, Picture fallingA, Picture fallingB,
+                                  Picture landing) {
+    return LaunchKind{{rising, middle, middle, fallingA, fallingB, landing}};
 }
 // A kind that shows one pose throughout.
-constexpr LaunchKind OnePoseKind(int8_t dx, int8_t dy, Picture pose) {
-    return FivePoseKind(dx, dy, pose, pose, pose, pose, pose);
+constexpr LaunchKind OnePoseKind(Picture pose) {
+    return FivePoseKind(pose, pose, pose, pose, pose);
+}
+// A fighter's poses of the kinds: `usual` for each kind but those listed by their index.
+struct KindPoses {
+    int kind;
+    LaunchKind poses;
+};
+constexpr std::array<LaunchKind, LAUNCH_KINDS> LaunchPoses(LaunchKind usual,
+                                                           std::initializer_list<KindPoses> own) {
+    std::array<LaunchKind, LAUNCH_KINDS> kinds{};
+    kinds.fill(usual);
+    for (const KindPoses& k : own) kinds[static_cast<std::size_t>(k.kind)] = k.poses;
+    return kinds;
 }
 
 // An image that is `first` while the counter is below `until`, then `then` (until 0: `then`).
@@ -42,7 +85,6 @@ struct StagedImage {
     int8_t until;
     CycleImage then;
 };
-Picture StagedAt(const StagedImage& image, int32_t counter);
 
 enum TechBKind : uint8_t {
     TECH_B_HOP,   // a ballistic hop back, then five landing frames
@@ -57,7 +99,8 @@ struct AirRecoveryRow {
 };
 
 struct LaunchTable {
-    LaunchKind kinds[LAUNCH_KINDS];
+    std::span<const LaunchBounce, LAUNCH_KINDS> bounces = LAUNCH_BOUNCES;
+    std::array<LaunchKind, LAUNCH_KINDS> kinds;
     // The speeds of a second launch: kind 8's release and kind 5's wall bounce (dy), kind 10's
     // second bounce, kind 11's high bounce, each x |kY| / 100.
     int16_t relaunchDy;
@@ -101,6 +144,3 @@ void AirRecoverAction(Fighter* fighter, ActionBlock* action, const CommonFighter
 void TechAAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void TechBAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
 void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-
-// The flight pose of a launch kind for the vertical speed and the lock.
-Picture LaunchFlightPose(const LaunchKind& kind, int16_t dy, int32_t lock);

@@ -27,11 +27,6 @@ bool GaugeGuardAsked(const Fighter* fighter) {
     return KeyHeld(fighter, KEY_D) && fighter->superGauge >= GAUGE_GUARD_COST;
 }
 
-// Proposes `action` (carrying the motion) unless it runs already, so that it goes on with its count.
-void GoOnOrPropose(const Fighter* fighter, CommandProposal* proposal, int32_t action) {
-    ProposeUnlessDoing(fighter, proposal, action, PROPOSE_CARRYING);
-}
-
 // Back against a threat in the air: the air guard, or with D and the gauge the air gauge guard,
 // each from the air state or from the other.
 void AirGuard(Fighter* fighter, CommandProposal* proposal) {
@@ -144,49 +139,11 @@ void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         }
         return;
     }
-    if (KeyHeld(fighter, KEY_DOWN)) {
-        if (InAction(fighter, ACT_DASH)) {
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
-        } else if (KeyHeld(fighter, KEY_BACK) && OpponentIsAttacking(fighter)) {
-            GoOnOrPropose(fighter, proposal,
-                          GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_CROUCH : ACT_GUARD_CROUCH);
-        } else if (!InAction(fighter, ACT_CROUCH_DOWN) && !InAction(fighter, ACT_CROUCH) &&
-                   !InAction(fighter, ACT_CROUCH_TURN)) {
-            ProposeA(proposal, ACT_CROUCH_DOWN, PROPOSE_CARRYING);
-        }
-        return;
-    }
-    if (KeyHeld(fighter, KEY_FORWARD)) {
-        if (!InAction(fighter, ACT_DASH)) GoOnOrPropose(fighter, proposal, ACT_WALK_FORWARD);
-        return;
-    }
-    if (KeyHeld(fighter, KEY_BACK)) {
-        if (InAction(fighter, ACT_DASH)) return;
-        if (OpponentIsAttacking(fighter)) {
-            GoOnOrPropose(fighter, proposal,
-                          GaugeGuardAsked(fighter) ? ACT_GAUGE_GUARD_STAND : ACT_GUARD_STAND);
-        } else {
-            GoOnOrPropose(fighter, proposal, ACT_WALK_BACK);
-        }
-        return;
-    }
-    if (!KeyHeld(fighter, KEY_NEUTRAL)) return;
-    switch (fighter->action.current) {
-        case ACT_STAND:
-        case ACT_TURN:
-        case ACT_STAND_UP:
-        case ACT_LAND:
-            break;
-        case ACT_DASH:
-            ProposeA(proposal, ACT_DASH_STOP, PROPOSE_CARRYING);
-            break;
-        case ACT_CROUCH:
-            ProposeA(proposal, ACT_STAND_UP, PROPOSE_CARRYING);
-            break;
-        default:
-            ProposeA(proposal, ACT_STAND, PROPOSE_CARRYING);
-            break;
-    }
+    const bool gauge = GaugeGuardAsked(fighter);
+    ProposeGroundStance(fighter, proposal,
+                        {.backdashRuns = false,
+                         .guardStand = gauge ? ACT_GAUGE_GUARD_STAND : ACT_GUARD_STAND,
+                         .guardCrouch = gauge ? ACT_GAUGE_GUARD_CROUCH : ACT_GUARD_CROUCH});
 }
 
 namespace {

@@ -110,7 +110,7 @@ void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFigh
         SpawnEffect(LANDING_DUST, fighter->facing, fighter->x, fighter->y);
         PlayBattleSound(table.airLandingSound);
     }
-    DeclareStandingStill(fighter, CycleAt(table.airLanding, action->tick), LANDING_PRIORITY);
+    DeclareStill(fighter, false, CycleAt(table.airLanding, action->tick), FREE, LANDING_PRIORITY);
     landing += 1;
     EndOrClear(fighter, landing == GUARD_POINT_LANDING_FRAMES);
 }
@@ -147,7 +147,7 @@ void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& 
 void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
     const GuardPointTable& table = *style.guardPoint;
     if (!MotionRuns(fighter)) {
-        DeclareStandingStill(fighter, table.airParryLanding, LANDING_PRIORITY);
+        DeclareStill(fighter, false, table.airParryLanding, FREE, LANDING_PRIORITY);
         WindowAll(fighter);
         RequestAction(ACT_STAND, fighter);
         return;

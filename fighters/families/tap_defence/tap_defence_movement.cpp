@@ -23,18 +23,6 @@ void TurnWhenFacingAway(Fighter* fighter, int32_t turn) {
 
 }  // namespace
 
-void DeclareMoveDefence(Fighter* fighter, MoveDefence defence) {
-    SetDefense(fighter, defence.strike, defence.throwInvuln, defence.airThrow, 0, 0, defence.tap);
-}
-
-void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence) {
-    DeclareStop(fighter);
-    SetPosture(fighter, 0, crouching ? 1 : 0, 1);
-    ShowPicture(fighter, picture, MOVE_PRIORITY);
-    SetAttackFlags(fighter, 0);
-    DeclareMoveDefence(fighter, defence);
-}
-
 void StandAction(Fighter* fighter, ActionBlock* action, const FrameScript& script, int32_t loopStep) {
     DeclareStill(fighter, false, StepPicture(script, action->step), FREE_TO_TAP);
     WindowAll(fighter);

@@ -8,26 +8,6 @@
 #include "fighters/toolkit/fixed_list.h"
 #include "fighters/toolkit/frame_script.h"
 
-// The defence of a movement frame: strike, throw and air-throw invulnerability and whether the
-// tap defence may answer a window.
-struct MoveDefence {
-    uint16_t strike;
-    uint16_t throwInvuln;
-    uint16_t airThrow;
-    uint8_t tap;
-};
-inline constexpr MoveDefence FREE_TO_TAP = {0, 0, 1, 1};
-inline constexpr MoveDefence FREE = {0, 0, 1, 0};
-inline constexpr MoveDefence LEAVING_GROUND = {0, 1, 0, 0};
-inline constexpr MoveDefence UNTOUCHABLE = {1, 1, 1, 0};
-void DeclareMoveDefence(Fighter* fighter, MoveDefence defence);
-
-// The priority the movement keeps (the last one declared).
-constexpr int32_t MOVE_PRIORITY = 3;
-
-// A frame in place: a stop, standing or crouching, the picture, no attack.
-void DeclareStill(Fighter* fighter, bool crouching, Picture picture, MoveDefence defence);
-
 // 2: the script loops from `loopStep`; facing away it turns (3).
 void StandAction(Fighter* fighter, ActionBlock* action, const FrameScript& script, int32_t loopStep);
 // 7: one picture; facing away it turns crouching (9).
