@@ -5,32 +5,136 @@
 
 namespace {
 
-constexpr HookGroup KUB = {KubCommandHook,     KubPostCommandHook, KubEventHook,    KubActionStartHook,
-                           PimActionValidHook, KubActionRunHook,   KubObjectScript, KubCpuRoutine};
-constexpr HookGroup DOV = {DovCommandHook,     nullptr,          DovEventHook,    DovActionStartHook,
-                           NavActionValidHook, DovActionRunHook, DovObjectScript, DovCpuRoutine};
-constexpr HookGroup JEM = {JemCommandHook,     KubPostCommandHook, JemEventHook, JemActionStartHook,
-                           JemActionValidHook, JemActionRunHook,   nullptr,      JemCpuRoutine};
-constexpr HookGroup WOX = {WoxCommandHook,     ZorPostCommandHook, WoxEventHook,    WoxActionStartHook,
-                           WoxActionValidHook, WoxActionRunHook,   WoxObjectScript, WoxCpuRoutine};
-constexpr HookGroup NAV = {NavCommandHook,     nullptr,          NavEventHook,    NavActionStartHook,
-                           NavActionValidHook, NavActionRunHook, NavObjectScript, NavCpuRoutine};
-constexpr HookGroup PIM = {PimCommandHook,     KubPostCommandHook, PimEventHook,    PimActionStartHook,
-                           PimActionValidHook, PimActionRunHook,   PimObjectScript, PimCpuRoutine};
-constexpr HookGroup HOX = {HoxCommandHook,     nullptr,          HoxEventHook,    HoxActionStartHook,
-                           BexActionValidHook, HoxActionRunHook, HoxObjectScript, HoxCpuRoutine};
-constexpr HookGroup GAK = {GakCommandHook,     nullptr,          GakEventHook,    GakActionStartHook,
-                           GakActionValidHook, GakActionRunHook, GakObjectScript, GakCpuRoutine};
-constexpr HookGroup ZOR = {ZorCommandHook,     ZorPostCommandHook, ZorEventHook,    ZorActionStartHook,
-                           WepActionValidHook, ZorActionRunHook,   ZorObjectScript, ZorCpuRoutine};
-constexpr HookGroup BEX = {BexCommandHook,     nullptr,          BexEventHook,    BexActionStartHook,
-                           BexActionValidHook, BexActionRunHook, BexObjectScript, BexCpuRoutine};
-constexpr HookGroup FID = {FidCommandHook,     nullptr,          FidEventHook,    FidActionStartHook,
-                           FidActionValidHook, FidActionRunHook, FidObjectScript, FidCpuRoutine};
-constexpr HookGroup YOL = {YolCommandHook,     nullptr,          YolEventHook,    YolActionStartHook,
-                           YolActionValidHook, YolActionRunHook, YolObjectScript, YolCpuRoutine};
-constexpr HookGroup WEP = {WepCommandHook,     ZorPostCommandHook, WepEventHook,    WepActionStartHook,
-                           WepActionValidHook, WepActionRunHook,   WepObjectScript, WepCpuRoutine};
+constexpr HookGroup KUB = {
+    .command = KubCommandHook,
+    .postCommand = KubPostCommandHook,
+    .event = KubEventHook,
+    .actionStart = KubActionStartHook,
+    .actionValid = PimActionValidHook,
+    .actionRun = KubActionRunHook,
+    .objectScript = KubObjectScript,
+    .cpuRoutine = KubCpuRoutine,
+};
+constexpr HookGroup DOV = {
+    .command = DovCommandHook,
+    .postCommand = nullptr,
+    .event = DovEventHook,
+    .actionStart = DovActionStartHook,
+    .actionValid = NavActionValidHook,
+    .actionRun = DovActionRunHook,
+    .objectScript = DovObjectScript,
+    .cpuRoutine = DovCpuRoutine,
+};
+constexpr HookGroup JEM = {
+    .command = JemCommandHook,
+    .postCommand = KubPostCommandHook,
+    .event = JemEventHook,
+    .actionStart = JemActionStartHook,
+    .actionValid = JemActionValidHook,
+    .actionRun = JemActionRunHook,
+    .objectScript = nullptr,
+    .cpuRoutine = JemCpuRoutine,
+};
+constexpr HookGroup WOX = {
+    .command = WoxCommandHook,
+    .postCommand = ZorPostCommandHook,
+    .event = WoxEventHook,
+    .actionStart = WoxActionStartHook,
+    .actionValid = WoxActionValidHook,
+    .actionRun = WoxActionRunHook,
+    .objectScript = WoxObjectScript,
+    .cpuRoutine = WoxCpuRoutine,
+};
+constexpr HookGroup NAV = {
+    .command = NavCommandHook,
+    .postCommand = nullptr,
+    .event = NavEventHook,
+    .actionStart = NavActionStartHook,
+    .actionValid = NavActionValidHook,
+    .actionRun = NavActionRunHook,
+    .objectScript = NavObjectScript,
+    .cpuRoutine = NavCpuRoutine,
+};
+constexpr HookGroup PIM = {
+    .command = PimCommandHook,
+    .postCommand = KubPostCommandHook,
+    .event = PimEventHook,
+    .actionStart = PimActionStartHook,
+    .actionValid = PimActionValidHook,
+    .actionRun = PimActionRunHook,
+    .objectScript = PimObjectScript,
+    .cpuRoutine = PimCpuRoutine,
+};
+constexpr HookGroup HOX = {
+    .command = HoxCommandHook,
+    .postCommand = nullptr,
+    .event = HoxEventHook,
+    .actionStart = HoxActionStartHook,
+    .actionValid = BexActionValidHook,
+    .actionRun = HoxActionRunHook,
+    .objectScript = HoxObjectScript,
+    .cpuRoutine = HoxCpuRoutine,
+};
+constexpr HookGroup GAK = {
+    .command = GakCommandHook,
+    .postCommand = nullptr,
+    .event = GakEventHook,
+    .actionStart = GakActionStartHook,
+    .actionValid = GakActionValidHook,
+    .actionRun = GakActionRunHook,
+    .objectScript = GakObjectScript,
+    .cpuRoutine = GakCpuRoutine,
+};
+constexpr HookGroup ZOR = {
+    .command = ZorCommandHook,
+    .postCommand = ZorPostCommandHook,
+    .event = ZorEventHook,
+    .actionStart = ZorActionStartHook,
+    .actionValid = WepActionValidHook,
+    .actionRun = ZorActionRunHook,
+    .objectScript = ZorObjectScript,
+    .cpuRoutine = ZorCpuRoutine,
+};
+constexpr HookGroup BEX = {
+    .command = BexCommandHook,
+    .postCommand = nullptr,
+    .event = BexEventHook,
+    .actionStart = BexActionStartHook,
+    .actionValid = BexActionValidHook,
+    .actionRun = BexActionRunHook,
+    .objectScript = BexObjectScript,
+    .cpuRoutine = BexCpuRoutine,
+};
+constexpr HookGroup FID = {
+    .command = FidCommandHook,
+    .postCommand = nullptr,
+    .event = FidEventHook,
+    .actionStart = FidActionStartHook,
+    .actionValid = FidActionValidHook,
+    .actionRun = FidActionRunHook,
+    .objectScript = FidObjectScript,
+    .cpuRoutine = FidCpuRoutine,
+};
+constexpr HookGroup YOL = {
+    .command = YolCommandHook,
+    .postCommand = nullptr,
+    .event = YolEventHook,
+    .actionStart = YolActionStartHook,
+    .actionValid = YolActionValidHook,
+    .actionRun = YolActionRunHook,
+    .objectScript = YolObjectScript,
+    .cpuRoutine = YolCpuRoutine,
+};
+constexpr HookGroup WEP = {
+    .command = WepCommandHook,
+    .postCommand = ZorPostCommandHook,
+    .event = WepEventHook,
+    .actionStart = WepActionStartHook,
+    .actionValid = WepActionValidHook,
+    .actionRun = WepActionRunHook,
+    .objectScript = WepObjectScript,
+    .cpuRoutine = WepCpuRoutine,
+};
 
 const HookGroup* g_testGroups[ROSTER_SIZE] = {};
 
