@@ -21,7 +21,7 @@ void WoxSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void WoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
 void WoxSuperCommand(Fighter* fighter, CommandProposal* proposal);
 
-// wox_movement.cpp: movement and system actions.
+// wox_system.cpp: movement and system actions.
 void WoxIntro(Fighter* fighter, ActionBlock* action);
 void WoxStand(Fighter* fighter, ActionBlock* action);
 void WoxTurn(Fighter* fighter, ActionBlock* action);

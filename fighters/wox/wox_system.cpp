@@ -1,5 +1,6 @@
-// Wox's movement and system actions: intro, standing, turning, walking, crouching, jumping, the
-// air state and landing, the run and its stop, the back hop and the win pose.
+// Wox's own movement and system actions, not the tap-defence design's: intro, standing, turning,
+// walking, crouching, jumping, the air state and landing, the run and its stop, the back hop and
+// the win pose.
 #include "fighters/wox/wox.h"
 
 namespace {
