@@ -10,6 +10,8 @@
 
 namespace {
 
+using rig::PrintTo;
+
 using ReactionFn = void (*)(Fighter*, uint8_t);
 using ActionFn = void (*)(Fighter*, ActionBlock*);
 
@@ -214,7 +216,6 @@ TEST_P(GaugeGuardTest, TheGuardsDeclareTheGaugeGuardEveryFrame) {
     EXPECT_TRUE(rig::Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fighters, GaugeGuardTest, ::testing::ValuesIn(FIGHTERS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fighters, GaugeGuardTest, ::testing::ValuesIn(FIGHTERS), rig::CaseName{});
 
 }  // namespace
