@@ -162,6 +162,19 @@ class FighterMatch : public ::testing::Test {
     int32_t opponent_;
 };
 
+// A fighter's own match, for its tests: `using BexMatch = rig::MatchOf<ROSTER_BEX>;` (a mirror
+// match), or against the opponent whose reactions show what its attacks do.
+template <int32_t Character, int32_t Opponent = -1>
+class MatchOf : public FighterMatch {
+  protected:
+    MatchOf() : FighterMatch(Character, Opponent) {}
+};
+
+// Both sides `character` on bare records.
+inline void ResetMirror(int32_t character) {
+    ResetFighters(character, character);
+}
+
 // A CPU routine on bare records: side 1 thinks, side 2 is its opponent.
 class CpuRig : public ::testing::Test {
   protected:
