@@ -7,6 +7,7 @@
 
 #include "battle/battle_record.h"
 #include "battle/engine.h"
+#include "support/battle_harness.h"
 
 namespace {
 
@@ -35,18 +36,6 @@ constexpr uint8_t STREAM[] = {
 };
 constexpr int STREAM_LENGTH = sizeof STREAM;
 
-void SetKeys(Fighter* f, uint8_t mask) {
-    InputState& in = f->input;
-    in.held[KEY_UP] = (mask & INPUT_UP) ? 1 : 0;
-    in.held[KEY_DOWN] = (mask & INPUT_DOWN) ? 1 : 0;
-    in.held[KEY_BACK] = (mask & INPUT_BACK) ? 1 : 0;
-    in.held[KEY_FORWARD] = (mask & INPUT_FORWARD) ? 1 : 0;
-    in.pressed[KEY_A] = (mask & INPUT_A) ? 1 : 0;
-    in.pressed[KEY_B] = (mask & INPUT_B) ? 1 : 0;
-    in.pressed[KEY_C] = (mask & INPUT_C) ? 1 : 0;
-    in.pressed[KEY_D] = (mask & INPUT_D) ? 1 : 0;
-}
-
 void BM_ParseCommandsBothSides(benchmark::State& state) {
     static BattleRecord battle;
     for (Fighter& f : battle.fighters) {
@@ -54,8 +43,8 @@ void BM_ParseCommandsBothSides(benchmark::State& state) {
     }
     int frame = 0;
     for (auto _ : state) {
-        SetKeys(&battle.fighters[0], STREAM[frame % STREAM_LENGTH]);
-        SetKeys(&battle.fighters[1], STREAM[(frame + 7) % STREAM_LENGTH]);
+        harness::SetInputMask(&battle.fighters[0], STREAM[frame % STREAM_LENGTH]);
+        harness::SetInputMask(&battle.fighters[1], STREAM[(frame + 7) % STREAM_LENGTH]);
         ParseCommands(&battle, &battle.fighters[0]);
         ParseCommands(&battle, &battle.fighters[1]);
         benchmark::DoNotOptimize(battle.fighters[0].commands[6].ready);

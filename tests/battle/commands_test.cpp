@@ -18,15 +18,7 @@ constexpr uint8_t DF = INPUT_DOWN | INPUT_FORWARD;
 
 // One frame of side 1 given as an input mask: direction bits held, button bits pressed.
 void Feed(Fighter* fighter, uint8_t mask) {
-    InputState& in = fighter->input;
-    in.held[KEY_UP] = (mask & INPUT_UP) ? 1 : 0;
-    in.held[KEY_DOWN] = (mask & INPUT_DOWN) ? 1 : 0;
-    in.held[KEY_BACK] = (mask & INPUT_BACK) ? 1 : 0;
-    in.held[KEY_FORWARD] = (mask & INPUT_FORWARD) ? 1 : 0;
-    in.pressed[KEY_A] = (mask & INPUT_A) ? 1 : 0;
-    in.pressed[KEY_B] = (mask & INPUT_B) ? 1 : 0;
-    in.pressed[KEY_C] = (mask & INPUT_C) ? 1 : 0;
-    in.pressed[KEY_D] = (mask & INPUT_D) ? 1 : 0;
+    harness::SetInputMask(fighter, mask);
     ParseCommands(&g_battle, fighter);
 }
 

@@ -55,6 +55,18 @@ void FillStandInHandles(BattleRecord* battle) {
 
 }  // namespace
 
+void SetInputMask(Fighter* fighter, uint8_t mask) {
+    InputState& in = fighter->input;
+    in.held[KEY_UP] = (mask & INPUT_UP) ? 1 : 0;
+    in.held[KEY_DOWN] = (mask & INPUT_DOWN) ? 1 : 0;
+    in.held[KEY_BACK] = (mask & INPUT_BACK) ? 1 : 0;
+    in.held[KEY_FORWARD] = (mask & INPUT_FORWARD) ? 1 : 0;
+    in.pressed[KEY_A] = (mask & INPUT_A) ? 1 : 0;
+    in.pressed[KEY_B] = (mask & INPUT_B) ? 1 : 0;
+    in.pressed[KEY_C] = (mask & INPUT_C) ? 1 : 0;
+    in.pressed[KEY_D] = (mask & INPUT_D) ? 1 : 0;
+}
+
 void ResetRecords(int32_t character1, int32_t character2) {
     g_battle = BattleRecord{};
     g_game = GameState{};

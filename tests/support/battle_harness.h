@@ -40,6 +40,10 @@ struct Match : MatchSetup {
 // per-frame declaration made (posture, motion, sprite, attack flags 0, defence, closed window).
 void ResetRecords(int32_t character1 = ROSTER_KUB, int32_t character2 = ROSTER_KUB);
 
+// One frame of a fighter's input given as an input mask, on a bare record: the direction bits
+// held, the button bits pressed.
+void SetInputMask(Fighter* fighter, uint8_t mask);
+
 // The stand-in asset folder of the build, or "" when it has not been generated.
 std::string GameDataDir();
 

@@ -234,18 +234,8 @@ void FighterMatch::Deliver(int32_t event, int32_t knockX, int32_t knockY, int32_
 }
 
 FighterMatch::NormalTrace FighterMatch::TraceNormal(int32_t action, bool air, size_t maxFrames) {
-    Place(0, 2000);
-    Place(1, 8000);
+    StartNormal(action, air);
     Fighter& f = P1();
-    if (air) {
-        f.y = 2000;
-        f.motion = MotionRecord{0, -50, 0, 1, 0, MOTION_BALLISTIC};
-        f.action.current = ACT_AIRBORNE;
-        f.action.requestB = action;
-        ClearCancelWindow(&f.cancelWindow);
-    } else {
-        Start(0, action);
-    }
     NormalTrace trace;
     while (trace.flags.size() < maxFrames) {
         harness::RunFrames(1);

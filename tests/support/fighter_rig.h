@@ -7,8 +7,10 @@
 #include <cctype>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_state.h"
@@ -18,17 +20,46 @@
 
 namespace rig {
 
+// `text` as a test name: every character but letters and digits becomes '_'.
+inline std::string TestNameOf(std::string text) {
+    for (char& ch : text) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return text;
+}
+
 // A parameterised test's name from its case's `name` text.
 struct CaseName {
     template <typename Info>
     std::string operator()(const Info& info) const {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
+        return TestNameOf(info.param.name);
     }
 };
+
+// A parameterised test's name from what its case's own PrintTo writes.
+struct PrintedName {
+    template <typename Info>
+    std::string operator()(const Info& info) const {
+        return TestNameOf(::testing::PrintToString(info.param));
+    }
+};
+
+// A named case prints as its name in test listings and failure messages. A test file makes this
+// the printer of its case types with `using rig::PrintTo;` in the namespace that declares them.
+template <typename Case>
+requires requires(const Case& c) {
+    std::string_view(c.name);
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+// A nameless row of one action (a normal's timings) prints as that action.
+template <typename Case>
+requires(
+    requires(const Case& c) { int32_t{c.action}; } &&
+    !requires(const Case& c) { c.name; }) void PrintTo(const Case& c, std::ostream* os) {
+    *os << "action_" << c.action;
+}
 
 // Both sides on bare records (harness::ResetRecords), with a few stocks and slots 0-18 open.
 void ResetFighters(int32_t character1, int32_t character2);
@@ -130,6 +161,19 @@ class FighterMatch : public ::testing::Test {
     int32_t character_;
     int32_t opponent_;
 };
+
+// A fighter's own match, for its tests: `using BexMatch = rig::MatchOf<ROSTER_BEX>;` (a mirror
+// match), or against the opponent whose reactions show what its attacks do.
+template <int32_t Character, int32_t Opponent = -1>
+class MatchOf : public FighterMatch {
+  protected:
+    MatchOf() : FighterMatch(Character, Opponent) {}
+};
+
+// Both sides `character` on bare records.
+inline void ResetMirror(int32_t character) {
+    ResetFighters(character, character);
+}
 
 // A CPU routine on bare records: side 1 thinks, side 2 is its opponent.
 class CpuRig : public ::testing::Test {

@@ -53,6 +53,22 @@ void Expect(int32_t character, const Case& c) {
     EXPECT_EQ(outcome.proposalFlags, 0) << "hook " << c.hook << " id " << c.id;
 }
 
+::testing::internal::ParamGenerator<Row> Rows(int32_t character, std::span<const Case> cases) {
+    std::vector<Row> rows;
+    for (const Case& c : cases) rows.push_back(Row{character, c});
+    return ::testing::ValuesIn(rows);
+}
+
+std::string Name(const Row& row) {
+    static const char* const HOOKS[] = {"event", "start", "valid", "run", "object", "command"};
+    const int32_t id = row.c.id;
+    std::string name =
+        std::string(HOOKS[row.c.hook]) + "_" + (id < 0 ? "minus_" : "") + std::to_string(id < 0 ? -id : id);
+    name += row.c.fails ? "_fails" : "_passes";
+    if (row.c.current != ACT_STAND) name += "_in_" + std::to_string(row.c.current);
+    return name;
+}
+
 void ExpectSharedStartVariants(int32_t character) {
     const int32_t variants[][2] = {{10, 0}, {13, 0}, {24, 0}, {67, 0}, {11, 1}, {14, 1}, {25, 1},
                                    {68, 1}, {12, 2}, {15, 2}, {69, 2}, {16, 3}, {70, 3}, {17, 4}};

@@ -2,7 +2,13 @@
 // (harness::ResetRecords), for the contract tests: which ids a group rejects with FatalCheck.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "battle/battle_record.h"
 
@@ -29,6 +35,24 @@ struct Case {
 
 // Expects the row's outcome: FatalCheck exactly when it fails, and no proposal.
 void Expect(int32_t character, const Case& c);
+
+// A fighter's contract rows, one test each, named by what the row checks (`start_118_fails`,
+// `command_20_passes_in_45`). Each fighter's test instantiates HookContractTest over its table:
+//   INSTANTIATE_TEST_SUITE_P(Bex, HookContractTest, hookcontract::Rows(ROSTER_BEX, CASES),
+//   hookcontract::RowName{});
+struct Row {
+    int32_t character;
+    Case c;
+};
+::testing::internal::ParamGenerator<Row> Rows(int32_t character, std::span<const Case> cases);
+std::string Name(const Row& row);
+struct RowName {
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const { return Name(info.param); }
+};
+inline void PrintTo(const Row& row, std::ostream* os) {
+    *os << Name(row);
+}
+class HookContractTest : public ::testing::TestWithParam<Row> {};
 
 // Expects the start hook to set the variants every hook group shares (jumps, air dashes, air
 // recoveries and the launch rows).

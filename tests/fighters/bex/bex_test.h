@@ -9,12 +9,9 @@ namespace bextest {
 using namespace rig;
 
 inline void ResetBexes() {
-    ResetFighters(ROSTER_BEX, ROSTER_BEX);
+    ResetMirror(ROSTER_BEX);
 }
 
-class BexMatch : public FighterMatch {
-  protected:
-    BexMatch() : FighterMatch(ROSTER_BEX) {}
-};
+using BexMatch = MatchOf<ROSTER_BEX>;
 
 }  // namespace bextest

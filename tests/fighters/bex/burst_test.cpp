@@ -10,6 +10,8 @@
 namespace bextest {
 namespace {
 
+using rig::PrintTo;
+
 struct BurstCase {
     const char* name;
     int32_t action;

@@ -14,6 +14,8 @@
 namespace bextest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int32_t ROW_41236C = ROWS_41236.c;
 constexpr int16_t AIR = 7000;
 

@@ -8,6 +8,7 @@ namespace bextest {
 namespace {
 
 using enum hookcontract::Hook;
+using hookcontract::HookContractTest;
 
 const hookcontract::Case CASES[] = {
     {EVENT, 10, true},
@@ -80,17 +81,8 @@ const hookcontract::Case CASES[] = {
     {COMMAND, 20, true, ACT_GUARD_AIR_STUN},
 };
 
-class BexContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
-
-TEST_P(BexContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(ROSTER_BEX, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Bex, BexContractTest, ::testing::ValuesIn(CASES));
-
-TEST(BexHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(ROSTER_BEX);
-}
+INSTANTIATE_TEST_SUITE_P(Bex, HookContractTest, hookcontract::Rows(ROSTER_BEX, CASES),
+                         hookcontract::RowName{});
 
 }  // namespace
 }  // namespace bextest

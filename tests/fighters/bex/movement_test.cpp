@@ -8,6 +8,8 @@
 namespace bextest {
 namespace {
 
+using rig::PrintTo;
+
 struct PoseCase {
     const char* name;
     int32_t event;

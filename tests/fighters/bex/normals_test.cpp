@@ -11,6 +11,8 @@
 namespace bextest {
 namespace {
 
+using rig::PrintTo;
+
 using BexNormalsMatch = BexMatch;
 
 // Standing B against a standing opponent kept in reach: six hits of 300, each a fresh hit opening
@@ -128,6 +130,8 @@ TEST_F(BexNormalsMatch, DirectedStandCThrowsOnItsFirstFrame) {
 
 namespace bextest {
 namespace {
+
+using rig::PrintTo;
 
 // Crouch A and dash A as their tables give them: step durations, the active steps and their
 // guard, the steps the counter-hit state covers, the hit, and where each ends.

@@ -12,6 +12,8 @@
 namespace bextest {
 namespace {
 
+using rig::PrintTo;
+
 using BexSpecialsMatch = BexMatch;
 
 BattleObject* FindObject(int32_t kind) {

@@ -8,6 +8,8 @@
 namespace bextest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int LEAP_FRAME = 9;    // steps 0-2 take 9 frames
 constexpr int FLASH_FRAME = 29;  // the leap takes 20
 // 216 frames of script, and the flash freezes bex for 60.

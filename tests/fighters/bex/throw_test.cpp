@@ -8,6 +8,8 @@
 namespace bextest {
 namespace {
 
+using rig::PrintTo;
+
 // Side 1 throws side 2 at x facing `facing`: the connect's placement is applied at once, as the
 // engine applies it.
 Fighter* Connect(int16_t x, int8_t facing) {

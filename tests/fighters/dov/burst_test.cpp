@@ -9,6 +9,8 @@
 namespace dovtest {
 namespace {
 
+using rig::PrintTo;
+
 using familytest::EffectsSince;
 using familytest::FramesIn;
 using familytest::StartOn;
@@ -91,6 +93,8 @@ TEST(DovDSpecialTest, TheFollowUpGoesOnFromTheStancesStepAndTick) {
 
 namespace dovtest {
 namespace {
+
+using rig::PrintTo;
 
 // On the real pipeline: a slot the stance declares in one frame is read by the next frame's
 // command walk, so D pressed on the stance's sixth to tenth frame finds slot 15 still closed

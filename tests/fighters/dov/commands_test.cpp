@@ -11,6 +11,8 @@
 namespace dovtest {
 namespace {
 
+using rig::PrintTo;
+
 struct CheckCase {
     const char* name;
     int32_t slot;

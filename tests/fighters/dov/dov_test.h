@@ -9,12 +9,9 @@ namespace dovtest {
 using namespace rig;
 
 inline void ResetDovs() {
-    ResetFighters(ROSTER_DOV, ROSTER_DOV);
+    ResetMirror(ROSTER_DOV);
 }
 
-class DovMatch : public FighterMatch {
-  protected:
-    DovMatch() : FighterMatch(ROSTER_DOV) {}
-};
+using DovMatch = MatchOf<ROSTER_DOV>;
 
 }  // namespace dovtest

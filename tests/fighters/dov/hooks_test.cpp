@@ -6,6 +6,7 @@
 namespace {
 
 using enum hookcontract::Hook;
+using hookcontract::HookContractTest;
 
 const hookcontract::Case CASES[] = {
     {EVENT, 12, true},
@@ -74,16 +75,7 @@ const hookcontract::Case CASES[] = {
     {COMMAND, 20, true, ACT_STAND},
 };
 
-class DovContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
-
-TEST_P(DovContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(ROSTER_DOV, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Dov, DovContractTest, ::testing::ValuesIn(CASES));
-
-TEST(DovHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(ROSTER_DOV);
-}
+INSTANTIATE_TEST_SUITE_P(Dov, HookContractTest, hookcontract::Rows(ROSTER_DOV, CASES),
+                         hookcontract::RowName{});
 
 }  // namespace

@@ -12,6 +12,8 @@
 namespace dovtest {
 namespace {
 
+using rig::PrintTo;
+
 using familytest::FramesIn;
 using familytest::StartOn;
 

@@ -14,6 +14,8 @@
 namespace dovtest {
 namespace {
 
+using rig::PrintTo;
+
 using familytest::FramesIn;
 using familytest::StartOn;
 

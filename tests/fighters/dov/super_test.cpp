@@ -12,6 +12,8 @@
 namespace dovtest {
 namespace {
 
+using rig::PrintTo;
+
 // Runs side 1's action frame by frame on bare records, calling `each` with the number of every
 // frame the routine ran (not frozen), until it leaves `action`.
 void RunMove(Fighter* f, int32_t action, const std::function<void(int ran)>& each, bool hits = true) {

@@ -7,6 +7,8 @@
 namespace fidtest {
 namespace {
 
+using rig::PrintTo;
+
 struct CommandCase {
     const char* name;
     int32_t slot;

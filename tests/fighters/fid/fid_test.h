@@ -9,13 +9,10 @@ namespace fidtest {
 using namespace rig;
 
 inline void ResetFids() {
-    ResetFighters(ROSTER_FID, ROSTER_FID);
+    ResetMirror(ROSTER_FID);
 }
 
 // Fid on side 1 against pim, whose reactions show what fid's attacks do.
-class FidMatch : public FighterMatch {
-  protected:
-    FidMatch() : FighterMatch(ROSTER_FID, ROSTER_PIM) {}
-};
+using FidMatch = MatchOf<ROSTER_FID, ROSTER_PIM>;
 
 }  // namespace fidtest

@@ -6,6 +6,7 @@
 namespace {
 
 using enum hookcontract::Hook;
+using hookcontract::HookContractTest;
 
 const hookcontract::Case CASES[] = {
     {EVENT, 7, true},     {EVENT, 8, false},    {EVENT, 10, false},
@@ -32,16 +33,7 @@ const hookcontract::Case CASES[] = {
     {COMMAND, 21, true},  {COMMAND, -1, true},
 };
 
-class FidContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
-
-TEST_P(FidContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(ROSTER_FID, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Fid, FidContractTest, ::testing::ValuesIn(CASES));
-
-TEST(FidHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(ROSTER_FID);
-}
+INSTANTIATE_TEST_SUITE_P(Fid, HookContractTest, hookcontract::Rows(ROSTER_FID, CASES),
+                         hookcontract::RowName{});
 
 }  // namespace

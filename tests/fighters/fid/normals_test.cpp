@@ -10,6 +10,8 @@
 namespace fidtest {
 namespace {
 
+using rig::PrintTo;
+
 struct Active {
     int first;
     int last;
@@ -98,8 +100,7 @@ TEST_P(FidNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(endRequest, t.air ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fid, FidNormalTest, ::testing::ValuesIn(TIMINGS),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+INSTANTIATE_TEST_SUITE_P(Fid, FidNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 using FidNormalsMatch = FidMatch;
 

@@ -11,6 +11,8 @@
 namespace fidtest {
 namespace {
 
+using rig::PrintTo;
+
 struct Spawned {
     int frame;
     int32_t kind;

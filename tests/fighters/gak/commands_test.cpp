@@ -7,6 +7,8 @@
 namespace gaktest {
 namespace {
 
+using rig::PrintTo;
+
 struct CommandCase {
     const char* name;
     int32_t slot;

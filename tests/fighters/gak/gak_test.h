@@ -9,13 +9,10 @@ namespace gaktest {
 using namespace rig;
 
 inline void ResetGaks() {
-    ResetFighters(ROSTER_GAK, ROSTER_GAK);
+    ResetMirror(ROSTER_GAK);
 }
 
 // Gak on side 1 against pim, whose reactions show what gak's attacks do.
-class GakMatch : public FighterMatch {
-  protected:
-    GakMatch() : FighterMatch(ROSTER_GAK, ROSTER_PIM) {}
-};
+using GakMatch = MatchOf<ROSTER_GAK, ROSTER_PIM>;
 
 }  // namespace gaktest

@@ -6,6 +6,7 @@
 namespace {
 
 using enum hookcontract::Hook;
+using hookcontract::HookContractTest;
 
 const hookcontract::Case CASES[] = {
     {EVENT, 7, true},
@@ -68,16 +69,7 @@ const hookcontract::Case CASES[] = {
     {COMMAND, 20, true, ACT_STAND},
 };
 
-class GakContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
-
-TEST_P(GakContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(ROSTER_GAK, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Gak, GakContractTest, ::testing::ValuesIn(CASES));
-
-TEST(GakHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(ROSTER_GAK);
-}
+INSTANTIATE_TEST_SUITE_P(Gak, HookContractTest, hookcontract::Rows(ROSTER_GAK, CASES),
+                         hookcontract::RowName{});
 
 }  // namespace

@@ -10,6 +10,8 @@
 namespace gaktest {
 namespace {
 
+using rig::PrintTo;
+
 // The move as its table gives it: step durations, active steps (some on their steps' first
 // frames only), the step the counter-hit state ends on, and the attack declared on its first
 // frame (hits 0: no attack of its own; a declaration's hits are counted down by contact alone).
@@ -59,8 +61,7 @@ TEST_P(GakNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(trace.endRequest, t.air ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
 }
 
-INSTANTIATE_TEST_SUITE_P(Gak, GakNormalTest, ::testing::ValuesIn(TIMINGS),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+INSTANTIATE_TEST_SUITE_P(Gak, GakNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 }  // namespace
 }  // namespace gaktest

@@ -10,6 +10,8 @@
 namespace gaktest {
 namespace {
 
+using rig::PrintTo;
+
 class GakObjectMatch : public GakMatch {
   protected:
     void SetUp() override {

@@ -11,6 +11,8 @@
 namespace gaktest {
 namespace {
 
+using rig::PrintTo;
+
 struct Spawned {
     int frame;  // of the move, counted from 1 over the frames it runs
     int32_t kind;

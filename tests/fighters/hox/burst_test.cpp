@@ -9,6 +9,8 @@
 namespace hoxtest {
 namespace {
 
+using rig::PrintTo;
+
 struct BurstCase {
     const char* name;
     int32_t action;

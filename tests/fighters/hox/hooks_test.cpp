@@ -8,6 +8,7 @@ namespace hoxtest {
 namespace {
 
 using enum hookcontract::Hook;
+using hookcontract::HookContractTest;
 
 const hookcontract::Case CASES[] = {
     {EVENT, 10, true},
@@ -78,17 +79,8 @@ const hookcontract::Case CASES[] = {
     {COMMAND, 20, true, ACT_GUARD_AIR_STUN},
 };
 
-class HoxContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
-
-TEST_P(HoxContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(ROSTER_HOX, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Hox, HoxContractTest, ::testing::ValuesIn(CASES));
-
-TEST(HoxHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(ROSTER_HOX);
-}
+INSTANTIATE_TEST_SUITE_P(Hox, HookContractTest, hookcontract::Rows(ROSTER_HOX, CASES),
+                         hookcontract::RowName{});
 
 }  // namespace
 }  // namespace hoxtest

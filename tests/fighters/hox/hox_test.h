@@ -9,12 +9,9 @@ namespace hoxtest {
 using namespace rig;
 
 inline void ResetHoxes() {
-    ResetFighters(ROSTER_HOX, ROSTER_HOX);
+    ResetMirror(ROSTER_HOX);
 }
 
-class HoxMatch : public FighterMatch {
-  protected:
-    HoxMatch() : FighterMatch(ROSTER_HOX) {}
-};
+using HoxMatch = MatchOf<ROSTER_HOX>;
 
 }  // namespace hoxtest

@@ -11,6 +11,8 @@
 namespace hoxtest {
 namespace {
 
+using rig::PrintTo;
+
 struct Active {
     int first;
     int last;
@@ -94,8 +96,7 @@ TEST_P(HoxNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(endRequest, t.air ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hox, HoxNormalTest, ::testing::ValuesIn(TIMINGS),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+INSTANTIATE_TEST_SUITE_P(Hox, HoxNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 using HoxNormalsMatch = HoxMatch;
 

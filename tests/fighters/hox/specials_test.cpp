@@ -12,6 +12,8 @@
 namespace hoxtest {
 namespace {
 
+using rig::PrintTo;
+
 int LiveObjects(int32_t kind) {
     int count = 0;
     for (const BattleObject& o : g_battle.objects) {

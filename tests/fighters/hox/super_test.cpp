@@ -10,6 +10,8 @@
 namespace hoxtest {
 namespace {
 
+using rig::PrintTo;
+
 const BattleObject* FirstObject(int32_t kind) {
     for (const BattleObject& o : g_battle.objects) {
         if (o.action == kind) return &o;

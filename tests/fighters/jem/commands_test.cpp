@@ -10,6 +10,8 @@
 namespace jemtest {
 namespace {
 
+using rig::PrintTo;
+
 struct CommandCase {
     const char* name;
     int32_t slot;

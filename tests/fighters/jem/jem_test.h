@@ -9,12 +9,9 @@ namespace jemtest {
 using namespace rig;
 
 inline void ResetJems() {
-    ResetFighters(ROSTER_JEM, ROSTER_JEM);
+    ResetMirror(ROSTER_JEM);
 }
 
-class JemMatch : public FighterMatch {
-  protected:
-    JemMatch() : FighterMatch(ROSTER_JEM) {}
-};
+using JemMatch = MatchOf<ROSTER_JEM>;
 
 }  // namespace jemtest

@@ -11,6 +11,8 @@
 namespace jemtest {
 namespace {
 
+using rig::PrintTo;
+
 // The move as its table gives it: step durations, active steps, the step the counter-hit state
 // ends on, the first hit's damage and level, the frames that declare a hit, and its end.
 struct NormalTiming {
@@ -57,8 +59,7 @@ TEST_P(JemNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(trace.endRequest, t.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jem, JemNormalTest, ::testing::ValuesIn(TIMINGS),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+INSTANTIATE_TEST_SUITE_P(Jem, JemNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 // Air C's second attack is the stronger launcher; 85 is air C with the air throw's reach.
 TEST(JemNormalTableTest, AirCDeclaresASecondStrongerAttackAtStepSix) {

@@ -9,12 +9,9 @@ namespace kubtest {
 using namespace rig;
 
 inline void ResetKubs() {
-    ResetFighters(ROSTER_KUB, ROSTER_KUB);
+    ResetMirror(ROSTER_KUB);
 }
 
-class KubMatch : public FighterMatch {
-  protected:
-    KubMatch() : FighterMatch(ROSTER_KUB) {}
-};
+using KubMatch = MatchOf<ROSTER_KUB>;
 
 }  // namespace kubtest

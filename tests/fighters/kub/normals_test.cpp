@@ -10,6 +10,8 @@
 namespace kubtest {
 namespace {
 
+using rig::PrintTo;
+
 // The move as its table gives it: step durations, active steps, the step the counter-hit state
 // ends on, the hit's damage and level, and the action it hands back to.
 struct NormalTiming {
@@ -53,8 +55,7 @@ TEST_P(KubNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(trace.endRequest, t.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kub, KubNormalTest, ::testing::ValuesIn(TIMINGS),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+INSTANTIATE_TEST_SUITE_P(Kub, KubNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 using KubNormalsMatch = KubMatch;
 

@@ -8,6 +8,8 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 struct CommandCase {
     const char* name;
     int32_t slot;

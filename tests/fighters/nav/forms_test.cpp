@@ -8,6 +8,8 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 using NavFormMatch = NavMatch;
 
 struct Place {
@@ -81,6 +83,11 @@ struct DropCase {
     bool runsAt65;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << (c.frozenFirst ? "frozen_first_frame" : "free_first_frame")
+        << (c.runsAt65 ? "_runs_at_65" : "_waits_past_65");
+}
+
 class NavDropMatch : public NavMatch, public ::testing::WithParamInterface<DropCase> {};
 
 // A frame apart, one of the two slow flights runs at clock 65: only that one draws, once,
@@ -109,7 +116,8 @@ TEST_P(NavDropMatch, DropsOnlyWhenTheFlightRunsAtClock65) {
     EXPECT_EQ(GameRandomState(), state);
 }
 
-INSTANTIATE_TEST_SUITE_P(Nav, NavDropMatch, ::testing::Values(DropCase{false, true}, DropCase{true, false}));
+INSTANTIATE_TEST_SUITE_P(Nav, NavDropMatch, ::testing::Values(DropCase{false, true}, DropCase{true, false}),
+                         rig::PrintedName{});
 
 }  // namespace
 }  // namespace navtest

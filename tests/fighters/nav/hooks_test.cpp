@@ -8,6 +8,7 @@ namespace navtest {
 namespace {
 
 using enum hookcontract::Hook;
+using hookcontract::HookContractTest;
 
 const hookcontract::Case CASES[] = {
     {EVENT, 12, true},
@@ -65,17 +66,8 @@ const hookcontract::Case CASES[] = {
     {COMMAND, 20, true, ACT_STAND},
 };
 
-class NavContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
-
-TEST_P(NavContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(ROSTER_NAV, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Nav, NavContractTest, ::testing::ValuesIn(CASES));
-
-TEST(NavHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(ROSTER_NAV);
-}
+INSTANTIATE_TEST_SUITE_P(Nav, HookContractTest, hookcontract::Rows(ROSTER_NAV, CASES),
+                         hookcontract::RowName{});
 
 }  // namespace
 }  // namespace navtest

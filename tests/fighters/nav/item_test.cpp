@@ -7,6 +7,8 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 // The next draw of the generator, without drawing it.
 int NextDraw() {
     const uint32_t state = GameRandomState();

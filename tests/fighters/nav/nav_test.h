@@ -32,9 +32,6 @@ inline BattleObject* NavObjectAt(int32_t kind, int16_t x, int16_t y) {
     return o;
 }
 
-class NavMatch : public FighterMatch {
-  protected:
-    NavMatch() : FighterMatch(ROSTER_NAV) {}
-};
+using NavMatch = MatchOf<ROSTER_NAV>;
 
 }  // namespace navtest

@@ -10,6 +10,8 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 struct Active {
     int first;
     int last;
@@ -27,6 +29,10 @@ struct NormalTiming {
     uint16_t damage;
     uint8_t level;
 };
+
+void PrintTo(const NormalTiming& c, std::ostream* os) {
+    *os << (c.form == NAV_ITEM_AWAY ? "away_" : "in_hand_") << c.action;
+}
 
 constexpr bool IsAir(int32_t action) {
     return action >= ACT_AIR_A && action <= ACT_AIR_C;
@@ -101,10 +107,7 @@ TEST_P(NavNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(endRequest, IsAir(t.action) ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
 }
 
-INSTANTIATE_TEST_SUITE_P(Nav, NavNormalTest, ::testing::ValuesIn(TIMINGS), [](const auto& info) {
-    return std::string(info.param.form == NAV_ITEM_AWAY ? "away_" : "in_hand_") +
-           std::to_string(info.param.action);
-});
+INSTANTIATE_TEST_SUITE_P(Nav, NavNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 using NavNormalsMatch = NavMatch;
 

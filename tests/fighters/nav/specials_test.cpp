@@ -9,6 +9,8 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 struct ThrowCase {
     const char* name;
     int32_t action;

@@ -9,6 +9,8 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 class NavSummonMatch : public NavMatch {
   protected:
     // Nav summons far from the opponent with 5000 life; frames from the summon's first.
@@ -38,6 +40,10 @@ struct DismissCase {
     bool dismisses;
 };
 
+void PrintTo(const DismissCase& c, std::ostream* os) {
+    *os << "d_on_frame_" << c.pressFrame << (c.dismisses ? "_dismisses" : "_keeps");
+}
+
 class NavDismissTest : public NavSummonMatch, public ::testing::WithParamInterface<DismissCase> {};
 
 // Slot 15 is open on ticks 5-9 of the first step; the walk reads it a frame later.
@@ -55,7 +61,8 @@ TEST_P(NavDismissTest, DAgainEarlyDismissesTheFigureWithoutHealing) {
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavDismissTest,
                          ::testing::Values(DismissCase{5, false}, DismissCase{6, true}, DismissCase{10, true},
-                                           DismissCase{11, false}));
+                                           DismissCase{11, false}),
+                         rig::PrintedName{});
 
 // The dismissal lasts until the summon's count reaches 15.
 TEST_F(NavSummonMatch, TheDismissalEndsWithTheFirstStepsFifteenthFrame) {

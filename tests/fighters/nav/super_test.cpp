@@ -8,6 +8,8 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int GRAB_FRAME = 15 + 51;  // step 3's tick 50, from the super's first frame (1)
 
 class NavSuperMatch : public NavMatch {
@@ -98,6 +100,10 @@ struct CatchCase {
     bool caught;
 };
 
+void PrintTo(const CatchCase& c, std::ostream* os) {
+    *os << "dx_" << c.dx << "_dy_" << c.dy << (c.caught ? "_caught" : "_missed");
+}
+
 class NavCatchTest : public NavSuperMatch, public ::testing::WithParamInterface<CatchCase> {};
 
 // On the wait's 10th frame the item within 639 by 1279 is caught: the finish follows.
@@ -115,13 +121,18 @@ TEST_P(NavCatchTest, CatchesTheItemWithinReachOnTheTenthFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavCatchTest,
                          ::testing::Values(CatchCase{639, 0, true}, CatchCase{-640, 0, false},
-                                           CatchCase{0, -1279, true}, CatchCase{0, -1280, false}));
+                                           CatchCase{0, -1279, true}, CatchCase{0, -1280, false}),
+                         rig::PrintedName{});
 
 struct CatchFrameCase {
     int from;  // the wait's frames in which the item is within reach, from..until
     int until;
     bool caught;
 };
+
+void PrintTo(const CatchFrameCase& c, std::ostream* os) {
+    *os << "in_reach_" << c.from << "_to_" << c.until << (c.caught ? "_caught" : "_missed");
+}
 
 class NavCatchFrameTest : public NavSuperMatch, public ::testing::WithParamInterface<CatchFrameCase> {};
 
@@ -143,7 +154,8 @@ TEST_P(NavCatchFrameTest, LooksForTheItemOnTheTenthFrameOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavCatchFrameTest,
                          ::testing::Values(CatchFrameCase{10, 10, true}, CatchFrameCase{1, 9, false},
-                                           CatchFrameCase{11, 30, false}));
+                                           CatchFrameCase{11, 30, false}),
+                         rig::PrintedName{});
 
 // Without the item the victim drops on the wait's 66th frame for 500; the wait ends at 80.
 TEST_F(NavSuperMatch, WithoutTheItemTheVictimDrops) {
@@ -166,6 +178,10 @@ struct FinishCase {
     uint16_t damage;
 };
 
+void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << +c.presses << "_presses_deal_" << c.damage;
+}
+
 class NavFinishTest : public NavSuperMatch, public ::testing::WithParamInterface<FinishCase> {};
 
 // The finishing hit by the count: exactly 26 is the strongest, more is a fumble.
@@ -186,8 +202,8 @@ TEST_P(NavFinishTest, HitsByTheCount) {
 INSTANTIATE_TEST_SUITE_P(Nav, NavFinishTest,
                          ::testing::Values(FinishCase{0, 2000}, FinishCase{12, 2000}, FinishCase{13, 3500},
                                            FinishCase{19, 3500}, FinishCase{20, 5000}, FinishCase{25, 5000},
-                                           FinishCase{26, 7500}, FinishCase{27, 1000},
-                                           FinishCase{255, 1000}));
+                                           FinishCase{26, 7500}, FinishCase{27, 1000}, FinishCase{255, 1000}),
+                         rig::PrintedName{});
 
 // Tossed from the hand, the item comes down in reach: the super catches it and finishes, nav
 // holds the item again and the tossed item ends.

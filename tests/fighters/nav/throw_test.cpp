@@ -7,11 +7,18 @@
 namespace navtest {
 namespace {
 
+using rig::PrintTo;
+
 struct ReachCase {
     NavForm form;
     int16_t gap;  // centre distance
     bool throws;
 };
+
+void PrintTo(const ReachCase& c, std::ostream* os) {
+    *os << (c.form == NAV_ITEM_IN_HAND ? "in_hand" : "away") << "_gap_" << c.gap
+        << (c.throws ? "_throws" : "_misses");
+}
 
 class NavThrowReachTest : public NavMatch, public ::testing::WithParamInterface<ReachCase> {};
 
@@ -31,12 +38,17 @@ INSTANTIATE_TEST_SUITE_P(Nav, NavThrowReachTest,
                          ::testing::Values(ReachCase{NAV_ITEM_IN_HAND, 759, true},
                                            ReachCase{NAV_ITEM_IN_HAND, 760, false},
                                            ReachCase{NAV_ITEM_AWAY, 699, true},
-                                           ReachCase{NAV_ITEM_AWAY, 700, false}));
+                                           ReachCase{NAV_ITEM_AWAY, 700, false}),
+                         rig::PrintedName{});
 
 struct EscapeCase {
     NavForm form;
     int holdFrame;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << (c.form == NAV_ITEM_IN_HAND ? "in_hand" : "away") << "_escape_on_hold_frame_" << c.holdFrame;
+}
 
 class NavEscapeTest : public NavMatch, public ::testing::WithParamInterface<EscapeCase> {};
 
@@ -66,13 +78,18 @@ TEST_P(NavEscapeTest, EscapesWhileTheHoldOpensItsSlot) {
 INSTANTIATE_TEST_SUITE_P(Nav, NavEscapeTest,
                          ::testing::Values(EscapeCase{NAV_ITEM_IN_HAND, 1}, EscapeCase{NAV_ITEM_IN_HAND, 4},
                                            EscapeCase{NAV_ITEM_IN_HAND, 5}, EscapeCase{NAV_ITEM_AWAY, 4},
-                                           EscapeCase{NAV_ITEM_AWAY, 5}));
+                                           EscapeCase{NAV_ITEM_AWAY, 5}),
+                         rig::PrintedName{});
 
 struct ThrowCase {
     NavForm form;
     int frames;
     std::vector<int> lifeDrops;  // the frames of the throw on which the victim loses life
 };
+
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << (c.form == NAV_ITEM_IN_HAND ? "in_hand" : "away") << "_lasts_" << c.frames;
+}
 
 class NavThrowTest : public NavMatch, public ::testing::WithParamInterface<ThrowCase> {};
 
@@ -105,7 +122,8 @@ TEST_P(NavThrowTest, RunsItsPhasesAndHits) {
 
 INSTANTIATE_TEST_SUITE_P(Nav, NavThrowTest,
                          ::testing::Values(ThrowCase{NAV_ITEM_IN_HAND, 42, {19}},
-                                           ThrowCase{NAV_ITEM_AWAY, 63, {27, 43}}));
+                                           ThrowCase{NAV_ITEM_AWAY, 63, {27, 43}}),
+                         rig::PrintedName{});
 
 }  // namespace
 }  // namespace navtest

@@ -9,6 +9,8 @@
 namespace pimtest {
 namespace {
 
+using rig::PrintTo;
+
 // The move as its table gives it: step durations, active steps, the step the counter-hit state
 // ends on, the first hit's damage and level, and the steps whose first frame declares a hit.
 struct NormalTiming {
@@ -71,8 +73,7 @@ TEST_P(PimNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(trace.endRequest, t.air ? ACT_AIRBORNE : (crouching ? ACT_CROUCH : ACT_STAND));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pim, PimNormalTest, ::testing::ValuesIn(TIMINGS),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+INSTANTIATE_TEST_SUITE_P(Pim, PimNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 using PimNormalsMatch = PimMatch;
 

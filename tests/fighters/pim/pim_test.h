@@ -9,12 +9,9 @@ namespace pimtest {
 using namespace rig;
 
 inline void ResetPims() {
-    ResetFighters(ROSTER_PIM, ROSTER_PIM);
+    ResetMirror(ROSTER_PIM);
 }
 
-class PimMatch : public FighterMatch {
-  protected:
-    PimMatch() : FighterMatch(ROSTER_PIM) {}
-};
+using PimMatch = MatchOf<ROSTER_PIM>;
 
 }  // namespace pimtest

@@ -8,6 +8,8 @@
 namespace pimtest {
 namespace {
 
+using rig::PrintTo;
+
 // Runs one frame of a routine on bare records: the resets, then pim's action.
 void RunOnce(Fighter* f) {
     ResetDeclarations();
@@ -174,6 +176,10 @@ struct GrabCase {
     int hits;
 };
 
+void PrintTo(const GrabCase& c, std::ostream* os) {
+    *os << "action_" << c.action;
+}
+
 class PimGrabTest : public PimMatch, public ::testing::WithParamInterface<GrabCase> {};
 
 // The victim's escape keys do nothing: no slot 20 while held, and all the hits land.
@@ -206,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Pim, PimGrabTest,
                          ::testing::Values(GrabCase{ACT_SPECIAL3_LIGHT, 0, 3},
                                            GrabCase{ACT_SPECIAL3_HEAVY, 0, 5},
                                            GrabCase{ACT_SPECIAL3_GAUGE, 1000, 9}),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+                         rig::PrintedName{});
 
 TEST_F(PimSpecialMatch, TheSuperFollowsUpALaunchingOpener) {
     Place(0, 7000);

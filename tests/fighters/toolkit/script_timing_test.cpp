@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "fighters/toolkit/frame_script.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 constexpr ScriptStep STEPS[] = {{3, 0, 0}, {2, 1, 0}, {HOLD_STEP, 2, 0}};
 constexpr FrameScript SCRIPT = MakeScript(STEPS);
@@ -48,8 +51,7 @@ TEST_P(ScriptTimingTest, ShowsStepsAndFiresCuesAtTheFrameStart) {
     EXPECT_EQ(cues, c.cueOfStep1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ScriptTimingTest, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Timings, ScriptTimingTest, ::testing::ValuesIn(CASES), rig::CaseName{});
 
 // A held step never ends, but its tick counts the frames it has been held.
 TEST(ScriptTimingTest, BothHoldsKeepTheirStepAndCountTheirTick) {

@@ -9,6 +9,8 @@
 namespace zortest {
 namespace {
 
+using rig::PrintTo;
+
 BattleObject* SpawnHoldObject(int32_t kind, int16_t x, int16_t y, int8_t dir) {
     ResetSides(ROSTER_WEP);
     Fighter* owner = &g_battle.fighters[0];

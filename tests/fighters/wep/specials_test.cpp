@@ -12,6 +12,8 @@
 namespace zortest {
 namespace {
 
+using rig::PrintTo;
+
 Fighter* Wep() {
     return &g_battle.fighters[0];
 }
@@ -173,6 +175,8 @@ TEST(WepDiveTest, AReflectedShotsDivesStayWeps) {
 
 namespace zortest {
 namespace {
+
+using rig::PrintTo;
 
 // 101 on bare records, far from the opponent: the next phase written into knockbackX on given
 // frames (as the slot-16 check does), the frame after which the phase first changed, the phase

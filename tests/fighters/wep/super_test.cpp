@@ -10,6 +10,8 @@
 namespace zortest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int32_t STREAK = 208;
 constexpr int32_t FIRST_ORBITER = 209;
 constexpr int32_t LAST_ORBITER = 220;

@@ -8,6 +8,8 @@
 namespace woxtest {
 namespace {
 
+using rig::PrintTo;
+
 struct CommandCase {
     const char* name;
     int32_t slot;

@@ -11,6 +11,8 @@
 namespace woxtest {
 namespace {
 
+using rig::PrintTo;
+
 struct Frames {
     int first;
     int last;
@@ -82,10 +84,7 @@ TEST_P(WoxNormalTest, RunsItsFramesWithItsAttack) {
     EXPECT_TRUE(attackSeen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wox, WoxNormalTest, ::testing::ValuesIn(NORMAL_CASES),
-                         [](const ::testing::TestParamInfo<NormalCase>& info) {
-                             return "action" + std::to_string(info.param.action);
-                         });
+INSTANTIATE_TEST_SUITE_P(Wox, WoxNormalTest, ::testing::ValuesIn(NORMAL_CASES), rig::PrintedName{});
 
 using WoxThrowTest = WoxMatch;
 

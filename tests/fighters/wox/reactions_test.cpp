@@ -9,6 +9,8 @@
 namespace woxtest {
 namespace {
 
+using rig::PrintTo;
+
 using WoxReactionTest = WoxMatch;
 
 // Lh = |kx| x 4 / 100 + 3 frames (16 for event 19).

@@ -9,12 +9,9 @@ namespace woxtest {
 using namespace rig;
 
 inline void ResetWoxes() {
-    ResetFighters(ROSTER_WOX, ROSTER_WOX);
+    ResetMirror(ROSTER_WOX);
 }
 
-class WoxMatch : public FighterMatch {
-  protected:
-    WoxMatch() : FighterMatch(ROSTER_WOX) {}
-};
+using WoxMatch = MatchOf<ROSTER_WOX>;
 
 }  // namespace woxtest

@@ -11,6 +11,8 @@
 namespace yoltest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int32_t SUPER_COMMAND = 47;
 constexpr int32_t GUARD_POINT_COMMAND = 12;
 

@@ -8,6 +8,7 @@ namespace yoltest {
 namespace {
 
 using enum hookcontract::Hook;
+using hookcontract::HookContractTest;
 
 const hookcontract::Case CASES[] = {
     {EVENT, 10, true},
@@ -63,17 +64,8 @@ const hookcontract::Case CASES[] = {
     {COMMAND, 20, true, ACT_GUARD_AIR_STUN},
 };
 
-class YolContractTest : public ::testing::TestWithParam<hookcontract::Case> {};
-
-TEST_P(YolContractTest, RejectsExactlyWhatItsContractRejects) {
-    hookcontract::Expect(ROSTER_YOL, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Yol, YolContractTest, ::testing::ValuesIn(CASES));
-
-TEST(YolHooksTest, StartHookGivesTheSharedVariants) {
-    hookcontract::ExpectSharedStartVariants(ROSTER_YOL);
-}
+INSTANTIATE_TEST_SUITE_P(Yol, HookContractTest, hookcontract::Rows(ROSTER_YOL, CASES),
+                         hookcontract::RowName{});
 
 }  // namespace
 }  // namespace yoltest

@@ -10,6 +10,8 @@
 namespace yoltest {
 namespace {
 
+using rig::PrintTo;
+
 using familytest::FramesIn;
 using familytest::StartOn;
 

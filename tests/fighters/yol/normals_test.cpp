@@ -10,6 +10,8 @@
 namespace yoltest {
 namespace {
 
+using rig::PrintTo;
+
 struct NormalTiming {
     int32_t action;
     std::vector<int> durations;
@@ -73,8 +75,7 @@ TEST_P(YolNormalTest, RunsItsScriptWithItsActiveAndCounterHitFrames) {
     EXPECT_EQ(trace.endRequest, EndOf(t.action));
 }
 
-INSTANTIATE_TEST_SUITE_P(Yol, YolNormalTest, ::testing::ValuesIn(TIMINGS),
-                         [](const auto& info) { return "action_" + std::to_string(info.param.action); });
+INSTANTIATE_TEST_SUITE_P(Yol, YolNormalTest, ::testing::ValuesIn(TIMINGS), rig::PrintedName{});
 
 using YolNormalsMatch = YolMatch;
 

@@ -12,6 +12,8 @@
 namespace yoltest {
 namespace {
 
+using rig::PrintTo;
+
 struct RiserCase {
     const char* name;
     int16_t ownerY;

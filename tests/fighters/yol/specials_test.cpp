@@ -16,6 +16,8 @@
 namespace yoltest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int16_t AIR = 6000;
 
 struct CheckCase {

@@ -14,6 +14,8 @@
 namespace yoltest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int32_t MISS = 0;
 constexpr int32_t HEAVY = 1;     // 8000
 constexpr int32_t HEAVIER = 2;   // 10000

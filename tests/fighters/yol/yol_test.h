@@ -9,7 +9,7 @@ namespace yoltest {
 using namespace rig;
 
 inline void ResetYols() {
-    ResetFighters(ROSTER_YOL, ROSTER_YOL);
+    ResetMirror(ROSTER_YOL);
 }
 
 // The first live object of `kind`, or nullptr (objects move between slots as others end).
@@ -20,9 +20,6 @@ inline BattleObject* FindObject(int32_t kind) {
     return nullptr;
 }
 
-class YolMatch : public FighterMatch {
-  protected:
-    YolMatch() : FighterMatch(ROSTER_YOL) {}
-};
+using YolMatch = MatchOf<ROSTER_YOL>;
 
 }  // namespace yoltest

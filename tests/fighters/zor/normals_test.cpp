@@ -12,6 +12,8 @@
 namespace zortest {
 namespace {
 
+using rig::PrintTo;
+
 struct Frames {
     int first;
     int last;
@@ -134,11 +136,8 @@ TEST_P(WepNormalTest, RunsItsFramesWithItsAttack) {
     RunNormalCase(ROSTER_WEP, GetParam());
 }
 
-std::string ActionName(const ::testing::TestParamInfo<NormalCase>& info) {
-    return "action" + std::to_string(info.param.action);
-}
-INSTANTIATE_TEST_SUITE_P(Zor, ZorNormalTest, ::testing::ValuesIn(ZOR_NORMALS), ActionName);
-INSTANTIATE_TEST_SUITE_P(Wep, WepNormalTest, ::testing::ValuesIn(WEP_NORMALS), ActionName);
+INSTANTIATE_TEST_SUITE_P(Zor, ZorNormalTest, ::testing::ValuesIn(ZOR_NORMALS), rig::PrintedName{});
+INSTANTIATE_TEST_SUITE_P(Wep, WepNormalTest, ::testing::ValuesIn(WEP_NORMALS), rig::PrintedName{});
 
 // 78, 85, 91 and 92 try their throw on their first frame only; 77, 84 and 90 never.
 TEST(ZorThrowReachTest, TheThrowAttemptsTryOnTheirFirstFrameOnly) {

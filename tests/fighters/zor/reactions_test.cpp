@@ -12,6 +12,8 @@
 namespace zortest {
 namespace {
 
+using rig::PrintTo;
+
 using ZorReactionTest = ZorMatch;
 
 // Event 30 holds the victim in place, flashing, for |kx| x 16 / 100 + 3 frames, then launches it

@@ -10,6 +10,8 @@
 namespace zortest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr int16_t HIGH = 6000;
 
 struct SpecialCase {

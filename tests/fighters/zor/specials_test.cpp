@@ -11,6 +11,8 @@
 namespace zortest {
 namespace {
 
+using rig::PrintTo;
+
 class ZorSpecialTest : public ZorMatch {
   protected:
     void SetUp() override {

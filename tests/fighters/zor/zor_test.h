@@ -27,9 +27,6 @@ inline void RunOnce(int32_t character) {
     RunHookOf(character)(&g_battle, &g_battle.fighters[0]);
 }
 
-class ZorMatch : public FighterMatch {
-  protected:
-    ZorMatch() : FighterMatch(ROSTER_ZOR) {}
-};
+using ZorMatch = MatchOf<ROSTER_ZOR>;
 
 }  // namespace zortest

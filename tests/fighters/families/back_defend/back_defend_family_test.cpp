@@ -17,6 +17,8 @@
 namespace woxtest {
 namespace {
 
+using rig::PrintTo;
+
 // ---- the input check and the engine's window ------------------------------------------------
 
 struct WindowCase {
@@ -108,6 +110,10 @@ struct AirDefence {
     uint8_t dashStock;
     int16_t rise;
 };
+
+void PrintTo(const AirDefence& c, std::ostream* os) {
+    *os << c.character;
+}
 constexpr AirDefence AIR_DEFENCES[] = {{ROSTER_WOX, 0, -80}, {ROSTER_ZOR, 1, -88}, {ROSTER_WEP, 1, -88}};
 
 class BackDefendReactionTest : public ::testing::TestWithParam<std::tuple<AirDefence, ReactionCase>> {};

@@ -13,6 +13,8 @@
 namespace rig {
 namespace {
 
+using rig::PrintTo;
+
 using familytest::EffectsSince;
 
 struct BurstRow {

@@ -8,6 +8,8 @@
 namespace familytest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct PushCase {

@@ -16,6 +16,8 @@
 namespace familytest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr uint32_t SEED = 7;
 
 struct CpuCase {

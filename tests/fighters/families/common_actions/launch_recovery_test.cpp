@@ -12,6 +12,8 @@
 namespace familytest {
 namespace {
 
+using rig::PrintTo;
+
 struct RecoveryCase {
     const char* name;
     int32_t character;

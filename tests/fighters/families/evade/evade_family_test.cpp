@@ -11,6 +11,8 @@
 namespace familytest {
 namespace {
 
+using rig::PrintTo;
+
 constexpr uint8_t AWAY = 1;  // nav's item away
 
 struct EvadeCase {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using rig::PrintTo;
+
 using ReactionFn = void (*)(Fighter*, uint8_t, const CommonFighter&);
 using ActionFn = void (*)(Fighter*, ActionBlock*, const CommonFighter&);
 
@@ -203,7 +205,6 @@ TEST_P(GaugeGuardTest, TheGuardsDeclareTheGaugeGuardEveryFrame) {
     EXPECT_TRUE(rig::Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fighters, GaugeGuardTest, ::testing::ValuesIn(FIGHTERS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fighters, GaugeGuardTest, ::testing::ValuesIn(FIGHTERS), rig::CaseName{});
 
 }  // namespace

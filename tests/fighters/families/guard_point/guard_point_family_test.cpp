@@ -12,6 +12,8 @@
 namespace familytest {
 namespace {
 
+using rig::PrintTo;
+
 struct CheckCase {
     const char* name;
     int32_t slot;

@@ -12,6 +12,8 @@
 namespace familytest {
 namespace {
 
+using rig::PrintTo;
+
 // Side 2 strikes side 1 with the given flags and a reaction record of that length (a launch kind
 // for lengths other than 2, which ground kinds must keep).
 void Strike(int32_t flags, uint8_t length = 2, uint8_t flag = 0) {

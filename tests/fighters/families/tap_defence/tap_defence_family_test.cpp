@@ -9,6 +9,8 @@
 namespace pimtest {
 namespace {
 
+using rig::PrintTo;
+
 enum Check { MOVE, JUMP, FOLLOW_UP };
 
 struct FamilyCase {

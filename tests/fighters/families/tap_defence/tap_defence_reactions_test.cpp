@@ -15,6 +15,8 @@
 namespace rig {
 namespace {
 
+using rig::PrintTo;
+
 // A mirror match of the row's fighter, side 1 at 7000 facing side 2 at 8000.
 template <typename Row>
 class FamilyMatch : public FighterMatch, public ::testing::WithParamInterface<Row> {
@@ -41,6 +43,10 @@ struct StunRow {
     int frames;
     int32_t next;
 };
+
+void PrintTo(const StunRow& c, std::ostream* os) {
+    *os << Named(c.character, std::to_string(c.event) + "_" + std::to_string(c.knockX));
+}
 
 // A guard stun ends once its counter exceeds |kx| x 4 / 100 + 1, so it lasts |kx| x 4 / 100 + 2
 // frames; a hit stun lasts |kx| x F / 100 + 3 frames, F 16 for event 19 and 4 for the others.
@@ -74,10 +80,7 @@ TEST_P(FamilyStunTest, LastsAsItsKnockBackSays) {
     EXPECT_EQ(request, c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(TapDefence, FamilyStunTest, ::testing::ValuesIn(STUNS), [](const auto& info) {
-    return Named(info.param.character,
-                 std::to_string(info.param.event) + "_" + std::to_string(info.param.knockX));
-});
+INSTANTIATE_TEST_SUITE_P(TapDefence, FamilyStunTest, ::testing::ValuesIn(STUNS), rig::PrintedName{});
 
 // ---- launches -----------------------------------------------------------------------------------
 
@@ -88,6 +91,10 @@ struct TechRow {
     int16_t height;  // where the launch starts
     int32_t next;
 };
+
+void PrintTo(const TechRow& c, std::ostream* os) {
+    *os << Named(c.character, std::to_string(c.chosen) + "_class_" + std::to_string(c.length));
+}
 
 // A ground tech needs a class below 4; an air recovery class 2, once the down time is out.
 const TechRow TECHS[] = {
@@ -120,16 +127,17 @@ TEST_P(FamilyTechTest, FollowsTheAttacksTechClass) {
     EXPECT_EQ(P1().action.current, c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(TapDefence, FamilyTechTest, ::testing::ValuesIn(TECHS), [](const auto& info) {
-    return Named(info.param.character,
-                 std::to_string(info.param.chosen) + "_class_" + std::to_string(info.param.length));
-});
+INSTANTIATE_TEST_SUITE_P(TapDefence, FamilyTechTest, ::testing::ValuesIn(TECHS), rig::PrintedName{});
 
 struct FighterRow {
     int32_t character;
     int knockdownFrames;  // lying, then the rise
     int strikeInvulnerableFrom;
 };
+
+void PrintTo(const FighterRow& c, std::ostream* os) {
+    *os << Named(c.character, "rules");
+}
 
 const FighterRow FIGHTERS[] = {
     {ROSTER_PIM, 25 + 15, 21}, {ROSTER_KUB, 27 + 20, 23}, {ROSTER_JEM, 30 + 30, 26}};
@@ -270,8 +278,7 @@ TEST_P(FamilyFighterTest, DirectedStandCThrowsOnlyOnItsFirstFrame) {
     EXPECT_NE(P2().action.current, ACT_THROWN);
 }
 
-INSTANTIATE_TEST_SUITE_P(TapDefence, FamilyFighterTest, ::testing::ValuesIn(FIGHTERS),
-                         [](const auto& info) { return Named(info.param.character, "rules"); });
+INSTANTIATE_TEST_SUITE_P(TapDefence, FamilyFighterTest, ::testing::ValuesIn(FIGHTERS), rig::PrintedName{});
 
 }  // namespace
 }  // namespace rig
@@ -280,6 +287,8 @@ INSTANTIATE_TEST_SUITE_P(TapDefence, FamilyFighterTest, ::testing::ValuesIn(FIGH
 // a shorter hold, a hit stun in two stages): what they show and how long it lasts follow the table.
 namespace pimtest {
 namespace {
+
+using rig::PrintTo;
 
 class TapDefenceReactionsTest : public ::testing::Test {
   protected:
