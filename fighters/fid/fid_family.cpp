@@ -38,23 +38,17 @@ constexpr GroundTable GROUND = {
               .secondAgainst = INTRO_A_AGAINST,
               .soundSteps = {-1, -1},
               .sound = 0},
-    .stand = {.script = MakeScript(STAND),
-              .loopStep = 0,
-              .flourishEvery = 0,
-              .flourishStep = 0,
-              .flourishSprite = 0,
-              .lastStepRandomOf = 0},
+    .stand = {.script = MakeScript(STAND)},
     .turn = {14, 56},
     .crouchTurn = {24, 57},
     .turnFrames = 5,
-    .walkForward = {.speed = 49, .script = MakeScript(WALK_FORWARD), .loopStep = 0},
-    .walkBack = {.speed = -33, .script = MakeScript(WALK_BACK), .loopStep = 0},
+    .walkForward = {.speed = 49, .script = MakeScript(WALK_FORWARD)},
+    .walkBack = {.speed = -33, .script = MakeScript(WALK_BACK)},
     .crouchDown = MakeScript(CROUCH_DOWN),
     .crouchDownFrames = 6,
-    .crouch = {.script = MakeScript(CROUCH), .loopStep = 0, .counted = false},
+    .crouch = {.script = MakeScript(CROUCH)},
     .standUp = MakeScript(STAND_UP),
     .standUpFrames = 6,
-    .standUpCrouching = false,
     // A dust cloud whenever the images' counter (0 first, winding back to 6) is a multiple of 10.
     .dash = {.speed = 147,
              .images = {.script = MakeScript(DASH), .loopStep = 1, .counted = true},
@@ -83,13 +77,11 @@ constexpr AirTable AIR = {
                {0, 88, 7, {25, 16}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}},
-         .rows = {{{25, 16}, {26, 17}, {27, 18}, {27, 18}, {28, 19}, {29, 20}, {29, 20}, {30, 21}, {31, 22}},
-                  {{25, 25}, {26, 26}, {32, 27}, {33, 28}, {34, 29}, {35, 30}, {36, 31}, {30, 32}, {31, 33}},
-                  {{25, 36}, {26, 37}, {36, 38}, {35, 39}, {34, 40}, {33, 41}, {32, 42}, {30, 43}, {31, 44}}},
-         .rowOfVariant = {0, 1, 2, 0, 0},
-         .cycle = {},
-         .counterFromZero = false},
+         .bands = USUAL_AIR_BANDS,
+         .rows =
+             {{{25, 16}, {26, 17}, {27, 18}, {27, 18}, {28, 19}, {29, 20}, {29, 20}, {30, 21}, {31, 22}},
+              {{25, 25}, {26, 26}, {32, 27}, {33, 28}, {34, 29}, {35, 30}, {36, 31}, {30, 32}, {31, 33}},
+              {{25, 36}, {26, 37}, {36, 38}, {35, 39}, {34, 40}, {33, 41}, {32, 42}, {30, 43}, {31, 44}}}},
     .landing = {21, 23},
     .landingSound = 4,
     .land = {21, 23},
@@ -99,9 +91,9 @@ constexpr AirTable AIR = {
 
 // ---- guard and hit stun ------------------------------------------------------------------------------
 
-constexpr Picture HIT_STANDING[3] = {{57, 63}, {58, 64}, {57, 65}};
-constexpr Picture HIT_TURNED[3] = {{59, 66}, {60, 67}, {59, 68}};
-constexpr Picture HIT_CROUCHING[3] = {{61, 69}, {62, 70}, {61, 71}};
+constexpr HitPhasePoses HIT = {.standing = {{57, 63}, {58, 64}, {57, 65}},
+                               .turned = {{59, 66}, {60, 67}, {59, 68}},
+                               .crouching = {{61, 69}, {62, 70}, {61, 71}}};
 
 constexpr StunTable STUN = {
     .guardStandFirst = {52, 58},
@@ -123,12 +115,7 @@ constexpr StunTable STUN = {
     .airStun = {56, 62},
     .airStunOpensFollowUp = true,
     .hitPhases = 3,
-    .hitPoses = {{HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_TURNED[0], HIT_TURNED[1], HIT_TURNED[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]}},
+    .hitPoses = UsualHitPoses(HIT),
     .hitCountsFirst = false,
     .hitCountInLocal = false,
 };
@@ -144,13 +131,8 @@ constexpr LaunchTable LAUNCH = {
                                  {5, FivePoseKind({64, 75}, {64, 75}, {65, 76}, {66, 77}, {67, 78})},
                                  {7, OnePoseKind({57, 63})},
                                  {8, OnePoseKind({59, 66})}}),
-    .relaunchDy = -22,
-    .secondBounceDy = -33,
-    .highBounceDy = -110,
     .bouncePose = {64, 79},
     .lyingPose = {68, 79},
-    .lyingFrames = 25,
-    .hittableFrames = 20,
     .getUpPhases = 3,
     .getUpFrames = 5,
     .getUpPoses = {{69, 80}, {70, 81}, {21, 82}},
