@@ -165,9 +165,7 @@ constexpr LaunchTable LAUNCH = {
     // Tech B rolls backward standing, its pictures those of the run back.
     .techB = TECH_B_ROLL,
     .techBSpeed = 90,
-    .techBRise = 0,
     .techBPose = {104, 98, 3, 18},
-    .techBLanding = {},
     .techBRollPosture = {0, 0, 0},
     .escapeAirPose = {.first = {}, .until = 0, .then = Fixed({97, 84})},
     .escapeLanding = LANDED,
@@ -192,7 +190,6 @@ constexpr ReactionTable REACTIONS = {
     .airGuardOpensFollowUp = false,
     .hitPoses = {{121, 128}, {124, 133}, {126, 136}},
     .launchPoses = {RISING, {139, 139}, {124, 133}, RISING_SLOW, {121, 128}, {132, 145}},
-    .launchDy = nullptr,
     .thrower = {247, 289},
     .victimAirborne = true,
     .throwClash = {97, 84},
@@ -201,7 +198,6 @@ constexpr ReactionTable REACTIONS = {
     .hitVoices = {Pain(32, 2), Pain(34, 3), Pain(37, 2)},
     .launchVoices = {Pain(39, 1), Pain(40, 2), Pain(42, 1)},
     .knockOutVoice = Voice(10, 43, 3, 100),
-    .throwVoice = NO_VOICE,
 };
 
 // ---- guard point ---------------------------------------------------------------------------------------
@@ -219,13 +215,11 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 110, 120}, {1, 111, 121},        {5, 11
 
 const CommonFighter BEX_COMMON = {
     .timing = ADVANCE_LAST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},  // bex has a guard point, no evades
     .guardPoint = &BEX_GUARD_POINT,
 };
 

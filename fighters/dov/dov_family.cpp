@@ -167,7 +167,6 @@ constexpr LaunchTable LAUNCH = {
     .techBRise = -37,
     .techBPose = {61, 80, 5, 2},
     .techBLanding = {63, 0},
-    .techBRollPosture = {},
     .escapeAirPose = {.first = {}, .until = 0, .then = {61, 80, 5, 2}},
     .escapeLanding = {63, 0},
     .landingCountInLocal = false,
@@ -188,16 +187,12 @@ constexpr ReactionTable REACTIONS = {
     .airGuardOpensFollowUp = true,
     .hitPoses = {{86, 102}, {88, 105}, {90, 108}},
     .launchPoses = {{92, 114}, {100, 112}, {88, 105}, {93, 115}, {86, 102}, {95, 117}},
-    .launchDy = nullptr,
     .thrower = {170, 0},
     .victimAirborne = false,
     .throwClash = {52, 80},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Pain(23), Pain(26), Pain(29)},
     .launchVoices = {Pain(23), Pain(26), Pain(29)},
     .knockOutVoice = Voice(10, 32, 1, 100),
-    .throwVoice = NO_VOICE,
 };
 
 // ---- evades and guard cancels ------------------------------------------------------------------------
@@ -217,7 +212,6 @@ constexpr EvadeTable EVADE = {
 
 const CommonFighter DOV_COMMON = {
     .timing = ADVANCE_LAST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},

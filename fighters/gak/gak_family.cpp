@@ -160,7 +160,6 @@ constexpr LaunchTable LAUNCH = {
     .techBRise = -40,
     .techBPose = {51, 126, 3, 3},
     .techBLanding = {50, 128},
-    .techBRollPosture = {},
     // Three pictures of three frames, then two alternating.
     .escapeAirPose = {.first = {43, 46, 3, 0}, .until = 9, .then = {34, 49, 3, 2}},
     .escapeLanding = {25, 18},
@@ -178,12 +177,9 @@ constexpr ReactionTable REACTIONS = {
     .airGuardOpensFollowUp = true,
     .hitPoses = {{84, 95}, {86, 98}, {88, 101}},
     .launchPoses = {{90, 106}, {98, 104}, {86, 98}, {91, 107}, {84, 95}, {94, 110}},
-    .launchDy = nullptr,
     .thrower = {175, 241},
     .victimAirborne = true,
     .throwClash = {43, 46},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Voice(9, 27, 1, 50), Voice(9, 28, 2, 50), Voice(9, 30, 2, 50)},
     .launchVoices = {Voice(9, 32, 1, 50), Voice(9, 33, 2, 50), Voice(9, 35, 2, 50)},
     .knockOutVoice = Voice(10, 37, 2, 100),
@@ -206,12 +202,10 @@ constexpr GaugeGuardTable GAUGE_GUARD = {.stand = {54, 129},
 
 const CommonFighter GAK_COMMON = {
     .timing = ADVANCE_FIRST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},
     .gaugeGuard = &GAUGE_GUARD,
 };

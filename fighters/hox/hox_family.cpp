@@ -189,9 +189,7 @@ constexpr LaunchTable LAUNCH = {
     .techAPoseCountsFirst = false,
     .techB = TECH_B_ROLL,
     .techBSpeed = 80,
-    .techBRise = 0,
     .techBPose = {54, 68, 7, 0},
-    .techBLanding = {},
     .techBRollPosture = {0, 1, 0},
     .escapeAirPose = {.first = {}, .until = 0, .then = {24, 34, 5, 3}},
     .escapeLanding = LANDED,
@@ -222,8 +220,6 @@ constexpr ReactionTable REACTIONS = {
     .thrower = {86, 202},
     .victimAirborne = true,
     .throwClash = {24, 33},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Pain(28), Pain(30), Pain(32)},
     .launchVoices = {Pain(34), Pain(36), Pain(38, 1)},
     .knockOutVoice = Voice(10, 39, 1, 100),
@@ -243,13 +239,11 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 38, 87}, {1, 32, 88}, {5, 33, 89}, {5, 
 
 const CommonFighter HOX_COMMON = {
     .timing = ADVANCE_FIRST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},  // hox has a guard point, no evades
     .guardPoint = &HOX_GUARD_POINT,
 };
 

@@ -192,10 +192,8 @@ constexpr LaunchTable LAUNCH = {
     .techAPoseCountsFirst = false,
     .techB = TECH_B_ROLL,
     .techBSpeed = 90,
-    .techBRise = 0,
     // The roll back counts its pictures down and its box sets up.
     .techBPose = {80, 114, 3, 8, -1, 1},
-    .techBLanding = {},
     .techBRollPosture = {0, 1, 0},
     .escapeAirPose = {.first = {}, .until = 0, .then = {20, 262, 3, 2}},
     .escapeLanding = {19, 117},
@@ -220,16 +218,12 @@ constexpr ReactionTable REACTIONS = {
     .airGuardOpensFollowUp = false,
     .hitPoses = {HIT.standing[0], HIT.turned[0], HIT.crouching[0]},
     .launchPoses = {{62, 88}, {71, 86}, {58, 80}, {63, 89}, {56, 77}, {66, 92}},
-    .launchDy = nullptr,
     .thrower = {153, 262},
     .victimAirborne = true,
     .throwClash = {20, 115},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Pain(28, 2), Pain(30, 3), Pain(32, 1)},
     .launchVoices = {Pain(33, 1), Pain(34, 2), Pain(36, 1)},
     .knockOutVoice = Voice(10, 37, 2, 100),
-    .throwVoice = NO_VOICE,
 };
 
 // ---- guard point ---------------------------------------------------------------------------------------
@@ -267,13 +261,11 @@ const ScriptedDash YOL_BACKDASH = {.script = MakeScript(DASH),
 
 const CommonFighter YOL_COMMON = {
     .timing = ADVANCE_LAST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},  // yol has a guard point, no evades
     .guardPoint = &YOL_GUARD_POINT,
 };
 

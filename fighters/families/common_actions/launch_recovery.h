@@ -126,10 +126,10 @@ struct LaunchTable {
     bool techAPoseCountsFirst;
     TechBKind techB;
     int16_t techBSpeed;
-    int16_t techBRise;  // TECH_B_HOP
+    int16_t techBRise = 0;  // TECH_B_HOP
     CycleImage techBPose;
-    Picture techBLanding;         // TECH_B_HOP
-    uint8_t techBRollPosture[3];  // TECH_B_ROLL: airborne, crouching, pushable
+    Picture techBLanding = {};         // TECH_B_HOP
+    uint8_t techBRollPosture[3] = {};  // TECH_B_ROLL: airborne, crouching, pushable
     StagedImage escapeAirPose;
     Picture escapeLanding;
     bool landingCountInLocal;  // 72 and 74 count landing frames in locals[0] (else in the step)
