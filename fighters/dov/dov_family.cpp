@@ -40,35 +40,27 @@ constexpr VoiceRoll WinVoice(int32_t voice) {
 
 constexpr GroundTable GROUND = {
     .intro = {.scripts = {{MakeScript(INTRO), {.step = 0, .first = 0, .choices = 2}},
-                          {MakeScript(INTRO), {.step = 0, .first = 0, .choices = 2}}},
-              .secondAgainst = 0,
-              .soundSteps = {-1, -1},
-              .sound = 0},
-    .stand = {.script = MakeScript(STAND),
-              .loopStep = 0,
-              .flourishEvery = 0,
-              .flourishStep = 0,
-              .flourishSprite = 0,
-              .lastStepRandomOf = 0},
+                          {MakeScript(INTRO), {.step = 0, .first = 0, .choices = 2}}}},
+    .stand = {.script = MakeScript(STAND)},
     .turn = {12, 82},
     .crouchTurn = {32, 83},
     .turnFrames = 5,
-    .walkForward = {.speed = 30, .script = MakeScript(WALK_FORWARD), .loopStep = 0},
-    .walkBack = {.speed = -23, .script = MakeScript(WALK_BACK), .loopStep = 0},
+    .walkForward = {.speed = 30, .script = MakeScript(WALK_FORWARD)},
+    .walkBack = {.speed = -23, .script = MakeScript(WALK_BACK)},
     .crouchDown = MakeScript(CROUCH_DOWN),
     .crouchDownFrames = 9,
-    .crouch = {.script = MakeScript(CROUCH), .loopStep = 0, .counted = false},
+    .crouch = {.script = MakeScript(CROUCH)},
     .standUp = MakeScript(STAND_UP),
     .standUpFrames = 9,
     .standUpCrouching = true,
     .dash = {.speed = 155,
-             .images = {.script = MakeScript(DASH), .loopStep = 1, .counted = false},
+             .images = {.script = MakeScript(DASH), .loopStep = 1},
              .dust = {.first = 1, .every = 8, .sound = -1, .inFront = false},
              .startSound = -1},
     .dashStop = {45, 69},
     .backdash = {.kind = BACKDASH_RUN,
                  .run = {.speed = -123,
-                         .images = {.script = MakeScript(RUN_BACK), .loopStep = 1, .counted = false},
+                         .images = {.script = MakeScript(RUN_BACK), .loopStep = 1},
                          .dust = {},
                          .startSound = -1},
                  .hop = {}},
@@ -92,12 +84,10 @@ constexpr AirTable AIR = {
     .airborne =
         {.images = AIR_BY_SPEED,
          .bands = {.upTo = {-120, -60, -30, -1, 29, 59, 119}},
-         .rows = {{{33, 30}, {34, 31}, {35, 32}, {35, 32}, {36, 33}, {37, 34}, {37, 34}, {38, 35}, {39, 36}},
-                  {{33, 39}, {34, 40}, {40, 41}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {38, 46}, {39, 47}},
-                  {{33, 51}, {34, 52}, {44, 53}, {43, 54}, {42, 55}, {41, 56}, {40, 57}, {38, 58}, {39, 59}}},
-         .rowOfVariant = {0, 1, 2, 0, 0},
-         .cycle = {},
-         .counterFromZero = false},
+         .rows =
+             {{{33, 30}, {34, 31}, {35, 32}, {35, 32}, {36, 33}, {37, 34}, {37, 34}, {38, 35}, {39, 36}},
+              {{33, 39}, {34, 40}, {40, 41}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {38, 46}, {39, 47}},
+              {{33, 51}, {34, 52}, {44, 53}, {43, 54}, {42, 55}, {41, 56}, {40, 57}, {38, 58}, {39, 59}}}},
     .landing = {29, 37},
     .landingSound = 4,
     .land = {29, 37},
@@ -117,9 +107,9 @@ constexpr AirTable AIR = {
 
 // ---- guard and hit stun ------------------------------------------------------------------------------
 
-constexpr Picture HIT_STANDING[3] = {{86, 102}, {87, 103}, {86, 104}};
-constexpr Picture HIT_TURNED[3] = {{88, 105}, {89, 106}, {88, 107}};
-constexpr Picture HIT_CROUCHING[3] = {{90, 108}, {91, 109}, {90, 110}};
+constexpr HitPhasePoses HIT = {.standing = {{86, 102}, {87, 103}, {86, 104}},
+                               .turned = {{88, 105}, {89, 106}, {88, 107}},
+                               .crouching = {{90, 108}, {91, 109}, {90, 110}}};
 
 constexpr StunTable STUN = {
     .guardStandFirst = {68, 84},
@@ -141,12 +131,7 @@ constexpr StunTable STUN = {
     .airStun = {81, 98},
     .airStunOpensFollowUp = true,
     .hitPhases = 3,
-    .hitPoses = {{HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_TURNED[0], HIT_TURNED[1], HIT_TURNED[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]}},
+    .hitPoses = UsualHitPoses(HIT),
     .hitCountsFirst = true,
     .hitCountInLocal = false,
 };
@@ -162,13 +147,8 @@ constexpr LaunchTable LAUNCH = {
                                  {5, FivePoseKind({93, 115}, {93, 115}, {94, 116}, {95, 117}, {96, 118})},
                                  {7, OnePoseKind({86, 102})},
                                  {8, OnePoseKind({88, 105})}}),
-    .relaunchDy = -22,
-    .secondBounceDy = -33,
-    .highBounceDy = -110,
     .bouncePose = {93, 115},
     .lyingPose = {97, 119},
-    .lyingFrames = 25,
-    .hittableFrames = 20,
     .getUpPhases = 3,
     .getUpFrames = 8,
     .getUpPoses = {{98, 120}, {99, 121}, {29, 122}},
@@ -187,7 +167,6 @@ constexpr LaunchTable LAUNCH = {
     .techBRise = -37,
     .techBPose = {61, 80, 5, 2},
     .techBLanding = {63, 0},
-    .techBRollPosture = {},
     .escapeAirPose = {.first = {}, .until = 0, .then = {61, 80, 5, 2}},
     .escapeLanding = {63, 0},
     .landingCountInLocal = false,
@@ -208,16 +187,12 @@ constexpr ReactionTable REACTIONS = {
     .airGuardOpensFollowUp = true,
     .hitPoses = {{86, 102}, {88, 105}, {90, 108}},
     .launchPoses = {{92, 114}, {100, 112}, {88, 105}, {93, 115}, {86, 102}, {95, 117}},
-    .launchDy = nullptr,
     .thrower = {170, 0},
     .victimAirborne = false,
     .throwClash = {52, 80},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Pain(23), Pain(26), Pain(29)},
     .launchVoices = {Pain(23), Pain(26), Pain(29)},
     .knockOutVoice = Voice(10, 32, 1, 100),
-    .throwVoice = NO_VOICE,
 };
 
 // ---- evades and guard cancels ------------------------------------------------------------------------
@@ -237,7 +212,6 @@ constexpr EvadeTable EVADE = {
 
 const CommonFighter DOV_COMMON = {
     .timing = ADVANCE_LAST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},

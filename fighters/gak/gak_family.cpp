@@ -30,10 +30,7 @@ constexpr GroundTable GROUND = {
              {{MakeScript(INTRO),
                {.step = 3, .first = 0, .choices = 2, .againstCharacter = ROSTER_KUB, .againstVoice = 2}},
               {MakeScript(INTRO),
-               {.step = 3, .first = 0, .choices = 2, .againstCharacter = ROSTER_KUB, .againstVoice = 2}}},
-         .secondAgainst = 0,
-         .soundSteps = {-1, -1},
-         .sound = 0},
+               {.step = 3, .first = 0, .choices = 2, .againstCharacter = ROSTER_KUB, .againstVoice = 2}}}},
     // The last picture stays 61 to 180 frames, by a new draw each pass; then the loop goes on
     // from the third.
     .stand = {.script = MakeScript(STAND),
@@ -45,14 +42,13 @@ constexpr GroundTable GROUND = {
     .turn = {12, 72},
     .crouchTurn = {28, 73},
     .turnFrames = 5,
-    .walkForward = {.speed = 41, .script = MakeScript(WALK_FORWARD), .loopStep = 0},
-    .walkBack = {.speed = -33, .script = MakeScript(WALK_BACK), .loopStep = 0},
+    .walkForward = {.speed = 41, .script = MakeScript(WALK_FORWARD)},
+    .walkBack = {.speed = -33, .script = MakeScript(WALK_BACK)},
     .crouchDown = MakeScript(CROUCH_DOWN),
     .crouchDownFrames = 5,
-    .crouch = {.script = MakeScript(CROUCH), .loopStep = 0, .counted = false},
+    .crouch = {.script = MakeScript(CROUCH)},
     .standUp = MakeScript(STAND_UP),
     .standUpFrames = 5,
-    .standUpCrouching = false,
     .dash = {.speed = 123,
              .images = {.script = MakeScript(DASH), .loopStep = 1, .counted = true},
              .dust = {.first = 1, .every = 0, .sound = 6, .inFront = false},
@@ -78,13 +74,11 @@ constexpr AirTable AIR = {
                {0, 0, 5, {29, 22}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}},
-         .rows = {{{29, 22}, {30, 23}, {31, 24}, {31, 24}, {32, 25}, {33, 26}, {33, 26}, {34, 27}, {35, 28}},
-                  {{29, 31}, {30, 32}, {36, 33}, {37, 34}, {38, 35}, {39, 36}, {40, 37}, {34, 38}, {35, 39}},
-                  {{29, 42}, {30, 43}, {41, 44}, {42, 45}, {43, 46}, {44, 47}, {45, 48}, {34, 49}, {35, 50}}},
-         .rowOfVariant = {0, 1, 2, 0, 0},
-         .cycle = {},
-         .counterFromZero = false},
+         .bands = USUAL_AIR_BANDS,
+         .rows =
+             {{{29, 22}, {30, 23}, {31, 24}, {31, 24}, {32, 25}, {33, 26}, {33, 26}, {34, 27}, {35, 28}},
+              {{29, 31}, {30, 32}, {36, 33}, {37, 34}, {38, 35}, {39, 36}, {40, 37}, {34, 38}, {35, 39}},
+              {{29, 42}, {30, 43}, {41, 44}, {42, 45}, {43, 46}, {44, 47}, {45, 48}, {34, 49}, {35, 50}}}},
     .landing = {25, 29},
     .landingSound = 4,
     .land = {25, 29},
@@ -105,9 +99,9 @@ constexpr AirTable AIR = {
 
 // ---- guard and hit stun ------------------------------------------------------------------------------
 
-constexpr Picture HIT_STANDING[3] = {{84, 95}, {85, 96}, {84, 97}};
-constexpr Picture HIT_TURNED[3] = {{86, 98}, {87, 99}, {86, 100}};
-constexpr Picture HIT_CROUCHING[3] = {{88, 101}, {89, 102}, {88, 103}};
+constexpr HitPhasePoses HIT = {.standing = {{84, 95}, {85, 96}, {84, 97}},
+                               .turned = {{86, 98}, {87, 99}, {86, 100}},
+                               .crouching = {{88, 101}, {89, 102}, {88, 103}}};
 
 constexpr StunTable STUN = {
     .guardStandFirst = {63, 74},
@@ -129,12 +123,7 @@ constexpr StunTable STUN = {
     .airStun = {80, 91},
     .airStunOpensFollowUp = true,
     .hitPhases = 3,
-    .hitPoses = {{HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_TURNED[0], HIT_TURNED[1], HIT_TURNED[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]}},
+    .hitPoses = UsualHitPoses(HIT),
     .hitCountsFirst = false,
     .hitCountInLocal = true,
 };
@@ -151,13 +140,8 @@ constexpr LaunchTable LAUNCH = {
                                  {5, FivePoseKind({91, 107}, {91, 107}, {92, 108}, {93, 109}, {94, 110})},
                                  {7, OnePoseKind({84, 95})},
                                  {8, OnePoseKind({86, 98})}}),
-    .relaunchDy = -22,
-    .secondBounceDy = -33,
-    .highBounceDy = -110,
     .bouncePose = {91, 111},
     .lyingPose = {95, 113},
-    .lyingFrames = 25,
-    .hittableFrames = 20,
     .getUpPhases = 2,
     .getUpFrames = 5,
     .getUpPoses = {{96, 114}, {97, 115}, {97, 115}},
@@ -176,7 +160,6 @@ constexpr LaunchTable LAUNCH = {
     .techBRise = -40,
     .techBPose = {51, 126, 3, 3},
     .techBLanding = {50, 128},
-    .techBRollPosture = {},
     // Three pictures of three frames, then two alternating.
     .escapeAirPose = {.first = {43, 46, 3, 0}, .until = 9, .then = {34, 49, 3, 2}},
     .escapeLanding = {25, 18},
@@ -194,12 +177,9 @@ constexpr ReactionTable REACTIONS = {
     .airGuardOpensFollowUp = true,
     .hitPoses = {{84, 95}, {86, 98}, {88, 101}},
     .launchPoses = {{90, 106}, {98, 104}, {86, 98}, {91, 107}, {84, 95}, {94, 110}},
-    .launchDy = nullptr,
     .thrower = {175, 241},
     .victimAirborne = true,
     .throwClash = {43, 46},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Voice(9, 27, 1, 50), Voice(9, 28, 2, 50), Voice(9, 30, 2, 50)},
     .launchVoices = {Voice(9, 32, 1, 50), Voice(9, 33, 2, 50), Voice(9, 35, 2, 50)},
     .knockOutVoice = Voice(10, 37, 2, 100),
@@ -222,12 +202,10 @@ constexpr GaugeGuardTable GAUGE_GUARD = {.stand = {54, 129},
 
 const CommonFighter GAK_COMMON = {
     .timing = ADVANCE_FIRST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},
     .gaugeGuard = &GAUGE_GUARD,
 };

@@ -41,31 +41,25 @@ constexpr GroundTable GROUND = {
               .secondAgainst = 0,
               .soundSteps = {1, 5},
               .sound = 0},
-    .stand = {.script = MakeScript(STAND),
-              .loopStep = 0,
-              .flourishEvery = 0,
-              .flourishStep = 0,
-              .flourishSprite = 0,
-              .lastStepRandomOf = 0},
+    .stand = {.script = MakeScript(STAND)},
     .turn = {13, 42},
     .crouchTurn = {23, 43},
     .turnFrames = 5,
-    .walkForward = {.speed = 30, .script = MakeScript(WALK_FORWARD), .loopStep = 0},
-    .walkBack = {.speed = -26, .script = MakeScript(WALK_BACK), .loopStep = 0},
+    .walkForward = {.speed = 30, .script = MakeScript(WALK_FORWARD)},
+    .walkBack = {.speed = -26, .script = MakeScript(WALK_BACK)},
     .crouchDown = MakeScript(CROUCH_DOWN),
     .crouchDownFrames = 5,
-    .crouch = {.script = MakeScript(CROUCH), .loopStep = 0, .counted = false},
+    .crouch = {.script = MakeScript(CROUCH)},
     .standUp = MakeScript(STAND_UP),
     .standUpFrames = 5,
-    .standUpCrouching = false,
     .dash = {.speed = 102,
-             .images = {.script = MakeScript(DASH), .loopStep = 0, .counted = true},
+             .images = {.script = MakeScript(DASH), .counted = true},
              .dust = {},
              .startSound = RUN_SOUND},
     .dashStop = {20, 30},
     .backdash = {.kind = BACKDASH_RUN,
                  .run = {.speed = -102,
-                         .images = {.script = MakeScript(RUN_BACK), .loopStep = 0, .counted = true},
+                         .images = {.script = MakeScript(RUN_BACK), .counted = true},
                          .dust = {},
                          .startSound = RUN_SOUND},
                  .hop = {}},
@@ -104,9 +98,9 @@ constexpr AirTable AIR = {
 
 // ---- guard and hit stun ------------------------------------------------------------------------------
 
-constexpr Picture HIT_STANDING[3] = {{44, 49}, {45, 50}, {44, 51}};
-constexpr Picture HIT_TURNED[3] = {{46, 52}, {47, 53}, {46, 54}};
-constexpr Picture HIT_CROUCHING[3] = {{48, 55}, {49, 56}, {48, 57}};
+constexpr HitPhasePoses HIT = {.standing = {{44, 49}, {45, 50}, {44, 51}},
+                               .turned = {{46, 52}, {47, 53}, {46, 54}},
+                               .crouching = {{48, 55}, {49, 56}, {48, 57}}};
 
 constexpr StunTable STUN = {
     .guardStandFirst = {39, 44},
@@ -128,12 +122,7 @@ constexpr StunTable STUN = {
     .airStun = {43, 48},
     .airStunOpensFollowUp = false,
     .hitPhases = 3,
-    .hitPoses = {{HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_TURNED[0], HIT_TURNED[1], HIT_TURNED[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]}},
+    .hitPoses = UsualHitPoses(HIT),
     .hitCountsFirst = true,
     .hitCountInLocal = true,
 };
@@ -200,9 +189,7 @@ constexpr LaunchTable LAUNCH = {
     .techAPoseCountsFirst = false,
     .techB = TECH_B_ROLL,
     .techBSpeed = 80,
-    .techBRise = 0,
     .techBPose = {54, 68, 7, 0},
-    .techBLanding = {},
     .techBRollPosture = {0, 1, 0},
     .escapeAirPose = {.first = {}, .until = 0, .then = {24, 34, 5, 3}},
     .escapeLanding = LANDED,
@@ -227,14 +214,12 @@ constexpr ReactionTable REACTIONS = {
     .airGuardRise = -72,
     // The air guard stun never opens slot 20, so its reaction does not either.
     .airGuardOpensFollowUp = false,
-    .hitPoses = {HIT_STANDING[0], HIT_TURNED[0], HIT_CROUCHING[0]},
+    .hitPoses = {HIT.standing[0], HIT.turned[0], HIT.crouching[0]},
     .launchPoses = {{50, 58}, {57, 341}, {46, 52}, {51, 59}, {44, 49}, {54, 62}},
     .launchDy = LAUNCH_DY,
     .thrower = {86, 202},
     .victimAirborne = true,
     .throwClash = {24, 33},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Pain(28), Pain(30), Pain(32)},
     .launchVoices = {Pain(34), Pain(36), Pain(38, 1)},
     .knockOutVoice = Voice(10, 39, 1, 100),
@@ -254,13 +239,11 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 38, 87}, {1, 32, 88}, {5, 33, 89}, {5, 
 
 const CommonFighter HOX_COMMON = {
     .timing = ADVANCE_FIRST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},  // hox has a guard point, no evades
     .guardPoint = &HOX_GUARD_POINT,
 };
 

@@ -52,16 +52,8 @@ constexpr uint16_t WIN_HIGH_LIFE_FROM = 5001;
 
 constexpr GroundTable GROUND = {
     .intro = {.scripts = {{MakeScript(INTRO), {.step = 1, .first = 0}},
-                          {MakeScript(INTRO), {.step = 1, .first = 0}}},
-              .secondAgainst = 0,
-              .soundSteps = {-1, -1},
-              .sound = 0},
-    .stand = {.script = MakeScript(STAND),
-              .loopStep = 0,
-              .flourishEvery = 0,
-              .flourishStep = 0,
-              .flourishSprite = 0,
-              .lastStepRandomOf = 0},
+                          {MakeScript(INTRO), {.step = 1, .first = 0}}}},
+    .stand = {.script = MakeScript(STAND)},
     .turn = TURN,
     .crouchTurn = TURN,
     .turnFrames = 6,
@@ -69,10 +61,9 @@ constexpr GroundTable GROUND = {
     .walkBack = {.speed = -33, .script = MakeScript(WALK_BACK), .loopStep = WALK_LOOP_STEP},
     .crouchDown = MakeScript(CROUCH_DOWN),
     .crouchDownFrames = 6,
-    .crouch = {.script = MakeScript(CROUCH), .loopStep = 0, .counted = false},
+    .crouch = {.script = MakeScript(CROUCH)},
     .standUp = MakeScript(STAND_UP),
     .standUpFrames = 6,
-    .standUpCrouching = false,
     .dash = {},
     .scriptedDash = &YOL_DASH,
     .dashStop = CROUCHED,
@@ -98,7 +89,7 @@ constexpr AirTable AIR = {
                {39, -335, 10, {24, 26}}},
     .airborne =
         {.images = AIR_BY_SPEED,
-         .bands = {.upTo = {-70, -50, -30, -10, 9, 29, 49}},
+         .bands = USUAL_AIR_BANDS,
          .rows = {{{24, 17}, {25, 18}, {26, 19}, {26, 19}, {27, 20}, {28, 21}, {28, 21}, {29, 22}, {30, 23}},
                   {{24, 26}, {25, 27}, {31, 28}, {32, 29}, {33, 30}, {34, 31}, {35, 32}, {29, 33}, {30, 34}},
                   {{24, 37}, {25, 38}, {36, 39}, {37, 40}, {38, 41}, {39, 42}, {40, 43}, {29, 44}, {30, 45}}},
@@ -129,9 +120,9 @@ constexpr AirTable AIR = {
 
 // ---- guard and hit stun ------------------------------------------------------------------------------
 
-constexpr Picture HIT_STANDING[3] = {{56, 77}, {57, 78}, {56, 79}};
-constexpr Picture HIT_TURNED[3] = {{58, 80}, {59, 81}, {58, 82}};
-constexpr Picture HIT_CROUCHING[3] = {{60, 83}, {61, 84}, {60, 85}};
+constexpr HitPhasePoses HIT = {.standing = {{56, 77}, {57, 78}, {56, 79}},
+                               .turned = {{58, 80}, {59, 81}, {58, 82}},
+                               .crouching = {{60, 83}, {61, 84}, {60, 85}}};
 
 constexpr StunTable STUN = {
     .guardStandFirst = {52, 72},
@@ -153,12 +144,7 @@ constexpr StunTable STUN = {
     .airStun = {53, 76},
     .airStunOpensFollowUp = false,
     .hitPhases = 3,
-    .hitPoses = {{HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_TURNED[0], HIT_TURNED[1], HIT_TURNED[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_STANDING[0], HIT_STANDING[1], HIT_STANDING[2]},
-                 {HIT_CROUCHING[0], HIT_CROUCHING[1], HIT_CROUCHING[2]}},
+    .hitPoses = UsualHitPoses(HIT),
     .hitCountsFirst = true,
     .hitCountInLocal = true,
 };
@@ -188,15 +174,10 @@ constexpr AirRecoveryRow Recovery(int16_t dx, int16_t dy, Picture pose) {
 constexpr LaunchTable LAUNCH = {
     .kinds = LaunchPoses(USUAL, {{2, Flight(BACK_SPRITES, BACK_BOXES)},
                                  {3, Flight(TURNED_SPRITES, TURNED_BOXES)},
-                                 {7, OnePoseKind(HIT_STANDING[0])},
-                                 {8, OnePoseKind(HIT_TURNED[0])}}),
-    .relaunchDy = -22,
-    .secondBounceDy = -33,
-    .highBounceDy = -110,
+                                 {7, OnePoseKind(HIT.standing[0])},
+                                 {8, OnePoseKind(HIT.turned[0])}}),
     .bouncePose = {64, 90},
     .lyingPose = {68, 96},
-    .lyingFrames = 25,
-    .hittableFrames = 20,
     .getUpPhases = 2,
     .getUpFrames = 5,
     .getUpPoses = {{69, 97}, {70, 98}, {70, 98}},
@@ -211,10 +192,8 @@ constexpr LaunchTable LAUNCH = {
     .techAPoseCountsFirst = false,
     .techB = TECH_B_ROLL,
     .techBSpeed = 90,
-    .techBRise = 0,
     // The roll back counts its pictures down and its box sets up.
     .techBPose = {80, 114, 3, 8, -1, 1},
-    .techBLanding = {},
     .techBRollPosture = {0, 1, 0},
     .escapeAirPose = {.first = {}, .until = 0, .then = {20, 262, 3, 2}},
     .escapeLanding = {19, 117},
@@ -237,18 +216,14 @@ constexpr ReactionTable REACTIONS = {
     .airGuardRise = -88,
     // The air guard stun never opens slot 20, so its reaction does not either.
     .airGuardOpensFollowUp = false,
-    .hitPoses = {HIT_STANDING[0], HIT_TURNED[0], HIT_CROUCHING[0]},
+    .hitPoses = {HIT.standing[0], HIT.turned[0], HIT.crouching[0]},
     .launchPoses = {{62, 88}, {71, 86}, {58, 80}, {63, 89}, {56, 77}, {66, 92}},
-    .launchDy = nullptr,
     .thrower = {153, 262},
     .victimAirborne = true,
     .throwClash = {20, 115},
-    .guardVoice = NO_VOICE,
-    .airGuardVoice = NO_VOICE,
     .hitVoices = {Pain(28, 2), Pain(30, 3), Pain(32, 1)},
     .launchVoices = {Pain(33, 1), Pain(34, 2), Pain(36, 1)},
     .knockOutVoice = Voice(10, 37, 2, 100),
-    .throwVoice = NO_VOICE,
 };
 
 // ---- guard point ---------------------------------------------------------------------------------------
@@ -286,13 +261,11 @@ const ScriptedDash YOL_BACKDASH = {.script = MakeScript(DASH),
 
 const CommonFighter YOL_COMMON = {
     .timing = ADVANCE_LAST,
-    .hasForms = false,
     .ground = {&GROUND, &GROUND},
     .air = {&AIR, &AIR},
     .stun = {&STUN, &STUN},
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
-    .evade = {nullptr, nullptr},  // yol has a guard point, no evades
     .guardPoint = &YOL_GUARD_POINT,
 };
 

@@ -24,6 +24,8 @@ constexpr int AIR_MAX_COLUMNS = 9;
 struct AirBands {
     FixedList<int16_t, AIR_MAX_COLUMNS - 2> upTo;
 };
+// The usual bands: nine columns, one every 20 of dy around the top of the flight.
+inline constexpr AirBands USUAL_AIR_BANDS = {.upTo = {-70, -50, -30, -10, 9, 29, 49}};
 
 enum AirborneImages : uint8_t {
     AIR_BY_SPEED,  // the table of rows and speed columns
@@ -33,9 +35,11 @@ struct AirborneTable {
     AirborneImages images;
     AirBands bands;
     Picture rows[3][AIR_MAX_COLUMNS];
-    int8_t rowOfVariant[5];  // the table row of the variants 0 to 4
-    CycleImage cycle;        // AIR_CYCLE
-    bool counterFromZero;    // the frame counter counts after the image (0 in the first frame)
+    // The table row of the variants 0 to 4: usually the up, forward and back rows, and the up row
+    // for the fall and the high jump.
+    int8_t rowOfVariant[5] = {0, 1, 2, 0, 0};
+    CycleImage cycle = {};         // AIR_CYCLE
+    bool counterFromZero = false;  // the frame counter counts after the image (0 in the first frame)
 };
 
 enum AirDashKind : uint8_t {

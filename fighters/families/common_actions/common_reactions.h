@@ -21,16 +21,16 @@ struct ReactionTable {
     bool airGuardOpensFollowUp;  // slot 20 for one frame after an air guard
     Picture hitPoses[3];
     Picture launchPoses[6];
-    const int16_t* launchDy;  // the vertical launch factors by variant; nullptr: the usual ones
+    const int16_t* launchDy = nullptr;  // the vertical launch factors by variant; nullptr: the usual ones
     Picture thrower;
     bool victimAirborne;  // the thrown victim's posture (never crouching, always pushable)
     Picture throwClash;
-    VoiceRoll guardVoice;  // standing and crouching
-    VoiceRoll airGuardVoice;
+    VoiceRoll guardVoice = NO_VOICE;  // standing and crouching
+    VoiceRoll airGuardVoice = NO_VOICE;
     VoiceRoll hitVoices[KNOCK_BANDS];
     VoiceRoll launchVoices[KNOCK_BANDS];
     VoiceRoll knockOutVoice;
-    VoiceRoll throwVoice;
+    VoiceRoll throwVoice = NO_VOICE;
 };
 
 // The launch of each variant (event - 22): the recovery lock factor F, the flight factors a

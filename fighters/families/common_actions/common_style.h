@@ -89,13 +89,13 @@ struct GuardPointTable;
 struct GaugeGuardTable;
 struct CommonFighter {
     ScriptTiming timing;
-    bool hasForms;
+    bool hasForms = false;
     const GroundTable* ground[2];
     const AirTable* air[2];
     const StunTable* stun[2];
     const LaunchTable* launch[2];
     const ReactionTable* reactions[2];
-    const EvadeTable* evade[2];                   // dov and nav only
+    const EvadeTable* evade[2] = {};              // dov and nav only
     const GuardPointTable* guardPoint = nullptr;  // hox, bex and yol only
     const GaugeGuardTable* gaugeGuard = nullptr;  // gak and fid only
 };

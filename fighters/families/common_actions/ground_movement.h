@@ -20,35 +20,35 @@ struct IntroScript {
 };
 struct IntroTable {
     IntroScript scripts[2];
-    uint16_t secondAgainst;  // a bit per opponent character id that gets scripts[1]
-    int8_t soundSteps[2];    // battle sound `sound` at the start of these steps (-1: none)
-    int16_t sound;
+    uint16_t secondAgainst = 0;       // a bit per opponent character id that gets scripts[1]
+    int8_t soundSteps[2] = {-1, -1};  // battle sound `sound` at the start of these steps (-1: none)
+    int16_t sound = 0;
 };
 
 struct StandTable {
     FrameScript script;
-    int8_t loopStep;  // where the loop goes on after the last step
+    int8_t loopStep = 0;  // where the loop goes on after the last step
     // Every flourishEvery-th pass (counted from 0, modulo flourishEvery) shows flourishSprite at
     // flourishStep (0: never).
-    int8_t flourishEvery;
-    int8_t flourishStep;
-    uint16_t flourishSprite;
+    int8_t flourishEvery = 0;
+    int8_t flourishStep = 0;
+    uint16_t flourishSprite = 0;
     // Entering its last step the tick starts at r mod this instead of 0 (0: no draw).
-    int16_t lastStepRandomOf;
+    int16_t lastStepRandomOf = 0;
 };
 
 // A looping image sequence. A counted one follows a frame counter from 0 (the step of time t),
 // whatever the fighter's script timing; otherwise it advances as the fighter's scripts do.
 struct Animation {
     FrameScript script;
-    int8_t loopStep;
-    bool counted;
+    int8_t loopStep = 0;
+    bool counted = false;
 };
 
 struct WalkTable {
     int16_t speed;  // tenths of a pixel a frame along the facing (negative: backward)
     FrameScript script;
-    int8_t loopStep;
+    int8_t loopStep = 0;
 };
 
 struct DashTable {
@@ -124,7 +124,7 @@ struct GroundTable {
     Animation crouch;
     FrameScript standUp;
     int8_t standUpFrames;
-    bool standUpCrouching;  // the stand up keeps the crouching posture
+    bool standUpCrouching = false;  // the stand up keeps the crouching posture
     DashTable dash;
     const ScriptedDash* scriptedDash = nullptr;  // in place of the run
     Picture dashStop;

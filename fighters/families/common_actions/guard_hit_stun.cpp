@@ -190,7 +190,7 @@ void HitStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
     const int32_t n = count;
     const uint8_t crouching = HIT_STUN_CROUCHING[row];
     SetPosture(fighter, 0, crouching, 1);
-    ShowPose(fighter, table.hitPoses[row][HitStunPhase(fighter, row, table.hitPhases, m)], HIT_PRIORITY);
+    ShowPose(fighter, table.hitPoses.rows[row][HitStunPhase(fighter, row, table.hitPhases, m)], HIT_PRIORITY);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 0, 20, 20, 0, 0, 0);
     if (n >= HitStunFrames(fighter, row)) {

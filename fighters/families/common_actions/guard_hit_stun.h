@@ -24,6 +24,28 @@ constexpr int HIT_STUN_MAX_PHASES = 5;
 constexpr uint8_t HIT_STUN_FACTOR[HIT_STUN_ROWS] = {4, 4, 4, 16, 4, 4};
 constexpr uint8_t HIT_STUN_CROUCHING[HIT_STUN_ROWS] = {0, 0, 1, 0, 0, 1};
 
+// The hit stun's poses: a row per variant of 58, a pose per phase.
+struct HitStunPoses {
+    Picture rows[HIT_STUN_ROWS][HIT_STUN_MAX_PHASES];
+};
+// The three phases of a fighter's hit poses, standing, turned and crouching.
+struct HitPhasePoses {
+    Picture standing[3];
+    Picture turned[3];
+    Picture crouching[3];
+};
+// The usual three-phase hit stun: standing for the variants 0, 3 and 4, turned for 1, crouching
+// for 2 and 5.
+constexpr HitStunPoses UsualHitPoses(const HitPhasePoses& poses) {
+    HitStunPoses stun{};
+    for (int phase = 0; phase < 3; ++phase) {
+        stun.rows[0][phase] = stun.rows[3][phase] = stun.rows[4][phase] = poses.standing[phase];
+        stun.rows[1][phase] = poses.turned[phase];
+        stun.rows[2][phase] = stun.rows[5][phase] = poses.crouching[phase];
+    }
+    return stun;
+}
+
 struct StunTable {
     // 52 and 54: the first pose for guardFirstFrames frames, then the later one, which with
     // guardLaterAlternates steps by ((n - 1) / 5) mod 2 (n the frame).
@@ -50,7 +72,7 @@ struct StunTable {
     bool airStunOpensFollowUp;  // slot 20 open during the stun (the swaps and guard cancels)
     // 58.
     int8_t hitPhases;  // 3, or 5
-    Picture hitPoses[HIT_STUN_ROWS][HIT_STUN_MAX_PHASES];
+    HitStunPoses hitPoses;
     bool hitCountsFirst;   // the phases are tested with the count after its increment
     bool hitCountInLocal;  // the count is kept in locals[0] (else in the step)
 };

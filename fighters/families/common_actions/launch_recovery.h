@@ -102,16 +102,16 @@ struct LaunchTable {
     std::span<const LaunchBounce, LAUNCH_KINDS> bounces = LAUNCH_BOUNCES;
     std::array<LaunchKind, LAUNCH_KINDS> kinds;
     // The speeds of a second launch: kind 8's release and kind 5's wall bounce (dy), kind 10's
-    // second bounce, kind 11's high bounce, each x |kY| / 100.
-    int16_t relaunchDy;
-    int16_t secondBounceDy;
-    int16_t highBounceDy;
+    // second bounce, kind 11's high bounce, each x |kY| / 100 (the usual ones; hox's are lower).
+    int16_t relaunchDy = -22;
+    int16_t secondBounceDy = -33;
+    int16_t highBounceDy = -110;
     Picture bouncePose;
     // Knockdown: lying (hittable while the frame is at most hittableFrames), then the get-up in
     // phases of getUpFrames; counting first shortens the first phase by one frame.
     Picture lyingPose;
-    int8_t lyingFrames;
-    int8_t hittableFrames;
+    int8_t lyingFrames = 25;  // the usual ones; hox lies longer
+    int8_t hittableFrames = 20;
     int8_t getUpPhases;
     int8_t getUpFrames;
     Picture getUpPoses[3];
@@ -126,10 +126,10 @@ struct LaunchTable {
     bool techAPoseCountsFirst;
     TechBKind techB;
     int16_t techBSpeed;
-    int16_t techBRise;  // TECH_B_HOP
+    int16_t techBRise = 0;  // TECH_B_HOP
     CycleImage techBPose;
-    Picture techBLanding;         // TECH_B_HOP
-    uint8_t techBRollPosture[3];  // TECH_B_ROLL: airborne, crouching, pushable
+    Picture techBLanding = {};         // TECH_B_HOP
+    uint8_t techBRollPosture[3] = {};  // TECH_B_ROLL: airborne, crouching, pushable
     StagedImage escapeAirPose;
     Picture escapeLanding;
     bool landingCountInLocal;  // 72 and 74 count landing frames in locals[0] (else in the step)
