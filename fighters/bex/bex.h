@@ -66,13 +66,5 @@ ActionFn BexSuperAction;
 ActionFn BexBurstAction, BexBurstAirAction, BexDSpecialAction, BexDSpecialFollowAction;
 
 // Frame scripts the tests read.
-extern const FrameScript BEX_STAND_B;
-extern const FrameScript BEX_AIR_B;
-extern const FrameScript BEX_DASH_B;
-extern const FrameScript BEX_THROW;
-extern const FrameScript BEX_SPECIAL2_GAUGE;
-extern const FrameScript BEX_SPECIAL3_LIGHT;
-extern const FrameScript BEX_SPECIAL3_HEAVY;
-extern const FrameScript BEX_SPECIAL3_GAUGE;
-extern const FrameScript BEX_SUPER;
-extern const FrameScript BEX_D_SPECIAL;
+extern const FrameScript BEX_STAND_B, BEX_AIR_B, BEX_DASH_B, BEX_THROW, BEX_SPECIAL2_GAUGE,
+    BEX_SPECIAL3_LIGHT, BEX_SPECIAL3_HEAVY, BEX_SPECIAL3_GAUGE, BEX_SUPER, BEX_D_SPECIAL;

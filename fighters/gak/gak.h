@@ -65,5 +65,4 @@ ActionFn GakSuperAction;
 ActionFn GakBurstAction, GakBurstAirAction, GakDSpecialAction, GakDSpecialFollowAction;
 
 // Gak's frame scripts, for its tests and its art table's test.
-extern const FrameScript GAK_THROW;
-extern const FrameScript GAK_AIR_THROW;
+extern const FrameScript GAK_THROW, GAK_AIR_THROW;

@@ -70,31 +70,8 @@ BattleActionFn HoxSuperAction;
 ActionFn HoxBurstAction, HoxBurstAirAction, HoxDSpecialAction, HoxDSpecialFollowAction;
 
 // Frame scripts the tests read.
-extern const FrameScript HOX_STAND_A;
-extern const FrameScript HOX_STAND_B;
-extern const FrameScript HOX_STAND_C;
-extern const FrameScript HOX_CROUCH_A;
-extern const FrameScript HOX_CROUCH_B;
-extern const FrameScript HOX_CROUCH_C;
-extern const FrameScript HOX_AIR_A;
-extern const FrameScript HOX_AIR_B;
-extern const FrameScript HOX_AIR_C;
-extern const FrameScript HOX_DASH_A;
-extern const FrameScript HOX_DASH_B;
-extern const FrameScript HOX_DASH_C;
-extern const FrameScript HOX_THROW;
-extern const FrameScript HOX_SPECIAL1_LIGHT;
-extern const FrameScript HOX_SPECIAL1_HEAVY;
-extern const FrameScript HOX_SPECIAL1_GAUGE;
-extern const FrameScript HOX_SPECIAL2_LIGHT;
-extern const FrameScript HOX_SPECIAL2_HEAVY;
-extern const FrameScript HOX_SPECIAL2_GAUGE;
-extern const FrameScript HOX_SPECIAL3_LIGHT;
-extern const FrameScript HOX_SPECIAL3_LIGHT_AIR;
-extern const FrameScript HOX_SPECIAL3_HEAVY;
-extern const FrameScript HOX_SPECIAL3_HEAVY_AIR;
-extern const FrameScript HOX_SPECIAL3_GAUGE;
-extern const FrameScript HOX_SPECIAL3_GAUGE_AIR;
-extern const FrameScript HOX_SUPER;
-extern const FrameScript HOX_D_SPECIAL;
-extern const FrameScript HOX_D_SPECIAL_FOLLOW;
+extern const FrameScript HOX_STAND_A, HOX_STAND_B, HOX_STAND_C, HOX_CROUCH_A, HOX_CROUCH_B, HOX_CROUCH_C,
+    HOX_AIR_A, HOX_AIR_B, HOX_AIR_C, HOX_DASH_A, HOX_DASH_B, HOX_DASH_C, HOX_THROW, HOX_SPECIAL1_LIGHT,
+    HOX_SPECIAL1_HEAVY, HOX_SPECIAL1_GAUGE, HOX_SPECIAL2_LIGHT, HOX_SPECIAL2_HEAVY, HOX_SPECIAL2_GAUGE,
+    HOX_SPECIAL3_LIGHT, HOX_SPECIAL3_LIGHT_AIR, HOX_SPECIAL3_HEAVY, HOX_SPECIAL3_HEAVY_AIR,
+    HOX_SPECIAL3_GAUGE, HOX_SPECIAL3_GAUGE_AIR, HOX_SUPER, HOX_D_SPECIAL, HOX_D_SPECIAL_FOLLOW;

@@ -122,23 +122,6 @@ int32_t YolMeterOutcome(int32_t pattern, int32_t position);
 ActionFn YolBurstAction, YolBurstAirAction, YolDSpecialAction, YolDSpecialFollowAction;
 
 // Frame scripts the tests read.
-extern const FrameScript YOL_STAND_A;
-extern const FrameScript YOL_STAND_B;
-extern const FrameScript YOL_STAND_C;
-extern const FrameScript YOL_CROUCH_A;
-extern const FrameScript YOL_CROUCH_B;
-extern const FrameScript YOL_CROUCH_C;
-extern const FrameScript YOL_AIR_A;
-extern const FrameScript YOL_AIR_B;
-extern const FrameScript YOL_AIR_C;
-extern const FrameScript YOL_DASH_A;
-extern const FrameScript YOL_DASH_B;
-extern const FrameScript YOL_DASH_C;
-extern const FrameScript YOL_COMMAND_NORMAL_1;
-extern const FrameScript YOL_DIVE;
-extern const FrameScript YOL_DIVE_LANDING;
-extern const FrameScript YOL_THROW;
-extern const FrameScript YOL_RING;
-extern const FrameScript YOL_SUPER;
-extern const FrameScript YOL_D_SPECIAL;
-extern const FrameScript YOL_D_SPECIAL_FOLLOW;
+extern const FrameScript YOL_STAND_A, YOL_STAND_B, YOL_STAND_C, YOL_CROUCH_A, YOL_CROUCH_B, YOL_CROUCH_C,
+    YOL_AIR_A, YOL_AIR_B, YOL_AIR_C, YOL_DASH_A, YOL_DASH_B, YOL_DASH_C, YOL_COMMAND_NORMAL_1, YOL_DIVE,
+    YOL_DIVE_LANDING, YOL_THROW, YOL_RING, YOL_SUPER, YOL_D_SPECIAL, YOL_D_SPECIAL_FOLLOW;
