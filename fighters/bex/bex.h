@@ -13,6 +13,7 @@
 #include "fighters/families/guard_point/guard_point.h"
 #include "fighters/families/guard_point/guard_point_family.h"
 #include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/hook_tables.h"
 #include "fighters/toolkit/throws.h"
 
 // Bex's tables of the shared designs; it advances its scripts last and has one form.
@@ -39,59 +40,31 @@ enum BexObject : int32_t {
 };
 
 // bex_commands.cpp: the checks of slots 16-19 (slots 0, 1 and 20 are the family's, guard_point_family.h).
-void BexSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void BexGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void BexSuperCommand(Fighter* fighter, CommandProposal* proposal);
-void BexBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+CommandCheckFn BexSpecialCommand, BexGaugeSpecialCommand, BexSuperCommand;
+BattleCommandCheckFn BexBurstCommand;
 
 // bex_normals.cpp: the normals (75-84, 86-88; BexStandCAction runs 77 and 78).
-void BexStandAAction(Fighter* fighter, ActionBlock* action);
-void BexStandBAction(Fighter* fighter, ActionBlock* action);
-void BexStandCAction(Fighter* fighter, ActionBlock* action);
-void BexCrouchAAction(Fighter* fighter, ActionBlock* action);
-void BexCrouchBAction(Fighter* fighter, ActionBlock* action);
-void BexCrouchCAction(Fighter* fighter, ActionBlock* action);
-void BexAirAAction(Fighter* fighter, ActionBlock* action);
-void BexAirBAction(Fighter* fighter, ActionBlock* action);
-void BexAirCAction(Fighter* fighter, ActionBlock* action);
-void BexDashAAction(Fighter* fighter, ActionBlock* action);
-void BexDashBAction(Fighter* fighter, ActionBlock* action);
-void BexDashCAction(Fighter* fighter, ActionBlock* action);
+ActionFn BexStandAAction, BexStandBAction, BexStandCAction, BexCrouchAAction, BexCrouchBAction,
+    BexCrouchCAction, BexAirAAction, BexAirBAction, BexAirCAction, BexDashAAction, BexDashBAction,
+    BexDashCAction;
 
 // bex_throws.cpp: the throw (93).
-void BexThrowAction(Fighter* fighter, ActionBlock* action);
+ActionFn BexThrowAction;
 
 // bex_specials.cpp: the specials (95-111), the 236 shots, the 623 rushes and air flurries, the 214
 // charging flurries.
-void BexSpecial1LightAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial2LightAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial3LightAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
-void BexSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+ActionFn BexSpecial1LightAction, BexSpecial1HeavyAction, BexSpecial1GaugeAction, BexSpecial2LightAction,
+    BexSpecial2HeavyAction, BexSpecial2GaugeAction, BexSpecial3LightAction, BexSpecial3HeavyAction,
+    BexSpecial3GaugeAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void BexReversalNotice(Fighter* fighter, const ActionBlock* action);
 
 // bex_super.cpp: the super (113).
-void BexSuperAction(Fighter* fighter, ActionBlock* action);
+ActionFn BexSuperAction;
 
 // bex_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-void BexBurstAction(Fighter* fighter, ActionBlock* action);
-void BexBurstAirAction(Fighter* fighter, ActionBlock* action);
-void BexDSpecialAction(Fighter* fighter, ActionBlock* action);
-void BexDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+ActionFn BexBurstAction, BexBurstAirAction, BexDSpecialAction, BexDSpecialFollowAction;
 
 // Frame scripts the tests read.
-extern const FrameScript BEX_STAND_B;
-extern const FrameScript BEX_AIR_B;
-extern const FrameScript BEX_DASH_B;
-extern const FrameScript BEX_THROW;
-extern const FrameScript BEX_SPECIAL2_GAUGE;
-extern const FrameScript BEX_SPECIAL3_LIGHT;
-extern const FrameScript BEX_SPECIAL3_HEAVY;
-extern const FrameScript BEX_SPECIAL3_GAUGE;
-extern const FrameScript BEX_SUPER;
-extern const FrameScript BEX_D_SPECIAL;
+extern const FrameScript BEX_STAND_B, BEX_AIR_B, BEX_DASH_B, BEX_THROW, BEX_SPECIAL2_GAUGE,
+    BEX_SPECIAL3_LIGHT, BEX_SPECIAL3_HEAVY, BEX_SPECIAL3_GAUGE, BEX_SUPER, BEX_D_SPECIAL;

@@ -1,8 +1,8 @@
-// Fighter dov (roster slot 1): its own routines as its hook group reaches them. The hooks themselves
-// are declared with every fighter's in battle/fighter_hooks.h. Dov is a common-actions fighter
-// (fighters/families/common_actions/) of the evade family (fighters/families/evade/): its movement,
-// guard, stun, launch, recovery, reactions, evades and guard cancels are those designs' routines
-// run with DOV_COMMON, named in the rows of dov_hooks.cpp.
+// Fighter dov (roster slot 1): a common-actions fighter (fighters/families/common_actions/) of the
+// evade family (fighters/families/evade/). Its movement, guard, stun, launch, recovery, reactions,
+// evades and guard cancels are those designs' routines run with DOV_COMMON, named in the rows of
+// dov_hooks.cpp; declared here are its own routines, by the file that defines them. The hooks
+// themselves are declared with every fighter's in battle/fighter_hooks.h.
 #pragma once
 
 #include "battle/fighter_hooks.h"
@@ -11,61 +11,36 @@
 #include "fighters/families/common_actions/ground_movement.h"
 #include "fighters/families/common_actions/guard_hit_stun.h"
 #include "fighters/families/common_actions/launch_recovery.h"
+#include "fighters/toolkit/hook_tables.h"
 
 // Dov's tables of the shared designs; it advances its scripts last and has one form.
 extern const CommonFighter DOV_COMMON;
 
-// Command checks (dov_commands.cpp: slots 0, 1, 8, 16-18; slot 20 is the evade family's
+// dov_commands.cpp: the checks of slots 0, 1, 8, 16-18 (slot 20 is the evade family's
 // DovFollowUpCommand).
-void DovMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
-void DovJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
-void DovAirBChainCommand(Fighter* fighter, CommandProposal* proposal);
-void DovSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void DovGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void DovSuperCommand(Fighter* fighter, CommandProposal* proposal);
+BattleCommandCheckFn DovMoveCommand, DovJumpCommand;
+CommandCheckFn DovAirBChainCommand, DovSpecialCommand, DovGaugeSpecialCommand, DovSuperCommand;
 
-// Normals and command normals (dov_normals.cpp).
-void DovStandAAction(Fighter* fighter, ActionBlock* action);
-void DovStandBAction(Fighter* fighter, ActionBlock* action);
-void DovStandCAction(Fighter* fighter, ActionBlock* action);
-void DovCrouchAAction(Fighter* fighter, ActionBlock* action);
-void DovCrouchBAction(Fighter* fighter, ActionBlock* action);
-void DovCrouchCAction(Fighter* fighter, ActionBlock* action);
-void DovAirAAction(Fighter* fighter, ActionBlock* action);
-void DovAirBAction(Fighter* fighter, ActionBlock* action);
-void DovAirCAction(Fighter* fighter, ActionBlock* action);
-void DovDashAAction(Fighter* fighter, ActionBlock* action);
-void DovDashBAction(Fighter* fighter, ActionBlock* action);
-void DovDashCAction(Fighter* fighter, ActionBlock* action);
-void DovCommandNormal1Action(Fighter* fighter, ActionBlock* action);
+// dov_normals.cpp: normals and command normals.
+ActionFn DovStandAAction, DovStandBAction, DovStandCAction, DovCrouchAAction, DovCrouchBAction,
+    DovCrouchCAction, DovAirAAction, DovAirBAction, DovAirCAction, DovDashAAction, DovDashBAction,
+    DovDashCAction, DovCommandNormal1Action;
 
-// The throw (dov_throws.cpp).
-void DovThrowAction(Fighter* fighter, ActionBlock* action);
+// dov_throws.cpp: the throw.
+ActionFn DovThrowAction;
 
-// Rushes and 214 strikes (dov_specials.cpp).
-void DovSpecial1LightAction(Fighter* fighter, ActionBlock* action);
-void DovSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
-void DovSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
-void DovSpecial3LightAction(Fighter* fighter, ActionBlock* action);
-void DovSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
+// dov_specials.cpp: rushes and 214 strikes.
+ActionFn DovSpecial1LightAction, DovSpecial1HeavyAction, DovSpecial1GaugeAction, DovSpecial3LightAction,
+    DovSpecial3HeavyAction;
 
-// Grab strikes and the leap's command grab, with the reactions that continue a landed grab
-// (dov_grabs.cpp).
-void DovSpecial2LightAction(Fighter* fighter, ActionBlock* action);
-void DovSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
-void DovSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
-void DovSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
-void DovGrab45Reaction(Fighter* fighter);
-void DovGrab46Reaction(Fighter* fighter);
-void DovGrab47Reaction(Fighter* fighter);
-void DovGrab50Reaction(Fighter* fighter);
+// dov_grabs.cpp: grab strikes and the leap's command grab, with the reactions that continue a
+// landed grab.
+ActionFn DovSpecial2LightAction, DovSpecial2HeavyAction, DovSpecial2GaugeAction, DovSpecial3GaugeAction;
+PlainReactionFn DovGrab45Reaction, DovGrab46Reaction, DovGrab47Reaction, DovGrab50Reaction;
 
-// The super and the reaction that continues its landed grab (dov_super.cpp).
-void DovSuperAction(Fighter* fighter, ActionBlock* action);
-void DovGrab51Reaction(Fighter* fighter);
+// dov_super.cpp: the super and the reaction that continues its landed grab.
+ActionFn DovSuperAction;
+PlainReactionFn DovGrab51Reaction;
 
-// Burst and D special (dov_burst.cpp).
-void DovBurstAction(Fighter* fighter, ActionBlock* action);
-void DovBurstAirAction(Fighter* fighter, ActionBlock* action);
-void DovDSpecialAction(Fighter* fighter, ActionBlock* action);
-void DovDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+// dov_burst.cpp: burst and D special.
+ActionFn DovBurstAction, DovBurstAirAction, DovDSpecialAction, DovDSpecialFollowAction;

@@ -12,6 +12,7 @@
 #include "fighters/families/common_actions/launch_recovery.h"
 #include "fighters/families/gauge_guard/gauge_guard.h"
 #include "fighters/toolkit/frame_script.h"
+#include "fighters/toolkit/hook_tables.h"
 
 struct NormalMove;
 
@@ -22,54 +23,27 @@ constexpr int32_t FID_CUT_IN = 12;
 // has one form.
 extern const CommonFighter FID_COMMON;
 
-// Command checks of fid's own slots (8, 9, 10, 16, 17, 18).
-void FidStandBChainCommand(Fighter* fighter, CommandProposal* proposal);
-void FidAirForwardACommand(Fighter* fighter, CommandProposal* proposal);
-void FidAirBChainCommand(Fighter* fighter, CommandProposal* proposal);
-void FidSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void FidGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void FidSuperCommand(Fighter* fighter, CommandProposal* proposal);
+// fid_commands.cpp: the checks of fid's own slots (8, 9, 10, 16, 17, 18).
+CommandCheckFn FidStandBChainCommand, FidAirForwardACommand, FidAirBChainCommand, FidSpecialCommand,
+    FidGaugeSpecialCommand, FidSuperCommand;
 
-// The normals (75-84, 86-88) and command normals (89-91): each runs its row of the shared normal
-// table; FidStandCAction runs 77 and 78. The row of an action id, or nullptr.
-void FidStandAAction(Fighter* fighter, ActionBlock* action);
-void FidStandBAction(Fighter* fighter, ActionBlock* action);
-void FidStandCAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchAAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchBAction(Fighter* fighter, ActionBlock* action);
-void FidCrouchCAction(Fighter* fighter, ActionBlock* action);
-void FidAirAAction(Fighter* fighter, ActionBlock* action);
-void FidAirBAction(Fighter* fighter, ActionBlock* action);
-void FidAirCAction(Fighter* fighter, ActionBlock* action);
-void FidDashAAction(Fighter* fighter, ActionBlock* action);
-void FidDashBAction(Fighter* fighter, ActionBlock* action);
-void FidDashCAction(Fighter* fighter, ActionBlock* action);
-void FidCommandNormal1Action(Fighter* fighter, ActionBlock* action);
-void FidCommandNormal2Action(Fighter* fighter, ActionBlock* action);
-void FidCommandNormal3Action(Fighter* fighter, ActionBlock* action);
+// fid_normals.cpp: the normals (75-84, 86-88) and command normals (89-91): each runs its row of the
+// shared normal table; FidStandCAction runs 77 and 78. The row of an action id, or nullptr.
+ActionFn FidStandAAction, FidStandBAction, FidStandCAction, FidCrouchAAction, FidCrouchBAction,
+    FidCrouchCAction, FidAirAAction, FidAirBAction, FidAirCAction, FidDashAAction, FidDashBAction,
+    FidDashCAction, FidCommandNormal1Action, FidCommandNormal2Action, FidCommandNormal3Action;
 const NormalMove* FidNormalFor(int32_t action);
-// What an air normal does on the frame its flight has landed.
-void FidLandFromAir(Fighter* fighter);
 
-// The throw (93).
-void FidThrowAction(Fighter* fighter, ActionBlock* action);
+// fid_throws.cpp: the throw (93).
+ActionFn FidThrowAction;
 
-// The specials (95-112).
-void FidSpecial1LightAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial2LightAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial3LightAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
-void FidSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+// fid_specials.cpp: the specials (95-112).
+ActionFn FidSpecial1LightAction, FidSpecial1HeavyAction, FidSpecial1GaugeAction, FidSpecial2LightAction,
+    FidSpecial2HeavyAction, FidSpecial2GaugeAction, FidSpecial3LightAction, FidSpecial3HeavyAction,
+    FidSpecial3GaugeAction;
 
-// The super (113).
-void FidSuperAction(Fighter* fighter, ActionBlock* action);
+// fid_super.cpp: the super (113).
+ActionFn FidSuperAction;
 
-// The bursts (115, 116) and the D special with its follow-up (117, 118).
-void FidBurstAction(Fighter* fighter, ActionBlock* action);
-void FidBurstAirAction(Fighter* fighter, ActionBlock* action);
-void FidDSpecialAction(Fighter* fighter, ActionBlock* action);
-void FidDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+// fid_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
+ActionFn FidBurstAction, FidBurstAirAction, FidDSpecialAction, FidDSpecialFollowAction;

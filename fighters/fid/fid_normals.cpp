@@ -5,12 +5,12 @@
 #include "fighters/fid/fid.h"
 #include "fighters/toolkit/normal_move.h"
 
+namespace {
+
 // The landing of an air normal whose jump has come down, as the air state lands.
 void FidLandFromAir(Fighter* fighter) {
     LandFromAir(fighter, *FID_COMMON.air[0]);
 }
-
-namespace {
 
 // clang-format off
 constexpr auto STAND_A_STEPS = StepsFromRuns({5, 5, 4, 3}, {{81, 84}}, {{133, 136}});

@@ -7,12 +7,12 @@
 #include "fighters/gak/gak.h"
 #include "fighters/toolkit/normal_move.h"
 
+namespace {
+
 // The landing of an air normal whose jump has come down, as the air state lands.
 void GakLandFromAir(Fighter* fighter) {
     LandFromAir(fighter, *GAK_COMMON.air[0]);
 }
-
-namespace {
 
 // clang-format off
 constexpr ScriptStep STAND_A_STEPS[] = {{5, 108, 159}, {5, 109, 160}, {7, 110, 161}};

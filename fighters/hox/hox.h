@@ -13,6 +13,7 @@
 #include "fighters/families/guard_point/guard_point.h"
 #include "fighters/families/guard_point/guard_point_family.h"
 #include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/hook_tables.h"
 #include "fighters/toolkit/throws.h"
 
 struct NormalMove;
@@ -43,77 +44,34 @@ enum HoxObject : int32_t {
 };
 
 // hox_commands.cpp: the checks of slots 16-18 (slots 0, 1 and 20 are the family's, guard_point_family.h).
-void HoxSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void HoxGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void HoxSuperCommand(Fighter* fighter, CommandProposal* proposal);
+CommandCheckFn HoxSpecialCommand, HoxGaugeSpecialCommand, HoxSuperCommand;
 
 // hox_normals.cpp: the normals (75-84, 86-88; HoxStandCAction runs 77 and 78).
-void HoxStandAAction(Fighter* fighter, ActionBlock* action);
-void HoxStandBAction(Fighter* fighter, ActionBlock* action);
-void HoxStandCAction(Fighter* fighter, ActionBlock* action);
-void HoxCrouchAAction(Fighter* fighter, ActionBlock* action);
-void HoxCrouchBAction(Fighter* fighter, ActionBlock* action);
-void HoxCrouchCAction(Fighter* fighter, ActionBlock* action);
-void HoxAirAAction(Fighter* fighter, ActionBlock* action);
-void HoxAirBAction(Fighter* fighter, ActionBlock* action);
-void HoxAirCAction(Fighter* fighter, ActionBlock* action);
-void HoxDashAAction(Fighter* fighter, ActionBlock* action);
-void HoxDashBAction(Fighter* fighter, ActionBlock* action);
-void HoxDashCAction(Fighter* fighter, ActionBlock* action);
+ActionFn HoxStandAAction, HoxStandBAction, HoxStandCAction, HoxCrouchAAction, HoxCrouchBAction,
+    HoxCrouchCAction, HoxAirAAction, HoxAirBAction, HoxAirCAction, HoxDashAAction, HoxDashBAction,
+    HoxDashCAction;
 // The row of a normal run by the shared runner, or nullptr.
 const NormalMove* HoxNormalFor(int32_t action);
 
 // hox_throws.cpp: the throw (93).
-void HoxThrowAction(Fighter* fighter, ActionBlock* action);
+ActionFn HoxThrowAction;
 
 // hox_specials.cpp: the specials (95-111), the 236 projectiles, the 623 rushes, the 214 spins.
-void HoxSpecial1LightAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial2LightAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial3LightAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
-void HoxSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+ActionFn HoxSpecial1LightAction, HoxSpecial1HeavyAction, HoxSpecial1GaugeAction, HoxSpecial2LightAction,
+    HoxSpecial2HeavyAction, HoxSpecial2GaugeAction, HoxSpecial3LightAction, HoxSpecial3HeavyAction,
+    HoxSpecial3GaugeAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void HoxReversalNotice(Fighter* fighter, const ActionBlock* action);
 
 // hox_super.cpp: the super (113).
-void HoxSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+BattleActionFn HoxSuperAction;
 
 // hox_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-void HoxBurstAction(Fighter* fighter, ActionBlock* action);
-void HoxBurstAirAction(Fighter* fighter, ActionBlock* action);
-void HoxDSpecialAction(Fighter* fighter, ActionBlock* action);
-void HoxDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+ActionFn HoxBurstAction, HoxBurstAirAction, HoxDSpecialAction, HoxDSpecialFollowAction;
 
 // Frame scripts the tests read.
-extern const FrameScript HOX_STAND_A;
-extern const FrameScript HOX_STAND_B;
-extern const FrameScript HOX_STAND_C;
-extern const FrameScript HOX_CROUCH_A;
-extern const FrameScript HOX_CROUCH_B;
-extern const FrameScript HOX_CROUCH_C;
-extern const FrameScript HOX_AIR_A;
-extern const FrameScript HOX_AIR_B;
-extern const FrameScript HOX_AIR_C;
-extern const FrameScript HOX_DASH_A;
-extern const FrameScript HOX_DASH_B;
-extern const FrameScript HOX_DASH_C;
-extern const FrameScript HOX_THROW;
-extern const FrameScript HOX_SPECIAL1_LIGHT;
-extern const FrameScript HOX_SPECIAL1_HEAVY;
-extern const FrameScript HOX_SPECIAL1_GAUGE;
-extern const FrameScript HOX_SPECIAL2_LIGHT;
-extern const FrameScript HOX_SPECIAL2_HEAVY;
-extern const FrameScript HOX_SPECIAL2_GAUGE;
-extern const FrameScript HOX_SPECIAL3_LIGHT;
-extern const FrameScript HOX_SPECIAL3_LIGHT_AIR;
-extern const FrameScript HOX_SPECIAL3_HEAVY;
-extern const FrameScript HOX_SPECIAL3_HEAVY_AIR;
-extern const FrameScript HOX_SPECIAL3_GAUGE;
-extern const FrameScript HOX_SPECIAL3_GAUGE_AIR;
-extern const FrameScript HOX_SUPER;
-extern const FrameScript HOX_D_SPECIAL;
-extern const FrameScript HOX_D_SPECIAL_FOLLOW;
+extern const FrameScript HOX_STAND_A, HOX_STAND_B, HOX_STAND_C, HOX_CROUCH_A, HOX_CROUCH_B, HOX_CROUCH_C,
+    HOX_AIR_A, HOX_AIR_B, HOX_AIR_C, HOX_DASH_A, HOX_DASH_B, HOX_DASH_C, HOX_THROW, HOX_SPECIAL1_LIGHT,
+    HOX_SPECIAL1_HEAVY, HOX_SPECIAL1_GAUGE, HOX_SPECIAL2_LIGHT, HOX_SPECIAL2_HEAVY, HOX_SPECIAL2_GAUGE,
+    HOX_SPECIAL3_LIGHT, HOX_SPECIAL3_LIGHT_AIR, HOX_SPECIAL3_HEAVY, HOX_SPECIAL3_HEAVY_AIR,
+    HOX_SPECIAL3_GAUGE, HOX_SPECIAL3_GAUGE_AIR, HOX_SUPER, HOX_D_SPECIAL, HOX_D_SPECIAL_FOLLOW;

@@ -1,4 +1,4 @@
-// Fighter jem (roster slot 2), the grappler: its routines as its hook group reaches them. The hooks
+// Fighter jem (roster slot 2), the grappler: its routines, by the file that defines them. The hooks
 // themselves are declared with every fighter's in battle/fighter_hooks.h. jem follows the
 // tap-defence design (fighters/families/tap_defence/): its movement, reactions, move, jump and
 // follow-up checks are the family's routines run over jem's tables (JEM_TAP_DEFENCE), and its
@@ -9,57 +9,40 @@
 #include "fighters/families/tap_defence/tap_defence_hooks.h"
 #include "fighters/jem/jem_scripts.h"
 #include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/hook_tables.h"
 #include "fighters/toolkit/throws.h"
 
 struct NormalMove;
 
-// Command checks of slots 15 to 18.
-void JemDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void JemSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void JemGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void JemSuperCommand(Fighter* fighter, CommandProposal* proposal);
+// jem_commands.cpp: the checks of slots 15 to 18.
+CommandCheckFn JemDSpecialCommand, JemSpecialCommand, JemGaugeSpecialCommand, JemSuperCommand;
 
-// jem's own movement and system actions (jem_system.cpp).
-void JemIntro(Fighter* fighter, ActionBlock* action);
-void JemWinPose(Fighter* fighter, ActionBlock* action);
+// jem_system.cpp: jem's own movement and system actions.
+ActionFn JemIntro, JemWinPose;
 // What the air state (and every air action) does on the frame its flight has landed.
 void JemLandFromAir(Fighter* fighter);
 
-// Normals and the two throws.
-void JemStandA(Fighter* fighter, ActionBlock* action);
-void JemStandB(Fighter* fighter, ActionBlock* action);
-void JemStandC(Fighter* fighter, ActionBlock* action);
-void JemCrouchA(Fighter* fighter, ActionBlock* action);
-void JemCrouchB(Fighter* fighter, ActionBlock* action);
-void JemCrouchC(Fighter* fighter, ActionBlock* action);
-void JemAirA(Fighter* fighter, ActionBlock* action);
-void JemAirB(Fighter* fighter, ActionBlock* action);
-void JemAirC(Fighter* fighter, ActionBlock* action);
-void JemDashA(Fighter* fighter, ActionBlock* action);
-void JemDashB(Fighter* fighter, ActionBlock* action);
-void JemDashC(Fighter* fighter, ActionBlock* action);
-void JemThrowConnect(Fighter* fighter);
-void JemAirThrowConnect(Fighter* fighter);
-void JemThrow(Fighter* fighter, ActionBlock* action);
-void JemAirThrow(Fighter* fighter, ActionBlock* action);
+// jem_normals.cpp: the normals.
+ActionFn JemStandA, JemStandB, JemStandC, JemCrouchA, JemCrouchB, JemCrouchC, JemAirA, JemAirB, JemAirC,
+    JemDashA, JemDashB, JemDashC;
 // The row of the shared normal table of an action id (75-88), or nullptr.
 const NormalMove* JemNormalFor(int32_t action);
 
-// Specials (jem_specials.cpp), grabs (jem_grabs.cpp) and the super (jem_super.cpp).
-void JemRushStrikeLight(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemRushStrikeHeavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemChargeStrike(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemRisingStrikeLight(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemRisingStrikeHeavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemCounterStance(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemSpinGrabLight(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemSpinGrabHeavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemSpinGrabGauge(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemSuper(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void JemGrabConnectLight(Fighter* fighter);
-void JemGrabConnectHeavy(Fighter* fighter);
-void JemGrabConnectGauge(Fighter* fighter);
-void JemSuperGrabConnect(Fighter* fighter);
+// jem_throws.cpp: the two throws and their connects.
+ActionFn JemThrow, JemAirThrow;
+PlainReactionFn JemThrowConnect, JemAirThrowConnect;
+
+// jem_specials.cpp: the specials.
+BattleActionFn JemRushStrikeLight, JemRushStrikeHeavy, JemChargeStrike, JemRisingStrikeLight,
+    JemRisingStrikeHeavy, JemCounterStance;
+
+// jem_grabs.cpp: the command grabs and their connects.
+BattleActionFn JemSpinGrabLight, JemSpinGrabHeavy, JemSpinGrabGauge;
+PlainReactionFn JemGrabConnectLight, JemGrabConnectHeavy, JemGrabConnectGauge;
+
+// jem_super.cpp: the super and its grab's connect.
+BattleActionFn JemSuper;
+PlainReactionFn JemSuperGrabConnect;
 
 // jem's values and pictures for the family's reactions (events 5-7, 13-38 and 41; actions 33-35
 // and 52-74), and its tables of the family's designs.

@@ -1,4 +1,4 @@
-// Fighter nav (roster slot 4): its own routines as its hook group reaches them. The hooks themselves
+// Fighter nav (roster slot 4): its own routines, by the file that defines them. The hooks themselves
 // are declared with every fighter's in battle/fighter_hooks.h. Nav is a common-actions fighter
 // (fighters/families/common_actions/) of the evade family (fighters/families/evade/): its movement,
 // guard, stun, launch, recovery, reactions, evades and guard cancels, jump and follow-up checks are
@@ -16,6 +16,7 @@
 #include "fighters/toolkit/attack.h"
 #include "fighters/toolkit/frame_script.h"
 #include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/hook_tables.h"
 #include "fighters/toolkit/input_checks.h"
 #include "fighters/toolkit/throws.h"
 
@@ -33,11 +34,6 @@ inline NavForm NavFormOf(const Fighter* fighter) {
 inline void SetNavForm(Fighter* fighter, NavForm form) {
     fighter->charVars[CHAR_VAR_FORM] = form;
 }
-int16_t NavItemX(const Fighter* fighter);
-int16_t NavItemY(const Fighter* fighter);
-// Both coordinates at once: the engine's round reset renews the x but keeps the y, which the
-// battle's state reads, so the y is never left behind.
-void SetNavItemPosition(Fighter* fighter, int16_t x, int16_t y);
 
 // The item's objects: thrown (34-36), tossed by the super (37), dropped at a knock-out (38),
 // lying on the floor (39); and the healing figure (40-42).
@@ -52,81 +48,77 @@ enum NavObject : int32_t {
     NAV_FIGURE_PRESENT = 41,
     NAV_FIGURE_FADING = 42,
 };
+
+// nav_item.cpp: the item while it is away.
+int16_t NavItemX(const Fighter* fighter);
+int16_t NavItemY(const Fighter* fighter);
+// Both coordinates at once: the engine's round reset renews the x but keeps the y, which the
+// battle's state reads, so the y is never left behind.
+void SetNavItemPosition(Fighter* fighter, int16_t x, int16_t y);
 // The knock-out drop of the launched flight: on the frame the round-end clock reads 65, a
 // knocked-out nav with its item in hand drops it with a chance of 1 in 10.
 void NavKnockOutDrop(BattleRecord* battle, Fighter* fighter);
 // Objects 38 and 39.
 void NavDroppedItem(Fighter* owner, BattleObject* object);
 void NavLyingItem(Fighter* owner, BattleObject* object);
-// Objects 34-37: the thrown and tossed item in flight.
-void NavFlyingItem(Fighter* owner, BattleObject* object);
-// Throws the item: object `kind` at (x, y), flags 7; nav's form becomes 1 only when the object
-// could be made. Returns whether it was.
-bool NavThrowItem(Fighter* fighter, int32_t kind, uint8_t exemptFrames, int16_t x, int16_t y);
-// Objects 40-42: the healing figure appearing, present, fading.
-void NavFigureAppearing(Fighter* owner, BattleObject* object);
-void NavFigurePresent(Fighter* owner, BattleObject* object);
-void NavFigureFading(Fighter* owner, BattleObject* object);
 
 // Nav's tables of the shared designs, one per form; it advances its scripts first.
 extern const CommonFighter NAV_COMMON;
 
-// The launched flight (ids 59-65) of the common design, which first drops the item at a knock-out.
-void NavLaunchedAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+// nav_family.cpp: the launched flight (ids 59-65) of the common design, which first drops the item
+// at a knock-out.
+BattleActionFn NavLaunchedAction;
 
-// ---- command checks ------------------------------------------------------------------------------
-void NavMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
-void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal);
-void NavDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void NavSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void NavGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void NavSuperCommand(Fighter* fighter, CommandProposal* proposal);
+// ---- nav_commands.cpp: command checks ------------------------------------------------------------
+BattleCommandCheckFn NavMoveCommand;
+CommandCheckFn NavAirDownCCommand, NavDSpecialCommand, NavSpecialCommand, NavGaugeSpecialCommand,
+    NavSuperCommand;
 
-// ---- normals and the dive (nav_normals.cpp) ------------------------------------------------------
-void NavStandAAction(Fighter* fighter, ActionBlock* action);
-void NavStandBAction(Fighter* fighter, ActionBlock* action);
-void NavStandCAction(Fighter* fighter, ActionBlock* action);
-void NavCrouchAAction(Fighter* fighter, ActionBlock* action);
-void NavCrouchBAction(Fighter* fighter, ActionBlock* action);
-void NavCrouchCAction(Fighter* fighter, ActionBlock* action);
-void NavAirAAction(Fighter* fighter, ActionBlock* action);
-void NavAirBAction(Fighter* fighter, ActionBlock* action);
-void NavAirCAction(Fighter* fighter, ActionBlock* action);
-void NavDashAAction(Fighter* fighter, ActionBlock* action);
-void NavDashBAction(Fighter* fighter, ActionBlock* action);
-void NavDashCAction(Fighter* fighter, ActionBlock* action);
-void NavCommandNormal1Action(Fighter* fighter, ActionBlock* action);
+// ---- nav_normals.cpp: normals and the dive -------------------------------------------------------
+ActionFn NavStandAAction, NavStandBAction, NavStandCAction, NavCrouchAAction, NavCrouchBAction,
+    NavCrouchCAction, NavAirAAction, NavAirBAction, NavAirCAction, NavDashAAction, NavDashBAction,
+    NavDashCAction, NavCommandNormal1Action;
 // The row of a normal in a form, or nullptr (for tests and the art check).
 const NormalMove* NavNormalFor(int32_t action, NavForm form);
 // The air normals' landing, in the picture of the form.
 void NavLandFromAir(Fighter* fighter);
 
-// ---- the throw (nav_throws.cpp) ------------------------------------------------------------------
-void NavThrowAction(Fighter* fighter, ActionBlock* action);
+// ---- nav_throws.cpp: the throw -------------------------------------------------------------------
+ActionFn NavThrowAction;
 
-// ---- specials, the super, the bursts and the D special -------------------------------------------
-void NavSpecial1LightAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial2LightAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial2HeavyAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial2GaugeAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial3LightAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
-void NavSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
-void NavSuperAction(Fighter* fighter, ActionBlock* action);
-void NavGrab44Reaction(Fighter* fighter);
-void NavGrab51Reaction(Fighter* fighter);
-void NavBurstAction(Fighter* fighter, ActionBlock* action);
-void NavBurstAirAction(Fighter* fighter, ActionBlock* action);
-void NavDSpecialAction(Fighter* fighter, ActionBlock* action);
-void NavDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
-
+// ---- nav_rising.cpp: the 623 family and its grab (event 44) --------------------------------------
+ActionFn NavSpecial1LightAction, NavSpecial1HeavyAction, NavSpecial1GaugeAction;
+PlainReactionFn NavGrab44Reaction;
 // The reversal notice of nav's specials and super, also after its guard cancels (49-51).
 void NavReversalNotice(Fighter* fighter, const ActionBlock* action);
 // The flash of the gauge specials: 1000 gauge, the cut-in, 60 frames of freeze, effect 76
 // `ahead` and `height` from nav, sound 56 and notice 5.
 void NavGaugeFlash(Fighter* fighter, int16_t ahead, int16_t height);
+
+// ---- nav_combos.cpp: the 214 family --------------------------------------------------------------
+ActionFn NavSpecial2LightAction, NavSpecial2HeavyAction, NavSpecial2GaugeAction;
+
+// ---- nav_item_throws.cpp: the 236 family and the item in flight ----------------------------------
+ActionFn NavSpecial3LightAction, NavSpecial3HeavyAction, NavSpecial3GaugeAction;
+// Objects 34-37: the thrown and tossed item in flight.
+void NavFlyingItem(Fighter* owner, BattleObject* object);
+// Throws the item: object `kind` at (x, y), flags 7; nav's form becomes 1 only when the object
+// could be made. Returns whether it was.
+bool NavThrowItem(Fighter* fighter, int32_t kind, uint8_t exemptFrames, int16_t x, int16_t y);
+
+// ---- nav_super.cpp: the super and its grab (event 51) --------------------------------------------
+ActionFn NavSuperAction;
+PlainReactionFn NavGrab51Reaction;
+
+// ---- nav_burst.cpp: the bursts -------------------------------------------------------------------
+ActionFn NavBurstAction, NavBurstAirAction;
+
+// ---- nav_summon.cpp: the D special with its follow-up, and the healing figure --------------------
+ActionFn NavDSpecialAction, NavDSpecialFollowAction;
+// Objects 40-42: the healing figure appearing, present, fading.
+void NavFigureAppearing(Fighter* owner, BattleObject* object);
+void NavFigurePresent(Fighter* owner, BattleObject* object);
+void NavFigureFading(Fighter* owner, BattleObject* object);
 
 // Nav's cut-in, of its gauge specials and super.
 constexpr int32_t NAV_CUT_IN = 6;

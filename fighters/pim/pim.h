@@ -1,4 +1,4 @@
-// Fighter pim (roster slot 5): its routines as its hook group reaches them. The hooks themselves
+// Fighter pim (roster slot 5): its routines, by the file that defines them. The hooks themselves
 // are declared with every fighter's in battle/fighter_hooks.h. Pim follows the tap-defence design
 // (fighters/families/tap_defence/): its movement, reactions, move, jump and follow-up checks are the
 // family's routines run over pim's tables (PIM_TAP_DEFENCE), and its normals the toolkit's.
@@ -9,65 +9,39 @@
 #include "fighters/pim/pim_scripts.h"
 #include "fighters/toolkit/attack.h"
 #include "fighters/toolkit/gauge_moves.h"
+#include "fighters/toolkit/hook_tables.h"
 #include "fighters/toolkit/throws.h"
 
 struct NormalMove;
 
-// Command checks (slots 8-11 and 15-18).
-void PimForwardACommand(Fighter* fighter, CommandProposal* proposal);
-void PimDownForwardCCommand(Fighter* fighter, CommandProposal* proposal);
-void PimForwardBCommand(Fighter* fighter, CommandProposal* proposal);
-void PimAirDownBCommand(Fighter* fighter, CommandProposal* proposal);
-void PimDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void PimSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void PimGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void PimSuperCommand(Fighter* fighter, CommandProposal* proposal);
+// pim_commands.cpp: the checks of slots 8-11 and 15-18.
+CommandCheckFn PimForwardACommand, PimDownForwardCCommand, PimForwardBCommand, PimAirDownBCommand,
+    PimDSpecialCommand, PimSpecialCommand, PimGaugeSpecialCommand, PimSuperCommand;
 
-// pim's own movement and system actions (pim_system.cpp).
-void PimIntro(Fighter* fighter, ActionBlock* action);
-void PimBackdash(Fighter* fighter, ActionBlock* action);
-void PimWinPose(Fighter* fighter, ActionBlock* action);
+// pim_system.cpp: pim's own movement and system actions.
+ActionFn PimIntro, PimBackdash, PimWinPose;
 // What the air state (and every air action) does on the frame its flight has landed.
 void PimLandFromAir(Fighter* fighter);
 
-// The normals (75-84 and 86-92), each running its row of the shared normal table; PimStandC runs
-// 77 and 78. The row of an action id, or nullptr.
-void PimStandA(Fighter* fighter, ActionBlock* action);
-void PimStandB(Fighter* fighter, ActionBlock* action);
-void PimStandC(Fighter* fighter, ActionBlock* action);
-void PimCrouchA(Fighter* fighter, ActionBlock* action);
-void PimCrouchB(Fighter* fighter, ActionBlock* action);
-void PimCrouchC(Fighter* fighter, ActionBlock* action);
-void PimAirA(Fighter* fighter, ActionBlock* action);
-void PimAirB(Fighter* fighter, ActionBlock* action);
-void PimAirC(Fighter* fighter, ActionBlock* action);
-void PimDashA(Fighter* fighter, ActionBlock* action);
-void PimDashB(Fighter* fighter, ActionBlock* action);
-void PimDashC(Fighter* fighter, ActionBlock* action);
-void PimForwardA(Fighter* fighter, ActionBlock* action);
-void PimDownForwardC(Fighter* fighter, ActionBlock* action);
-void PimForwardB(Fighter* fighter, ActionBlock* action);
-void PimAirDownB(Fighter* fighter, ActionBlock* action);
+// pim_normals.cpp: the normals (75-84 and 86-92), each running its row of the shared normal table;
+// PimStandC runs 77 and 78. The row of an action id, or nullptr.
+ActionFn PimStandA, PimStandB, PimStandC, PimCrouchA, PimCrouchB, PimCrouchC, PimAirA, PimAirB, PimAirC,
+    PimDashA, PimDashB, PimDashC, PimForwardA, PimDownForwardC, PimForwardB, PimAirDownB;
 const NormalMove* PimNormalFor(int32_t action);
 
-// The throw (93) and the reactions that start it and the grabs of the command grabs.
-void PimThrow(Fighter* fighter, ActionBlock* action);
-void PimThrowReaction(Fighter* fighter);
-void PimGrab48Reaction(Fighter* fighter);
-void PimGrab49Reaction(Fighter* fighter);
-void PimGrab50Reaction(Fighter* fighter);
+// pim_throws.cpp: the throw (93) and the reactions that start it and the grabs of the command grabs.
+ActionFn PimThrow;
+PlainReactionFn PimThrowReaction, PimGrab48Reaction, PimGrab49Reaction, PimGrab50Reaction;
 
-// Specials (pim_specials.cpp, the command grabs in pim_grabs.cpp) and the super (pim_super.cpp).
-void PimSpecial1Light(Fighter* fighter, ActionBlock* action);
-void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action);
-void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action);
-void PimSpecial2Light(Fighter* fighter, ActionBlock* action);
-void PimSpecial2Heavy(Fighter* fighter, ActionBlock* action);
-void PimSpecial2Gauge(Fighter* fighter, ActionBlock* action);
-void PimSpecial3Light(Fighter* fighter, ActionBlock* action);
-void PimSpecial3Heavy(Fighter* fighter, ActionBlock* action);
-void PimSpecial3Gauge(Fighter* fighter, ActionBlock* action);
-void PimSuper(Fighter* fighter, ActionBlock* action);
+// pim_specials.cpp: the charge strike (95, 97, 99) and the wall dive (101, 103, 105).
+ActionFn PimSpecial1Light, PimSpecial1Heavy, PimSpecial1Gauge, PimSpecial2Light, PimSpecial2Heavy,
+    PimSpecial2Gauge;
+
+// pim_grabs.cpp: the command grabs (107, 109, 111).
+ActionFn PimSpecial3Light, PimSpecial3Heavy, PimSpecial3Gauge;
+
+// pim_super.cpp: the super.
+ActionFn PimSuper;
 
 // Pim's values and pictures for the family's reactions (events 5-7, 13-38 and 41; actions 33-35
 // and 52-74), and its tables of the family's designs.

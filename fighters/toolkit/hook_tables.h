@@ -11,10 +11,31 @@
 
 #include "battle/fighter_api.h"
 
+// ---- routine types -------------------------------------------------------------------------------
+// The function types of the routines the tables name. A fighter's header declares its routines of
+// one type together through them (`ActionFn BexStandAAction, BexStandBAction;`); the tables hold
+// pointers to them.
+
+using CommandCheckFn = void(Fighter* fighter, CommandProposal* proposal);
+using BattleCommandCheckFn = void(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+using ActionFn = void(Fighter* fighter, ActionBlock* action);
+using BattleActionFn = void(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+template <typename Design>
+using DesignActionFn = void(Fighter* fighter, ActionBlock* action, const Design& design);
+using FlagReactionFn = void(Fighter* fighter, uint8_t flag);
+using EventReactionFn = void(Fighter* fighter, int32_t event, uint8_t flag);
+using PlainReactionFn = void(Fighter* fighter);
+template <typename Design>
+using DesignFlagReactionFn = void(Fighter* fighter, uint8_t flag, const Design& design);
+template <typename Design>
+using DesignEventReactionFn = void(Fighter* fighter, int32_t event, uint8_t flag, const Design& design);
+template <typename Design>
+using DesignPlainReactionFn = void(Fighter* fighter, const Design& design);
+
 // ---- command slots -----------------------------------------------------------------------------
 
-using CommandCheck = void (*)(Fighter* fighter, CommandProposal* proposal);
-using BattleCommandCheck = void (*)(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
+using CommandCheck = CommandCheckFn*;
+using BattleCommandCheck = BattleCommandCheckFn*;
 
 constexpr int32_t COMMAND_SLOT_COUNT = CMD_FOLLOW_UP + 1;
 
@@ -48,16 +69,15 @@ void RunCommandCheck(BattleRecord* battle, Fighter* fighter, int32_t slot, Comma
 
 // ---- actions ------------------------------------------------------------------------------------
 
-using ActionRoutine = void (*)(Fighter* fighter, ActionBlock* action);
+using ActionRoutine = ActionFn*;
 // A fighter's own routine that also reads the battle (the round's clock, say).
-using BattleActionRoutine = void (*)(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
+using BattleActionRoutine = BattleActionFn*;
 // A design's routine: it runs an action with the fighter's table of that design.
 template <typename Design>
-using DesignAction = void (*)(Fighter* fighter, ActionBlock* action, const Design& design);
+using DesignAction = DesignActionFn<Design>*;
 
 // Rows for actions that run nothing, and for actions a fighter must never run.
-void RunsNothing(Fighter* fighter, ActionBlock* action);
-void NeverRuns(Fighter* fighter, ActionBlock* action);
+ActionFn RunsNothing, NeverRuns;
 
 template <typename Design>
 struct ActionEntry {
@@ -132,18 +152,18 @@ constexpr int32_t EVENT_ID_LIMIT = EVT_GRAB_51 + 1;
 
 // A reaction as the event hook reaches it: with the event's flag, with the event and its flag, or
 // with neither; a design's reactions take the fighter's table of the design besides.
-using FlagReaction = void (*)(Fighter* fighter, uint8_t flag);
-using EventReaction = void (*)(Fighter* fighter, int32_t event, uint8_t flag);
-using PlainReaction = void (*)(Fighter* fighter);
+using FlagReaction = FlagReactionFn*;
+using EventReaction = EventReactionFn*;
+using PlainReaction = PlainReactionFn*;
 template <typename Design>
-using DesignFlagReaction = void (*)(Fighter* fighter, uint8_t flag, const Design& design);
+using DesignFlagReaction = DesignFlagReactionFn<Design>*;
 template <typename Design>
-using DesignEventReaction = void (*)(Fighter* fighter, int32_t event, uint8_t flag, const Design& design);
+using DesignEventReaction = DesignEventReactionFn<Design>*;
 template <typename Design>
-using DesignPlainReaction = void (*)(Fighter* fighter, const Design& design);
+using DesignPlainReaction = DesignPlainReactionFn<Design>*;
 
 // Rows for events a fighter takes without reacting.
-void IgnoresEvent(Fighter* fighter);
+PlainReactionFn IgnoresEvent;
 
 template <typename Design>
 struct EventEntry {

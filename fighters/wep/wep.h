@@ -1,9 +1,11 @@
 // Fighter wep (roster slot 13), the computer-only variant of zor: its tables and its own routines.
 // Wep runs on the design it shares with zor (fighters/zor_wep/zor_wep.h, whose hook tables it
-// starts from) and on the back-defend family's defences (fighters/families/back_defend/); its hooks
-// are declared with every fighter's in battle/fighter_hooks.h.
+// starts from), on the back-defend family's defences (fighters/families/back_defend/) and the
+// tap-defence family's reactions (fighters/families/tap_defence/); its hooks are declared with
+// every fighter's in battle/fighter_hooks.h.
 #pragma once
 
+#include "fighters/toolkit/hook_tables.h"
 #include "fighters/zor_wep/zor_wep.h"
 #include "fighters/zor_wep/zor_wep_specials.h"
 
@@ -14,11 +16,9 @@ extern const ZorWepObjectTable WEP_OBJECTS;
 
 // wep_specials.cpp: its own air moves 102, 104 and 106; the other specials are zor's with wep's
 // table.
-void WepSpecial2LightAir(Fighter* fighter, ActionBlock* action);
-void WepSpecial2HeavyAir(Fighter* fighter, ActionBlock* action);
-void WepSpecial2GaugeAir(Fighter* fighter, ActionBlock* action);
+ActionFn WepSpecial2LightAir, WepSpecial2HeavyAir, WepSpecial2GaugeAir;
 
 // wep_super.cpp: slot 18's check, the rush and hold, and the hold's start when the strike lands.
-void WepSuperCommand(Fighter* fighter, CommandProposal* proposal);
-void WepSuper(Fighter* fighter, ActionBlock* action);
-void WepSuperGrabReaction(Fighter* fighter);
+CommandCheckFn WepSuperCommand;
+ActionFn WepSuper;
+PlainReactionFn WepSuperGrabReaction;

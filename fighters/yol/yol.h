@@ -13,6 +13,7 @@
 #include "fighters/families/guard_point/guard_point.h"
 #include "fighters/families/guard_point/guard_point_family.h"
 #include "fighters/toolkit/attack.h"
+#include "fighters/toolkit/hook_tables.h"
 #include "fighters/toolkit/throws.h"
 
 struct NormalMove;
@@ -79,57 +80,37 @@ enum YolObject : int32_t {
 constexpr uint16_t YOL_GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t YOL_SUPER_COST = 3000;
 
+// The cut-in of yol's gauge specials and super.
+constexpr int32_t YOL_CUT_IN = 13;
+
 // yol_commands.cpp: the checks of slots 1, 8, 9 and 16 to 18 (slots 0 and 20 are the family's,
 // guard_point_family.h).
-void YolJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
-void YolDownForwardCCommand(Fighter* fighter, CommandProposal* proposal);
-void YolAirDownCCommand(Fighter* fighter, CommandProposal* proposal);
-void YolSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void YolGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-void YolSuperCommand(Fighter* fighter, CommandProposal* proposal);
+BattleCommandCheckFn YolJumpCommand;
+CommandCheckFn YolDownForwardCCommand, YolAirDownCCommand, YolSpecialCommand, YolGaugeSpecialCommand,
+    YolSuperCommand;
 
 // yol_normals.cpp: the normals (75-84, 86-88; YolStandCAction runs 77 and 78) and the command
 // normals (89, 90).
-void YolStandAAction(Fighter* fighter, ActionBlock* action);
-void YolStandBAction(Fighter* fighter, ActionBlock* action);
-void YolStandCAction(Fighter* fighter, ActionBlock* action);
-void YolCrouchAAction(Fighter* fighter, ActionBlock* action);
-void YolCrouchBAction(Fighter* fighter, ActionBlock* action);
-void YolCrouchCAction(Fighter* fighter, ActionBlock* action);
-void YolAirAAction(Fighter* fighter, ActionBlock* action);
-void YolAirBAction(Fighter* fighter, ActionBlock* action);
-void YolAirCAction(Fighter* fighter, ActionBlock* action);
-void YolDashAAction(Fighter* fighter, ActionBlock* action);
-void YolDashBAction(Fighter* fighter, ActionBlock* action);
-void YolDashCAction(Fighter* fighter, ActionBlock* action);
-void YolCommandNormal1Action(Fighter* fighter, ActionBlock* action);
-void YolCommandNormal2Action(Fighter* fighter, ActionBlock* action);
+ActionFn YolStandAAction, YolStandBAction, YolStandCAction, YolCrouchAAction, YolCrouchBAction,
+    YolCrouchCAction, YolAirAAction, YolAirBAction, YolAirCAction, YolDashAAction, YolDashBAction,
+    YolDashCAction, YolCommandNormal1Action, YolCommandNormal2Action;
 // The row of a normal run by the shared runner, or nullptr.
 const NormalMove* YolNormalFor(int32_t action);
 
 // yol_throws.cpp: the throw (93).
-void YolThrowAction(Fighter* fighter, ActionBlock* action);
-
-// The cut-in of yol's gauge specials and super.
-constexpr int32_t YOL_CUT_IN = 13;
+ActionFn YolThrowAction;
 
 // yol_specials.cpp: the specials (95-111), the flying dash, the summons, the projectiles and the
 // ring.
-void YolSpecial1LightAction(Fighter* fighter, ActionBlock* action);
-void YolSpecial1HeavyAction(Fighter* fighter, ActionBlock* action);
-void YolSpecial1GaugeAction(Fighter* fighter, ActionBlock* action);
-void YolSpecial2LightAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void YolSpecial2HeavyAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void YolSpecial2GaugeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void YolSpecial3LightAction(Fighter* fighter, ActionBlock* action);
-void YolSpecial3HeavyAction(Fighter* fighter, ActionBlock* action);
-void YolSpecial3GaugeAction(Fighter* fighter, ActionBlock* action);
+ActionFn YolSpecial1LightAction, YolSpecial1HeavyAction, YolSpecial1GaugeAction;
+BattleActionFn YolSpecial2LightAction, YolSpecial2HeavyAction, YolSpecial2GaugeAction;
+ActionFn YolSpecial3LightAction, YolSpecial3HeavyAction, YolSpecial3GaugeAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void YolReversalNotice(Fighter* fighter, const ActionBlock* action);
 
 // yol_super.cpp: the super (113) with its grab's event (51) and its objects.
-void YolSuperAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-void YolGrab51Reaction(Fighter* fighter);
+BattleActionFn YolSuperAction;
+PlainReactionFn YolGrab51Reaction;
 // The super's objects (159-162), run by yol's object script.
 void YolSuperObject(BattleRecord* battle, Fighter* owner, BattleObject* object);
 // The super's meter: the pattern (0-4) the fighters' places and lives give, and the outcome (0 a
@@ -138,29 +119,9 @@ int32_t YolMeterPattern(const Fighter* fighter);
 int32_t YolMeterOutcome(int32_t pattern, int32_t position);
 
 // yol_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-void YolBurstAction(Fighter* fighter, ActionBlock* action);
-void YolBurstAirAction(Fighter* fighter, ActionBlock* action);
-void YolDSpecialAction(Fighter* fighter, ActionBlock* action);
-void YolDSpecialFollowAction(Fighter* fighter, ActionBlock* action);
+ActionFn YolBurstAction, YolBurstAirAction, YolDSpecialAction, YolDSpecialFollowAction;
 
 // Frame scripts the tests read.
-extern const FrameScript YOL_STAND_A;
-extern const FrameScript YOL_STAND_B;
-extern const FrameScript YOL_STAND_C;
-extern const FrameScript YOL_CROUCH_A;
-extern const FrameScript YOL_CROUCH_B;
-extern const FrameScript YOL_CROUCH_C;
-extern const FrameScript YOL_AIR_A;
-extern const FrameScript YOL_AIR_B;
-extern const FrameScript YOL_AIR_C;
-extern const FrameScript YOL_DASH_A;
-extern const FrameScript YOL_DASH_B;
-extern const FrameScript YOL_DASH_C;
-extern const FrameScript YOL_COMMAND_NORMAL_1;
-extern const FrameScript YOL_DIVE;
-extern const FrameScript YOL_DIVE_LANDING;
-extern const FrameScript YOL_THROW;
-extern const FrameScript YOL_RING;
-extern const FrameScript YOL_SUPER;
-extern const FrameScript YOL_D_SPECIAL;
-extern const FrameScript YOL_D_SPECIAL_FOLLOW;
+extern const FrameScript YOL_STAND_A, YOL_STAND_B, YOL_STAND_C, YOL_CROUCH_A, YOL_CROUCH_B, YOL_CROUCH_C,
+    YOL_AIR_A, YOL_AIR_B, YOL_AIR_C, YOL_DASH_A, YOL_DASH_B, YOL_DASH_C, YOL_COMMAND_NORMAL_1, YOL_DIVE,
+    YOL_DIVE_LANDING, YOL_THROW, YOL_RING, YOL_SUPER, YOL_D_SPECIAL, YOL_D_SPECIAL_FOLLOW;

@@ -52,89 +52,57 @@ struct ZorWepTable {
     const ZorWepSpecialTable* specials;
 };
 
-// ---- command checks (slots) ------------------------------------------------------------------------
-void ZorJumpCommand(Fighter* fighter, CommandProposal* proposal);
-void ZorCCommand(Fighter* fighter, CommandProposal* proposal);
-void ZorForwardCCommand(Fighter* fighter, CommandProposal* proposal);
-void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal);
-// Slot 16: the specials, and inside 101 and 103 the chain's next phase, kept in Fighter.knockbackX.
-void WepSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+// ---- zor_wep_checks.cpp: command checks and the start hook ------------------------------------------
+CommandCheckFn ZorJumpCommand, ZorCCommand, ZorForwardCCommand, ZorDSpecialCommand;
 // Slot 17: the gauge specials, with 1000 gauge.
-void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal);
+CommandCheckFn ZorGaugeSpecialCommand;
 // Slots 10 and 11: no window of zor or wep opens them, so being asked is an internal error.
-void ZorWepNoSlotCheck(Fighter* fighter, CommandProposal* proposal);
-
+CommandCheckFn ZorWepNoSlotCheck;
 // The start hook's body: the variants a start sets; an action only ever entered as a request B
 // is an internal error.
-void ZorWepActionStart(Fighter* fighter, ActionBlock* action);
+ActionFn ZorWepActionStart;
 
-// ---- routines both run as they are -----------------------------------------------------------------
-void ZorTurn(Fighter* fighter, ActionBlock* action);
-void WepCrouch(Fighter* fighter, ActionBlock* action);
-void WepCrouchTurn(Fighter* fighter, ActionBlock* action);
-void ZorJumpStart(Fighter* fighter, ActionBlock* action);
-void WepBurst(Fighter* fighter, ActionBlock* action);
-void ZorGuardStand(Fighter* fighter, uint8_t flag);
-void ZorGuardCrouch(Fighter* fighter, uint8_t flag);
-void ZorGuardAir(Fighter* fighter, uint8_t flag);
-void ZorThrow(Fighter* fighter);
-void ZorAirThrow(Fighter* fighter);
-void WepThrowClash(Fighter* fighter);
+// ---- zor_wep_special_command.cpp --------------------------------------------------------------------
+// Slot 16: the specials, and inside 101 and 103 the chain's next phase, kept in Fighter.knockbackX.
+CommandCheckFn WepSpecialCommand;
 
-// ---- one implementation, each fighter's table ---------------------------------------------------------
-void ZorWepIntro(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepStand(Fighter* fighter, ActionBlock* action);
-// Actions 4 and 5: the walk forward or back.
-void ZorWepWalk(Fighter* fighter, ActionBlock* action);
-void ZorWepCrouchDown(Fighter* fighter, ActionBlock* action);
-void ZorWepStandUp(Fighter* fighter, ActionBlock* action);
-void ZorWepJumpLaunch(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepAirborne(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepLand(Fighter* fighter, ActionBlock* action);
-void ZorWepDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepDashStop(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepBackdash(Fighter* fighter, ActionBlock* action);
-void ZorWepAirDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepAirDashFall(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepBurstAir(Fighter* fighter, ActionBlock* action);
-void ZorWepDSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepDSpecialFollow(Fighter* fighter, ActionBlock* action);
-void ZorWepWinPose(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
+// ---- zor_wep_movement.cpp: movement and system actions ----------------------------------------------
+// The routines of an ActionFn both run as they are; those of a DesignActionFn read the fighter's table.
+// ZorWepWalk runs actions 4 and 5, the walk forward or back.
+ActionFn ZorTurn, WepCrouch, WepCrouchTurn, ZorJumpStart, WepBurst, ZorWepStand, ZorWepWalk, ZorWepCrouchDown,
+    ZorWepStandUp, ZorWepLand, ZorWepBackdash, ZorWepBurstAir, ZorWepDSpecialFollow;
+DesignActionFn<ZorWepTable> ZorWepIntro, ZorWepJumpLaunch, ZorWepAirborne, ZorWepDash, ZorWepDashStop,
+    ZorWepAirDash, ZorWepAirDashFall, ZorWepDSpecial, ZorWepWinPose;
 // What the air state and every air action do on the frame their flight has landed.
 void ZorWepLandFromAir(Fighter* fighter);
 
-// Normals 75-92: each action's row of the fighter's table; stand C adds its overlay.
-void ZorWepNormal(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-// The throws 93 and 94.
-void ZorWepThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepAirThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
+// ---- zor_wep_attacks.cpp: normals, throws and throw connects ----------------------------------------
+// Normals 75-92: each action's row of the fighter's table; stand C adds its overlay. The throws 93
+// and 94, and the connects of events 39 and 40.
+DesignActionFn<ZorWepTable> ZorWepNormal, ZorWepThrowAction, ZorWepAirThrowAction;
+PlainReactionFn ZorThrow, ZorAirThrow;
 
-// Specials 95 to 112 (fighters/zor_wep/zor_wep_specials.h).
-void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
+// ---- zor_wep_specials.cpp: specials 95 to 112 (fighters/zor_wep/zor_wep_specials.h) -----------------
+DesignActionFn<ZorWepTable> ZorWepSpecial;
 
-// Defences, reactions and the reaction actions: the back-defend and tap-defence routines with the
-// fighter's defence and reactions, the posture taken from the action or event.
-void ZorWepBackDefendStance(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);  // 28, 30, 32
-void ZorWepGuardAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);       // 52, 54, 56
-void ZorWepGuardStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);         // 53, 55, 57
-void ZorWepHitStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepLaunched(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepAirRecover(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepBackDefendReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table);
-void ZorWepHitReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table);
-void ZorWepLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table);
-void ZorWepKnockdown(Fighter* fighter, ActionBlock* action);
-void ZorWepTechA(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepTechB(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-void ZorWepThrowEscape(Fighter* fighter, ActionBlock* action, const ZorWepTable& table);
-
+// ---- zor_wep_reactions.cpp: defences, reactions and the reaction actions ----------------------------
+// The back-defend and tap-defence routines with the fighter's defence and reactions, the posture
+// taken from the action or event: ZorWepBackDefendStance runs 28, 30 and 32, ZorWepGuardAction 52,
+// 54 and 56, ZorWepGuardStun 53, 55 and 57. The guards' first frames and the throw clash show the
+// same pictures for both.
+FlagReactionFn ZorGuardStand, ZorGuardCrouch, ZorGuardAir;
+PlainReactionFn WepThrowClash;
+ActionFn ZorWepKnockdown;
+DesignActionFn<ZorWepTable> ZorWepBackDefendStance, ZorWepGuardAction, ZorWepGuardStun, ZorWepHitStun,
+    ZorWepLaunched, ZorWepAirRecover, ZorWepTechA, ZorWepTechB, ZorWepThrowEscape;
+DesignEventReactionFn<ZorWepTable> ZorWepBackDefendReaction, ZorWepHitReaction, ZorWepLaunchReaction;
 // The defences and reactions of each fighter (its voices are all that differ).
 extern const BackDefendStyle ZOR_DEFENCE;
 extern const BackDefendStyle WEP_DEFENCE;
 extern const TapDefenceReactions ZOR_REACTIONS;
 extern const TapDefenceReactions WEP_REACTIONS;
 
-// ---- the CPU -------------------------------------------------------------------------------------
+// ---- zor_wep_cpu.cpp: the CPU -----------------------------------------------------------------------
 // A CPU routine's frame: a launched fighter taps D and a thrown one tries to escape; otherwise the
 // rules of its range decide, close (below 2000, with the distance), middle or far (from 4000).
 using CpuCloseRules = void (*)(Fighter* fighter, int32_t distance);
