@@ -92,14 +92,7 @@ void Middle(Fighter* fighter) {
     } else if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
     } else if (CpuChance(5)) {
-        if (CpuChance(3)) {
-            CpuHoldInput(fighter, CPU_UP);
-            CpuHoldInput(fighter, CPU_FORWARD);
-        } else if (CpuChance(3)) {
-            CpuHoldInput(fighter, CPU_DOWN);
-        } else {
-            CpuTapInput(fighter, CpuChance(5) ? CPU_C : CPU_B);
-        }
+        CpuJumpCrouchOrButton(fighter, 5);
     }
 }
 
