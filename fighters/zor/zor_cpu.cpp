@@ -32,14 +32,8 @@ void Close(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
-        ZorWepCpuCloseCombo(fighter);
-        return;
-    }
-    if (ZorWepCpuThrowAttempt(fighter, distance)) return;
-    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_BACKDASH);
-    } else if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    if (ZorWepCpuClosePressure(fighter, distance)) return;
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(3) ? CPU_C : CPU_A);
     } else if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
