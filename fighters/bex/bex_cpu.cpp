@@ -54,12 +54,7 @@ void MiddleWander(const CpuView& v) {
 // A jump (back or forward) or a crouch, then perhaps a shot.
 void FarWander(const CpuView& v) {
     if (CpuChance(3)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(3)) {
-            Hold(v, CPU_BACK);
-        } else if (CpuChance(3)) {
-            Hold(v, CPU_FORWARD);
-        }
+        CpuJumpEitherWay(v.fighter);
     } else if (CpuChance(3)) {
         Hold(v, CPU_DOWN);
     }

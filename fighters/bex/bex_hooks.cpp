@@ -54,7 +54,7 @@ void BexEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void BexActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardPointFamilyStart(action);
+    CommonActionStart(action);
 }
 
 void BexActionRunHook(BattleRecord* battle, Fighter* fighter) {

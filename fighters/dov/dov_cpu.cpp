@@ -8,12 +8,7 @@ namespace {
 
 void FarWander(const CpuView& v) {
     if (CpuChance(3)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(3)) {
-            Hold(v, CPU_BACK);
-        } else if (CpuChance(3)) {
-            Hold(v, CPU_FORWARD);
-        }
+        CpuJumpEitherWay(v.fighter);
     } else if (CpuChance(3)) {
         Hold(v, CPU_FORWARD);
     }
@@ -103,17 +98,7 @@ constexpr CpuTable DOV_CPU = {
              }},
             {{{Own(ACT_AIR_B), P(10)}}, [](const CpuView& v) { Tap(v, CPU_B); }},
             {{{Own(ACT_COMMAND_NORMAL_1), P(10)}}, [](const CpuView& v) { Tap(v, CPU_C); }},
-            {{{P(5)}},
-             [](const CpuView& v) {
-                 if (CpuChance(3)) {
-                     Hold(v, CPU_UP);
-                     Hold(v, CPU_FORWARD);
-                 } else if (CpuChance(3)) {
-                     Hold(v, CPU_DOWN);
-                 } else {
-                     Tap(v, CpuChance(2) ? CPU_C : CPU_B);
-                 }
-             }},
+            {{{P(5)}}, [](const CpuView& v) { CpuJumpCrouchOrButton(v.fighter, 2); }},
         },
     .far =
         {

@@ -66,15 +66,7 @@ void DovEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void DovActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    const int32_t id = action->current;
-    const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
-    if (id <= 0 || id >= ACTION_ID_LIMIT ||
-        (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) || id == ACT_AIR_C_DIR ||
-        id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
-        return;
-    }
-    SetCommonStartVariant(action);
+    CommonActionStart(action);
 }
 
 void DovActionRunHook(BattleRecord* battle, Fighter* fighter) {

@@ -90,12 +90,7 @@ void FarAnswer(const CpuView& v) {
 
 void FarWander(const CpuView& v) {
     if (CpuChance(3)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(3)) {
-            Hold(v, CPU_BACK);
-        } else if (CpuChance(3)) {
-            Hold(v, CPU_FORWARD);
-        }
+        CpuJumpEitherWay(v.fighter);
     }
     if (CpuChance(5)) {
         Force(v, 7);

@@ -63,7 +63,7 @@ void FidEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 
 // As gak's: 85 and 94 are never started, 118 only as a B request.
 void FidActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardActionStart(action);
+    CommonActionStart(action);
 }
 
 void FidActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

@@ -44,12 +44,7 @@ void NearWander(const CpuView& v) {
 
 void MiddleWander(const CpuView& v) {
     if (CpuChance(3)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(3)) {
-            Hold(v, CPU_BACK);
-        } else if (CpuChance(3)) {
-            Hold(v, CPU_FORWARD);
-        }
+        CpuJumpEitherWay(v.fighter);
     } else if (CpuChance(3)) {
         Hold(v, CPU_DOWN);
     } else {

@@ -63,7 +63,7 @@ void GakEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 
 // 85 and 118 start only as B requests, and 94 only by the air throw's reaction.
 void GakActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GaugeGuardActionStart(action);
+    CommonActionStart(action);
 }
 
 void GakActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

@@ -53,7 +53,7 @@ void HoxEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void HoxActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardPointFamilyStart(action);
+    CommonActionStart(action);
 }
 
 void HoxActionRunHook(BattleRecord* battle, Fighter* fighter) {

@@ -2,6 +2,7 @@
 // what comes of them. The first rule that matches decides.
 #include <cstdlib>
 
+#include "fighters/families/tap_defence/tap_defence_cpu.h"
 #include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/kub/kub.h"
 #include "fighters/toolkit/cpu_moves.h"
@@ -23,14 +24,7 @@ void FarRange(Fighter* fighter) {
         }
         return;
     }
-    if (ForceWhenOpponentIn(fighter, ACT_HIT_STUN, 1, ROWS_236.b)) return;
-    if (TapWhenOpponentIn(fighter, ACT_AIRBORNE, 10, CPU_C)) return;
-    if (ForceWhenOpponentIn(fighter, ACT_BACKDASH, 10, ROW_DASH)) return;
-    if (TapWhenIn(fighter, ACT_AIRBORNE, 20, CPU_C)) return;
-    if (InAction(fighter, ACT_DASH)) {
-        CpuHoldInput(fighter, CPU_FORWARD);  // keep running
-        return;
-    }
+    if (TapDefenceFarChase(fighter)) return;
     if (!CpuChance(15)) return;
     if (CpuChance(2)) {
         CpuForceCommand(fighter, ROWS_236.b);
@@ -65,14 +59,7 @@ void MiddleRange(Fighter* fighter) {
         return;
     }
     if (!CpuChance(5)) return;
-    if (CpuChance(3)) {
-        CpuHoldInput(fighter, CPU_UP);
-        CpuHoldInput(fighter, CPU_FORWARD);
-    } else if (CpuChance(3)) {
-        CpuHoldInput(fighter, CPU_DOWN);
-    } else {
-        CpuTapInput(fighter, CpuChance(2) ? CPU_C : CPU_B);
-    }
+    CpuJumpCrouchOrButton(fighter, 2);
 }
 
 void CloseRange(Fighter* fighter, int32_t distance) {

@@ -1,6 +1,7 @@
 // Pim's CPU routine, which only holds and taps keys and forces commands for the checks to act on.
 #include <cstdlib>
 
+#include "fighters/families/tap_defence/tap_defence_cpu.h"
 #include "fighters/pim/pim.h"
 #include "fighters/toolkit/cpu_moves.h"
 
@@ -150,26 +151,7 @@ void FarRange(Fighter* fighter) {
         }
         return;
     }
-    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
-        CpuForceCommand(fighter, 7);
-        return;
-    }
-    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
-    if (CpuOpp(fighter, ACT_BACKDASH) && CpuChance(10)) {
-        CpuForceCommand(fighter, 0);  // run in
-        return;
-    }
-    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(20)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
-    if (InAction(fighter, ACT_DASH)) {
-        CpuHoldInput(fighter, CPU_FORWARD);  // keep running
-        return;
-    }
+    if (TapDefenceFarChase(fighter)) return;
     if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY) ||
          InAction(fighter, ACT_SPECIAL2_GAUGE)) &&
         CpuChance(10)) {
@@ -178,12 +160,7 @@ void FarRange(Fighter* fighter) {
     }
     if (!CpuChance(15)) return;
     if (CpuChance(3)) {
-        CpuHoldInput(fighter, CPU_UP);
-        if (CpuChance(3)) {
-            CpuHoldInput(fighter, CPU_BACK);
-        } else if (CpuChance(3)) {
-            CpuHoldInput(fighter, CPU_FORWARD);
-        }
+        CpuJumpEitherWay(fighter);
     } else if (CpuChance(3)) {
         CpuHoldInput(fighter, CPU_DOWN);
     }

@@ -52,3 +52,23 @@ void CpuTryThrowEscape(Fighter* fighter, int32_t chance) {
         CpuTapInput(fighter, CPU_C);
     }
 }
+
+void CpuJumpEitherWay(Fighter* fighter) {
+    CpuHoldInput(fighter, CPU_UP);
+    if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_BACK);
+    } else if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+    }
+}
+
+void CpuJumpCrouchOrButton(Fighter* fighter, int32_t cChance) {
+    if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_UP);
+        CpuHoldInput(fighter, CPU_FORWARD);
+    } else if (CpuChance(3)) {
+        CpuHoldInput(fighter, CPU_DOWN);
+    } else {
+        CpuTapInput(fighter, CpuChance(cChance) ? CPU_C : CPU_B);
+    }
+}

@@ -27,3 +27,10 @@ void CpuGuard(Fighter* fighter);
 void CpuWhileLaunched(Fighter* fighter);
 // Held in a throw: forward and C, one time in `chance` (CpuChance).
 void CpuTryThrowEscape(Fighter* fighter, int32_t chance);
+
+// The wandering several fighters' rules end on. A jump that leans back one time in three, else
+// forward one time in three.
+void CpuJumpEitherWay(Fighter* fighter);
+// A forward jump one time in three, else a crouch one time in three, else C (one time in
+// `cChance`) or B.
+void CpuJumpCrouchOrButton(Fighter* fighter, int32_t cChance);

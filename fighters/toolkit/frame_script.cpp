@@ -176,6 +176,38 @@ void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> ac
     FatalCheck(1);
 }
 
+namespace {
+
+constexpr int32_t SHARED_REQUESTS_B[] = {ACT_JUMP_LAUNCH,
+                                         ACT_AIRBORNE,
+                                         ACT_GUARD_STAND_STUN,
+                                         ACT_GUARD_CROUCH_STUN,
+                                         ACT_GUARD_AIR,
+                                         ACT_LAUNCHED_TECH_A,
+                                         ACT_LAUNCHED_TECH_B,
+                                         ACT_LAUNCHED_RECOVER_FORWARD,
+                                         ACT_LAUNCHED_RECOVER_BACK,
+                                         ACT_LAUNCHED_RECOVER_UP,
+                                         ACT_LAUNCHED_RECOVER_NEUTRAL,
+                                         ACT_KNOCKDOWN,
+                                         ACT_AIR_A,
+                                         ACT_AIR_B,
+                                         ACT_AIR_C,
+                                         ACT_D_SPECIAL_FOLLOW};
+
+}  // namespace
+
+void AcceptFamilyRequestB(const ActionBlock* action, std::initializer_list<int32_t> family,
+                          std::initializer_list<int32_t> own) {
+    for (int32_t id : SHARED_REQUESTS_B) {
+        if (id == action->current) return;
+    }
+    for (int32_t id : family) {
+        if (id == action->current) return;
+    }
+    AcceptRequestB(action, own);
+}
+
 void DeclareMoveDefence(Fighter* fighter, MoveDefence defence) {
     SetDefense(fighter, defence.strike, defence.throwInvuln, defence.airThrow, 0, 0, defence.tap);
 }

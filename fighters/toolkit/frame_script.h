@@ -227,6 +227,11 @@ void EndOrClear(Fighter* fighter, bool ends, int32_t next = ACT_STAND, const Slo
 
 // An action-B validity hook: the started request B must be one of `accepted`, else FatalCheck.
 void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted);
+// The same over the actions every family enters by request B (the air state, the ground guard
+// stuns, the air guard, launch recoveries, air normals and the D special's follow-up), the
+// `family`'s own and the fighter's `own`.
+void AcceptFamilyRequestB(const ActionBlock* action, std::initializer_list<int32_t> family,
+                          std::initializer_list<int32_t> own = {});
 
 // The variants every fighter's action-start hook gives the jumps, air jumps, air dashes and air
 // recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).

@@ -58,14 +58,8 @@ void Close(Fighter* fighter, int32_t distance) {
         AnswerThreat(fighter, ROWS_421.c, ROWS_421.a);
         return;
     }
-    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
-        ZorWepCpuCloseCombo(fighter);
-        return;
-    }
-    if (ZorWepCpuThrowAttempt(fighter, distance)) return;
-    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_BACKDASH);
-    } else if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    if (ZorWepCpuClosePressure(fighter, distance)) return;
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         if (CpuChance(5)) {
             CpuHoldInput(fighter, CPU_UP);
         } else if (CpuChance(3)) {

@@ -63,16 +63,12 @@ void YolEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void YolActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    GuardPointFamilyStart(action);
+    CommonActionStart(action);
 }
 
 // Against hox and bex, yol also takes the fall of its air dash and its air down + C dive as B.
 void YolActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AcceptRequestB(action, {ACT_JUMP_LAUNCH, ACT_AIRBORNE, ACT_AIR_DASH_FALL, ACT_GUARD_STAND_STUN,
-                            ACT_GUARD_CROUCH_STUN, ACT_GUARD_AIR, ACT_LAUNCHED_TECH_A, ACT_LAUNCHED_TECH_B,
-                            ACT_LAUNCHED_RECOVER_FORWARD, ACT_LAUNCHED_RECOVER_BACK, ACT_LAUNCHED_RECOVER_UP,
-                            ACT_LAUNCHED_RECOVER_NEUTRAL, ACT_KNOCKDOWN, ACT_AIR_A, ACT_AIR_B, ACT_AIR_C,
-                            ACT_COMMAND_NORMAL_2, ACT_D_SPECIAL_FOLLOW});
+    AcceptFamilyRequestB(action, {ACT_AIR_DASH_FALL, ACT_COMMAND_NORMAL_2});
 }
 
 void YolActionRunHook(BattleRecord* battle, Fighter* fighter) {

@@ -32,14 +32,8 @@ void Close(Fighter* fighter, int32_t distance) {
         }
         return;
     }
-    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
-        ZorWepCpuCloseCombo(fighter);
-        return;
-    }
-    if (ZorWepCpuThrowAttempt(fighter, distance)) return;
-    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
-        CpuForceCommand(fighter, ROW_BACKDASH);
-    } else if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+    if (ZorWepCpuClosePressure(fighter, distance)) return;
+    if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(3) ? CPU_C : CPU_A);
     } else if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_B);
@@ -92,14 +86,7 @@ void Middle(Fighter* fighter) {
     } else if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
     } else if (CpuChance(5)) {
-        if (CpuChance(3)) {
-            CpuHoldInput(fighter, CPU_UP);
-            CpuHoldInput(fighter, CPU_FORWARD);
-        } else if (CpuChance(3)) {
-            CpuHoldInput(fighter, CPU_DOWN);
-        } else {
-            CpuTapInput(fighter, CpuChance(5) ? CPU_C : CPU_B);
-        }
+        CpuJumpCrouchOrButton(fighter, 5);
     }
 }
 

@@ -108,11 +108,10 @@ extern const TapDefenceReactions WEP_REACTIONS;
 using CpuCloseRules = void (*)(Fighter* fighter, int32_t distance);
 using CpuRangeRules = void (*)(Fighter* fighter);
 void ZorWepCpuFrame(Fighter* fighter, CpuCloseRules close, CpuRangeRules middle, CpuRangeRules far);
-// The rules both routines follow alike, each true when it acted: the next hit of a chain on an
-// opponent in hit stun at close range; the throw attempt at close range; the middle range's
-// answers to a standing, crouching or airborne opponent.
-void ZorWepCpuCloseCombo(Fighter* fighter);
-bool ZorWepCpuThrowAttempt(Fighter* fighter, int32_t distance);
+// The rules both routines follow alike, each true when it acted: at close range the next hit of a
+// chain on an opponent in hit stun, the throw attempt and a backdash from an airborne opponent;
+// the middle range's answers to a standing, crouching or airborne opponent.
+bool ZorWepCpuClosePressure(Fighter* fighter, int32_t distance);
 bool ZorWepCpuMiddlePressure(Fighter* fighter);
 
 // ---- the hook tables --------------------------------------------------------------------------------

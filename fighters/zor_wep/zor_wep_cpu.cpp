@@ -20,6 +20,31 @@ bool InOneOf(const Fighter* fighter, std::initializer_list<int32_t> actions) {
     return false;
 }
 
+void CloseCombo(Fighter* fighter) {
+    if (InOneOf(fighter, {ACT_STAND_A, ACT_CROUCH_A, ACT_AIR_A})) {
+        CpuTapInput(fighter, CPU_B);
+    } else if (InOneOf(fighter, {ACT_STAND_B, ACT_CROUCH_B, ACT_AIR_B})) {
+        CpuTapInput(fighter, CPU_C);
+    } else if (InOneOf(fighter, {ACT_STAND_C, ACT_CROUCH_C})) {
+        CpuForceCommand(fighter, ROWS_236.b);
+    } else if (InOneOf(fighter, {ACT_SPECIAL2_LIGHT, ACT_SPECIAL2_HEAVY})) {
+        CpuForceCommand(fighter, ROWS_236.a);
+    } else {
+        CpuTapInput(fighter, CPU_A);
+    }
+}
+
+bool ThrowAttempt(Fighter* fighter, int32_t distance) {
+    const Fighter* opponent = fighter->opponent;
+    if ((distance < THROW_DISTANCE && opponent->y == STAGE_FLOOR && CpuChance(20)) ||
+        (CpuOpp(fighter, ACT_CROUCH) && CpuChance(30))) {
+        CpuHoldInput(fighter, CPU_FORWARD);
+        CpuTapInput(fighter, CPU_C);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ZorWepCpuFrame(Fighter* fighter, CpuCloseRules close, CpuRangeRules middle, CpuRangeRules far) {
@@ -41,26 +66,14 @@ void ZorWepCpuFrame(Fighter* fighter, CpuCloseRules close, CpuRangeRules middle,
     }
 }
 
-void ZorWepCpuCloseCombo(Fighter* fighter) {
-    if (InOneOf(fighter, {ACT_STAND_A, ACT_CROUCH_A, ACT_AIR_A})) {
-        CpuTapInput(fighter, CPU_B);
-    } else if (InOneOf(fighter, {ACT_STAND_B, ACT_CROUCH_B, ACT_AIR_B})) {
-        CpuTapInput(fighter, CPU_C);
-    } else if (InOneOf(fighter, {ACT_STAND_C, ACT_CROUCH_C})) {
-        CpuForceCommand(fighter, ROWS_236.b);
-    } else if (InOneOf(fighter, {ACT_SPECIAL2_LIGHT, ACT_SPECIAL2_HEAVY})) {
-        CpuForceCommand(fighter, ROWS_236.a);
-    } else {
-        CpuTapInput(fighter, CPU_A);
+bool ZorWepCpuClosePressure(Fighter* fighter, int32_t distance) {
+    if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
+        CloseCombo(fighter);
+        return true;
     }
-}
-
-bool ZorWepCpuThrowAttempt(Fighter* fighter, int32_t distance) {
-    const Fighter* opponent = fighter->opponent;
-    if ((distance < THROW_DISTANCE && opponent->y == STAGE_FLOOR && CpuChance(20)) ||
-        (CpuOpp(fighter, ACT_CROUCH) && CpuChance(30))) {
-        CpuHoldInput(fighter, CPU_FORWARD);
-        CpuTapInput(fighter, CPU_C);
+    if (ThrowAttempt(fighter, distance)) return true;
+    if (CpuOpp(fighter, ACT_AIRBORNE) && CpuChance(10)) {
+        CpuForceCommand(fighter, ROW_BACKDASH);
         return true;
     }
     return false;

@@ -77,27 +77,6 @@ void ZorBackDefenseCheck(Fighter* fighter) {
     if (KeyHeld(fighter, KEY_BACK)) HoldBackDefend(fighter);
 }
 
-constexpr int32_t SHARED_REQUESTS_B[] = {ACT_JUMP_LAUNCH,
-                                         ACT_AIRBORNE,
-                                         ACT_BACK_DEFEND_STAND,
-                                         ACT_BACK_DEFEND_CROUCH,
-                                         ACT_BACK_DEFEND_AIR,
-                                         ACT_GUARD_STAND_STUN,
-                                         ACT_GUARD_CROUCH_STUN,
-                                         ACT_GUARD_AIR,
-                                         ACT_GUARD_AIR_STUN,
-                                         ACT_LAUNCHED_TECH_A,
-                                         ACT_LAUNCHED_TECH_B,
-                                         ACT_LAUNCHED_RECOVER_FORWARD,
-                                         ACT_LAUNCHED_RECOVER_BACK,
-                                         ACT_LAUNCHED_RECOVER_UP,
-                                         ACT_LAUNCHED_RECOVER_NEUTRAL,
-                                         ACT_KNOCKDOWN,
-                                         ACT_AIR_A,
-                                         ACT_AIR_B,
-                                         ACT_AIR_C,
-                                         ACT_D_SPECIAL_FOLLOW};
-
 }  // namespace
 
 void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
@@ -203,8 +182,7 @@ void ZorPostCommandHook(BattleRecord* battle, Fighter* fighter) {
 }
 
 void BackDefendAcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> own) {
-    for (int32_t id : SHARED_REQUESTS_B) {
-        if (id == action->current) return;
-    }
-    AcceptRequestB(action, own);
+    AcceptFamilyRequestB(
+        action, {ACT_BACK_DEFEND_STAND, ACT_BACK_DEFEND_CROUCH, ACT_BACK_DEFEND_AIR, ACT_GUARD_AIR_STUN},
+        own);
 }

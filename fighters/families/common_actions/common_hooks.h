@@ -13,6 +13,11 @@
 #include "fighters/families/common_actions/launch_recovery.h"
 #include "fighters/toolkit/hook_tables.h"
 
+// The action-start hook's body: the common variants, and FatalCheck for an id no fighter of the
+// design requests as A (the other families' defend actions 27-32, 85, 94, the air versions of the
+// specials and super, 118, and ids outside 1-119).
+void CommonActionStart(ActionBlock* action);
+
 inline constexpr CommandChecks COMMON_CHECKS = WithSlots({}, {
                                                                  {CMD_A, CmdButtonA},
                                                                  {CMD_B, CmdButtonB},

@@ -184,34 +184,8 @@ void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirChec
 }
 
 void NavActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    switch (action->current) {
-        case ACT_JUMP_LAUNCH:
-        case ACT_AIRBORNE:
-        case ACT_AIR_DASH_FALL:
-        case ACT_EVADE_AIR:
-        case ACT_GUARD_STAND_STUN:
-        case ACT_GUARD_CROUCH_STUN:
-        case ACT_GUARD_AIR:
-        case ACT_GUARD_AIR_STUN:
-        case ACT_HIT_STUN:
-        case ACT_LAUNCHED:
-        case ACT_LAUNCHED_TECH_A:
-        case ACT_LAUNCHED_TECH_B:
-        case ACT_LAUNCHED_RECOVER_FORWARD:
-        case ACT_LAUNCHED_RECOVER_BACK:
-        case ACT_LAUNCHED_RECOVER_UP:
-        case ACT_LAUNCHED_RECOVER_NEUTRAL:
-        case ACT_KNOCKDOWN:
-        case ACT_AIR_A:
-        case ACT_AIR_B:
-        case ACT_AIR_C:
-        case ACT_COMMAND_NORMAL_1:
-        case ACT_D_SPECIAL_FOLLOW:
-            break;
-        default:
-            FatalCheck(1);
-            break;
-    }
+    AcceptFamilyRequestB(action, {ACT_AIR_DASH_FALL, ACT_EVADE_AIR, ACT_GUARD_AIR_STUN, ACT_HIT_STUN,
+                                  ACT_LAUNCHED, ACT_COMMAND_NORMAL_1});
 }
 
 void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {

@@ -53,48 +53,11 @@ bool AirDash(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t a
 
 }  // namespace
 
-void GaugeGuardActionStart(ActionBlock* action) {
-    const int32_t id = action->current;
-    const bool airSpecial = id >= 96 && id <= 114 && id % 2 == 0;
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
-        id == ACT_AIR_THROW || airSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
-        return;
-    }
-    SetCommonStartVariant(action);
-}
-
 void GaugeGuardActionValid(const ActionBlock* action, std::initializer_list<int32_t> ownIds) {
-    switch (action->current) {
-        case ACT_JUMP_LAUNCH:
-        case ACT_AIRBORNE:
-        case ACT_GAUGE_GUARD_STAND_STUN:
-        case ACT_GAUGE_GUARD_CROUCH_STUN:
-        case ACT_GAUGE_GUARD_AIR:
-        case ACT_GAUGE_GUARD_AIR_STUN:
-        case ACT_GUARD_STAND_STUN:
-        case ACT_GUARD_CROUCH_STUN:
-        case ACT_GUARD_AIR:
-        case ACT_GUARD_AIR_STUN:
-        case ACT_LAUNCHED_TECH_A:
-        case ACT_LAUNCHED_TECH_B:
-        case ACT_LAUNCHED_RECOVER_FORWARD:
-        case ACT_LAUNCHED_RECOVER_BACK:
-        case ACT_LAUNCHED_RECOVER_UP:
-        case ACT_LAUNCHED_RECOVER_NEUTRAL:
-        case ACT_KNOCKDOWN:
-        case ACT_AIR_A:
-        case ACT_AIR_B:
-        case ACT_AIR_C:
-        case ACT_D_SPECIAL_FOLLOW:
-            return;
-        default:
-            break;
-    }
-    for (const int32_t id : ownIds) {
-        if (action->current == id) return;
-    }
-    FatalCheck(1);
+    AcceptFamilyRequestB(action,
+                         {ACT_GAUGE_GUARD_STAND_STUN, ACT_GAUGE_GUARD_CROUCH_STUN, ACT_GAUGE_GUARD_AIR,
+                          ACT_GAUGE_GUARD_AIR_STUN, ACT_GUARD_AIR_STUN},
+                         ownIds);
 }
 
 bool ProposeGroundSpecial(Fighter* fighter, CommandProposal* proposal) {

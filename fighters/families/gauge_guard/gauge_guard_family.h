@@ -17,9 +17,6 @@ void GakJumpCommand(Fighter* fighter, CommandProposal* proposal);
 void FidJumpCommand(Fighter* fighter, CommandProposal* proposal);
 void GakBurstCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void GakFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
-// The action-start hook of both: the common variants, and FatalCheck for the ids they never
-// request as A (27-32, 85, 94, the air versions 96-114, 118, and ids outside 1-119).
-void GaugeGuardActionStart(ActionBlock* action);
 // The action-valid hook of both: FatalCheck unless the action is one that may start by a B
 // request, the ones both share or one of `ownIds`.
 void GaugeGuardActionValid(const ActionBlock* action, std::initializer_list<int32_t> ownIds);

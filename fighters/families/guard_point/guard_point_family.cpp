@@ -46,25 +46,7 @@ void BexFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AcceptRequestB(action,
-                   {ACT_JUMP_LAUNCH, ACT_AIRBORNE, ACT_GUARD_STAND_STUN, ACT_GUARD_CROUCH_STUN, ACT_GUARD_AIR,
-                    ACT_LAUNCHED_TECH_A, ACT_LAUNCHED_TECH_B, ACT_LAUNCHED_RECOVER_FORWARD,
-                    ACT_LAUNCHED_RECOVER_BACK, ACT_LAUNCHED_RECOVER_UP, ACT_LAUNCHED_RECOVER_NEUTRAL,
-                    ACT_KNOCKDOWN, ACT_AIR_A, ACT_AIR_B, ACT_AIR_C, ACT_D_SPECIAL_FOLLOW});
-}
-
-void GuardPointFamilyStart(ActionBlock* action) {
-    // The other families' defend actions.
-    constexpr int32_t OTHER_FAMILIES_FIRST = ACT_BACK_DEFEND_STAND_START;
-    constexpr int32_t OTHER_FAMILIES_LAST = ACT_BACK_DEFEND_AIR;
-    const int32_t id = action->current;
-    const bool evenSpecial = id >= ACT_SPECIAL1_LIGHT_AIR && id <= ACT_SUPER_AIR && id % 2 == 0;
-    if (id <= 0 || id >= ACTION_ID_LIMIT || (id >= OTHER_FAMILIES_FIRST && id <= OTHER_FAMILIES_LAST) ||
-        id == ACT_AIR_C_DIR || id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
-        return;
-    }
-    SetCommonStartVariant(action);
+    AcceptFamilyRequestB(action, {});
 }
 
 bool AirSpecialAllowed(Fighter* fighter) {

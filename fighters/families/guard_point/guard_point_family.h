@@ -21,9 +21,6 @@ bool ProposeAirCommand(Fighter* fighter, CommandProposal* proposal, int32_t row,
                        int32_t flags);
 void BexFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
 void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-// The start hooks of hox, bex and yol: the common variants, and FatalCheck for an id none of them requests
-// as A.
-void GuardPointFamilyStart(ActionBlock* action);
 
 // The defence actions after which a special of hox, bex or yol pushes the reversal notice: the
 // guard point's parries.

@@ -164,28 +164,8 @@ void KubPostCommandHook(BattleRecord* battle, Fighter* fighter) {
 }
 
 void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    AcceptRequestB(action, {ACT_JUMP_LAUNCH,
-                            ACT_AIRBORNE,
-                            ACT_AIR_DASH_FALL,
-                            ACT_TAP_DEFEND_AIR,
-                            ACT_EVADE_AIR,
-                            ACT_GUARD_STAND_STUN,
-                            ACT_GUARD_CROUCH_STUN,
-                            ACT_GUARD_AIR,
-                            ACT_GUARD_AIR_STUN,
-                            ACT_HIT_STUN,
-                            ACT_LAUNCHED,
-                            ACT_LAUNCHED_TECH_A,
-                            ACT_LAUNCHED_TECH_B,
-                            ACT_LAUNCHED_RECOVER_FORWARD,
-                            ACT_LAUNCHED_RECOVER_BACK,
-                            ACT_LAUNCHED_RECOVER_UP,
-                            ACT_LAUNCHED_RECOVER_NEUTRAL,
-                            ACT_KNOCKDOWN,
-                            ACT_AIR_A,
-                            ACT_AIR_B,
-                            ACT_AIR_C,
-                            ACT_D_SPECIAL_FOLLOW});
+    AcceptFamilyRequestB(action, {ACT_AIR_DASH_FALL, ACT_TAP_DEFEND_AIR, ACT_EVADE_AIR, ACT_GUARD_AIR_STUN,
+                                  ACT_HIT_STUN, ACT_LAUNCHED});
 }
 
 void ReversalNotice(Fighter* fighter, const ActionBlock* action) {

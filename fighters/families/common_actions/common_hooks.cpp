@@ -1,0 +1,13 @@
+#include "fighters/families/common_actions/common_hooks.h"
+
+void CommonActionStart(ActionBlock* action) {
+    const int32_t id = action->current;
+    const bool evenSpecial = id >= ACT_SPECIAL1_LIGHT_AIR && id <= ACT_SUPER_AIR && id % 2 == 0;
+    if (id <= 0 || id >= ACTION_ID_LIMIT ||
+        (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) || id == ACT_AIR_C_DIR ||
+        id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
+        FatalCheck(1);
+        return;
+    }
+    SetCommonStartVariant(action);
+}
