@@ -28,7 +28,7 @@ const CheckCase CASES[] = {
      .actionA = 22, .flags = 13},
     {.name = "down while back-dashing crouches", .slot = CMD_MOVE, .current = ACT_BACKDASH,
      .held = {KEY_DOWN}, .actionA = 6, .flags = 13},
-    {.name = "dash while dashing", .slot = CMD_MOVE, .current = ACT_DASH, .ready = {0}},
+    {.name = "dash while dashing stays ready", .slot = CMD_MOVE, .current = ACT_DASH, .ready = {0}},
     {.name = "dash", .slot = CMD_MOVE, .ready = {0}, .actionA = 21, .flags = 11, .consumed = {0}},
     {.name = "back-dash", .slot = CMD_MOVE, .ready = {4}, .actionA = 23, .flags = 11, .consumed = {4}},
     {.name = "nothing from the crouch stands up", .slot = CMD_MOVE, .current = ACT_CROUCH, .actionA = 8,
@@ -88,10 +88,10 @@ const CheckCase CASES[] = {
      .ready = {5}, .airborne = true, .gauge = 1000, .actionA = 115, .flags = 9, .consumed = {5}},
     {.name = "burst short of gauge", .slot = CMD_BURST, .ready = {5}, .gauge = 999},
     // slots 8-11 never propose
-    {.name = "slot 8", .slot = CMD_EXTRA_1, .current = ACT_STAND_B, .held = {KEY_RIGHT},
+    {.name = "slot 8 proposes nothing", .slot = CMD_EXTRA_1, .current = ACT_STAND_B, .held = {KEY_RIGHT},
      .pressed = {KEY_A, KEY_B}},
-    {.name = "slot 11", .slot = CMD_EXTRA_4, .current = ACT_AIR_B, .held = {KEY_DOWN}, .pressed = {KEY_B},
-     .y = 6000},
+    {.name = "slot 11 proposes nothing", .slot = CMD_EXTRA_4, .current = ACT_AIR_B, .held = {KEY_DOWN},
+     .pressed = {KEY_B}, .y = 6000},
     // slot 20 beyond the stun swaps
     {.name = "tech A", .slot = CMD_FOLLOW_UP, .current = ACT_LAUNCHED, .pressed = {KEY_D}, .ready = {20},
      .y = 6000, .actionB = 60, .flags = 1, .consumed = {20}},

@@ -14,8 +14,9 @@ constexpr int16_t HIGH = 6000;
 // clang-format off
 const CheckCase COMMAND_CASES[] = {
     {.name = "dash", .slot = CMD_MOVE, .ready = {0}, .actionA = 21, .flags = 11, .consumed = {0}},
-    {.name = "dash while dashing", .slot = CMD_MOVE, .current = ACT_DASH, .ready = {0}},
-    {.name = "backdash while backdashing", .slot = CMD_MOVE, .current = ACT_BACKDASH, .ready = {4}},
+    {.name = "dash while dashing stays ready", .slot = CMD_MOVE, .current = ACT_DASH, .ready = {0}},
+    {.name = "backdash while backdashing stays ready", .slot = CMD_MOVE, .current = ACT_BACKDASH,
+     .ready = {4}},
     {.name = "turn when facing away", .slot = CMD_MOVE, .facing = -1, .actionA = 3, .flags = 13},
     {.name = "no turn when facing", .slot = CMD_MOVE},
     {.name = "crouching turn when facing away", .slot = CMD_MOVE, .current = ACT_CROUCH, .held = {KEY_DOWN},
@@ -44,7 +45,8 @@ const CheckCase COMMAND_CASES[] = {
     {.name = "down-forward B", .slot = CMD_EXTRA_2, .held = {KEY_RIGHT, KEY_DOWN}, .pressed = {KEY_B}},
     {.name = "down-forward C", .slot = CMD_EXTRA_3, .held = {KEY_RIGHT, KEY_DOWN}, .pressed = {KEY_C},
      .actionA = 91, .flags = 13},
-    {.name = "slot 11", .slot = CMD_EXTRA_4, .held = {KEY_RIGHT}, .pressed = {KEY_A, KEY_B, KEY_C}},
+    {.name = "slot 11 proposes nothing", .slot = CMD_EXTRA_4, .held = {KEY_RIGHT},
+     .pressed = {KEY_A, KEY_B, KEY_C}},
     {.name = "623 A", .slot = CMD_SPECIAL, .ready = {13}, .actionA = 101, .flags = 13, .consumed = {13}},
     {.name = "623 before 236", .slot = CMD_SPECIAL, .ready = {6, 13}, .actionA = 101, .flags = 13,
      .consumed = {13}},
