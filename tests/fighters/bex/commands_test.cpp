@@ -4,35 +4,16 @@
 // of situations.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "battle/dispatch.h"
 #include "fighters/bex/bex_test.h"
 #include "fighters/toolkit/command_rows.h"
+#include "support/command_check.h"
 
 namespace bextest {
 namespace {
 
-using rig::PrintTo;
-
 constexpr int32_t ROW_41236C = ROWS_41236.c;
 constexpr int16_t AIR = 7000;
-
-struct CheckCase {
-    const char* name;
-    int32_t slot;
-    std::vector<int32_t> ready;
-    uint16_t gauge = 0;
-    int32_t current = ACT_STAND;
-    bool airborne = false;
-    int16_t y = STAGE_FLOOR;
-    uint8_t airSpecialStock = 1;
-    int32_t actionA = 0;
-    int32_t flags = 0;
-    std::vector<int32_t> consumed = {};
-    std::vector<int> pressed = {};
-};
 
 // clang-format off
 const CheckCase CASES[] = {
@@ -42,75 +23,56 @@ const CheckCase CASES[] = {
      .actionA = ACT_SPECIAL2_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROWS_623.c}},
     {.name = "shot_before_flurry", .slot = CMD_SPECIAL, .ready = {ROWS_214.a, ROWS_236.a},
      .actionA = ACT_SPECIAL1_LIGHT, .flags = PROPOSE_CARRYING, .consumed = {ROWS_236.a}},
-    {.name = "236c_orb", .slot = CMD_SPECIAL, .ready = {ROWS_236.c},
-     .actionA = ACT_SPECIAL1_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROWS_236.c}},
-    {.name = "214b_flurry", .slot = CMD_SPECIAL, .ready = {ROWS_214.b},
-     .actionA = ACT_SPECIAL3_HEAVY, .flags = PROPOSE_CARRYING, .consumed = {ROWS_214.b}},
-    {.name = "air_623b_without_turning", .slot = CMD_SPECIAL, .ready = {ROWS_623.b}, .current = ACT_AIRBORNE,
-     .airborne = true, .y = AIR, .actionA = ACT_SPECIAL2_HEAVY, .flags = PROPOSE_TAKE, .consumed = {ROWS_623.b}},
-    {.name = "no_air_214a", .slot = CMD_SPECIAL, .ready = {ROWS_214.a}, .current = ACT_AIRBORNE, .airborne = true,
-     .y = AIR},
-    {.name = "no_air_shot", .slot = CMD_SPECIAL, .ready = {ROWS_236.a}, .current = ACT_AIRBORNE, .airborne = true,
-     .y = AIR},
-    {.name = "no_air_rush_near_the_floor", .slot = CMD_SPECIAL, .ready = {ROWS_623.a}, .current = ACT_AIRBORNE,
-     .airborne = true, .y = 7280},
-    {.name = "no_air_rush_without_its_stock", .slot = CMD_SPECIAL, .ready = {ROWS_623.a}, .current = ACT_AIRBORNE,
-     .airborne = true, .y = AIR, .airSpecialStock = 0},
+    {.name = "236c_orb", .slot = CMD_SPECIAL, .ready = {ROWS_236.c}, .actionA = ACT_SPECIAL1_HEAVY,
+     .flags = PROPOSE_CARRYING, .consumed = {ROWS_236.c}},
+    {.name = "214b_flurry", .slot = CMD_SPECIAL, .ready = {ROWS_214.b}, .actionA = ACT_SPECIAL3_HEAVY,
+     .flags = PROPOSE_CARRYING, .consumed = {ROWS_214.b}},
+    {.name = "air_623b_without_turning", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {ROWS_623.b},
+     .y = AIR, .actionA = ACT_SPECIAL2_HEAVY, .flags = PROPOSE_TAKE, .consumed = {ROWS_623.b}},
+    {.name = "no_air_214a", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {ROWS_214.a}, .y = AIR},
+    {.name = "no_air_shot", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {ROWS_236.a}, .y = AIR},
+    {.name = "no_air_rush_near_the_floor", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE,
+     .ready = {ROWS_623.a}, .y = 7280},
+    {.name = "no_air_rush_without_its_stock", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE,
+     .ready = {ROWS_623.a}, .y = AIR, .stocks = {{1, 0, 1, 0}}},
     // slot 17: C with 1000 gauge; a move already running is skipped for the next row
     {.name = "gauge_rush_needs_1000", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c}, .gauge = 999},
     {.name = "gauge_rush", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c}, .gauge = 1000,
      .actionA = ACT_SPECIAL2_GAUGE, .flags = PROPOSE_CARRYING, .consumed = {ROWS_623.c}},
-    {.name = "gauge_rush_running_skips_to_the_shot", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c, ROWS_236.c},
-     .gauge = 1000, .current = ACT_SPECIAL2_GAUGE, .actionA = ACT_SPECIAL1_GAUGE, .flags = PROPOSE_CARRYING,
-     .consumed = {ROWS_236.c}},
+    {.name = "gauge_rush_running_skips_to_the_shot", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL2_GAUGE,
+     .ready = {ROWS_623.c, ROWS_236.c}, .gauge = 1000, .actionA = ACT_SPECIAL1_GAUGE,
+     .flags = PROPOSE_CARRYING, .consumed = {ROWS_236.c}},
     {.name = "gauge_flurry", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_214.c}, .gauge = 1000,
      .actionA = ACT_SPECIAL3_GAUGE, .flags = PROPOSE_CARRYING, .consumed = {ROWS_214.c}},
-    {.name = "gauge_rush_in_the_air", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_623.c}, .gauge = 1000,
-     .current = ACT_AIRBORNE, .airborne = true, .y = AIR, .actionA = ACT_SPECIAL2_GAUGE,
-     .flags = PROPOSE_TAKE, .consumed = {ROWS_623.c}},
-    {.name = "no_gauge_flurry_in_the_air", .slot = CMD_GAUGE_SPECIAL, .ready = {ROWS_214.c}, .gauge = 1000,
-     .current = ACT_AIRBORNE, .airborne = true, .y = AIR},
+    {.name = "gauge_rush_in_the_air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE,
+     .ready = {ROWS_623.c}, .y = AIR, .gauge = 1000, .actionA = ACT_SPECIAL2_GAUGE, .flags = PROPOSE_TAKE,
+     .consumed = {ROWS_623.c}},
+    {.name = "no_gauge_flurry_in_the_air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE,
+     .ready = {ROWS_214.c}, .y = AIR, .gauge = 1000},
     // slot 18: 41236 + C with a full gauge, on the ground, not while it runs
     {.name = "super_at_9000", .slot = CMD_SUPER, .ready = {ROW_41236C}, .gauge = 9000, .actionA = ACT_SUPER,
      .flags = PROPOSE_CARRYING, .consumed = {ROW_41236C}},
     {.name = "no_super_at_8999", .slot = CMD_SUPER, .ready = {ROW_41236C}, .gauge = 8999},
-    {.name = "super_not_twice", .slot = CMD_SUPER, .ready = {ROW_41236C}, .gauge = 9000, .current = ACT_SUPER},
-    {.name = "super_not_in_the_air", .slot = CMD_SUPER, .ready = {ROW_41236C}, .gauge = 9000,
-     .current = ACT_AIRBORNE, .airborne = true, .y = AIR},
+    {.name = "super_not_twice", .slot = CMD_SUPER, .current = ACT_SUPER, .ready = {ROW_41236C},
+     .gauge = 9000},
+    {.name = "super_not_in_the_air", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {ROW_41236C},
+     .y = AIR, .gauge = 9000},
     // slot 19: B + C or 2 5 2 + D with 1000 gauge, facing the opponent, the carried motion kept
-    {.name = "burst_by_b_and_c", .slot = CMD_BURST, .ready = {}, .gauge = 1000, .actionA = ACT_BURST,
-     .flags = PROPOSE_FACING, .pressed = {KEY_BC}},
-    {.name = "burst_by_252d", .slot = CMD_BURST, .ready = {ROW_DOWN_DOWN_D}, .gauge = 1000, .actionA = ACT_BURST,
-     .flags = PROPOSE_FACING, .consumed = {ROW_DOWN_DOWN_D}},
-    {.name = "air_burst", .slot = CMD_BURST, .ready = {}, .gauge = 1000, .current = ACT_AIRBORNE, .airborne = true,
-     .y = AIR, .actionA = ACT_BURST_AIR, .flags = PROPOSE_FACING, .pressed = {KEY_BC}},
-    {.name = "no_burst_at_999", .slot = CMD_BURST, .ready = {ROW_DOWN_DOWN_D}, .gauge = 999, .pressed = {KEY_BC}},
+    {.name = "burst_by_b_and_c", .slot = CMD_BURST, .pressed = {KEY_BC}, .gauge = 1000, .actionA = ACT_BURST,
+     .flags = PROPOSE_FACING},
+    {.name = "burst_by_252d", .slot = CMD_BURST, .ready = {ROW_DOWN_DOWN_D}, .gauge = 1000,
+     .actionA = ACT_BURST, .flags = PROPOSE_FACING, .consumed = {ROW_DOWN_DOWN_D}},
+    {.name = "air_burst", .slot = CMD_BURST, .current = ACT_AIRBORNE, .pressed = {KEY_BC}, .y = AIR,
+     .gauge = 1000, .actionA = ACT_BURST_AIR, .flags = PROPOSE_FACING},
+    {.name = "no_burst_at_999", .slot = CMD_BURST, .pressed = {KEY_BC}, .ready = {ROW_DOWN_DOWN_D},
+     .gauge = 999},
 };
 // clang-format on
 
 class BexCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(BexCommandTest, ProposesWhatTheCommandsAndGaugeAsk) {
-    const CheckCase& c = GetParam();
-    ResetBexes();
-    Fighter* f = &g_battle.fighters[0];
-    f->action.current = c.current;
-    f->airborne = c.airborne ? 1 : 0;
-    f->y = c.y;
-    f->superGauge = c.gauge;
-    SetStocks(f, 1, 0, 1, c.airSpecialStock);
-    for (int32_t row : c.ready) f->commands[row].ready = 1;
-    for (int key : c.pressed) f->input.pressed[key] = 1;
-    CommandProposal proposal{};
-    CallCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_FALSE(Failed());
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, 0);
-    EXPECT_EQ(proposal.flags, c.flags);
-    for (int32_t row : c.ready) {
-        const bool consumed = std::find(c.consumed.begin(), c.consumed.end(), row) != c.consumed.end();
-        EXPECT_EQ(f->commands[row].ready == 0, consumed) << "command " << row;
-    }
+    ExpectCheck(ROSTER_BEX, CallCommandHook, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bex, BexCommandTest, ::testing::ValuesIn(CASES), CaseName());

@@ -3,82 +3,56 @@
 #include <gtest/gtest.h>
 
 #include "fighters/fid/fid_test.h"
+#include "support/command_check.h"
 
 namespace fidtest {
 namespace {
 
-using rig::PrintTo;
-
-struct CommandCase {
-    const char* name;
-    int32_t slot;
-    int32_t current;
-    std::initializer_list<int> held;
-    std::initializer_list<int> pressed;
-    std::initializer_list<int> rows;
-    int32_t actionA;
-    int32_t actionB;
-    int32_t flags;
-    uint16_t gauge = 0;
-    int16_t y = STAGE_FLOOR;  // above the floor: airborne
-    uint8_t airAttacks = 1;   // stock 2
-    uint8_t airSpecials = 1;  // stock 3
-};
-
 // Side 1 faces right: KEY_RIGHT is forward.
-const CommandCase CASES[] = {
-    {"air forward A dives", CMD_EXTRA_2, ACT_AIRBORNE, {KEY_RIGHT}, {KEY_A}, {}, 0, 90, 1, 0, 6000},
-    {"no dive without stock", CMD_EXTRA_2, ACT_AIRBORNE, {KEY_RIGHT}, {KEY_A}, {}, 0, 0, 0, 0, 6000, 0},
-    {"no dive with down", CMD_EXTRA_2, ACT_AIRBORNE, {KEY_RIGHT, KEY_DOWN}, {KEY_A}, {}, 0, 0, 0, 0, 6000},
-    {"another dive from the dive",
-     CMD_EXTRA_2,
-     ACT_COMMAND_NORMAL_2,
-     {KEY_RIGHT},
-     {KEY_A},
-     {},
-     0,
-     90,
-     1,
-     0,
-     6000},
-    {"B during standing B", CMD_EXTRA_1, ACT_STAND_B, {}, {KEY_B}, {}, 89, 0, 13},
-    {"B during standing A", CMD_EXTRA_1, ACT_STAND_A, {}, {KEY_B}, {}, 0, 0, 0},
-    {"B during air B", CMD_EXTRA_3, ACT_AIR_B, {}, {KEY_B}, {}, 0, 91, 1, 0, 6000},
-    {"B during air A", CMD_EXTRA_3, ACT_AIR_A, {}, {KEY_B}, {}, 0, 0, 0, 0, 6000},
-    {"slot 11", CMD_EXTRA_4, ACT_AIR_B, {KEY_DOWN}, {KEY_B}, {}, 0, 0, 0, 0, 6000},
-    {"air 236C with 1000", CMD_GAUGE_SPECIAL, ACT_AIRBORNE, {}, {}, {8}, 99, 0, 11, 1000, 6000},
-    {"air 236C with 999", CMD_GAUGE_SPECIAL, ACT_AIRBORNE, {}, {}, {8}, 0, 0, 0, 999, 6000},
-    {"air 236C as the heavy", CMD_SPECIAL, ACT_AIRBORNE, {}, {}, {8}, 97, 0, 11, 999, 6000},
-    {"air 236A during it, 236B", CMD_SPECIAL, ACT_SPECIAL1_LIGHT, {}, {}, {6, 7}, 97, 0, 11, 0, 6000},
-    {"air 623A", CMD_SPECIAL, ACT_AIRBORNE, {}, {}, {13}, 0, 0, 0, 0, 6000},
-    {"air 236A too low", CMD_SPECIAL, ACT_AIRBORNE, {}, {}, {6}, 0, 0, 0, 0, 7280},
-    {"ground 623C with 1000", CMD_GAUGE_SPECIAL, ACT_STAND, {}, {}, {15}, 105, 0, 13, 1000},
-    {"super", CMD_SUPER, ACT_STAND, {}, {}, {48}, 113, 0, 11, 3000},
-    {"super high in the air", CMD_SUPER, ACT_AIRBORNE, {}, {}, {48}, 113, 0, 11, 3000, -20000},
-    {"no air super without stock", CMD_SUPER, ACT_AIRBORNE, {}, {}, {48}, 0, 0, 0, 3000, 6000, 1, 0},
-    {"super short of gauge", CMD_SUPER, ACT_STAND, {}, {}, {48}, 0, 0, 0, 2999},
+// clang-format off
+const CheckCase CASES[] = {
+    {.name = "air forward A dives", .slot = CMD_EXTRA_2, .current = ACT_AIRBORNE, .held = {KEY_RIGHT},
+     .pressed = {KEY_A}, .y = 6000, .actionB = 90, .flags = 1},
+    {.name = "no dive without stock", .slot = CMD_EXTRA_2, .current = ACT_AIRBORNE, .held = {KEY_RIGHT},
+     .pressed = {KEY_A}, .y = 6000, .stocks = {{1, 0, 0, 1}}},
+    {.name = "no dive with down", .slot = CMD_EXTRA_2, .current = ACT_AIRBORNE, .held = {KEY_RIGHT, KEY_DOWN},
+     .pressed = {KEY_A}, .y = 6000},
+    {.name = "another dive from the dive", .slot = CMD_EXTRA_2, .current = ACT_COMMAND_NORMAL_2,
+     .held = {KEY_RIGHT}, .pressed = {KEY_A}, .y = 6000, .actionB = 90, .flags = 1},
+    {.name = "B during standing B", .slot = CMD_EXTRA_1, .current = ACT_STAND_B, .pressed = {KEY_B},
+     .actionA = 89, .flags = 13},
+    {.name = "B during standing A", .slot = CMD_EXTRA_1, .current = ACT_STAND_A, .pressed = {KEY_B}},
+    {.name = "B during air B", .slot = CMD_EXTRA_3, .current = ACT_AIR_B, .pressed = {KEY_B}, .y = 6000,
+     .actionB = 91, .flags = 1},
+    {.name = "B during air A", .slot = CMD_EXTRA_3, .current = ACT_AIR_A, .pressed = {KEY_B}, .y = 6000},
+    {.name = "slot 11 proposes nothing", .slot = CMD_EXTRA_4, .current = ACT_AIR_B, .held = {KEY_DOWN},
+     .pressed = {KEY_B}, .y = 6000},
+    {.name = "air 236C with 1000", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {8},
+     .y = 6000, .gauge = 1000, .actionA = 99, .flags = 11, .consumed = {8}},
+    {.name = "air 236C with 999", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {8}, .y = 6000,
+     .gauge = 999},
+    {.name = "air 236C as the heavy", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {8}, .y = 6000,
+     .gauge = 999, .actionA = 97, .flags = 11, .consumed = {8}},
+    {.name = "air 236A during it, 236B", .slot = CMD_SPECIAL, .current = ACT_SPECIAL1_LIGHT, .ready = {6, 7},
+     .y = 6000, .actionA = 97, .flags = 11, .consumed = {7}},
+    {.name = "air 623A", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {13}, .y = 6000},
+    {.name = "air 236A too low", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {6}, .y = 7280},
+    {.name = "ground 623C with 1000", .slot = CMD_GAUGE_SPECIAL, .ready = {15}, .gauge = 1000, .actionA = 105,
+     .flags = 13, .consumed = {15}},
+    {.name = "super", .slot = CMD_SUPER, .ready = {48}, .gauge = 3000, .actionA = 113, .flags = 11,
+     .consumed = {48}},
+    {.name = "super high in the air", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {48}, .y = -20000,
+     .gauge = 3000, .actionA = 113, .flags = 11, .consumed = {48}},
+    {.name = "no air super without stock", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {48},
+     .y = 6000, .stocks = {{1, 0, 1, 0}}, .gauge = 3000},
+    {.name = "super short of gauge", .slot = CMD_SUPER, .ready = {48}, .gauge = 2999},
 };
+// clang-format on
 
-class FidCommandTest : public ::testing::TestWithParam<CommandCase> {};
+class FidCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(FidCommandTest, ProposesAsItsRowsAndKeysSay) {
-    const CommandCase& c = GetParam();
-    ResetFids();
-    Fighter* f = &g_battle.fighters[0];
-    f->y = c.y;
-    f->airborne = c.y < STAGE_FLOOR ? 1 : 0;
-    f->superGauge = c.gauge;
-    f->action.current = c.current;
-    f->stocks[2] = c.airAttacks;
-    f->stocks[3] = c.airSpecials;
-    SetInput(f, c.held, c.pressed);
-    for (int row : c.rows) f->commands[row].ready = 1;
-    CommandProposal proposal{};
-    FidCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, c.actionB);
-    EXPECT_EQ(proposal.flags, c.flags);
-    EXPECT_FALSE(Failed());
+    ExpectCheck(ROSTER_FID, FidCommandHook, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fid, FidCommandTest, ::testing::ValuesIn(CASES), CaseName{});

@@ -3,248 +3,112 @@
 #include <gtest/gtest.h>
 
 #include "fighters/gak/gak_test.h"
+#include "support/command_check.h"
 
 namespace gaktest {
 namespace {
 
-using rig::PrintTo;
-
-struct CommandCase {
-    const char* name;
-    int32_t slot;
-    int32_t current;
-    std::initializer_list<int> held;
-    std::initializer_list<int> pressed;
-    std::initializer_list<int> rows;
-    int32_t actionA;
-    int32_t actionB;
-    int32_t flags;
-    uint16_t gauge = 0;
-    int16_t y = STAGE_FLOOR;  // above the floor: airborne
-    bool threat = false;      // the opponent attacks
-    int32_t variant = 0;
-    uint8_t airStocks = 1;  // stocks 1 and 2
-    uint8_t airborne = 2;   // 2: by the height
-};
-
 // Side 1 faces right: KEY_LEFT is back.
-const CommandCase CASES[] = {
+// clang-format off
+const CheckCase CASES[] = {
     // slot 0: the gauge guard by D and 100 gauge, the dash stop, an unconsumed dash
-    {"back D with 99 gauge guards",
-     CMD_MOVE,
-     ACT_STAND,
-     {KEY_LEFT, KEY_D},
-     {},
-     {},
-     52,
-     0,
-     13,
-     99,
-     STAGE_FLOOR,
-     true},
-    {"back D with 100 gauge gauge-guards",
-     CMD_MOVE,
-     ACT_STAND,
-     {KEY_LEFT, KEY_D},
-     {},
-     {},
-     36,
-     0,
-     13,
-     100,
-     STAGE_FLOOR,
-     true},
-    {"down back D gauge-guards crouching",
-     CMD_MOVE,
-     ACT_STAND,
-     {KEY_LEFT, KEY_DOWN, KEY_D},
-     {},
-     {},
-     38,
-     0,
-     13,
-     100,
-     STAGE_FLOOR,
-     true},
-    {"down back without D guards crouching",
-     CMD_MOVE,
-     ACT_STAND,
-     {KEY_LEFT, KEY_DOWN},
-     {},
-     {},
-     54,
-     0,
-     13,
-     100,
-     STAGE_FLOOR,
-     true},
-    {"the gauge guard goes on",
-     CMD_MOVE,
-     ACT_GAUGE_GUARD_STAND,
-     {KEY_LEFT, KEY_D},
-     {},
-     {},
-     0,
-     0,
-     0,
-     100,
-     STAGE_FLOOR,
-     true},
-    {"back without a threat walks", CMD_MOVE, ACT_STAND, {KEY_LEFT, KEY_D}, {}, {}, 5, 0, 13, 100},
-    {"down while dashing stops", CMD_MOVE, ACT_DASH, {KEY_DOWN}, {}, {}, 22, 0, 13},
-    {"down while back-dashing crouches", CMD_MOVE, ACT_BACKDASH, {KEY_DOWN}, {}, {}, 6, 0, 13},
-    {"dash while dashing", CMD_MOVE, ACT_DASH, {}, {}, {0}, 0, 0, 0},
-    {"dash", CMD_MOVE, ACT_STAND, {}, {}, {0}, 21, 0, 11},
-    {"back-dash", CMD_MOVE, ACT_STAND, {}, {}, {4}, 23, 0, 11},
-    {"nothing from the crouch stands up", CMD_MOVE, ACT_CROUCH, {}, {}, {}, 8, 0, 13},
-    {"up alone proposes nothing", CMD_MOVE, ACT_WALK_FORWARD, {KEY_UP}, {}, {}, 0, 0, 0},
+    {.name = "back D with 99 gauge guards", .slot = CMD_MOVE, .held = {KEY_LEFT, KEY_D}, .gauge = 99,
+     .threatened = true, .actionA = 52, .flags = 13},
+    {.name = "back D with 100 gauge gauge-guards", .slot = CMD_MOVE, .held = {KEY_LEFT, KEY_D}, .gauge = 100,
+     .threatened = true, .actionA = 36, .flags = 13},
+    {.name = "down back D gauge-guards crouching", .slot = CMD_MOVE, .held = {KEY_LEFT, KEY_DOWN, KEY_D},
+     .gauge = 100, .threatened = true, .actionA = 38, .flags = 13},
+    {.name = "down back without D guards crouching", .slot = CMD_MOVE, .held = {KEY_LEFT, KEY_DOWN},
+     .gauge = 100, .threatened = true, .actionA = 54, .flags = 13},
+    {.name = "the gauge guard goes on", .slot = CMD_MOVE, .current = ACT_GAUGE_GUARD_STAND,
+     .held = {KEY_LEFT, KEY_D}, .gauge = 100, .threatened = true},
+    {.name = "back without a threat walks", .slot = CMD_MOVE, .held = {KEY_LEFT, KEY_D}, .gauge = 100,
+     .actionA = 5, .flags = 13},
+    {.name = "down while dashing stops", .slot = CMD_MOVE, .current = ACT_DASH, .held = {KEY_DOWN},
+     .actionA = 22, .flags = 13},
+    {.name = "down while back-dashing crouches", .slot = CMD_MOVE, .current = ACT_BACKDASH,
+     .held = {KEY_DOWN}, .actionA = 6, .flags = 13},
+    {.name = "dash while dashing stays ready", .slot = CMD_MOVE, .current = ACT_DASH, .ready = {0}},
+    {.name = "dash", .slot = CMD_MOVE, .ready = {0}, .actionA = 21, .flags = 11, .consumed = {0}},
+    {.name = "back-dash", .slot = CMD_MOVE, .ready = {4}, .actionA = 23, .flags = 11, .consumed = {4}},
+    {.name = "nothing from the crouch stands up", .slot = CMD_MOVE, .current = ACT_CROUCH, .actionA = 8,
+     .flags = 13},
+    {.name = "up alone proposes nothing", .slot = CMD_MOVE, .current = ACT_WALK_FORWARD, .held = {KEY_UP}},
     // slot 1: the air dash blocks the slot when its motion is recognised
-    {"air dash", CMD_JUMP, ACT_AIRBORNE, {}, {}, {0}, 24, 0, 11, 0, 6000},
-    {"air back-dash from the air guard", CMD_JUMP, ACT_GUARD_AIR, {}, {}, {4}, 25, 0, 11, 0, 6000},
-    {"air dash during an air normal", CMD_JUMP, ACT_AIR_A, {}, {KEY_UP}, {0}, 0, 0, 0, 0, 6000},
-    {"air dash and air jump too low", CMD_JUMP, ACT_AIR_A, {}, {KEY_UP}, {0}, 0, 0, 0, 0, 6600},
-    {"air jump", CMD_JUMP, ACT_AIR_A, {KEY_RIGHT}, {KEY_UP}, {}, 14, 0, 9, 0, 6000},
-    {"air gauge guard", CMD_JUMP, ACT_AIRBORNE, {KEY_LEFT, KEY_D}, {}, {}, 0, 40, 1, 100, 6000, true},
-    {"air gauge guard from the air guard",
-     CMD_JUMP,
-     ACT_GUARD_AIR,
-     {KEY_LEFT, KEY_D},
-     {},
-     {},
-     0,
-     40,
-     1,
-     100,
-     6000,
-     true},
-    {"air guard when D goes", CMD_JUMP, ACT_GAUGE_GUARD_AIR, {KEY_LEFT}, {}, {}, 0, 56, 1, 100, 6000, true},
-    {"no air guard after an air dash",
-     CMD_JUMP,
-     ACT_AIRBORNE,
-     {KEY_LEFT},
-     {},
-     {},
-     0,
-     0,
-     0,
-     100,
-     6000,
-     true,
-     5},
-    {"no air guard without stock",
-     CMD_JUMP,
-     ACT_AIRBORNE,
-     {KEY_LEFT},
-     {},
-     {},
-     0,
-     0,
-     0,
-     100,
-     6000,
-     true,
-     0,
-     0},
-    {"the air gauge guard ends with back",
-     CMD_JUMP,
-     ACT_GAUGE_GUARD_AIR,
-     {KEY_D},
-     {},
-     {},
-     0,
-     19,
-     1,
-     100,
-     6000,
-     true},
-    {"ground jump", CMD_JUMP, ACT_STAND, {KEY_UP, KEY_LEFT}, {}, {}, 12, 0, 13},
+    {.name = "air dash", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .ready = {0}, .y = 6000, .actionA = 24,
+     .flags = 11, .consumed = {0}},
+    {.name = "air back-dash from the air guard", .slot = CMD_JUMP, .current = ACT_GUARD_AIR, .ready = {4},
+     .y = 6000, .actionA = 25, .flags = 11, .consumed = {4}},
+    {.name = "air dash during an air normal", .slot = CMD_JUMP, .current = ACT_AIR_A, .pressed = {KEY_UP},
+     .ready = {0}, .y = 6000},
+    {.name = "air dash and air jump too low", .slot = CMD_JUMP, .current = ACT_AIR_A, .pressed = {KEY_UP},
+     .ready = {0}, .y = 6600},
+    {.name = "air jump", .slot = CMD_JUMP, .current = ACT_AIR_A, .held = {KEY_RIGHT}, .pressed = {KEY_UP},
+     .y = 6000, .actionA = 14, .flags = 9},
+    {.name = "air gauge guard", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .held = {KEY_LEFT, KEY_D},
+     .y = 6000, .gauge = 100, .threatened = true, .actionB = 40, .flags = 1},
+    {.name = "air gauge guard from the air guard", .slot = CMD_JUMP, .current = ACT_GUARD_AIR,
+     .held = {KEY_LEFT, KEY_D}, .y = 6000, .gauge = 100, .threatened = true, .actionB = 40, .flags = 1},
+    {.name = "air guard when D goes", .slot = CMD_JUMP, .current = ACT_GAUGE_GUARD_AIR, .held = {KEY_LEFT},
+     .y = 6000, .gauge = 100, .threatened = true, .actionB = 56, .flags = 1},
+    {.name = "no air guard after an air dash", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .held = {KEY_LEFT},
+     .y = 6000, .gauge = 100, .threatened = true, .variant = 5},
+    {.name = "no air guard without stock", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .held = {KEY_LEFT},
+     .y = 6000, .stocks = {{1, 0, 0, 1}}, .gauge = 100, .threatened = true},
+    {.name = "the air gauge guard ends with back", .slot = CMD_JUMP, .current = ACT_GAUGE_GUARD_AIR,
+     .held = {KEY_D}, .y = 6000, .gauge = 100, .threatened = true, .actionB = 19, .flags = 1},
+    {.name = "ground jump", .slot = CMD_JUMP, .held = {KEY_UP, KEY_LEFT}, .actionA = 12, .flags = 13},
     // slots 16-18
-    {"623A", CMD_SPECIAL, ACT_STAND, {}, {}, {13, 6}, 101, 0, 13},
-    {"214C", CMD_SPECIAL, ACT_STAND, {}, {}, {11}, 109, 0, 13},
-    {"air 623C", CMD_SPECIAL, ACT_AIRBORNE, {}, {}, {15}, 103, 0, 11, 0, 7279},
-    {"air 623C too low", CMD_SPECIAL, ACT_AIRBORNE, {}, {}, {15}, 0, 0, 0, 0, 7280},
-    {"air 236A", CMD_SPECIAL, ACT_AIRBORNE, {}, {}, {6}, 0, 0, 0, 0, 6000},
-    {"gauge 623C", CMD_GAUGE_SPECIAL, ACT_STAND, {}, {}, {15}, 105, 0, 13, 1000},
-    {"gauge 236C short of gauge", CMD_GAUGE_SPECIAL, ACT_STAND, {}, {}, {8}, 0, 0, 0, 999},
-    {"gauge 623C during it, 214C next",
-     CMD_GAUGE_SPECIAL,
-     ACT_SPECIAL2_GAUGE,
-     {},
-     {},
-     {15, 11},
-     111,
-     0,
-     13,
-     1000},
-    {"air gauge 623C while it runs",
-     CMD_GAUGE_SPECIAL,
-     ACT_SPECIAL2_GAUGE,
-     {},
-     {},
-     {15},
-     105,
-     0,
-     11,
-     1000,
-     6000},
-    {"air gauge 623C with 999", CMD_GAUGE_SPECIAL, ACT_AIRBORNE, {}, {}, {15}, 0, 0, 0, 999, 6000},
-    {"super", CMD_SUPER, ACT_STAND, {}, {}, {50}, 113, 0, 13, 3000},
-    {"super during the super", CMD_SUPER, ACT_SUPER, {}, {}, {50}, 0, 0, 0, 3000},
+    {.name = "623A", .slot = CMD_SPECIAL, .ready = {13, 6}, .actionA = 101, .flags = 13, .consumed = {13}},
+    {.name = "214C", .slot = CMD_SPECIAL, .ready = {11}, .actionA = 109, .flags = 13, .consumed = {11}},
+    {.name = "air 623C", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {15}, .y = 7279,
+     .actionA = 103, .flags = 11, .consumed = {15}},
+    {.name = "air 623C too low", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {15}, .y = 7280},
+    {.name = "air 236A", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {6}, .y = 6000},
+    {.name = "gauge 623C", .slot = CMD_GAUGE_SPECIAL, .ready = {15}, .gauge = 1000, .actionA = 105,
+     .flags = 13, .consumed = {15}},
+    {.name = "gauge 236C short of gauge", .slot = CMD_GAUGE_SPECIAL, .ready = {8}, .gauge = 999},
+    {.name = "gauge 623C during it, 214C next", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL2_GAUGE,
+     .ready = {15, 11}, .gauge = 1000, .actionA = 111, .flags = 13, .consumed = {11}},
+    {.name = "air gauge 623C while it runs", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL2_GAUGE,
+     .ready = {15}, .y = 6000, .gauge = 1000, .actionA = 105, .flags = 11, .consumed = {15}},
+    {.name = "air gauge 623C with 999", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {15},
+     .y = 6000, .gauge = 999},
+    {.name = "super", .slot = CMD_SUPER, .ready = {50}, .gauge = 3000, .actionA = 113, .flags = 13,
+     .consumed = {50}},
+    {.name = "super during the super", .slot = CMD_SUPER, .current = ACT_SUPER, .ready = {50}, .gauge = 3000},
     // slot 19: the burst on the floor line is the ground burst, whatever the airborne byte says
-    {"burst", CMD_BURST, ACT_STAND, {}, {}, {5}, 115, 0, 9, 1000},
-    {"burst by B and C", CMD_BURST, ACT_STAND, {}, {KEY_BC}, {}, 115, 0, 9, 1000},
-    {"air burst", CMD_BURST, ACT_AIRBORNE, {}, {}, {5}, 116, 0, 9, 1000, 7598},
-    {"burst on the floor line still airborne",
-     CMD_BURST,
-     ACT_AIRBORNE,
-     {},
-     {},
-     {5},
-     115,
-     0,
-     9,
-     1000,
-     STAGE_FLOOR,
-     false,
-     0,
-     1,
-     1},
-    {"burst short of gauge", CMD_BURST, ACT_STAND, {}, {}, {5}, 0, 0, 0, 999},
+    {.name = "burst", .slot = CMD_BURST, .ready = {5}, .gauge = 1000, .actionA = 115, .flags = 9,
+     .consumed = {5}},
+    {.name = "burst by B and C", .slot = CMD_BURST, .pressed = {KEY_BC}, .gauge = 1000, .actionA = 115,
+     .flags = 9},
+    {.name = "air burst", .slot = CMD_BURST, .current = ACT_AIRBORNE, .ready = {5}, .y = 7598, .gauge = 1000,
+     .actionA = 116, .flags = 9, .consumed = {5}},
+    {.name = "burst on the floor line still airborne", .slot = CMD_BURST, .current = ACT_AIRBORNE,
+     .ready = {5}, .airborne = true, .gauge = 1000, .actionA = 115, .flags = 9, .consumed = {5}},
+    {.name = "burst short of gauge", .slot = CMD_BURST, .ready = {5}, .gauge = 999},
     // slots 8-11 never propose
-    {"slot 8", CMD_EXTRA_1, ACT_STAND_B, {KEY_RIGHT}, {KEY_A, KEY_B}, {}, 0, 0, 0},
-    {"slot 11", CMD_EXTRA_4, ACT_AIR_B, {KEY_DOWN}, {KEY_B}, {}, 0, 0, 0, 0, 6000},
+    {.name = "slot 8 proposes nothing", .slot = CMD_EXTRA_1, .current = ACT_STAND_B, .held = {KEY_RIGHT},
+     .pressed = {KEY_A, KEY_B}},
+    {.name = "slot 11 proposes nothing", .slot = CMD_EXTRA_4, .current = ACT_AIR_B, .held = {KEY_DOWN},
+     .pressed = {KEY_B}, .y = 6000},
     // slot 20 beyond the stun swaps
-    {"tech A", CMD_FOLLOW_UP, ACT_LAUNCHED, {}, {KEY_D}, {20}, 0, 60, 1, 0, 6000},
-    {"recover up", CMD_FOLLOW_UP, ACT_LAUNCHED_RECOVER_BACK, {KEY_UP}, {KEY_D}, {}, 0, 64, 1, 0, 6000},
-    {"throw escape", CMD_FOLLOW_UP, ACT_THROWN, {KEY_RIGHT}, {KEY_C}, {}, 74, 0, 11},
-    {"no throw escape with down", CMD_FOLLOW_UP, ACT_THROWN, {KEY_RIGHT, KEY_DOWN}, {KEY_C}, {}, 0, 0, 0},
+    {.name = "tech A", .slot = CMD_FOLLOW_UP, .current = ACT_LAUNCHED, .pressed = {KEY_D}, .ready = {20},
+     .y = 6000, .actionB = 60, .flags = 1, .consumed = {20}},
+    {.name = "recover up", .slot = CMD_FOLLOW_UP, .current = ACT_LAUNCHED_RECOVER_BACK, .held = {KEY_UP},
+     .pressed = {KEY_D}, .y = 6000, .actionB = 64, .flags = 1},
+    {.name = "throw escape", .slot = CMD_FOLLOW_UP, .current = ACT_THROWN, .held = {KEY_RIGHT},
+     .pressed = {KEY_C}, .actionA = 74, .flags = 11},
+    {.name = "no throw escape with down", .slot = CMD_FOLLOW_UP, .current = ACT_THROWN,
+     .held = {KEY_RIGHT, KEY_DOWN}, .pressed = {KEY_C}},
 };
+// clang-format on
 
-class GakCommandTest : public ::testing::TestWithParam<CommandCase> {};
+class GakCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(GakCommandTest, ProposesAsItsRowsAndKeysSay) {
-    const CommandCase& c = GetParam();
-    ResetGaks();
-    Fighter* f = &g_battle.fighters[0];
-    f->y = c.y;
-    f->airborne = c.airborne == 2 ? (c.y < STAGE_FLOOR ? 1 : 0) : c.airborne;
-    f->superGauge = c.gauge;
-    f->action.current = c.current;
-    f->action.variant = c.variant;
-    f->stocks[1] = c.airStocks;
-    f->stocks[2] = c.airStocks;
-    f->opponent->attack.flags = c.threat ? 3 : 0;
-    SetInput(f, c.held, c.pressed);
-    for (int row : c.rows) f->commands[row].ready = 1;
-    CommandProposal proposal{};
-    GakCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, c.actionB);
-    EXPECT_EQ(proposal.flags, c.flags);
-    EXPECT_FALSE(Failed());
-    if (c.slot == CMD_MOVE && c.current == ACT_DASH && c.actionA == 0) {
-        EXPECT_EQ(f->commands[0].ready, 1);  // the dash command is left for later
-    }
+    // One of each stock.
+    ExpectCheck(ROSTER_GAK, GakCommandHook, GetParam(), [](Fighter* f) { SetStocks(f, 1, 1, 1, 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Gak, GakCommandTest, ::testing::ValuesIn(CASES), CaseName{});

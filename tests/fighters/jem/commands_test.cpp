@@ -6,84 +6,60 @@
 
 #include "battle/engine.h"
 #include "fighters/jem/jem_test.h"
+#include "support/command_check.h"
 
 namespace jemtest {
 namespace {
 
 using rig::PrintTo;
 
-struct CommandCase {
-    const char* name;
-    int32_t slot;
-    bool airborne;
-    uint16_t gauge;
-    int32_t current;
-    std::initializer_list<int> held;
-    std::initializer_list<int> pressed;
-    std::initializer_list<int> rows;
-    int32_t actionA;
-    int32_t actionB;
-    int32_t flags;
-};
+constexpr int16_t HIGH = 6000;  // in the air
 
-const CommandCase COMMAND_CASES[] = {
-    {"D special", CMD_D_SPECIAL, false, 0, ACT_STAND, {}, {KEY_D}, {}, 117, 0, 11},
-    {"D special with a direction", CMD_D_SPECIAL, false, 0, ACT_STAND, {KEY_DOWN}, {KEY_D}, {}, 0, 0, 0},
-    {"D special in the air", CMD_D_SPECIAL, true, 0, ACT_AIRBORNE, {}, {KEY_D}, {}, 0, 0, 0},
-    {"D during 117", CMD_D_SPECIAL, false, 0, ACT_D_SPECIAL, {}, {KEY_D}, {}, 0, 118, 3},
-    {"circle A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {24}, 107, 0, 13},
-    {"circle A and 623 A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {13, 28}, 107, 0, 13},
-    {"circle B", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {29}, 109, 0, 13},
-    {"circle C", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {44}, 109, 0, 13},
-    {"623 A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {13}, 101, 0, 13},
-    {"623 C", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {15}, 103, 0, 13},
-    {"623 B before 236 A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {6, 14}, 103, 0, 13},
-    {"236 A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {6}, 95, 0, 13},
-    {"236 C", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {8}, 97, 0, 13},
-    {"236 A in the air", CMD_SPECIAL, true, 0, ACT_AIRBORNE, {}, {}, {6}, 0, 0, 0},
-    {"gauge circle C", CMD_GAUGE_SPECIAL, false, 1000, ACT_STAND, {}, {}, {40}, 111, 0, 13},
-    {"gauge circle C short of gauge", CMD_GAUGE_SPECIAL, false, 999, ACT_STAND, {}, {}, {40}, 0, 0, 0},
-    {"gauge circle C during 111",
-     CMD_GAUGE_SPECIAL,
-     false,
-     1000,
-     ACT_SPECIAL3_GAUGE,
-     {},
-     {},
-     {40, 15, 8},
-     105,
-     0,
-     13},
-    {"gauge 236 C during 111",
-     CMD_GAUGE_SPECIAL,
-     false,
-     1000,
-     ACT_SPECIAL3_GAUGE,
-     {},
-     {},
-     {37, 8},
-     99,
-     0,
-     13},
-    {"gauge 623 C", CMD_GAUGE_SPECIAL, false, 1000, ACT_STAND, {}, {}, {15}, 105, 0, 13},
-    {"gauge 236 C", CMD_GAUGE_SPECIAL, false, 1000, ACT_STAND, {}, {}, {8}, 99, 0, 13},
-    {"gauge 236 C in the air", CMD_GAUGE_SPECIAL, true, 1000, ACT_AIRBORNE, {}, {}, {8}, 0, 0, 0},
-    {"super", CMD_SUPER, false, 3000, ACT_STAND, {}, {}, {50}, 113, 0, 13},
-    {"super short of gauge", CMD_SUPER, false, 2999, ACT_STAND, {}, {}, {50}, 0, 0, 0},
-    {"super in the air", CMD_SUPER, true, 3000, ACT_AIRBORNE, {}, {}, {50}, 0, 0, 0},
+// clang-format off
+const CheckCase COMMAND_CASES[] = {
+    {.name = "D special", .slot = CMD_D_SPECIAL, .pressed = {KEY_D}, .actionA = 117, .flags = 11},
+    {.name = "D special with a direction", .slot = CMD_D_SPECIAL, .held = {KEY_DOWN}, .pressed = {KEY_D}},
+    {.name = "D special in the air", .slot = CMD_D_SPECIAL, .current = ACT_AIRBORNE, .pressed = {KEY_D},
+     .y = HIGH},
+    {.name = "D during 117", .slot = CMD_D_SPECIAL, .current = ACT_D_SPECIAL, .pressed = {KEY_D},
+     .actionB = 118, .flags = 3},
+    {.name = "circle A", .slot = CMD_SPECIAL, .ready = {24}, .actionA = 107, .flags = 13, .consumed = {24}},
+    {.name = "circle A and 623 A", .slot = CMD_SPECIAL, .ready = {13, 28}, .actionA = 107, .flags = 13,
+     .consumed = {28}},
+    {.name = "circle B", .slot = CMD_SPECIAL, .ready = {29}, .actionA = 109, .flags = 13, .consumed = {29}},
+    {.name = "circle C", .slot = CMD_SPECIAL, .ready = {44}, .actionA = 109, .flags = 13, .consumed = {44}},
+    {.name = "623 A", .slot = CMD_SPECIAL, .ready = {13}, .actionA = 101, .flags = 13, .consumed = {13}},
+    {.name = "623 C", .slot = CMD_SPECIAL, .ready = {15}, .actionA = 103, .flags = 13, .consumed = {15}},
+    {.name = "623 B before 236 A", .slot = CMD_SPECIAL, .ready = {6, 14}, .actionA = 103, .flags = 13,
+     .consumed = {14}},
+    {.name = "236 A", .slot = CMD_SPECIAL, .ready = {6}, .actionA = 95, .flags = 13, .consumed = {6}},
+    {.name = "236 C", .slot = CMD_SPECIAL, .ready = {8}, .actionA = 97, .flags = 13, .consumed = {8}},
+    {.name = "236 A in the air", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {6}, .y = HIGH},
+    {.name = "gauge circle C", .slot = CMD_GAUGE_SPECIAL, .ready = {40}, .gauge = 1000, .actionA = 111,
+     .flags = 13, .consumed = {40}},
+    {.name = "gauge circle C short of gauge", .slot = CMD_GAUGE_SPECIAL, .ready = {40}, .gauge = 999},
+    {.name = "gauge circle C during 111", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL3_GAUGE,
+     .ready = {40, 15, 8}, .gauge = 1000, .actionA = 105, .flags = 13, .consumed = {15}},
+    {.name = "gauge 236 C during 111", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL3_GAUGE,
+     .ready = {37, 8}, .gauge = 1000, .actionA = 99, .flags = 13, .consumed = {8}},
+    {.name = "gauge 623 C", .slot = CMD_GAUGE_SPECIAL, .ready = {15}, .gauge = 1000, .actionA = 105,
+     .flags = 13, .consumed = {15}},
+    {.name = "gauge 236 C", .slot = CMD_GAUGE_SPECIAL, .ready = {8}, .gauge = 1000, .actionA = 99,
+     .flags = 13, .consumed = {8}},
+    {.name = "gauge 236 C in the air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {8},
+     .y = HIGH, .gauge = 1000},
+    {.name = "super", .slot = CMD_SUPER, .ready = {50}, .gauge = 3000, .actionA = 113, .flags = 13,
+     .consumed = {50}},
+    {.name = "super short of gauge", .slot = CMD_SUPER, .ready = {50}, .gauge = 2999},
+    {.name = "super in the air", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {50}, .y = HIGH,
+     .gauge = 3000},
 };
+// clang-format on
 
-class JemCommandTest : public ::testing::TestWithParam<CommandCase> {};
+class JemCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(JemCommandTest, ProposesAsItsRowsAndKeysSay) {
-    const CommandCase& c = GetParam();
-    Fighter* f = PrepareForCheck(ROSTER_JEM, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
-    CommandProposal proposal{};
-    JemCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, c.actionB);
-    EXPECT_EQ(proposal.flags, c.flags);
-    EXPECT_FALSE(Failed());
+    ExpectCheck(ROSTER_JEM, JemCommandHook, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Jem, JemCommandTest, ::testing::ValuesIn(COMMAND_CASES), CaseName{});

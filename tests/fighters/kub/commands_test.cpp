@@ -2,101 +2,84 @@
 // still out blocks.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "battle/engine.h"
 #include "fighters/kub/kub_test.h"
+#include "support/command_check.h"
 
 namespace kubtest {
 namespace {
 
-using rig::PrintTo;
+constexpr int16_t HIGH = 6000;  // in the air
+// KubObjectOut's byte set: an ally is out.
+const std::pair<int, uint8_t> ALLY_OUT = {0, 1};
 
-struct CommandCase {
-    const char* name;
-    int32_t slot;
-    bool airborne;
-    uint16_t gauge;
-    bool allyOut;
-    int32_t current;
-    std::initializer_list<int> held;
-    std::initializer_list<int> pressed;
-    std::initializer_list<int> rows;
-    int32_t actionA;
-    int32_t flags;
+// clang-format off
+const CheckCase COMMAND_CASES[] = {
+    {.name = "forward B", .slot = CMD_EXTRA_1, .held = {KEY_RIGHT}, .pressed = {KEY_B}, .actionA = 89,
+     .flags = 13},
+    {.name = "up-forward B", .slot = CMD_EXTRA_1, .held = {KEY_RIGHT, KEY_UP}, .pressed = {KEY_B}},
+    {.name = "forward B in the air", .slot = CMD_EXTRA_1, .current = ACT_AIRBORNE, .held = {KEY_RIGHT},
+     .pressed = {KEY_B}, .y = HIGH},
+    {.name = "down-forward B", .slot = CMD_EXTRA_2, .held = {KEY_RIGHT, KEY_DOWN}, .pressed = {KEY_B},
+     .actionA = 90, .flags = 13},
+    {.name = "down-forward B takes no forward B", .slot = CMD_EXTRA_1, .held = {KEY_RIGHT, KEY_DOWN},
+     .pressed = {KEY_B}},
+    {.name = "air down C", .slot = CMD_EXTRA_3, .current = ACT_AIRBORNE, .held = {KEY_DOWN},
+     .pressed = {KEY_C}, .y = HIGH, .actionA = 91, .flags = 1},
+    {.name = "air down-forward C", .slot = CMD_EXTRA_3, .current = ACT_AIRBORNE,
+     .held = {KEY_DOWN, KEY_RIGHT}, .pressed = {KEY_C}, .y = HIGH},
+    {.name = "ground down C", .slot = CMD_EXTRA_3, .held = {KEY_DOWN}, .pressed = {KEY_C}},
+    {.name = "D special", .slot = CMD_D_SPECIAL, .pressed = {KEY_D}, .actionA = 117, .flags = 11},
+    {.name = "D special during 117", .slot = CMD_D_SPECIAL, .current = ACT_D_SPECIAL, .pressed = {KEY_D}},
+    {.name = "D special with an ally out", .slot = CMD_D_SPECIAL, .pressed = {KEY_D}, .charVars = {ALLY_OUT}},
+    {.name = "D special with a direction", .slot = CMD_D_SPECIAL, .held = {KEY_LEFT}, .pressed = {KEY_D}},
+    {.name = "D special in the air", .slot = CMD_D_SPECIAL, .current = ACT_AIRBORNE, .pressed = {KEY_D},
+     .y = HIGH},
+    {.name = "623 A", .slot = CMD_SPECIAL, .ready = {13}, .actionA = 101, .flags = 13, .consumed = {13}},
+    {.name = "623 B", .slot = CMD_SPECIAL, .ready = {14}, .actionA = 103, .flags = 13, .consumed = {14}},
+    {.name = "623 C", .slot = CMD_SPECIAL, .ready = {15}, .actionA = 103, .flags = 13, .consumed = {15}},
+    {.name = "236 A", .slot = CMD_SPECIAL, .ready = {6}, .actionA = 95, .flags = 13, .consumed = {6}},
+    {.name = "236 B", .slot = CMD_SPECIAL, .ready = {7}, .actionA = 97, .flags = 13, .consumed = {7}},
+    {.name = "236 C", .slot = CMD_SPECIAL, .ready = {8}, .actionA = 97, .flags = 13, .consumed = {8}},
+    {.name = "214 A", .slot = CMD_SPECIAL, .ready = {9}, .actionA = 107, .flags = 13, .consumed = {9}},
+    {.name = "214 C", .slot = CMD_SPECIAL, .ready = {11}, .actionA = 109, .flags = 13, .consumed = {11}},
+    {.name = "623 A before 236 A", .slot = CMD_SPECIAL, .ready = {6, 13}, .actionA = 101, .flags = 13,
+     .consumed = {13}},
+    {.name = "236 A with an ally out", .slot = CMD_SPECIAL, .ready = {6}, .charVars = {ALLY_OUT}},
+    {.name = "236 C with an ally out", .slot = CMD_SPECIAL, .ready = {8}, .charVars = {ALLY_OUT}},
+    {.name = "623 A with an ally out", .slot = CMD_SPECIAL, .ready = {13}, .charVars = {ALLY_OUT},
+     .actionA = 101, .flags = 13, .consumed = {13}},
+    {.name = "214 B past 236 B with an ally out", .slot = CMD_SPECIAL, .ready = {7, 10},
+     .charVars = {ALLY_OUT}, .actionA = 109, .flags = 13, .consumed = {10}},
+    {.name = "air 623 A", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {13}, .y = HIGH},
+    {.name = "gauge 623 C", .slot = CMD_GAUGE_SPECIAL, .ready = {15}, .gauge = 1000, .actionA = 105,
+     .flags = 13, .consumed = {15}},
+    {.name = "gauge 623 C short of gauge", .slot = CMD_GAUGE_SPECIAL, .ready = {15}, .gauge = 999},
+    {.name = "gauge 623 C during 105", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL2_GAUGE,
+     .ready = {15}, .gauge = 2000},
+    {.name = "gauge 236 C", .slot = CMD_GAUGE_SPECIAL, .ready = {8}, .gauge = 1000, .actionA = 99,
+     .flags = 13, .consumed = {8}},
+    {.name = "gauge 236 C with an ally out", .slot = CMD_GAUGE_SPECIAL, .ready = {8}, .gauge = 1000,
+     .charVars = {ALLY_OUT}},
+    {.name = "gauge 214 C", .slot = CMD_GAUGE_SPECIAL, .ready = {11}, .gauge = 1000, .actionA = 111,
+     .flags = 13, .consumed = {11}},
+    {.name = "gauge 214 C in the air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {11},
+     .y = HIGH, .gauge = 1000},
+    {.name = "super", .slot = CMD_SUPER, .ready = {48}, .gauge = 3000, .actionA = 113, .flags = 13,
+     .consumed = {48}},
+    {.name = "super short of gauge", .slot = CMD_SUPER, .ready = {48}, .gauge = 2999},
+    {.name = "super during the super", .slot = CMD_SUPER, .current = ACT_SUPER, .ready = {48}, .gauge = 3000},
+    {.name = "super in the air", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {48}, .y = HIGH,
+     .gauge = 3000},
 };
+// clang-format on
 
-const CommandCase COMMAND_CASES[] = {
-    {"forward B", CMD_EXTRA_1, false, 0, false, ACT_STAND, {KEY_RIGHT}, {KEY_B}, {}, 89, 13},
-    {"up-forward B", CMD_EXTRA_1, false, 0, false, ACT_STAND, {KEY_RIGHT, KEY_UP}, {KEY_B}, {}, 0, 0},
-    {"forward B in the air", CMD_EXTRA_1, true, 0, false, ACT_AIRBORNE, {KEY_RIGHT}, {KEY_B}, {}, 0, 0},
-    {"down-forward B", CMD_EXTRA_2, false, 0, false, ACT_STAND, {KEY_RIGHT, KEY_DOWN}, {KEY_B}, {}, 90, 13},
-    {"down-forward B takes no forward B",
-     CMD_EXTRA_1,
-     false,
-     0,
-     false,
-     ACT_STAND,
-     {KEY_RIGHT, KEY_DOWN},
-     {KEY_B},
-     {},
-     0,
-     0},
-    {"air down C", CMD_EXTRA_3, true, 0, false, ACT_AIRBORNE, {KEY_DOWN}, {KEY_C}, {}, 91, 1},
-    {"air down-forward C",
-     CMD_EXTRA_3,
-     true,
-     0,
-     false,
-     ACT_AIRBORNE,
-     {KEY_DOWN, KEY_RIGHT},
-     {KEY_C},
-     {},
-     0,
-     0},
-    {"ground down C", CMD_EXTRA_3, false, 0, false, ACT_STAND, {KEY_DOWN}, {KEY_C}, {}, 0, 0},
-    {"D special", CMD_D_SPECIAL, false, 0, false, ACT_STAND, {}, {KEY_D}, {}, 117, 11},
-    {"D special during 117", CMD_D_SPECIAL, false, 0, false, ACT_D_SPECIAL, {}, {KEY_D}, {}, 0, 0},
-    {"D special with an ally out", CMD_D_SPECIAL, false, 0, true, ACT_STAND, {}, {KEY_D}, {}, 0, 0},
-    {"D special with a direction", CMD_D_SPECIAL, false, 0, false, ACT_STAND, {KEY_LEFT}, {KEY_D}, {}, 0, 0},
-    {"D special in the air", CMD_D_SPECIAL, true, 0, false, ACT_AIRBORNE, {}, {KEY_D}, {}, 0, 0},
-    {"623 A", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {13}, 101, 13},
-    {"623 B", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {14}, 103, 13},
-    {"623 C", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {15}, 103, 13},
-    {"236 A", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {6}, 95, 13},
-    {"236 B", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {7}, 97, 13},
-    {"236 C", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {8}, 97, 13},
-    {"214 A", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {9}, 107, 13},
-    {"214 C", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {11}, 109, 13},
-    {"623 A before 236 A", CMD_SPECIAL, false, 0, false, ACT_STAND, {}, {}, {6, 13}, 101, 13},
-    {"236 A with an ally out", CMD_SPECIAL, false, 0, true, ACT_STAND, {}, {}, {6}, 0, 0},
-    {"236 C with an ally out", CMD_SPECIAL, false, 0, true, ACT_STAND, {}, {}, {8}, 0, 0},
-    {"623 A with an ally out", CMD_SPECIAL, false, 0, true, ACT_STAND, {}, {}, {13}, 101, 13},
-    {"214 B past 236 B with an ally out", CMD_SPECIAL, false, 0, true, ACT_STAND, {}, {}, {7, 10}, 109, 13},
-    {"air 623 A", CMD_SPECIAL, true, 0, false, ACT_AIRBORNE, {}, {}, {13}, 0, 0},
-    {"gauge 623 C", CMD_GAUGE_SPECIAL, false, 1000, false, ACT_STAND, {}, {}, {15}, 105, 13},
-    {"gauge 623 C short of gauge", CMD_GAUGE_SPECIAL, false, 999, false, ACT_STAND, {}, {}, {15}, 0, 0},
-    {"gauge 623 C during 105", CMD_GAUGE_SPECIAL, false, 2000, false, ACT_SPECIAL2_GAUGE, {}, {}, {15}, 0, 0},
-    {"gauge 236 C", CMD_GAUGE_SPECIAL, false, 1000, false, ACT_STAND, {}, {}, {8}, 99, 13},
-    {"gauge 236 C with an ally out", CMD_GAUGE_SPECIAL, false, 1000, true, ACT_STAND, {}, {}, {8}, 0, 0},
-    {"gauge 214 C", CMD_GAUGE_SPECIAL, false, 1000, false, ACT_STAND, {}, {}, {11}, 111, 13},
-    {"gauge 214 C in the air", CMD_GAUGE_SPECIAL, true, 1000, false, ACT_AIRBORNE, {}, {}, {11}, 0, 0},
-    {"super", CMD_SUPER, false, 3000, false, ACT_STAND, {}, {}, {48}, 113, 13},
-    {"super short of gauge", CMD_SUPER, false, 2999, false, ACT_STAND, {}, {}, {48}, 0, 0},
-    {"super during the super", CMD_SUPER, false, 3000, false, ACT_SUPER, {}, {}, {48}, 0, 0},
-    {"super in the air", CMD_SUPER, true, 3000, false, ACT_AIRBORNE, {}, {}, {48}, 0, 0},
-};
-
-class KubCommandTest : public ::testing::TestWithParam<CommandCase> {};
+class KubCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(KubCommandTest, ProposesAsItsRowsAndKeysSay) {
-    const CommandCase& c = GetParam();
-    Fighter* f = PrepareForCheck(ROSTER_KUB, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
-    KubObjectOut(f) = c.allyOut ? 1 : 0;
-    CommandProposal proposal{};
-    KubCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, 0);
-    EXPECT_EQ(proposal.flags, c.flags);
-    EXPECT_FALSE(Failed());
+    ExpectCheck(ROSTER_KUB, KubCommandHook, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kub, KubCommandTest, ::testing::ValuesIn(COMMAND_CASES), CaseName{});

@@ -3,69 +3,68 @@
 
 #include "battle/engine.h"
 #include "fighters/pim/pim_test.h"
+#include "support/command_check.h"
 
 namespace pimtest {
 namespace {
 
-using rig::PrintTo;
+constexpr int16_t HIGH = 6000;  // in the air
 
-struct CommandCase {
-    const char* name;
-    int32_t slot;
-    bool airborne;
-    uint16_t gauge;
-    int32_t current;
-    std::initializer_list<int> held;
-    std::initializer_list<int> pressed;
-    std::initializer_list<int> rows;
-    int32_t actionA;
-    int32_t actionB;
-    int32_t flags;
+// clang-format off
+const CheckCase COMMAND_CASES[] = {
+    {.name = "forward A", .slot = CMD_EXTRA_1, .held = {KEY_RIGHT}, .pressed = {KEY_A}, .actionA = 89,
+     .flags = 11},
+    {.name = "up-forward A", .slot = CMD_EXTRA_1, .held = {KEY_RIGHT, KEY_UP}, .pressed = {KEY_A}},
+    {.name = "forward A in the air", .slot = CMD_EXTRA_1, .current = ACT_AIRBORNE, .held = {KEY_RIGHT},
+     .pressed = {KEY_A}, .y = HIGH},
+    {.name = "down-forward C", .slot = CMD_EXTRA_2, .held = {KEY_RIGHT, KEY_DOWN}, .pressed = {KEY_C},
+     .actionA = 90, .flags = 11},
+    {.name = "forward B", .slot = CMD_EXTRA_3, .held = {KEY_RIGHT}, .pressed = {KEY_B}, .actionA = 91,
+     .flags = 11},
+    {.name = "back B", .slot = CMD_EXTRA_3, .held = {KEY_LEFT}, .pressed = {KEY_B}},
+    {.name = "air down B", .slot = CMD_EXTRA_4, .current = ACT_AIRBORNE, .held = {KEY_DOWN},
+     .pressed = {KEY_B}, .y = HIGH, .actionA = 92, .flags = 11},
+    {.name = "air down-forward B", .slot = CMD_EXTRA_4, .current = ACT_AIRBORNE,
+     .held = {KEY_DOWN, KEY_RIGHT}, .pressed = {KEY_B}, .y = HIGH},
+    {.name = "ground down B", .slot = CMD_EXTRA_4, .held = {KEY_DOWN}, .pressed = {KEY_B}},
+    {.name = "D special", .slot = CMD_D_SPECIAL, .pressed = {KEY_D}, .actionA = 117, .flags = 11},
+    {.name = "D special follow-up", .slot = CMD_D_SPECIAL, .current = ACT_D_SPECIAL, .pressed = {KEY_D},
+     .actionB = 118, .flags = 3},
+    {.name = "D special with a direction", .slot = CMD_D_SPECIAL, .held = {KEY_LEFT}, .pressed = {KEY_D}},
+    {.name = "D special in the air", .slot = CMD_D_SPECIAL, .current = ACT_AIRBORNE, .pressed = {KEY_D},
+     .y = HIGH},
+    {.name = "circle A", .slot = CMD_SPECIAL, .ready = {45}, .actionA = 107, .flags = 13, .consumed = {45}},
+    {.name = "circle C", .slot = CMD_SPECIAL, .ready = {47}, .actionA = 109, .flags = 13, .consumed = {47}},
+    {.name = "circle A before 236 A", .slot = CMD_SPECIAL, .ready = {6, 45}, .actionA = 107, .flags = 13,
+     .consumed = {45}},
+    {.name = "236 C", .slot = CMD_SPECIAL, .ready = {8}, .actionA = 97, .flags = 13, .consumed = {8}},
+    {.name = "214 A", .slot = CMD_SPECIAL, .ready = {9}, .actionA = 101, .flags = 11, .consumed = {9}},
+    {.name = "air 214 B", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {10}, .y = HIGH,
+     .actionA = 103, .flags = 11, .consumed = {10}},
+    {.name = "air 236 A", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {6}, .y = HIGH},
+    {.name = "gauge circle C", .slot = CMD_GAUGE_SPECIAL, .ready = {47}, .gauge = 1000, .actionA = 111,
+     .flags = 13, .consumed = {47}},
+    {.name = "gauge 236 C", .slot = CMD_GAUGE_SPECIAL, .ready = {8}, .gauge = 1000, .actionA = 99,
+     .flags = 13, .consumed = {8}},
+    {.name = "gauge 236 C during 99", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL1_GAUGE, .ready = {8},
+     .gauge = 2000},
+    {.name = "gauge 214 C in the air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {11},
+     .y = HIGH, .gauge = 1000, .actionA = 105, .flags = 11, .consumed = {11}},
+    {.name = "gauge 236 C in the air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {8},
+     .y = HIGH, .gauge = 1000},
+    {.name = "gauge 236 C short of gauge", .slot = CMD_GAUGE_SPECIAL, .ready = {8}, .gauge = 999},
+    {.name = "super", .slot = CMD_SUPER, .ready = {50}, .gauge = 3000, .actionA = 113, .flags = 13,
+     .consumed = {50}},
+    {.name = "super short of gauge", .slot = CMD_SUPER, .ready = {50}, .gauge = 2999},
+    {.name = "super in the air", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {50}, .y = HIGH,
+     .gauge = 3000},
 };
+// clang-format on
 
-const CommandCase COMMAND_CASES[] = {
-    {"forward A", CMD_EXTRA_1, false, 0, ACT_STAND, {KEY_RIGHT}, {KEY_A}, {}, 89, 0, 11},
-    {"up-forward A", CMD_EXTRA_1, false, 0, ACT_STAND, {KEY_RIGHT, KEY_UP}, {KEY_A}, {}, 0, 0, 0},
-    {"forward A in the air", CMD_EXTRA_1, true, 0, ACT_AIRBORNE, {KEY_RIGHT}, {KEY_A}, {}, 0, 0, 0},
-    {"down-forward C", CMD_EXTRA_2, false, 0, ACT_STAND, {KEY_RIGHT, KEY_DOWN}, {KEY_C}, {}, 90, 0, 11},
-    {"forward B", CMD_EXTRA_3, false, 0, ACT_STAND, {KEY_RIGHT}, {KEY_B}, {}, 91, 0, 11},
-    {"back B", CMD_EXTRA_3, false, 0, ACT_STAND, {KEY_LEFT}, {KEY_B}, {}, 0, 0, 0},
-    {"air down B", CMD_EXTRA_4, true, 0, ACT_AIRBORNE, {KEY_DOWN}, {KEY_B}, {}, 92, 0, 11},
-    {"air down-forward B", CMD_EXTRA_4, true, 0, ACT_AIRBORNE, {KEY_DOWN, KEY_RIGHT}, {KEY_B}, {}, 0, 0, 0},
-    {"ground down B", CMD_EXTRA_4, false, 0, ACT_STAND, {KEY_DOWN}, {KEY_B}, {}, 0, 0, 0},
-    {"D special", CMD_D_SPECIAL, false, 0, ACT_STAND, {}, {KEY_D}, {}, 117, 0, 11},
-    {"D special follow-up", CMD_D_SPECIAL, false, 0, ACT_D_SPECIAL, {}, {KEY_D}, {}, 0, 118, 3},
-    {"D special with a direction", CMD_D_SPECIAL, false, 0, ACT_STAND, {KEY_LEFT}, {KEY_D}, {}, 0, 0, 0},
-    {"D special in the air", CMD_D_SPECIAL, true, 0, ACT_AIRBORNE, {}, {KEY_D}, {}, 0, 0, 0},
-    {"circle A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {45}, 107, 0, 13},
-    {"circle C", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {47}, 109, 0, 13},
-    {"circle A before 236 A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {6, 45}, 107, 0, 13},
-    {"236 C", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {8}, 97, 0, 13},
-    {"214 A", CMD_SPECIAL, false, 0, ACT_STAND, {}, {}, {9}, 101, 0, 11},
-    {"air 214 B", CMD_SPECIAL, true, 0, ACT_AIRBORNE, {}, {}, {10}, 103, 0, 11},
-    {"air 236 A", CMD_SPECIAL, true, 0, ACT_AIRBORNE, {}, {}, {6}, 0, 0, 0},
-    {"gauge circle C", CMD_GAUGE_SPECIAL, false, 1000, ACT_STAND, {}, {}, {47}, 111, 0, 13},
-    {"gauge 236 C", CMD_GAUGE_SPECIAL, false, 1000, ACT_STAND, {}, {}, {8}, 99, 0, 13},
-    {"gauge 236 C during 99", CMD_GAUGE_SPECIAL, false, 2000, ACT_SPECIAL1_GAUGE, {}, {}, {8}, 0, 0, 0},
-    {"gauge 214 C in the air", CMD_GAUGE_SPECIAL, true, 1000, ACT_AIRBORNE, {}, {}, {11}, 105, 0, 11},
-    {"gauge 236 C in the air", CMD_GAUGE_SPECIAL, true, 1000, ACT_AIRBORNE, {}, {}, {8}, 0, 0, 0},
-    {"gauge 236 C short of gauge", CMD_GAUGE_SPECIAL, false, 999, ACT_STAND, {}, {}, {8}, 0, 0, 0},
-    {"super", CMD_SUPER, false, 3000, ACT_STAND, {}, {}, {50}, 113, 0, 13},
-    {"super short of gauge", CMD_SUPER, false, 2999, ACT_STAND, {}, {}, {50}, 0, 0, 0},
-    {"super in the air", CMD_SUPER, true, 3000, ACT_AIRBORNE, {}, {}, {50}, 0, 0, 0},
-};
-
-class PimCommandTest : public ::testing::TestWithParam<CommandCase> {};
+class PimCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(PimCommandTest, ProposesAsItsRowsAndKeysSay) {
-    const CommandCase& c = GetParam();
-    Fighter* f = PrepareForCheck(ROSTER_PIM, c.airborne, c.gauge, c.current, c.held, c.pressed, c.rows);
-    CommandProposal proposal{};
-    PimCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, c.actionB);
-    EXPECT_EQ(proposal.flags, c.flags);
-    EXPECT_FALSE(Failed());
+    ExpectCheck(ROSTER_PIM, PimCommandHook, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pim, PimCommandTest, ::testing::ValuesIn(COMMAND_CASES), CaseName{});

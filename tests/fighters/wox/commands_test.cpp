@@ -4,165 +4,104 @@
 
 #include "battle/engine.h"
 #include "fighters/wox/wox_test.h"
+#include "support/command_check.h"
 
 namespace woxtest {
 namespace {
 
-using rig::PrintTo;
-
-struct CommandCase {
-    const char* name;
-    int32_t slot;
-    int16_t y;  // 7599 on the ground (airborne 0), else airborne
-    uint16_t gauge;
-    int32_t current;
-    std::initializer_list<int> held;
-    std::initializer_list<int> pressed;
-    std::initializer_list<int> rows;
-    int32_t actionA;
-    int32_t actionB;
-    int32_t flags;
-    uint8_t stock3 = 1;
-    int8_t facing = 1;
-};
-
 constexpr int16_t HIGH = 6000;
 
-const CommandCase COMMAND_CASES[] = {
-    {"dash", CMD_MOVE, STAGE_FLOOR, 0, ACT_STAND, {}, {}, {0}, 21, 0, 11},
-    {"dash while dashing", CMD_MOVE, STAGE_FLOOR, 0, ACT_DASH, {}, {}, {0}, 0, 0, 0},
-    {"backdash while backdashing", CMD_MOVE, STAGE_FLOOR, 0, ACT_BACKDASH, {}, {}, {4}, 0, 0, 0},
-    {"turn when facing away", CMD_MOVE, STAGE_FLOOR, 0, ACT_STAND, {}, {}, {}, 3, 0, 13, 1, -1},
-    {"no turn when facing", CMD_MOVE, STAGE_FLOOR, 0, ACT_STAND, {}, {}, {}, 0, 0, 0},
-    {"crouching turn when facing away",
-     CMD_MOVE,
-     STAGE_FLOOR,
-     0,
-     ACT_CROUCH,
-     {KEY_DOWN},
-     {},
-     {},
-     9,
-     0,
-     13,
-     1,
-     -1},
-    {"down-back without a threat",
-     CMD_MOVE,
-     STAGE_FLOOR,
-     0,
-     ACT_STAND,
-     {KEY_DOWN, KEY_LEFT},
-     {},
-     {},
-     6,
-     0,
-     13},
-    {"stand up", CMD_MOVE, STAGE_FLOOR, 0, ACT_CROUCH, {}, {}, {}, 8, 0, 13},
-    {"ground jump forward", CMD_JUMP, STAGE_FLOOR, 0, ACT_STAND, {KEY_UP, KEY_RIGHT}, {}, {}, 11, 0, 13},
-    {"air jump below 6600", CMD_JUMP, 6599, 0, ACT_AIRBORNE, {}, {KEY_UP}, {}, 13, 0, 9},
-    {"air jump at 6600", CMD_JUMP, 6600, 0, ACT_AIRBORNE, {}, {KEY_UP}, {}, 0, 0, 0},
-    {"air guard ends with back released", CMD_JUMP, HIGH, 0, ACT_GUARD_AIR, {}, {}, {}, 0, 19, 1},
-    {"no air dash", CMD_JUMP, HIGH, 0, ACT_AIRBORNE, {}, {}, {0}, 0, 0, 0},
-    {"stand C", CMD_C, STAGE_FLOOR, 0, ACT_STAND, {}, {KEY_C}, {}, 77, 0, 13},
-    {"back C", CMD_C, STAGE_FLOOR, 0, ACT_STAND, {KEY_LEFT}, {KEY_C}, {}, 78, 0, 13},
-    {"forward C out of the dash stop",
-     CMD_C,
-     STAGE_FLOOR,
-     0,
-     ACT_DASH_STOP,
-     {KEY_RIGHT},
-     {KEY_C},
-     {},
-     77,
-     0,
-     13},
-    {"air C with a direction", CMD_C, HIGH, 0, ACT_AIRBORNE, {KEY_RIGHT}, {KEY_C}, {}, 0, 84, 1},
-    {"forward A", CMD_EXTRA_1, STAGE_FLOOR, 0, ACT_STAND, {KEY_RIGHT}, {KEY_A}, {}, 89, 0, 13},
-    {"forward B", CMD_EXTRA_2, STAGE_FLOOR, 0, ACT_STAND, {KEY_RIGHT}, {KEY_B}, {}, 90, 0, 13},
-    {"down-forward B", CMD_EXTRA_2, STAGE_FLOOR, 0, ACT_STAND, {KEY_RIGHT, KEY_DOWN}, {KEY_B}, {}, 0, 0, 0},
-    {"down-forward C", CMD_EXTRA_3, STAGE_FLOOR, 0, ACT_STAND, {KEY_RIGHT, KEY_DOWN}, {KEY_C}, {}, 91, 0, 13},
-    {"slot 11", CMD_EXTRA_4, STAGE_FLOOR, 0, ACT_STAND, {KEY_RIGHT}, {KEY_A, KEY_B, KEY_C}, {}, 0, 0, 0},
-    {"623 A", CMD_SPECIAL, STAGE_FLOOR, 0, ACT_STAND, {}, {}, {13}, 101, 0, 13},
-    {"623 before 236", CMD_SPECIAL, STAGE_FLOOR, 0, ACT_STAND, {}, {}, {6, 13}, 101, 0, 13},
-    {"214 C", CMD_SPECIAL, STAGE_FLOOR, 0, ACT_STAND, {}, {}, {11}, 97, 0, 13},
-    {"air 236 B", CMD_SPECIAL, 7279, 0, ACT_AIRBORNE, {}, {}, {7}, 109, 0, 11},
-    {"air 236 B at 7280", CMD_SPECIAL, 7280, 0, ACT_AIRBORNE, {}, {}, {7}, 0, 0, 0},
-    {"air 236 B without the stock", CMD_SPECIAL, HIGH, 0, ACT_AIRBORNE, {}, {}, {7}, 0, 0, 0, 0},
-    {"air 623 A", CMD_SPECIAL, HIGH, 0, ACT_AIRBORNE, {}, {}, {13}, 0, 0, 0},
-    {"gauge 623 C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, 1000, ACT_STAND, {}, {}, {15}, 105, 0, 13},
-    {"gauge 623 C during 105",
-     CMD_GAUGE_SPECIAL,
-     STAGE_FLOOR,
-     2000,
-     ACT_SPECIAL2_GAUGE,
-     {},
-     {},
-     {15},
-     0,
-     0,
-     0},
-    {"gauge 214 C", CMD_GAUGE_SPECIAL, STAGE_FLOOR, 1000, ACT_STAND, {}, {}, {11}, 99, 0, 13},
-    {"gauge 236 C in the air", CMD_GAUGE_SPECIAL, HIGH, 1000, ACT_AIRBORNE, {}, {}, {8}, 111, 0, 11},
-    {"gauge 214 C in the air", CMD_GAUGE_SPECIAL, HIGH, 1000, ACT_AIRBORNE, {}, {}, {11}, 0, 0, 0},
-    {"super in the air", CMD_SUPER, 7279, 3000, ACT_AIRBORNE, {}, {}, {51}, 113, 0, 11},
-    {"super at 7280", CMD_SUPER, 7280, 3000, ACT_AIRBORNE, {}, {}, {51}, 0, 0, 0},
-    {"super short of gauge", CMD_SUPER, HIGH, 2999, ACT_AIRBORNE, {}, {}, {51}, 0, 0, 0},
-    {"super without the stock", CMD_SUPER, HIGH, 3000, ACT_AIRBORNE, {}, {}, {51}, 0, 0, 0, 0},
-    {"super on the ground", CMD_SUPER, STAGE_FLOOR, 3000, ACT_STAND, {}, {}, {51}, 0, 0, 0},
-    {"burst", CMD_BURST, STAGE_FLOOR, 1000, ACT_STAND_A, {}, {KEY_BC}, {}, 115, 0, 9},
-    {"air burst", CMD_BURST, HIGH, 1000, ACT_AIR_A, {}, {}, {5}, 116, 0, 9},
-    {"burst short of gauge", CMD_BURST, STAGE_FLOOR, 999, ACT_STAND_A, {}, {}, {5}, 0, 0, 0},
-    {"stance to crouching",
-     CMD_FOLLOW_UP,
-     STAGE_FLOOR,
-     0,
-     ACT_BACK_DEFEND_STAND,
-     {KEY_DOWN},
-     {},
-     {},
-     0,
-     30,
-     17},
-    {"stance to standing", CMD_FOLLOW_UP, STAGE_FLOOR, 0, ACT_BACK_DEFEND_CROUCH, {}, {}, {}, 0, 28, 17},
-    {"stance start", CMD_FOLLOW_UP, STAGE_FLOOR, 0, ACT_BACK_DEFEND_STAND_START, {KEY_DOWN}, {}, {}, 0, 0, 0},
-    {"guard stun to crouching",
-     CMD_FOLLOW_UP,
-     STAGE_FLOOR,
-     0,
-     ACT_GUARD_STAND_STUN,
-     {KEY_DOWN},
-     {},
-     {},
-     0,
-     55,
-     1},
-    {"throw escape", CMD_FOLLOW_UP, STAGE_FLOOR, 0, ACT_THROWN, {KEY_LEFT}, {KEY_C}, {}, 74, 0, 11},
-    {"tech", CMD_FOLLOW_UP, HIGH, 0, ACT_LAUNCHED, {}, {KEY_D}, {20}, 0, 60, 1},
-    {"up recovery", CMD_FOLLOW_UP, HIGH, 0, ACT_LAUNCHED, {KEY_UP}, {KEY_D}, {}, 0, 64, 1},
+// clang-format off
+const CheckCase COMMAND_CASES[] = {
+    {.name = "dash", .slot = CMD_MOVE, .ready = {0}, .actionA = 21, .flags = 11, .consumed = {0}},
+    {.name = "dash while dashing stays ready", .slot = CMD_MOVE, .current = ACT_DASH, .ready = {0}},
+    {.name = "backdash while backdashing stays ready", .slot = CMD_MOVE, .current = ACT_BACKDASH,
+     .ready = {4}},
+    {.name = "turn when facing away", .slot = CMD_MOVE, .facing = -1, .actionA = 3, .flags = 13},
+    {.name = "no turn when facing", .slot = CMD_MOVE},
+    {.name = "crouching turn when facing away", .slot = CMD_MOVE, .current = ACT_CROUCH, .held = {KEY_DOWN},
+     .facing = -1, .actionA = 9, .flags = 13},
+    {.name = "down-back without a threat", .slot = CMD_MOVE, .held = {KEY_DOWN, KEY_LEFT}, .actionA = 6,
+     .flags = 13},
+    {.name = "stand up", .slot = CMD_MOVE, .current = ACT_CROUCH, .actionA = 8, .flags = 13},
+    {.name = "ground jump forward", .slot = CMD_JUMP, .held = {KEY_UP, KEY_RIGHT}, .actionA = 11,
+     .flags = 13},
+    {.name = "air jump below 6600", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .pressed = {KEY_UP}, .y = 6599,
+     .actionA = 13, .flags = 9},
+    {.name = "air jump at 6600", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .pressed = {KEY_UP}, .y = 6600},
+    {.name = "air guard ends with back released", .slot = CMD_JUMP, .current = ACT_GUARD_AIR, .y = HIGH,
+     .actionB = 19, .flags = 1},
+    {.name = "no air dash", .slot = CMD_JUMP, .current = ACT_AIRBORNE, .ready = {0}, .y = HIGH},
+    {.name = "stand C", .slot = CMD_C, .pressed = {KEY_C}, .actionA = 77, .flags = 13},
+    {.name = "back C", .slot = CMD_C, .held = {KEY_LEFT}, .pressed = {KEY_C}, .actionA = 78, .flags = 13},
+    {.name = "forward C out of the dash stop", .slot = CMD_C, .current = ACT_DASH_STOP, .held = {KEY_RIGHT},
+     .pressed = {KEY_C}, .actionA = 77, .flags = 13},
+    {.name = "air C with a direction", .slot = CMD_C, .current = ACT_AIRBORNE, .held = {KEY_RIGHT},
+     .pressed = {KEY_C}, .y = HIGH, .actionB = 84, .flags = 1},
+    {.name = "forward A", .slot = CMD_EXTRA_1, .held = {KEY_RIGHT}, .pressed = {KEY_A}, .actionA = 89,
+     .flags = 13},
+    {.name = "forward B", .slot = CMD_EXTRA_2, .held = {KEY_RIGHT}, .pressed = {KEY_B}, .actionA = 90,
+     .flags = 13},
+    {.name = "down-forward B", .slot = CMD_EXTRA_2, .held = {KEY_RIGHT, KEY_DOWN}, .pressed = {KEY_B}},
+    {.name = "down-forward C", .slot = CMD_EXTRA_3, .held = {KEY_RIGHT, KEY_DOWN}, .pressed = {KEY_C},
+     .actionA = 91, .flags = 13},
+    {.name = "slot 11 proposes nothing", .slot = CMD_EXTRA_4, .held = {KEY_RIGHT},
+     .pressed = {KEY_A, KEY_B, KEY_C}},
+    {.name = "623 A", .slot = CMD_SPECIAL, .ready = {13}, .actionA = 101, .flags = 13, .consumed = {13}},
+    {.name = "623 before 236", .slot = CMD_SPECIAL, .ready = {6, 13}, .actionA = 101, .flags = 13,
+     .consumed = {13}},
+    {.name = "214 C", .slot = CMD_SPECIAL, .ready = {11}, .actionA = 97, .flags = 13, .consumed = {11}},
+    {.name = "air 236 B", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {7}, .y = 7279,
+     .actionA = 109, .flags = 11, .consumed = {7}},
+    {.name = "air 236 B at 7280", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {7}, .y = 7280},
+    {.name = "air 236 B without the stock", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {7},
+     .y = HIGH, .stocks = {{1, 0, 1, 0}}},
+    {.name = "air 623 A", .slot = CMD_SPECIAL, .current = ACT_AIRBORNE, .ready = {13}, .y = HIGH},
+    {.name = "gauge 623 C", .slot = CMD_GAUGE_SPECIAL, .ready = {15}, .gauge = 1000, .actionA = 105,
+     .flags = 13, .consumed = {15}},
+    {.name = "gauge 623 C during 105", .slot = CMD_GAUGE_SPECIAL, .current = ACT_SPECIAL2_GAUGE,
+     .ready = {15}, .gauge = 2000},
+    {.name = "gauge 214 C", .slot = CMD_GAUGE_SPECIAL, .ready = {11}, .gauge = 1000, .actionA = 99,
+     .flags = 13, .consumed = {11}},
+    {.name = "gauge 236 C in the air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {8},
+     .y = HIGH, .gauge = 1000, .actionA = 111, .flags = 11, .consumed = {8}},
+    {.name = "gauge 214 C in the air", .slot = CMD_GAUGE_SPECIAL, .current = ACT_AIRBORNE, .ready = {11},
+     .y = HIGH, .gauge = 1000},
+    {.name = "super in the air", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {51}, .y = 7279,
+     .gauge = 3000, .actionA = 113, .flags = 11, .consumed = {51}},
+    {.name = "super at 7280", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {51}, .y = 7280,
+     .gauge = 3000},
+    {.name = "super short of gauge", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {51}, .y = HIGH,
+     .gauge = 2999},
+    {.name = "super without the stock", .slot = CMD_SUPER, .current = ACT_AIRBORNE, .ready = {51}, .y = HIGH,
+     .stocks = {{1, 0, 1, 0}}, .gauge = 3000},
+    {.name = "super on the ground", .slot = CMD_SUPER, .ready = {51}, .gauge = 3000},
+    {.name = "burst", .slot = CMD_BURST, .current = ACT_STAND_A, .pressed = {KEY_BC}, .gauge = 1000,
+     .actionA = 115, .flags = 9},
+    {.name = "air burst", .slot = CMD_BURST, .current = ACT_AIR_A, .ready = {5}, .y = HIGH, .gauge = 1000,
+     .actionA = 116, .flags = 9, .consumed = {5}},
+    {.name = "burst short of gauge", .slot = CMD_BURST, .current = ACT_STAND_A, .ready = {5}, .gauge = 999},
+    {.name = "stance to crouching", .slot = CMD_FOLLOW_UP, .current = ACT_BACK_DEFEND_STAND,
+     .held = {KEY_DOWN}, .actionB = 30, .flags = 17},
+    {.name = "stance to standing", .slot = CMD_FOLLOW_UP, .current = ACT_BACK_DEFEND_CROUCH, .actionB = 28,
+     .flags = 17},
+    {.name = "stance start", .slot = CMD_FOLLOW_UP, .current = ACT_BACK_DEFEND_STAND_START,
+     .held = {KEY_DOWN}},
+    {.name = "guard stun to crouching", .slot = CMD_FOLLOW_UP, .current = ACT_GUARD_STAND_STUN,
+     .held = {KEY_DOWN}, .actionB = 55, .flags = 1},
+    {.name = "throw escape", .slot = CMD_FOLLOW_UP, .current = ACT_THROWN, .held = {KEY_LEFT},
+     .pressed = {KEY_C}, .actionA = 74, .flags = 11},
+    {.name = "tech", .slot = CMD_FOLLOW_UP, .current = ACT_LAUNCHED, .pressed = {KEY_D}, .ready = {20},
+     .y = HIGH, .actionB = 60, .flags = 1, .consumed = {20}},
+    {.name = "up recovery", .slot = CMD_FOLLOW_UP, .current = ACT_LAUNCHED, .held = {KEY_UP},
+     .pressed = {KEY_D}, .y = HIGH, .actionB = 64, .flags = 1},
 };
+// clang-format on
 
-class WoxCommandTest : public ::testing::TestWithParam<CommandCase> {};
+class WoxCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(WoxCommandTest, ProposesAsItsRowsAndKeysSay) {
-    const CommandCase& c = GetParam();
-    ResetWoxes();
-    Fighter* f = &g_battle.fighters[0];
-    const bool air = c.y != STAGE_FLOOR;
-    f->airborne = air ? 1 : 0;
-    f->y = c.y;
-    f->superGauge = c.gauge;
-    f->stocks[3] = c.stock3;
-    f->action.current = c.current;
-    f->facing = c.facing;
-    SetInput(f, c.held, c.pressed);
-    for (int row : c.rows) f->commands[row].ready = 1;
-    CommandProposal proposal{};
-    WoxCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, c.actionB);
-    EXPECT_EQ(proposal.flags, c.flags);
-    EXPECT_FALSE(Failed());
+    ExpectCheck(ROSTER_WOX, WoxCommandHook, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Wox, WoxCommandTest, ::testing::ValuesIn(COMMAND_CASES), CaseName{});
