@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "battle/fighter_api.h"
 #include "support/battle_harness.h"
+#include "support/fighter_rig.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ struct SparkCase {
     uint8_t level;
     bool fails;
 };
+
+void PrintTo(const SparkCase& c, std::ostream* os) {
+    *os << "spark_" << c.spark << "_level_" << int{c.level} << (c.fails ? "_fails" : "_passes");
+}
 
 // Spark kinds 13, 14 and 15 belong to hit levels 1-2, 3-4 and 5-6; others go with any level.
 const SparkCase SPARK_CASES[] = {
@@ -29,7 +34,7 @@ TEST_P(SparkLevelTest, SparkMustFitTheHitLevel) {
     EXPECT_EQ(g_game.exitStatus == EXIT_FATAL_CHECK, c.fails);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SparkLevelTest, ::testing::ValuesIn(SPARK_CASES));
+INSTANTIATE_TEST_SUITE_P(Table, SparkLevelTest, ::testing::ValuesIn(SPARK_CASES), rig::PrintedName{});
 
 TEST(AttackDeclTest, SetAttackDeclaresNoBounceOrCounterReactionAndNoOnHitEvent) {
     harness::ResetRecords();

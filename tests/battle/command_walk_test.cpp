@@ -5,6 +5,7 @@
 #include "battle/fighter_api.h"
 #include "cpu_script.h"
 #include "input_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ struct TakeCase {
     bool closesWindow;
 };
 
+void PrintTo(const TakeCase& c, std::ostream* os) {
+    *os << "a_" << c.proposal.actionA << "_b_" << c.proposal.actionB << "_flags_" << c.proposal.flags;
+}
+
 class TakeTest : public CommandWalkTest, public ::testing::WithParamInterface<TakeCase> {};
 
 TEST_P(TakeTest, FlagsDecideTheSideEffects) {
@@ -102,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                                false,
                                false},
                       // clearing first, then carrying: the own motion ends up carried
-                      TakeCase{{ACT_DASH_A, 0, 15}, ACT_DASH_A, 0, true, true, true, true}));
+                      TakeCase{{ACT_DASH_A, 0, 15}, ACT_DASH_A, 0, true, true, true, true}),
+    rig::PrintedName{});
 
 TEST_F(CommandWalkTest, PressLevelAndThePostCommandHookRunWithOrWithoutAMove) {
     P1().input.pressed[KEY_B] = 1;

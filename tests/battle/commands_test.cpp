@@ -7,8 +7,11 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "input_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 constexpr uint8_t N = 0;
 constexpr uint8_t U = INPUT_UP;
@@ -85,6 +88,10 @@ struct QuarterCase {
     bool recognised;
 };
 
+void PrintTo(const QuarterCase& c, std::ostream* os) {
+    *os << "gaps_" << c.firstGap << "_" << c.secondGap << (c.recognised ? "_recognised" : "_missed");
+}
+
 class QuarterCircleTest : public InputRigTest, public ::testing::WithParamInterface<QuarterCase> {};
 
 TEST_P(QuarterCircleTest, StepsMustComeWithinTenFrames) {
@@ -97,7 +104,8 @@ TEST_P(QuarterCircleTest, StepsMustComeWithinTenFrames) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, QuarterCircleTest,
                          ::testing::Values(QuarterCase{1, 1, true}, QuarterCase{10, 10, true},
-                                           QuarterCase{11, 10, false}, QuarterCase{10, 11, false}));
+                                           QuarterCase{11, 10, false}, QuarterCase{10, 11, false}),
+                         rig::PrintedName{});
 
 TEST_F(ParseTest, ButtonsMayFollowTheLastStepWithinTenFrames) {
     for (int wait : {0, 10, 11}) {
@@ -115,6 +123,11 @@ struct ReadyCase {
     std::vector<uint8_t> frames;
     int readyFrames;  // frames in which the row reads ready, from the last input frame on
 };
+
+void PrintTo(const ReadyCase& c, std::ostream* os) {
+    *os << "row_" << c.row;
+    for (uint8_t frame : c.frames) *os << "_" << int{frame};
+}
 
 class ReadyTest : public InputRigTest, public ::testing::WithParamInterface<ReadyCase> {};
 
@@ -136,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReadyTest,
                                            ReadyCase{0, {DF, N, DF}, 0}, ReadyCase{52, {N, DF}, 0},
                                            ReadyCase{52, {N, F}, 1},
                                            ReadyCase{6, {D, DF | INPUT_UP, F | INPUT_A}, 0},
-                                           ReadyCase{50, {D, DF, F, D, DF, F | INPUT_C}, 5}));
+                                           ReadyCase{50, {D, DF, F, D, DF, F | INPUT_C}, 5}),
+                         rig::PrintedName{});
 
 // The same stick motion is a forward or a back quarter circle by the opponent's side.
 TEST_F(ParseTest, PadKeysReadRelativeToTheOpponent) {
@@ -194,6 +208,14 @@ struct PressLevelCase {
     int level;
 };
 
+void PrintTo(const PressLevelCase& c, std::ostream* os) {
+    *os << "pressed";
+    for (int key : c.pressed) *os << "_" << key;
+    *os << "_buffered";
+    for (int key : c.bufferOne) *os << "_" << key;
+    *os << "_level_" << c.level;
+}
+
 class PressLevelTest : public InputRigTest, public ::testing::WithParamInterface<PressLevelCase> {};
 
 TEST_P(PressLevelTest, FromThisFrameAndTwoFramesBefore) {
@@ -210,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, PressLevelTest,
                          ::testing::Values(PressLevelCase{{KEY_A}, {}, 3},
                                            PressLevelCase{{KEY_A, KEY_C}, {}, 2},
                                            PressLevelCase{{KEY_B}, {KEY_C}, 2},
-                                           PressLevelCase{{}, {KEY_A}, 1}, PressLevelCase{{}, {}, 0}));
+                                           PressLevelCase{{}, {KEY_A}, 1}, PressLevelCase{{}, {}, 0}),
+                         rig::PrintedName{});
 
 using HitCancelTest = InputRigTest;
 
@@ -256,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Declarations, BadHitCancelTest,
                          ::testing::Values(BadHitCancelCase{"ReactionsUndeclared", 255, 1},
                                            BadHitCancelCase{"KnockAboveSix", 7, 1},
                                            BadHitCancelCase{"ValueAboveOne", 3, 2}),
-                         [](const auto& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(HitCancelTest, UndeclaredHitLevelFailsAndOpensNothing) {
     P1().attack.hitLevel = 255;

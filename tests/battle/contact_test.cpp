@@ -2,8 +2,11 @@
 #include "app/random.h"
 #include "battle/engine.h"
 #include "contact_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 using ContactTest = ContactRig;
 
@@ -15,6 +18,10 @@ struct OverlapCase {
     int32_t dy;
     bool overlap;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << "dx_" << c.dx << "_dy_" << c.dy << (c.overlap ? "_overlap" : "_apart");
+}
 
 class OverlapTest : public ::testing::TestWithParam<OverlapCase> {};
 
@@ -33,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Table, OverlapTest,
                          ::testing::Values(OverlapCase{20, 0, true}, OverlapCase{21, 0, true},
                                            OverlapCase{22, 0, false}, OverlapCase{-21, 0, true},
                                            OverlapCase{0, 21, true}, OverlapCase{0, -22, false},
-                                           OverlapCase{21, 21, true}));
+                                           OverlapCase{21, 21, true}),
+                         rig::PrintedName{});
 
 struct CoordCase {
     int32_t attacking;
@@ -41,6 +49,10 @@ struct CoordCase {
     int32_t half;
     int16_t expected;
 };
+
+void PrintTo(const CoordCase& c, std::ostream* os) {
+    *os << "attacking_" << c.attacking << "_defending_" << c.defending << "_half_" << c.half;
+}
 
 class ContactCoordTest : public ::testing::TestWithParam<CoordCase> {};
 
@@ -53,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ContactCoordTest,
                          ::testing::Values(CoordCase{6400, 6600, 200, 6400}, CoordCase{6300, 6600, 200, 6400},
                                            CoordCase{7000, 6600, 200, 6800}, CoordCase{6600, 6600, 0, 6600},
                                            CoordCase{-5000, 0, 100, -100},
-                                           CoordCase{40000, 30000, 5000, 32767}));
+                                           CoordCase{40000, 30000, 5000, 32767}),
+                         rig::PrintedName{});
 
 TEST_F(ContactTest, HitSparkShowsAtTheContactPoint) {
     P1().frameBox = SET_ATTACK;
@@ -100,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoHitTest,
                                            AutoHitCase{"auto_hit_pierce_invulnerable", 0x121, 5, false, true},
                                            AutoHitCase{"invulnerable", 0x001, 3, true, false},
                                            AutoHitCase{"pierce_invulnerable", 0x021, 3, true, true}),
-                         [](const ::testing::TestParamInfo<AutoHitCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(ContactTest, TradeDeliversNoOnHitEventAndOpensNoHitCancels) {
     for (Fighter* f : {&P1(), &P2()}) {
@@ -184,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PushApartTest,
                                            PushCase{"one_higher_facing_left", -1, -1, 7000, 1, true},
                                            PushCase{"same_height_seed_1", 1, 1, STAGE_FLOOR, 1, true},
                                            PushCase{"same_height_seed_3", 1, 1, STAGE_FLOOR, 3, false}),
-                         [](const ::testing::TestParamInfo<PushCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(ContactTest, PushApartGivesUpWhenBothArePinned) {
     static FrameBoxes wide[TEST_SET_COUNT];
@@ -309,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectClashCase{"not_reflectable", OBJF_REFLECTS | OBJF_NO_TRADE,
                                       OBJF_NOT_REFLECTABLE | OBJF_NO_TRADE, 3, 3, 1, -1},
                       ObjectClashCase{"no_trade_pass_by", OBJF_NO_TRADE, 0, 3, 3, 1, -1}),
-    [](const ::testing::TestParamInfo<ObjectClashCase>& info) { return info.param.name; });
+    rig::CaseName{});
 
 // Each overlapping pair of attack boxes trades once, whichever side holds the second box; a set
 // without attack boxes passes by.
@@ -341,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ClashBoxTest,
                                            ClashBoxCase{"two_boxes_on_both", SET_TWO_HITS, SET_TWO_HITS, 0},
                                            ClashBoxCase{"no_attack_box_on_a", SET_NO_ATTACK, SET_ATTACK, 3},
                                            ClashBoxCase{"no_attack_box_on_b", SET_ATTACK, SET_NO_ATTACK, 3}),
-                         [](const ::testing::TestParamInfo<ClashBoxCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(ContactTest, SameSideObjectsDoNotClash) {
     BattleObject* a = PlaceObject(0, 0, 6000, 1, 0);
@@ -383,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ObjectHitTest,
                                            ObjectHitCase{"invulnerable", 0x03, 4, false},
                                            ObjectHitCase{"pierce_invulnerable", 0x23, 4, false},
                                            ObjectHitCase{"auto_pierce_invulnerable", 0x123, 4, false}),
-                         [](const ::testing::TestParamInfo<ObjectHitCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(ContactTest, ReflectedObjectHitsTheReflectorsOpponent) {
     BattleObject* reflector = PlaceObject(0, 1, 6800, -1, OBJF_REFLECTS | OBJF_NO_TRADE);

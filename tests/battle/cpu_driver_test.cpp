@@ -7,6 +7,7 @@
 #include "battle/fighter_api.h"
 #include "cpu_script.h"
 #include "input_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ struct PhaseCase {
     bool attacks;
 };
 
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << "intro_clock_" << c.introClock << "_winner_" << int{c.winner};
+}
+
 class CpuPhaseTest : public CpuDriverTest, public ::testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(CpuPhaseTest, IntroAllowsMovingNotAttackingAndADecidedRoundNeither) {
@@ -94,7 +99,8 @@ TEST_P(CpuPhaseTest, IntroAllowsMovingNotAttackingAndADecidedRoundNeither) {
 INSTANTIATE_TEST_SUITE_P(Phases, CpuPhaseTest,
                          ::testing::Values(PhaseCase{-1, WINNER_NONE, true, true},
                                            PhaseCase{100, WINNER_NONE, true, false},
-                                           PhaseCase{-1, WINNER_P1, false, false}));
+                                           PhaseCase{-1, WINNER_P1, false, false}),
+                         rig::PrintedName{});
 
 TEST_F(CpuDriverTest, APlusBWithBHeldGivesDAndTakesTheSinglePresses) {
     Frame([](Fighter* f) { CpuHoldInput(f, KEY_B); });
@@ -167,6 +173,10 @@ struct ChanceCase {
     int expectedOneIn;
 };
 
+void PrintTo(const ChanceCase& c, std::ostream* os) {
+    *os << "level_" << int{c.level} << "_n_" << c.n << "_one_in_" << c.expectedOneIn;
+}
+
 class CpuChanceTest : public InputRigTest, public ::testing::WithParamInterface<ChanceCase> {};
 
 TEST_P(CpuChanceTest, ScaledByLevel) {
@@ -183,7 +193,8 @@ TEST_P(CpuChanceTest, ScaledByLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CpuChanceTest,
                          ::testing::Values(ChanceCase{0, 1, 6}, ChanceCase{1, 1, 3}, ChanceCase{2, 1, 1},
-                                           ChanceCase{0, 4, 24}, ChanceCase{1, 4, 12}, ChanceCase{2, 4, 4}));
+                                           ChanceCase{0, 4, 24}, ChanceCase{1, 4, 12}, ChanceCase{2, 4, 4}),
+                         rig::PrintedName{});
 
 TEST_F(CpuDriverTest, ChanceZeroDrawsNothingAndABadLevelFails) {
     GameSeedRandom(7);

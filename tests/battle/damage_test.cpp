@@ -1,8 +1,11 @@
 // Damage, chip and guard-gauge formulas, knock-out and knock-back factors.
 #include "battle/hit_outcome.h"
 #include "contact_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 struct DamageCase {
     const char* name;
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"counter_hit", 10000, 0, 0, 0, 1, 0, 1000, 1250},
                       DamageCase{"bounced_halves", 10000, 0, 0, 0, 0, 1, 1000, 500},
                       DamageCase{"combo_scale_last_entry", 10000, 40, 0, 0, 0, 0, 1000, 300}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+    rig::CaseName{});
 
 TEST_F(ContactRig, ExactLifeLeavesZeroAndTheNextHitKnocksOut) {
     g_game.players[1].character = ROSTER_ZOR;
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ChipTest,
                          ::testing::Values(ChipCase{"first_guarded_hit", 0, 400, 100},
                                            ChipCase{"third_guarded_hit", 2, 400, 90},
                                            ChipCase{"saturated_count", 255, 400, 30}),
-                         [](const ::testing::TestParamInfo<ChipCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(ContactRig, GuardGaugeLossScalesAndStopsAtZero) {
     P1().guardHits = 1;
@@ -147,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KnockbackTest,
                                            KnockCase{"counter_hit", 1, 1, 0, 500, 250},
                                            KnockCase{"bounced", -1, 0, 1, -300, -150},
                                            KnockCase{"counter_and_bounced", 1, 1, 1, 375, 187}),
-                         [](const ::testing::TestParamInfo<KnockCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(ContactRig, ZeroKnockbackOrLengthFails) {
     SetKnockback(&P1(), 1, 0, 1, 2);

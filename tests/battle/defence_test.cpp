@@ -2,8 +2,11 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "contact_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 struct ReactionCase {
     const char* name;
@@ -39,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"air_length_after_ground_hit", {9, 3, 3, 2}, {9, 3, 3, 2}, {16, 3, 5, 3}, true},
         ReactionCase{"same_kind_other_knock", {16, 3, 5, 3}, {16, 3, 5, 3}, {16, 3, 6, 3}, true},
         ReactionCase{"air_ground_kind", {9, 3, 3, 2}, {9, 3, 3, 2}, {9, 3, 3, 2}, true}),
-    [](const ::testing::TestParamInfo<ReactionCase>& info) { return info.param.name; });
+    rig::CaseName{});
 
 struct TapCase {
     const char* name;
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TapWindowTest,
                                            TapCase{"in_tap_defend", ACT_TAP_DEFEND_CROUCH, 2, 6, true},
                                            TapCase{"in_guard_stun", ACT_GUARD_STAND_STUN, 3, 3, false},
                                            TapCase{"in_air_guard_stun", ACT_GUARD_AIR_STUN, 3, 3, false}),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(ContactRig, TapWindowClosesAfterThirtyFramesAndSkipsFrozenFrames) {
     OpenTapDefendWindow(&P1(), ATTACKF_GUARD_STAND);

@@ -6,8 +6,11 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "support/battle_harness.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 class FighterTest : public ::testing::Test {
   protected:
@@ -255,11 +258,7 @@ TEST_P(AttackCheckTest, UndeclaredFieldOfAnAttackFailsTheEndCheck) {
     EXPECT_TRUE(Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, AttackCheckTest, ::testing::ValuesIn(ATTACK_FAULTS), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fields, AttackCheckTest, ::testing::ValuesIn(ATTACK_FAULTS), rig::CaseName{});
 
 TEST_F(FighterTest, UndeclaredAttackFlagsAreClearedAfterTheCheck) {
     p1.attack.flags = 255;

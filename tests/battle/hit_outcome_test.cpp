@@ -5,8 +5,11 @@
 #include "battle/dispatch.h"
 #include "battle/fighter_api.h"
 #include "contact_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 class OutcomeTest : public ContactRig {
   protected:
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReactionChoiceTest,
                                            RecordCase{"airborne", 1, 0, 0, 0, 24},
                                            RecordCase{"bounced", 1, 0, 0, 1, 28},
                                            RecordCase{"counter_hit", 0, 1, 1, 1, 34}),
-                         [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(OutcomeTest, CounterHitOnCharacterSixShowsItsOwnSparkFirst) {
     g_game.players[1].character = ROSTER_HOX;
@@ -140,7 +143,7 @@ TEST_P(GuardCrushTest, EmptyGuardGaugeRefillsAndBecomesAHit) {
 INSTANTIATE_TEST_SUITE_P(Table, GuardCrushTest,
                          ::testing::Values(CrushCase{"ground", 0, EVT_HIT_0 + 3},
                                            CrushCase{"air", 1, EVT_LAUNCH_0 + 3}),
-                         [](const ::testing::TestParamInfo<CrushCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(OutcomeTest, ChipKnockOutTakesTheAirReaction) {
     P1().attack.attackClass = 5;
@@ -175,7 +178,7 @@ TEST_P(GuardCancelTest, GuardCancelNeedsOneHundredGauge) {
 INSTANTIATE_TEST_SUITE_P(Table, GuardCancelTest,
                          ::testing::Values(CancelCase{"enough", 100, EVT_GAUGE_GUARD_STAND, 0},
                                            CancelCase{"short", 99, EVT_GUARD_STAND, 99 + 25}),
-                         [](const ::testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
+                         rig::CaseName{});
 
 TEST_F(OutcomeTest, GuardPointAbsorbsAllButUnguardable) {
     P2().guardFlags = GUARDF_POINT;
@@ -260,6 +263,10 @@ struct SparkCase {
     int32_t sound;
 };
 
+void PrintTo(const SparkCase& c, std::ostream* os) {
+    *os << "kind_" << c.kind << "_level_" << c.level;
+}
+
 class SparkTest : public ContactRig, public ::testing::WithParamInterface<SparkCase> {};
 
 TEST_P(SparkTest, SparkKindsPickEffectsAndSounds) {
@@ -284,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SparkTest,
                                            SparkCase{6, 2, 10, 12, 37}, SparkCase{9, 5, 20, 28, 43},
                                            SparkCase{12, 4, 23, 27, 42}, SparkCase{15, 6, 32, 38, 46},
                                            SparkCase{16, 1, 30, 33, 47}, SparkCase{21, 6, 0, 68, 52},
-                                           SparkCase{23, 0, 0, 70, -1}, SparkCase{25, 2, 73, 74, 43}));
+                                           SparkCase{23, 0, 0, 70, -1}, SparkCase{25, 2, 73, 74, 43}),
+                         rig::PrintedName{});
 
 TEST_F(ContactRig, BadSparkTintAndHitstopKindsFail) {
     for (int step = 0; step < 5; ++step) {

@@ -9,6 +9,7 @@
 #include "cpu_script.h"
 #include "platform/platform.h"
 #include "support/battle_harness.h"
+#include "support/fighter_rig.h"
 #include "support/test_fighter.h"
 
 namespace {
@@ -55,6 +56,10 @@ struct CpuRunCase {
     uint8_t level;
     uint32_t seed;
 };
+
+void PrintTo(const CpuRunCase& c, std::ostream* os) {
+    *os << "level_" << int{c.level} << "_seed_" << c.seed;
+}
 
 class CpuBattleTest : public InputBattleTest, public ::testing::WithParamInterface<CpuRunCase> {
   protected:
@@ -113,7 +118,8 @@ TEST_P(CpuBattleTest, CpuAgainstCpuPlaysAMatchOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CpuBattleTest,
-                         ::testing::Values(CpuRunCase{0, 11}, CpuRunCase{1, 22}, CpuRunCase{2, 33}));
+                         ::testing::Values(CpuRunCase{0, 11}, CpuRunCase{1, 22}, CpuRunCase{2, 33}),
+                         rig::PrintedName{});
 
 // Random keys (all but START, which would open the pause menu) for a person against a CPU
 // side: whatever the keys, nothing fails.

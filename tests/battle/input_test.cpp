@@ -8,6 +8,7 @@
 #include "input_rig.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/fighter_rig.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ struct PairCase {
     bool expected;
 };
 
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << "keys_" << c.first << "_then_" << c.second << "_after_" << c.gap
+        << (c.expected ? "_pair" : "_apart");
+}
+
 class PairTest : public InputRigTest, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(PairTest, PartnerWithinTwoFramesMakesThePair) {
@@ -58,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PairCase{KEY_A, KEY_B, KEY_D, 0, true}, PairCase{KEY_A, KEY_B, KEY_D, 1, true},
                       PairCase{KEY_A, KEY_B, KEY_D, 2, true}, PairCase{KEY_A, KEY_B, KEY_D, 3, false},
                       PairCase{KEY_B, KEY_A, KEY_D, 2, true}, PairCase{KEY_B, KEY_C, KEY_BC, 0, true},
-                      PairCase{KEY_C, KEY_B, KEY_BC, 2, true}, PairCase{KEY_B, KEY_C, KEY_BC, 3, false}));
+                      PairCase{KEY_C, KEY_B, KEY_BC, 2, true}, PairCase{KEY_B, KEY_C, KEY_BC, 3, false}),
+    rig::PrintedName{});
 
 TEST_F(InputTest, BothHeldHoldThePairs) {
     PadFrame(Key(KEY_A) | Key(KEY_B) | Key(KEY_C));
@@ -76,6 +83,10 @@ struct SideCase {
     int forwardHeld;
     int backHeld;
 };
+
+void PrintTo(const SideCase& c, std::ostream* os) {
+    *os << "facing_" << (c.opponentDir > 0 ? "right" : "left") << "_key_" << c.key;
+}
 
 class SideTest : public InputRigTest, public ::testing::WithParamInterface<SideCase> {};
 
@@ -95,7 +106,8 @@ TEST_P(SideTest, ForwardAndBackFollowTheOpponentsSide) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, SideTest,
                          ::testing::Values(SideCase{1, KEY_RIGHT, 1, 0}, SideCase{1, KEY_LEFT, 0, 1},
-                                           SideCase{-1, KEY_RIGHT, 0, 1}, SideCase{-1, KEY_LEFT, 1, 0}));
+                                           SideCase{-1, KEY_RIGHT, 0, 1}, SideCase{-1, KEY_LEFT, 1, 0}),
+                         rig::PrintedName{});
 
 TEST_F(InputTest, NeutralReadsDirections) {
     PadFrame(Key(KEY_A));

@@ -8,8 +8,11 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "support/battle_harness.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 class MotionTest : public ::testing::Test {
   protected:
@@ -88,11 +91,7 @@ TEST_P(MotionKindTest, MovesFrameByFrame) {
     EXPECT_FALSE(Failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MotionKindTest, ::testing::ValuesIn(KIND_CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, MotionKindTest, ::testing::ValuesIn(KIND_CASES), rig::CaseName{});
 
 TEST_F(MotionTest, BallisticRisesHoldsAndLandsOnlyWhenPassingTheFloor) {
     SetMotion(&p1, 0, -100, 0, 5, MOTION_BALLISTIC);

@@ -5,8 +5,11 @@
 
 #include "battle/fighter_api.h"
 #include "input_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 struct CheckCase {
     std::string name;
@@ -129,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, SharedCheckTest, ::testing::Values(
     CheckCase{"BurstFromCommand", Then(Ready(5), Gauge(9000)), Gauged(), {ACT_BURST, 0, 11}, 5},
     CheckCase{"NoBurstBelowOneGauge", Then(Keys({KEY_BC}), Gauge(999)), Gauged(), NONE, -1},
     CheckCase{"NoBurstFromCommandBelowOneGauge", Then(Ready(5), Gauge(999)), Gauged(), NONE, -1}),
-    [](const auto& info) { return info.param.name; });
+    rig::CaseName{});
 // clang-format on
 
 using SharedCheckFailureTest = InputRigTest;

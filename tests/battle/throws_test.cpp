@@ -2,8 +2,11 @@
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
 #include "contact_rig.h"
+#include "support/fighter_rig.h"
 
 namespace {
+
+using rig::PrintTo;
 
 struct ThrowCase {
     const char* name;
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       ThrowCase{"air_throw_invulnerable", 6600, STAGE_FLOOR, 300, 400, 0, 3, false},
                       ThrowCase{"air_throw_out_of_vertical_reach", 6600, 6000, 300, 400, 0, 0, false}),
-    [](const ::testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
+    rig::CaseName{});
 
 TEST_F(ThrowTest, BothThrowingIsAThrowClashWithOneSound) {
     SetThrow(&P1(), 300, 0, EVT_THROW);

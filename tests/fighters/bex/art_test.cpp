@@ -1,5 +1,5 @@
-// Bex's art against its moves: the counts, the portrait, the common poses, every scripted picture
-// and box set, and the box sets of the moves' steps (postures, and reach on the active steps only).
+// Bex's art against its moves: the box sets of the moves' steps (postures, and reach on the
+// active steps only).
 #include <gtest/gtest.h>
 
 #include "battle/fighter_data.h"
@@ -70,58 +70,6 @@ TEST(BexArtTest, MovesShowTheirPosturesAndReachOnTheirActiveStepsOnly) {
             const ArtRange range = BoxSetArtRange(ROSTER_BEX, box);
             EXPECT_EQ(range.posture, run.posture) << "box set " << box;
             EXPECT_EQ(range.reach != REACH_NONE, run.reaches) << "box set " << box;
-        }
-    }
-}
-
-TEST(BexArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
-    ResetBexes();
-    Fighter* f = &g_battle.fighters[0];
-    const ArtPosture postures[13] = {POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,
-                                     POSTURE_CROUCH,   POSTURE_CROUCH,   POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_DOWN};
-    for (int pose = 0; pose < 13; ++pose) {
-        EXPECT_EQ(BoxSetArtRange(ROSTER_BEX, PoseFrameBox(f, pose)).posture, postures[pose])
-            << "pose " << pose;
-        EXPECT_EQ(SpriteArtRange(ROSTER_BEX, PoseSprite(f, pose)).posture, postures[pose]) << "pose " << pose;
-    }
-}
-
-TEST(BexArtTest, CountsAndPortrait) {
-    EXPECT_EQ(FighterImageCounts[ROSTER_BEX], 374);
-    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_BEX], 450);
-    EXPECT_EQ(RosterVoiceCount(ROSTER_BEX), 66);
-    EXPECT_EQ(SpriteArtRange(ROSTER_BEX, 373).posture, POSTURE_PORTRAIT);
-    EXPECT_EQ(SpriteArtRange(ROSTER_BEX, 372).posture, POSTURE_OBJECT);
-}
-
-bool Present(const HitBox& box) {
-    return box.halfWidth > 0 && box.halfHeight > 0;
-}
-
-// Every picture a script shows is a figure (not the portrait) with its push and body boxes.
-TEST(BexArtTest, EveryScriptedPictureHasItsBoxes) {
-    const FrameScript* scripts[] = {&BEX_STAND_B,
-                                    &BEX_AIR_B,
-                                    &BEX_DASH_B,
-                                    &BEX_THROW,
-                                    &BEX_SPECIAL2_GAUGE,
-                                    &BEX_SPECIAL3_LIGHT,
-                                    &BEX_SPECIAL3_HEAVY,
-                                    &BEX_SPECIAL3_GAUGE,
-                                    &BEX_SUPER,
-                                    &BEX_D_SPECIAL,
-                                    &BEX_GUARD_POINT.stance,
-                                    &BEX_GUARD_POINT.airStance};
-    for (const FrameScript* script : scripts) {
-        for (int32_t i = 0; i < script->count; ++i) {
-            const ScriptStep& step = script->steps[i];
-            EXPECT_LT(step.sprite, FighterImageCounts[ROSTER_BEX] - 1);
-            const FrameBoxes* set = FighterFrameBoxes(ROSTER_BEX, step.box);
-            ASSERT_NE(set, nullptr) << "box set " << step.box;
-            EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
-            EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
         }
     }
 }

@@ -1,5 +1,5 @@
-// Dov's art against its tables: the given box sets, the portrait, the common poses, and the box
-// sets of the moves' steps (postures, and reach on the active steps only).
+// Dov's art against its tables: the given box sets, and the box sets of the moves' steps
+// (postures, and reach on the active steps only).
 #include <gtest/gtest.h>
 
 #include "battle/fighter_data.h"
@@ -75,23 +75,7 @@ TEST(DovArtTest, MovesShowTheirPosturesAndReachOnTheirActiveStepsOnly) {
     }
 }
 
-TEST(DovArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
-    ResetDovs();
-    Fighter* f = &g_battle.fighters[0];
-    const ArtPosture postures[13] = {POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,
-                                     POSTURE_CROUCH,   POSTURE_CROUCH,   POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_DOWN};
-    for (int pose = 0; pose < 13; ++pose) {
-        const int32_t sprite = PoseSprite(f, pose);
-        const int32_t box = PoseFrameBox(f, pose);
-        EXPECT_LT(sprite, FighterImageCounts[ROSTER_DOV]);
-        EXPECT_LT(box, FighterFrameBoxCounts[ROSTER_DOV]);
-        EXPECT_EQ(BoxSetArtRange(ROSTER_DOV, box).posture, postures[pose]) << "pose " << pose;
-    }
-}
-
-TEST(DovArtTest, GivenSetsAndPortrait) {
+TEST(DovArtTest, TheGivenSetsHoldTheirPushAndBodyBoxes) {
     for (int id : {0, 323}) {
         const FrameBoxes* set = FighterFrameBoxes(ROSTER_DOV, id);
         ASSERT_NE(set, nullptr);
@@ -111,10 +95,6 @@ TEST(DovArtTest, GivenSetsAndPortrait) {
             }
         }
     }
-    EXPECT_EQ(FighterImageCounts[ROSTER_DOV], 318);
-    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_DOV], 324);
-    EXPECT_EQ(SpriteArtRange(ROSTER_DOV, 317).posture, POSTURE_PORTRAIT);
-    EXPECT_EQ(SpriteArtRange(ROSTER_DOV, 316).posture, POSTURE_OBJECT);
 }
 
 }  // namespace

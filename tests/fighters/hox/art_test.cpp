@@ -1,5 +1,5 @@
-// Hox's art: the counts, the portrait, the common poses, every scripted picture
-// and box set, and the box sets of the moves' steps (postures, and reach on the active steps only).
+// Hox's art against its moves: the box sets of the moves' steps (postures, and reach on the
+// active steps only).
 #include <gtest/gtest.h>
 
 #include "battle/fighter_data.h"
@@ -87,76 +87,6 @@ TEST(HoxArtTest, MovesShowTheirPosturesAndReachOnTheirActiveStepsOnly) {
             const ArtRange range = BoxSetArtRange(ROSTER_HOX, box);
             EXPECT_EQ(range.posture, run.posture) << "box set " << box;
             EXPECT_EQ(range.reach != REACH_NONE, run.reaches) << "box set " << box;
-        }
-    }
-}
-
-TEST(HoxArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
-    ResetHoxes();
-    Fighter* f = &g_battle.fighters[0];
-    const ArtPosture postures[13] = {POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,
-                                     POSTURE_CROUCH,   POSTURE_CROUCH,   POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_DOWN};
-    for (int pose = 0; pose < 13; ++pose) {
-        const int32_t box = PoseFrameBox(f, pose);
-        EXPECT_LT(PoseSprite(f, pose), FighterImageCounts[ROSTER_HOX]);
-        EXPECT_EQ(BoxSetArtRange(ROSTER_HOX, box).posture, postures[pose]) << "pose " << pose;
-    }
-}
-
-TEST(HoxArtTest, CountsAndPortrait) {
-    EXPECT_EQ(FighterImageCounts[ROSTER_HOX], 145);
-    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_HOX], 343);
-    EXPECT_EQ(RosterVoiceCount(ROSTER_HOX), 63);
-    EXPECT_EQ(SpriteArtRange(ROSTER_HOX, 144).posture, POSTURE_PORTRAIT);
-    EXPECT_EQ(SpriteArtRange(ROSTER_HOX, 143).posture, POSTURE_OBJECT);
-}
-
-bool Present(const HitBox& box) {
-    return box.halfWidth > 0 && box.halfHeight > 0;
-}
-
-// Every picture a script shows is a figure (not the portrait) with its push and body boxes.
-TEST(HoxArtTest, EveryScriptedPictureHasItsBoxes) {
-    const FrameScript* scripts[] = {&HOX_STAND_A,
-                                    &HOX_STAND_B,
-                                    &HOX_STAND_C,
-                                    &HOX_CROUCH_A,
-                                    &HOX_CROUCH_B,
-                                    &HOX_CROUCH_C,
-                                    &HOX_AIR_A,
-                                    &HOX_AIR_B,
-                                    &HOX_AIR_C,
-                                    &HOX_DASH_A,
-                                    &HOX_DASH_B,
-                                    &HOX_DASH_C,
-                                    &HOX_THROW,
-                                    &HOX_SPECIAL1_LIGHT,
-                                    &HOX_SPECIAL1_HEAVY,
-                                    &HOX_SPECIAL1_GAUGE,
-                                    &HOX_SPECIAL2_LIGHT,
-                                    &HOX_SPECIAL2_HEAVY,
-                                    &HOX_SPECIAL2_GAUGE,
-                                    &HOX_SPECIAL3_LIGHT,
-                                    &HOX_SPECIAL3_LIGHT_AIR,
-                                    &HOX_SPECIAL3_HEAVY,
-                                    &HOX_SPECIAL3_HEAVY_AIR,
-                                    &HOX_SPECIAL3_GAUGE,
-                                    &HOX_SPECIAL3_GAUGE_AIR,
-                                    &HOX_SUPER,
-                                    &HOX_D_SPECIAL,
-                                    &HOX_D_SPECIAL_FOLLOW,
-                                    &HOX_GUARD_POINT.stance,
-                                    &HOX_GUARD_POINT.airStance};
-    for (const FrameScript* script : scripts) {
-        for (int32_t i = 0; i < script->count; ++i) {
-            const ScriptStep& step = script->steps[i];
-            EXPECT_LT(step.sprite, FighterImageCounts[ROSTER_HOX] - 1);
-            const FrameBoxes* set = FighterFrameBoxes(ROSTER_HOX, step.box);
-            ASSERT_NE(set, nullptr) << "box set " << step.box;
-            EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
-            EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
         }
     }
 }

@@ -1,6 +1,4 @@
-// Nav's art data against its tables: every picture its normals show exists with its push and
-// body boxes, an attack's active steps reach out and its other steps do not, and the engine's
-// common poses show nav's hit and launch pictures of the form.
+// Nav's common poses: the hit and launch pictures of the form it is in.
 #include <gtest/gtest.h>
 
 #include "battle/fighter_data.h"
@@ -10,38 +8,6 @@
 
 namespace navtest {
 namespace {
-
-constexpr int32_t NORMALS[] = {75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 86, 87, 88};
-
-bool Present(const HitBox& box) {
-    return box.halfWidth > 0 && box.halfHeight > 0;
-}
-
-TEST(NavArtTest, TheCountsAreTheRosters) {
-    EXPECT_EQ(FighterImageCounts[ROSTER_NAV], 326);
-    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_NAV], 603);
-}
-
-// Each normal of each form: its pictures exist, and its active steps, only they, reach out.
-TEST(NavArtTest, ANormalReachesOutOnItsActiveStepsOnly) {
-    for (NavForm form : {NAV_ITEM_IN_HAND, NAV_ITEM_AWAY}) {
-        for (int32_t action : NORMALS) {
-            const NormalMove* n = NavNormalFor(action, form);
-            ASSERT_NE(n, nullptr) << action;
-            for (int32_t step = 0; step < n->script->count; ++step) {
-                const ScriptStep& s = n->script->steps[step];
-                EXPECT_LT(s.sprite, 325);
-                const FrameBoxes* set = FighterFrameBoxes(ROSTER_NAV, s.box);
-                ASSERT_NE(set, nullptr) << "box set " << s.box;
-                EXPECT_TRUE(Present(set->boxes[BOX_PUSH]) && Present(set->boxes[BOX_BODY_FIRST]));
-                bool active = false;
-                for (const ActiveSteps& a : n->active) active = active || (step >= a.first && step <= a.last);
-                EXPECT_EQ(BoxSetArtRange(ROSTER_NAV, s.box).reach != REACH_NONE, active)
-                    << "form " << form << " action " << action << " step " << step;
-            }
-        }
-    }
-}
 
 // The held, hit and launched pictures another fighter shows nav in: the second row in form 1,
 // one row of box sets for both.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/battle_harness.h"
+#include "support/fighter_rig.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ struct RowCase {
     bool fatal;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << "action_" << c.action << (c.withBattle ? "_with_battle_rows" : "_own_and_shared_rows");
+}
+
 class ActionRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(ActionRowTest, RunsTheRowOfTheCurrentAction) {
@@ -80,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(HookTables, ActionRowTest,
                                            RowCase{ACT_LAUNCHED_RECOVER_UP, true, 0, 0, 1, false},
                                            RowCase{ACT_KNOCKDOWN, false, 0, 0, 0, true},
                                            RowCase{ACT_CROUCH, true, 0, 0, 0, true},
-                                           RowCase{ACTION_ID_LIMIT, true, 0, 0, 0, true}));
+                                           RowCase{ACTION_ID_LIMIT, true, 0, 0, 0, true}),
+                         rig::PrintedName{});
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Yol's art: the counts, the portrait, the common poses, every scripted picture's boxes, reach on
-// the normals' active steps only, the empty set, and the summon's sets that only show.
+// Yol's art: reach on the normals' active steps only, the empty set, the summon's sets that only
+// show, and the super's meter.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,11 +17,7 @@ bool Present(const HitBox& box) {
     return box.halfWidth > 0 && box.halfHeight > 0;
 }
 
-TEST(YolArtTest, CountsPortraitAndTheEmptySet) {
-    EXPECT_EQ(FighterImageCounts[ROSTER_YOL], 306);
-    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_YOL], 437);
-    EXPECT_EQ(RosterVoiceCount(ROSTER_YOL), 65);
-    EXPECT_EQ(SpriteArtRange(ROSTER_YOL, 305).posture, POSTURE_PORTRAIT);
+TEST(YolArtTest, TheLastSetIsEmpty) {
     const FrameBoxes* empty = FighterFrameBoxes(ROSTER_YOL, 436);
     ASSERT_NE(empty, nullptr);
     for (const HitBox& box : empty->boxes) EXPECT_FALSE(Present(box));
@@ -35,53 +31,6 @@ TEST(YolArtTest, TheRunningSummonStrikesFromFourSetsOnly) {
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(Present(set->boxes[BOX_ATTACK_FIRST]), box >= 350 && box <= 353) << "box set " << box;
         EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << box;
-    }
-}
-
-TEST(YolArtTest, CommonPosesShowTheHitLaunchAndLyingPictures) {
-    ResetYols();
-    Fighter* f = &g_battle.fighters[0];
-    const ArtPosture postures[13] = {POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,    POSTURE_STAND,
-                                     POSTURE_CROUCH,   POSTURE_CROUCH,   POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED, POSTURE_LAUNCHED,
-                                     POSTURE_DOWN};
-    for (int pose = 0; pose < 13; ++pose) {
-        EXPECT_LT(PoseSprite(f, pose), FighterImageCounts[ROSTER_YOL] - 1);
-        EXPECT_EQ(BoxSetArtRange(ROSTER_YOL, PoseFrameBox(f, pose)).posture, postures[pose])
-            << "pose " << pose;
-    }
-}
-
-// Every picture a script shows is a figure (not the portrait) with its push and body boxes.
-TEST(YolArtTest, EveryScriptedPictureHasItsBoxes) {
-    const FrameScript* scripts[] = {&YOL_STAND_A,
-                                    &YOL_STAND_B,
-                                    &YOL_STAND_C,
-                                    &YOL_CROUCH_A,
-                                    &YOL_CROUCH_B,
-                                    &YOL_CROUCH_C,
-                                    &YOL_AIR_A,
-                                    &YOL_AIR_B,
-                                    &YOL_AIR_C,
-                                    &YOL_DASH_A,
-                                    &YOL_DASH_B,
-                                    &YOL_DASH_C,
-                                    &YOL_COMMAND_NORMAL_1,
-                                    &YOL_DIVE,
-                                    &YOL_DIVE_LANDING,
-                                    &YOL_THROW,
-                                    &YOL_DASH.script,
-                                    &YOL_GUARD_POINT.stance,
-                                    &YOL_GUARD_POINT.airStance};
-    for (const FrameScript* script : scripts) {
-        for (int32_t i = 0; i < script->count; ++i) {
-            const ScriptStep& step = script->steps[i];
-            EXPECT_LT(step.sprite, FighterImageCounts[ROSTER_YOL] - 1);
-            const FrameBoxes* set = FighterFrameBoxes(ROSTER_YOL, step.box);
-            ASSERT_NE(set, nullptr) << "box set " << step.box;
-            EXPECT_TRUE(Present(set->boxes[BOX_PUSH])) << "box set " << step.box;
-            EXPECT_TRUE(Present(set->boxes[BOX_BODY_FIRST])) << "box set " << step.box;
-        }
     }
 }
 

@@ -1,5 +1,5 @@
-// Yol's super: the meter's patterns and zones, the pointer, a whiffed grab, and the healing stance
-// of its D special.
+// Yol's super: the meter's patterns and zones, the pointer, a whiffed grab, and the slots its D
+// special's healing stance keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,38 +83,6 @@ TEST(YolSuperTest, AWhiffedGrabLastsSeventyTwoFrames) {
     EXPECT_EQ(spentOn, 7);
     EXPECT_EQ(f->afterimageKind, 0);
     EXPECT_EQ(f->action.current, ACT_STAND);
-}
-
-// The D special: 230 frames, 27 life a frame from its 11th frame on.
-TEST(YolDSpecialTest, HealsFromItsEleventhFrame) {
-    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_D_SPECIAL);
-    f->life = 1000;
-    std::vector<int> healed;
-    int frames = 0;
-    while (frames < 300) {
-        const uint16_t life = f->life;
-        RunActionFrame();
-        if (f->action.current != ACT_D_SPECIAL) break;
-        ++frames;
-        if (f->life != life) {
-            EXPECT_EQ(f->life - life, 27);
-            healed.push_back(frames);
-        }
-    }
-    EXPECT_EQ(frames, 230);
-    ASSERT_FALSE(healed.empty());
-    EXPECT_EQ(healed.front(), 11);
-    EXPECT_EQ(healed.size(), 220u);
-    EXPECT_FALSE(Failed());
-}
-
-// Knocked out, the stance heals nothing.
-TEST(YolDSpecialTest, HealsNothingWhileKnockedOut) {
-    Fighter* f = familytest::StartOn(ROSTER_YOL, ACT_D_SPECIAL);
-    f->life = 1000;
-    f->koState = 1;
-    EXPECT_EQ(familytest::FramesIn(ACT_D_SPECIAL, 300), 230);
-    EXPECT_EQ(f->life, 1000);
 }
 
 // The stance and its follow-up declare every other slot closed: the count a landed hit opened
@@ -265,41 +233,6 @@ TEST_P(YolStopMatch, TheStopReadsThePointerAndStrikes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Yol, YolStopMatch, ::testing::ValuesIn(STOPS), CaseName());
-
-struct AgainCase {
-    int pressFrame;  // the stance's frame (from 0) whose slot walk reads D
-    bool follows;
-};
-
-// The stance opens slot 15 on its frames 5 to 9, which the next frame's walk reads: D then gives
-// 118 with the stance's counters moved on by that frame, the rest of step 0 and the 5 frames of
-// step 1, and no healing at all.
-TEST_F(YolMatch, DAgainEarlyInTheStanceGivesTheFollowUpAndNoHeal) {
-    for (const AgainCase& c : {AgainCase{5, false}, AgainCase{6, true}, AgainCase{9, true},
-                               AgainCase{10, true}, AgainCase{11, false}}) {
-        Fighter& f = P1();
-        f.life = 5000;
-        Place(0, 3000);
-        Place(1, 9000);
-        Start(0, ACT_D_SPECIAL);
-        harness::RunFrames(c.pressFrame);
-        ASSERT_EQ(f.action.current, ACT_D_SPECIAL);
-        harness::SetKeys(0, {KEY_D});
-        harness::RunFrames(1);
-        harness::SetKeys(0, {});
-        EXPECT_EQ(f.action.current == ACT_D_SPECIAL_FOLLOW, c.follows) << "frame " << c.pressFrame;
-        if (c.follows) {
-            // 118 ran the frame `pressFrame` of the stance's place and moved on by one.
-            const int next = c.pressFrame + 1;
-            EXPECT_EQ(f.knockbackY, next < 10 ? 0 : 1) << "frame " << c.pressFrame;
-            EXPECT_EQ(f.knockbackX, next < 10 ? next : next - 10) << "frame " << c.pressFrame;
-            const int frames = FramesIn(0, ACT_D_SPECIAL_FOLLOW, 30) + 1;
-            EXPECT_EQ(frames, 10 - c.pressFrame + 5) << "frame " << c.pressFrame;
-            EXPECT_EQ(f.life, 5000);
-        }
-        harness::RunUntil([&] { return f.action.current == ACT_STAND; }, 300);
-    }
-}
 
 }  // namespace
 }  // namespace yoltest

@@ -36,6 +36,10 @@ const BurstRow BURSTS[] = {
     {"yol_air", ROSTER_YOL, true, 82, true, {2, 2, 1, 1}, ACT_LAUNCH_BURST},
     {"jem_ground", ROSTER_JEM, false, 80, false, {}, ACT_DASH},
     {"pim_air", ROSTER_PIM, true, 82, true, {3, 0, 1, 1}, ACT_LAUNCH_BURST},
+    {"hox_ground", ROSTER_HOX, false, 80, false, {}, ACT_DASH},
+    {"hox_air", ROSTER_HOX, true, 81, true, {2, 0, 1, 1}, ACT_LAUNCH_BURST},
+    {"dov_ground", ROSTER_DOV, false, 82, true, {2, 1, 1, 1}, ACT_AIR_JUMP_FORWARD},
+    {"dov_air", ROSTER_DOV, true, 82, true, {2, 1, 1, 1}, ACT_LAUNCH_BURST},
 };
 
 class BurstMatch : public FighterMatch, public ::testing::WithParamInterface<BurstRow> {
