@@ -43,10 +43,8 @@ enum BexObject : int32_t {
 CommandCheckFn BexSpecialCommand, BexGaugeSpecialCommand, BexSuperCommand;
 BattleCommandCheckFn BexBurstCommand;
 
-// bex_normals.cpp: the normals (75-84, 86-88; BexStandCAction runs 77 and 78).
-ActionFn BexStandAAction, BexStandBAction, BexStandCAction, BexCrouchAAction, BexCrouchBAction,
-    BexCrouchCAction, BexAirAAction, BexAirBAction, BexAirCAction, BexDashAAction, BexDashBAction,
-    BexDashCAction;
+// bex_normals.cpp: the normals (75-84, 86-88), which NormalAction runs.
+extern const CommonNormals BEX_NORMALS;
 
 // bex_throws.cpp: the throw (93).
 ActionFn BexThrowAction;

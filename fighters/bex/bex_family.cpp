@@ -221,6 +221,7 @@ const CommonFighter BEX_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .guardPoint = &BEX_GUARD_POINT,
+    .normals = {&BEX_NORMALS, &BEX_NORMALS},
 };
 
 // The parry's picture counts down while its box set counts up: one every 9 frames of its count.

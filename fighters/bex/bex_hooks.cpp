@@ -14,18 +14,6 @@ constexpr CommandChecks CHECKS =
 
 constexpr ActionTable<CommonFighter> ACTIONS =
     WithActions(GUARD_POINT_ACTIONS, {
-                                         {ACT_STAND_A, BexStandAAction},
-                                         {ACT_STAND_B, BexStandBAction},
-                                         {ACT_STAND_C, ACT_STAND_C_DIR, BexStandCAction},
-                                         {ACT_CROUCH_A, BexCrouchAAction},
-                                         {ACT_CROUCH_B, BexCrouchBAction},
-                                         {ACT_CROUCH_C, BexCrouchCAction},
-                                         {ACT_AIR_A, BexAirAAction},
-                                         {ACT_AIR_B, BexAirBAction},
-                                         {ACT_AIR_C, BexAirCAction},
-                                         {ACT_DASH_A, BexDashAAction},
-                                         {ACT_DASH_B, BexDashBAction},
-                                         {ACT_DASH_C, BexDashCAction},
                                          {ACT_THROW, BexThrowAction},
                                          {ACT_SPECIAL1_LIGHT, BexSpecial1LightAction},
                                          {ACT_SPECIAL1_HEAVY, BexSpecial1HeavyAction},

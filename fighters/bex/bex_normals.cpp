@@ -1,9 +1,10 @@
-// Bex's normal attacks (75-84, 86-88), rows of the shared normal runner: a six-hit standing B
+// Bex's normal attacks (75-84, 86-88), rows NormalAction runs: a six-hit standing B
 // that walks forward, an air B of four strikes that holds its last pose until it lands, and an
 // overhead dash B.
 #include <array>
 
 #include "fighters/bex/bex.h"
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/toolkit/normal_move.h"
 
 namespace {
@@ -151,41 +152,6 @@ constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = BexLandFromA
 
 }  // namespace
 
-// The normals the shared runner runs from the rows above.
-void BexStandAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_A_MOVE, STYLE);
-}
-void BexStandBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_B_MOVE, STYLE);
-}
-void BexStandCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR_MOVE : STAND_C_MOVE,
-                  STYLE);
-}
-void BexCrouchAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_A_MOVE, STYLE);
-}
-void BexCrouchBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_B_MOVE, STYLE);
-}
-void BexCrouchCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_C_MOVE, STYLE);
-}
-void BexAirAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_A_MOVE, STYLE);
-}
-void BexAirBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_B_MOVE, STYLE);
-}
-void BexAirCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_C_MOVE, STYLE);
-}
-void BexDashAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_A_MOVE, STYLE);
-}
-void BexDashBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_B_MOVE, STYLE);
-}
-void BexDashCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
-}
+const CommonNormals BEX_NORMALS = NormalsOf(
+    STYLE, {&STAND_A_MOVE, &STAND_B_MOVE, &STAND_C_MOVE, &STAND_C_DIR_MOVE, &CROUCH_A_MOVE, &CROUCH_B_MOVE,
+            &CROUCH_C_MOVE, &AIR_A_MOVE, &AIR_B_MOVE, &AIR_C_MOVE, &DASH_A_MOVE, &DASH_B_MOVE, &DASH_C_MOVE});

@@ -1,5 +1,7 @@
 #include "fighters/families/common_actions/common_hooks.h"
 
+#include "fighters/families/common_actions/common_normals.h"
+
 void CommonActionStart(ActionBlock* action) {
     const int32_t id = action->current;
     const bool evenSpecial = id >= ACT_SPECIAL1_LIGHT_AIR && id <= ACT_SUPER_AIR && id % 2 == 0;
@@ -10,4 +12,18 @@ void CommonActionStart(ActionBlock* action) {
         return;
     }
     SetCommonStartVariant(action);
+}
+
+void NormalAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const CommonNormals* normals = design.normals[FormOf(fighter, design)];
+    const int32_t slot = action->current - ACT_STAND_A;
+    const NormalMove* move =
+        normals != nullptr && slot >= 0 && slot < static_cast<int32_t>(normals->moves.size())
+            ? normals->moves[slot]
+            : nullptr;
+    if (move == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    RunNormalMove(fighter, action, *move, normals->style);
 }

@@ -18,6 +18,9 @@
 // specials and super, 118, and ids outside 1-119).
 void CommonActionStart(ActionBlock* action);
 
+// One frame of the normal the current id names in the fighter's normals table of its form.
+void NormalAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+
 inline constexpr CommandChecks COMMON_CHECKS = WithSlots({}, {
                                                                  {CMD_A, CmdButtonA},
                                                                  {CMD_B, CmdButtonB},
@@ -65,6 +68,7 @@ inline constexpr ActionTable<CommonFighter> COMMON_ACTIONS = WithActions<CommonF
             {ACT_THROWN, RunsNothing},
             {ACT_THROW_ESCAPE, ThrowEscapeAction},
             {ACT_WIN_POSE, WinPoseAction},
+            {ACT_STAND_A, ACT_DASH_C, NormalAction},
         });
 
 inline constexpr EventTable<CommonFighter> COMMON_EVENTS =

@@ -87,6 +87,7 @@ struct ReactionTable;
 struct EvadeTable;
 struct GuardPointTable;
 struct GaugeGuardTable;
+struct CommonNormals;
 struct CommonFighter {
     ScriptTiming timing;
     bool hasForms = false;
@@ -98,6 +99,7 @@ struct CommonFighter {
     const EvadeTable* evade[2] = {};              // dov and nav only
     const GuardPointTable* guardPoint = nullptr;  // hox, bex and yol only
     const GaugeGuardTable* gaugeGuard = nullptr;  // gak and fid only
+    const CommonNormals* normals[2] = {};
 };
 inline int FormOf(const Fighter* fighter, const CommonFighter& style) {
     return FormOf(fighter, style.hasForms);
