@@ -21,10 +21,9 @@ extern const CommonFighter DOV_COMMON;
 BattleCommandCheckFn DovMoveCommand, DovJumpCommand;
 CommandCheckFn DovAirBChainCommand, DovSpecialCommand, DovGaugeSpecialCommand, DovSuperCommand;
 
-// dov_normals.cpp: normals and command normals.
-ActionFn DovStandAAction, DovStandBAction, DovStandCAction, DovCrouchAAction, DovCrouchBAction,
-    DovCrouchCAction, DovAirAAction, DovAirBAction, DovAirCAction, DovDashAAction, DovDashBAction,
-    DovDashCAction, DovCommandNormal1Action;
+// dov_normals.cpp: the normals (75-84, 86-88), which NormalAction runs, and the command normal.
+extern const CommonNormals DOV_NORMALS;
+ActionFn DovCommandNormal1Action;
 
 // dov_throws.cpp: the throw.
 ActionFn DovThrowAction;

@@ -218,4 +218,5 @@ const CommonFighter DOV_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .evade = {&EVADE, &EVADE},
+    .normals = {&DOV_NORMALS, &DOV_NORMALS},
 };

@@ -17,18 +17,6 @@ constexpr CommandChecks CHECKS = WithSlots(EVADE_CHECKS, {
 constexpr ActionTable<CommonFighter> ACTIONS =
     WithActions(EVADE_ACTIONS, {
                                    {ACT_AIR_DASH_FORWARD, ACT_AIR_DASH_BACK, AirDashAction},
-                                   {ACT_STAND_A, DovStandAAction},
-                                   {ACT_STAND_B, DovStandBAction},
-                                   {ACT_STAND_C, ACT_STAND_C_DIR, DovStandCAction},
-                                   {ACT_CROUCH_A, DovCrouchAAction},
-                                   {ACT_CROUCH_B, DovCrouchBAction},
-                                   {ACT_CROUCH_C, DovCrouchCAction},
-                                   {ACT_AIR_A, DovAirAAction},
-                                   {ACT_AIR_B, DovAirBAction},
-                                   {ACT_AIR_C, DovAirCAction},
-                                   {ACT_DASH_A, DovDashAAction},
-                                   {ACT_DASH_B, DovDashBAction},
-                                   {ACT_DASH_C, DovDashCAction},
                                    {ACT_COMMAND_NORMAL_1, DovCommandNormal1Action},
                                    {ACT_THROW, DovThrowAction},
                                    {ACT_SPECIAL1_LIGHT, DovSpecial1LightAction},

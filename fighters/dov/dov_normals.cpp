@@ -1,5 +1,6 @@
 // Dov's normal attacks (75-84, 87-89) as rows of the shared normal runner, and its hop (86).
 #include "fighters/dov/dov.h"
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/toolkit/normal_move.h"
 #include "fighters/toolkit/throws.h"
 
@@ -235,46 +236,10 @@ constexpr NormalMove DASH_A_MOVE = {
 
 }  // namespace
 
-// The normals, each its row on the shared runner.
-void DovStandAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_A_MOVE, STYLE);
-}
-void DovStandBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_B_MOVE, STYLE);
-}
-// 77, and 78 (C with a direction) with its throw.
-void DovStandCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR_MOVE : STAND_C_MOVE,
-                  STYLE);
-}
-void DovCrouchAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_A_MOVE, STYLE);
-}
-void DovCrouchBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_B_MOVE, STYLE);
-}
-void DovCrouchCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_C_MOVE, STYLE);
-}
-void DovAirAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_A_MOVE, STYLE);
-}
-void DovAirBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_B_MOVE, STYLE);
-}
-void DovAirCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_C_MOVE, STYLE);
-}
-void DovDashBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_B_MOVE, STYLE);
-}
-void DovDashCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
-}
+const CommonNormals DOV_NORMALS = NormalsOf(
+    STYLE, {&STAND_A_MOVE, &STAND_B_MOVE, &STAND_C_MOVE, &STAND_C_DIR_MOVE, &CROUCH_A_MOVE, &CROUCH_B_MOVE,
+            &CROUCH_C_MOVE, &AIR_A_MOVE, &AIR_B_MOVE, &AIR_C_MOVE, &DASH_A_MOVE, &DASH_B_MOVE, &DASH_C_MOVE});
+
 void DovCommandNormal1Action(Fighter* fighter, ActionBlock* action) {
     RunNormalMove(fighter, action, AIR_B_CHAIN_MOVE, STYLE);
-}
-
-void DovDashAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_A_MOVE, STYLE);
 }

@@ -46,10 +46,9 @@ enum HoxObject : int32_t {
 // hox_commands.cpp: the checks of slots 16-18 (slots 0, 1 and 20 are the family's, guard_point_family.h).
 CommandCheckFn HoxSpecialCommand, HoxGaugeSpecialCommand, HoxSuperCommand;
 
-// hox_normals.cpp: the normals (75-84, 86-88; HoxStandCAction runs 77 and 78).
-ActionFn HoxStandAAction, HoxStandBAction, HoxStandCAction, HoxCrouchAAction, HoxCrouchBAction,
-    HoxCrouchCAction, HoxAirAAction, HoxAirBAction, HoxAirCAction, HoxDashAAction, HoxDashBAction,
-    HoxDashCAction;
+// hox_normals.cpp: the normals (75-84, 86-88), which NormalAction runs but for crouching B (80).
+extern const CommonNormals HOX_NORMALS;
+ActionFn HoxCrouchBAction;
 // The row of a normal run by the shared runner, or nullptr.
 const NormalMove* HoxNormalFor(int32_t action);
 

@@ -245,6 +245,7 @@ const CommonFighter HOX_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .guardPoint = &HOX_GUARD_POINT,
+    .normals = {&HOX_NORMALS, &HOX_NORMALS},
 };
 
 // The parry's picture counts along with the parry: one more every 6 frames of its count.

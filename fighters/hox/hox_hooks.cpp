@@ -13,18 +13,7 @@ constexpr CommandChecks CHECKS =
 
 constexpr ActionTable<CommonFighter> ACTIONS =
     WithActions(GUARD_POINT_ACTIONS, {
-                                         {ACT_STAND_A, HoxStandAAction},
-                                         {ACT_STAND_B, HoxStandBAction},
-                                         {ACT_STAND_C, ACT_STAND_C_DIR, HoxStandCAction},
-                                         {ACT_CROUCH_A, HoxCrouchAAction},
                                          {ACT_CROUCH_B, HoxCrouchBAction},
-                                         {ACT_CROUCH_C, HoxCrouchCAction},
-                                         {ACT_AIR_A, HoxAirAAction},
-                                         {ACT_AIR_B, HoxAirBAction},
-                                         {ACT_AIR_C, HoxAirCAction},
-                                         {ACT_DASH_A, HoxDashAAction},
-                                         {ACT_DASH_B, HoxDashBAction},
-                                         {ACT_DASH_C, HoxDashCAction},
                                          {ACT_THROW, HoxThrowAction},
                                          {ACT_SPECIAL1_LIGHT, HoxSpecial1LightAction},
                                          {ACT_SPECIAL1_HEAVY, HoxSpecial1HeavyAction},

@@ -2,6 +2,7 @@
 // fires three blasts instead of striking.
 #include <initializer_list>
 
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/hox/hox.h"
 #include "fighters/toolkit/normal_move.h"
 
@@ -161,41 +162,9 @@ constexpr int16_t BLAST_HEIGHT = 10;
 
 }  // namespace
 
-// The normals the shared runner runs from the rows above.
-void HoxStandAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_A_MOVE, STYLE);
-}
-void HoxStandBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_B_MOVE, STYLE);
-}
-void HoxStandCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR_MOVE : STAND_C_MOVE,
-                  STYLE);
-}
-void HoxCrouchAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_A_MOVE, STYLE);
-}
-void HoxCrouchCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_C_MOVE, STYLE);
-}
-void HoxAirAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_A_MOVE, STYLE);
-}
-void HoxAirBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_B_MOVE, STYLE);
-}
-void HoxAirCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_C_MOVE, STYLE);
-}
-void HoxDashAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_A_MOVE, STYLE);
-}
-void HoxDashBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_B_MOVE, STYLE);
-}
-void HoxDashCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
-}
+const CommonNormals HOX_NORMALS = NormalsOf(
+    STYLE, {&STAND_A_MOVE, &STAND_B_MOVE, &STAND_C_MOVE, &STAND_C_DIR_MOVE, &CROUCH_A_MOVE, &CROUCH_C_MOVE,
+            &AIR_A_MOVE, &AIR_B_MOVE, &AIR_C_MOVE, &DASH_A_MOVE, &DASH_B_MOVE, &DASH_C_MOVE});
 
 const NormalMove* HoxNormalFor(int32_t action) {
     return FindNormalMove(ROWS, action);

@@ -89,11 +89,10 @@ BattleCommandCheckFn YolJumpCommand;
 CommandCheckFn YolDownForwardCCommand, YolAirDownCCommand, YolSpecialCommand, YolGaugeSpecialCommand,
     YolSuperCommand;
 
-// yol_normals.cpp: the normals (75-84, 86-88; YolStandCAction runs 77 and 78) and the command
-// normals (89, 90).
-ActionFn YolStandAAction, YolStandBAction, YolStandCAction, YolCrouchAAction, YolCrouchBAction,
-    YolCrouchCAction, YolAirAAction, YolAirBAction, YolAirCAction, YolDashAAction, YolDashBAction,
-    YolDashCAction, YolCommandNormal1Action, YolCommandNormal2Action;
+// yol_normals.cpp: the normals (75-84, 86-88), which NormalAction runs, and the command normals
+// (89, 90).
+extern const CommonNormals YOL_NORMALS;
+ActionFn YolCommandNormal1Action, YolCommandNormal2Action;
 // The row of a normal run by the shared runner, or nullptr.
 const NormalMove* YolNormalFor(int32_t action);
 

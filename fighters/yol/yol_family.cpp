@@ -267,6 +267,7 @@ const CommonFighter YOL_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .guardPoint = &YOL_GUARD_POINT,
+    .normals = {&YOL_NORMALS, &YOL_NORMALS},
 };
 
 // The parries' pictures count along with the parry: one more every 6 frames of its count.

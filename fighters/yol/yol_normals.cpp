@@ -3,6 +3,7 @@
 // until it lands.
 #include <initializer_list>
 
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/toolkit/normal_move.h"
 #include "fighters/yol/yol.h"
 
@@ -230,44 +231,10 @@ void DiveLanding(Fighter* fighter, ActionBlock* action) {
 
 }  // namespace
 
-// The normals the shared runner runs from the rows above.
-void YolStandAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_A_MOVE, STYLE);
-}
-void YolStandBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_B_MOVE, STYLE);
-}
-void YolStandCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR_MOVE : STAND_C_MOVE,
-                  STYLE);
-}
-void YolCrouchAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_A_MOVE, STYLE);
-}
-void YolCrouchBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_B_MOVE, STYLE);
-}
-void YolCrouchCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_C_MOVE, STYLE);
-}
-void YolAirAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_A_MOVE, STYLE);
-}
-void YolAirBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_B_MOVE, STYLE);
-}
-void YolAirCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_C_MOVE, STYLE);
-}
-void YolDashAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_A_MOVE, STYLE);
-}
-void YolDashBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_B_MOVE, STYLE);
-}
-void YolDashCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_C_MOVE, STYLE);
-}
+const CommonNormals YOL_NORMALS = NormalsOf(
+    STYLE, {&STAND_A_MOVE, &STAND_B_MOVE, &STAND_C_MOVE, &STAND_C_DIR_MOVE, &CROUCH_A_MOVE, &CROUCH_B_MOVE,
+            &CROUCH_C_MOVE, &AIR_A_MOVE, &AIR_B_MOVE, &AIR_C_MOVE, &DASH_A_MOVE, &DASH_B_MOVE, &DASH_C_MOVE});
+
 void YolCommandNormal1Action(Fighter* fighter, ActionBlock* action) {
     RunNormalMove(fighter, action, COMMAND_NORMAL_1_MOVE, STYLE);
 }
