@@ -27,11 +27,10 @@ extern const CommonFighter FID_COMMON;
 CommandCheckFn FidStandBChainCommand, FidAirForwardACommand, FidAirBChainCommand, FidSpecialCommand,
     FidGaugeSpecialCommand, FidSuperCommand;
 
-// fid_normals.cpp: the normals (75-84, 86-88) and command normals (89-91): each runs its row of the
-// shared normal table; FidStandCAction runs 77 and 78. The row of an action id, or nullptr.
-ActionFn FidStandAAction, FidStandBAction, FidStandCAction, FidCrouchAAction, FidCrouchBAction,
-    FidCrouchCAction, FidAirAAction, FidAirBAction, FidAirCAction, FidDashAAction, FidDashBAction,
-    FidDashCAction, FidCommandNormal1Action, FidCommandNormal2Action, FidCommandNormal3Action;
+// fid_normals.cpp: the normals (75-84, 86-88), which NormalAction runs, and the command normals
+// (89-91), each running its row of the shared normal table. The row of an action id, or nullptr.
+extern const CommonNormals FID_NORMALS;
+ActionFn FidCommandNormal1Action, FidCommandNormal2Action, FidCommandNormal3Action;
 const NormalMove* FidNormalFor(int32_t action);
 
 // fid_throws.cpp: the throw (93).

@@ -198,4 +198,5 @@ const CommonFighter FID_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .gaugeGuard = &GAUGE_GUARD,
+    .normals = {&FID_NORMALS, &FID_NORMALS},
 };

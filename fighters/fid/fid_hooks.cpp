@@ -19,18 +19,6 @@ constexpr CommandChecks CHECKS =
 constexpr ActionTable<CommonFighter> ACTIONS = WithActions(
     GAUGE_GUARD_ACTIONS, {
                              {ACT_AIR_DASH_FORWARD, ACT_AIR_DASH_BACK, RunsNothing},  // no air dash
-                             {ACT_STAND_A, FidStandAAction},
-                             {ACT_STAND_B, FidStandBAction},
-                             {ACT_STAND_C, ACT_STAND_C_DIR, FidStandCAction},
-                             {ACT_CROUCH_A, FidCrouchAAction},
-                             {ACT_CROUCH_B, FidCrouchBAction},
-                             {ACT_CROUCH_C, FidCrouchCAction},
-                             {ACT_AIR_A, FidAirAAction},
-                             {ACT_AIR_B, FidAirBAction},
-                             {ACT_AIR_C, FidAirCAction},
-                             {ACT_DASH_A, FidDashAAction},
-                             {ACT_DASH_B, FidDashBAction},
-                             {ACT_DASH_C, FidDashCAction},
                              {ACT_COMMAND_NORMAL_1, FidCommandNormal1Action},
                              {ACT_COMMAND_NORMAL_2, FidCommandNormal2Action},
                              {ACT_COMMAND_NORMAL_3, FidCommandNormal3Action},

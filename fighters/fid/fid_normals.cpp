@@ -2,6 +2,7 @@
 // declares its attack on its first frame (dash A a second one later) and its sound on a later
 // step. The hit-cancel slots chain the command normals: standing B opens slot 8, air A and the
 // dive slot 9, air B slot 10.
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/fid/fid.h"
 #include "fighters/toolkit/normal_move.h"
 
@@ -171,56 +172,12 @@ void RunNormal(Fighter* fighter, ActionBlock* action, const NormalMove& move) {
 
 }  // namespace
 
+const CommonNormals FID_NORMALS =
+    NormalsOf(STYLE, {&STAND_A, &STAND_B, &STAND_C, &STAND_C_DIR, &CROUCH_A, &CROUCH_B, &CROUCH_C, &AIR_A,
+                      &AIR_B, &AIR_C, &DASH_A, &DASH_B, &DASH_C});
+
 const NormalMove* FidNormalFor(int32_t action) {
     return FindNormalMove(NORMALS, action);
-}
-
-void FidStandAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, STAND_A);
-}
-
-void FidStandBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, STAND_B);
-}
-
-void FidStandCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR : STAND_C);
-}
-
-void FidCrouchAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, CROUCH_A);
-}
-
-void FidCrouchBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, CROUCH_B);
-}
-
-void FidCrouchCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, CROUCH_C);
-}
-
-void FidAirAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, AIR_A);
-}
-
-void FidAirBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, AIR_B);
-}
-
-void FidAirCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, AIR_C);
-}
-
-void FidDashAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, DASH_A);
-}
-
-void FidDashBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, DASH_B);
-}
-
-void FidDashCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, DASH_C);
 }
 
 void FidCommandNormal1Action(Fighter* fighter, ActionBlock* action) {

@@ -28,11 +28,10 @@ extern const CommonFighter GAK_COMMON;
 // gak_commands.cpp: the checks of gak's own slots (16, 17, 18).
 CommandCheckFn GakSpecialCommand, GakGaugeSpecialCommand, GakSuperCommand;
 
-// gak_normals.cpp: the normals (75-88): each runs its row of the shared normal table; GakStandCAction
-// runs 77 and 78, GakAirCAction 84 and 85. The row of an action id, or nullptr.
-ActionFn GakStandAAction, GakStandBAction, GakStandCAction, GakCrouchAAction, GakCrouchBAction,
-    GakCrouchCAction, GakAirAAction, GakAirBAction, GakAirCAction, GakDashAAction, GakDashBAction,
-    GakDashCAction;
+// gak_normals.cpp: the normals (75-88), which NormalAction runs but for standing C (77 and 78, with
+// its shot): GakStandCAction. The row of an action id, or nullptr.
+extern const CommonNormals GAK_NORMALS;
+ActionFn GakStandCAction;
 const NormalMove* GakNormalFor(int32_t action);
 
 // gak_throws.cpp: the ground throw (93), the air throw (94) and the reaction of the air throw's

@@ -208,4 +208,5 @@ const CommonFighter GAK_COMMON = {
     .launch = {&LAUNCH, &LAUNCH},
     .reactions = {&REACTIONS, &REACTIONS},
     .gaugeGuard = &GAUGE_GUARD,
+    .normals = {&GAK_NORMALS, &GAK_NORMALS},
 };

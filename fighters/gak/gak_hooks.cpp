@@ -17,18 +17,7 @@ constexpr CommandChecks CHECKS =
 constexpr ActionTable<CommonFighter> ACTIONS =
     WithActions(GAUGE_GUARD_ACTIONS, {
                                          {ACT_AIR_DASH_FORWARD, ACT_AIR_DASH_BACK, AirDashAction},
-                                         {ACT_STAND_A, GakStandAAction},
-                                         {ACT_STAND_B, GakStandBAction},
                                          {ACT_STAND_C, ACT_STAND_C_DIR, GakStandCAction},
-                                         {ACT_CROUCH_A, GakCrouchAAction},
-                                         {ACT_CROUCH_B, GakCrouchBAction},
-                                         {ACT_CROUCH_C, GakCrouchCAction},
-                                         {ACT_AIR_A, GakAirAAction},
-                                         {ACT_AIR_B, GakAirBAction},
-                                         {ACT_AIR_C, ACT_AIR_C_DIR, GakAirCAction},
-                                         {ACT_DASH_A, GakDashAAction},
-                                         {ACT_DASH_B, GakDashBAction},
-                                         {ACT_DASH_C, GakDashCAction},
                                          {ACT_COMMAND_NORMAL_1, ACT_COMMAND_NORMAL_3, NeverRuns},
                                          {ACT_THROW, GakThrowAction},
                                          {ACT_AIR_THROW, GakAirThrowAction},

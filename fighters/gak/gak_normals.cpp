@@ -4,6 +4,7 @@
 // shot it throws.
 #include <iterator>
 
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/gak/gak.h"
 #include "fighters/toolkit/normal_move.h"
 
@@ -169,16 +170,12 @@ void RunNormal(Fighter* fighter, ActionBlock* action, const NormalMove& move) {
 
 }  // namespace
 
+const CommonNormals GAK_NORMALS =
+    NormalsOf(STYLE, {&STAND_A, &STAND_B, &CROUCH_A, &CROUCH_B, &CROUCH_C, &AIR_A, &AIR_B, &AIR_C, &AIR_C_DIR,
+                      &DASH_A, &DASH_B, &DASH_C});
+
 const NormalMove* GakNormalFor(int32_t action) {
     return FindNormalMove(NORMALS, action);
-}
-
-void GakStandAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, STAND_A);
-}
-
-void GakStandBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, STAND_B);
 }
 
 // 77 and 78: the shot leaves at the fifth step, and the specials, gauge specials and the super
@@ -193,40 +190,4 @@ void GakStandCAction(Fighter* fighter, ActionBlock* action) {
                     fighter->slot->playerIndex);
     }
     SetCancelWindow(&fighter->cancelWindow, SHOT_WINDOW);
-}
-
-void GakCrouchAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, CROUCH_A);
-}
-
-void GakCrouchBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, CROUCH_B);
-}
-
-void GakCrouchCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, CROUCH_C);
-}
-
-void GakAirAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, AIR_A);
-}
-
-void GakAirBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, AIR_B);
-}
-
-void GakAirCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, action->current == ACT_AIR_C_DIR ? AIR_C_DIR : AIR_C);
-}
-
-void GakDashAAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, DASH_A);
-}
-
-void GakDashBAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, DASH_B);
-}
-
-void GakDashCAction(Fighter* fighter, ActionBlock* action) {
-    RunNormal(fighter, action, DASH_C);
 }
