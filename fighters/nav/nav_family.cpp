@@ -1,6 +1,7 @@
 // Nav's tables of the shared designs, one per form: ground and air movement, guard and hit stun,
 // launch and recovery, and reactions. Sprite/box pairs are nav's images and box sets; nav
 // advances its scripts first.
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/families/evade/evade_family.h"
 #include "fighters/nav/nav.h"
 
@@ -417,6 +418,7 @@ const CommonFighter NAV_COMMON = {
     .launch = {&LAUNCH_IN_HAND, &LAUNCH_AWAY},
     .reactions = {&REACTIONS_IN_HAND, &REACTIONS_AWAY},
     .evade = {&EVADE_IN_HAND, &EVADE_AWAY},
+    .normals = {&NAV_NORMALS[0], &NAV_NORMALS[1]},
 };
 
 // The launched flight of the family, and in its first phase the knock-out drop of the item.

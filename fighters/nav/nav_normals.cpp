@@ -1,6 +1,7 @@
 // Nav's normal attacks: standing, crouching and air A, B and C and the dash attacks, one row of
 // the shared normal table per form, chosen anew every frame; and the dive of air down + C, which
 // nav has with its item in hand only.
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/nav/nav.h"
 #include "fighters/toolkit/normal_move.h"
 
@@ -282,11 +283,6 @@ constexpr NormalMove AWAY[] = {STAND_A_AWAY,  STAND_B_AWAY,  STAND_C_AWAY, STAND
 
 constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = NavLandFromAir};
 
-// One frame of a normal in the row of the form it finds.
-void RunByForm(Fighter* fighter, ActionBlock* action, const NormalMove& inHand, const NormalMove& away) {
-    RunNormalMove(fighter, action, NavFormOf(fighter) == NAV_ITEM_AWAY ? away : inHand, STYLE);
-}
-
 // ---- the dive ----------------------------------------------------------------------------------------
 
 constexpr ScriptStep DIVE[] = {{6, 213, 425}, {6, 214, 426}, {5, 215, 427}, {HOLD_STEP, 216, 428}};
@@ -299,6 +295,16 @@ constexpr Attack DIVE_ATTACK = {.damage = 880,
 constexpr Picture DIVE_REBOUND = {42, 222};
 
 }  // namespace
+
+// In hand, then away.
+const CommonNormals NAV_NORMALS[2] = {
+    NormalsOf(STYLE, {&STAND_A_IN_HAND, &STAND_B_IN_HAND, &STAND_C_IN_HAND, &STAND_C_DIR_IN_HAND,
+                      &CROUCH_A_IN_HAND, &CROUCH_B_IN_HAND, &CROUCH_C_IN_HAND, &AIR_A_IN_HAND, &AIR_B_IN_HAND,
+                      &AIR_C_IN_HAND, &DASH_A_IN_HAND, &DASH_B_IN_HAND, &DASH_C_IN_HAND}),
+    NormalsOf(STYLE, {&STAND_A_AWAY, &STAND_B_AWAY, &STAND_C_AWAY, &STAND_C_DIR_AWAY, &CROUCH_A_AWAY,
+                      &CROUCH_B_AWAY, &CROUCH_C_AWAY, &AIR_A_AWAY, &AIR_B_AWAY, &AIR_C_AWAY, &DASH_A_AWAY,
+                      &DASH_B_AWAY, &DASH_C_AWAY}),
+};
 
 const NormalMove* NavNormalFor(int32_t action, NavForm form) {
     return FindNormalMove(form == NAV_ITEM_AWAY ? AWAY : IN_HAND, action);
@@ -315,47 +321,6 @@ void NavLandFromAir(Fighter* fighter) {
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 0, 0, 1, 0, 0, 0);
     RequestAction(ACT_LAND, fighter);
-}
-
-void NavStandAAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, STAND_A_IN_HAND, STAND_A_AWAY);
-}
-void NavStandBAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, STAND_B_IN_HAND, STAND_B_AWAY);
-}
-void NavStandCAction(Fighter* fighter, ActionBlock* action) {
-    if (action->current == ACT_STAND_C_DIR) {
-        RunByForm(fighter, action, STAND_C_DIR_IN_HAND, STAND_C_DIR_AWAY);
-    } else {
-        RunByForm(fighter, action, STAND_C_IN_HAND, STAND_C_AWAY);
-    }
-}
-void NavCrouchAAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, CROUCH_A_IN_HAND, CROUCH_A_AWAY);
-}
-void NavCrouchBAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, CROUCH_B_IN_HAND, CROUCH_B_AWAY);
-}
-void NavCrouchCAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, CROUCH_C_IN_HAND, CROUCH_C_AWAY);
-}
-void NavAirAAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, AIR_A_IN_HAND, AIR_A_AWAY);
-}
-void NavAirBAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, AIR_B_IN_HAND, AIR_B_AWAY);
-}
-void NavAirCAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, AIR_C_IN_HAND, AIR_C_AWAY);
-}
-void NavDashAAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, DASH_A_IN_HAND, DASH_A_AWAY);
-}
-void NavDashBAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, DASH_B_IN_HAND, DASH_B_AWAY);
-}
-void NavDashCAction(Fighter* fighter, ActionBlock* action) {
-    RunByForm(fighter, action, DASH_C_IN_HAND, DASH_C_AWAY);
 }
 
 // Straight down until it lands or its hit is used (hit or guarded), then a rebound up and back.
