@@ -13,7 +13,7 @@
 
 // ---- routine types -------------------------------------------------------------------------------
 // The function types of the routines the tables name. A fighter's header declares its routines of
-// one type together through them (`ActionFn BexStandAAction, BexStandBAction;`); the tables hold
+// one type together through them (`ActionFn BexThrowAction, BexSuperAction;`); the tables hold
 // pointers to them.
 
 using CommandCheckFn = void(Fighter* fighter, CommandProposal* proposal);
