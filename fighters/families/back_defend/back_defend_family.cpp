@@ -4,10 +4,10 @@
 
 #include "battle/fighter_hooks.h"
 #include "fighters/families/tap_defence/tap_defence_family.h"
+#include "fighters/toolkit/command_checks.h"
 
 namespace {
 
-constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
 constexpr uint16_t BURST_COST = 1000;
 
 bool InGuardStun(const Fighter* fighter) {
@@ -84,8 +84,7 @@ void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         FatalCheck(1);
         return;
     }
-    const uint16_t clock = battle->roundEndClock;
-    if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
+    if (WinPoseOffered(battle)) {
         SetCommandProposal(proposal, ACT_WIN_POSE, 0, PROPOSE_SPECIAL);
         return;
     }

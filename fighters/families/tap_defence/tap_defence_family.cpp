@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint16_t ROUND_UNDECIDED = 0xFFFF;
 constexpr int32_t TAP_MASK_GROUND = 5;
 constexpr int32_t TAP_MASK_AIR = 7;
 constexpr int32_t TAP_MASK_DOWN = 6;
@@ -59,8 +58,7 @@ void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         FatalCheck(1);
         return;
     }
-    const uint16_t clock = battle->roundEndClock;
-    if (clock > WIN_POSE_CLOCK && clock != ROUND_UNDECIDED) {
+    if (WinPoseOffered(battle)) {
         SetCommandProposal(proposal, ACT_WIN_POSE, 0, PROPOSE_SPECIAL);
         return;
     }

@@ -7,8 +7,6 @@
 #include "battle/fighter_api.h"
 #include "fighters/toolkit/command_rows.h"
 
-// A round decided this many frames ago lets the move check offer the win pose.
-constexpr uint16_t WIN_POSE_CLOCK = 300;
 // Air jumps only above this height (y grows downward).
 constexpr int16_t AIR_JUMP_CEILING_Y = 6600;
 
