@@ -29,15 +29,16 @@ constexpr uint16_t BEX_BURST_COST = 1000;
 // Object kinds of bex's object script: the three 236 shots, each a launch, a flight and an impact.
 enum BexObject : int32_t {
     BEX_OBJECT_BOLT_LAUNCH = 122,
-    BEX_OBJECT_BOLT = 123,
-    BEX_OBJECT_BOLT_IMPACT = 124,
-    BEX_OBJECT_ORB_LAUNCH = 125,
-    BEX_OBJECT_ORB = 126,
-    BEX_OBJECT_ORB_IMPACT = 127,
-    BEX_OBJECT_GAUGE_LAUNCH = 128,
-    BEX_OBJECT_GAUGE_BOLT = 129,
-    BEX_OBJECT_GAUGE_IMPACT = 130,
+    BEX_OBJECT_BOLT,
+    BEX_OBJECT_BOLT_IMPACT,
+    BEX_OBJECT_ORB_LAUNCH,
+    BEX_OBJECT_ORB,
+    BEX_OBJECT_ORB_IMPACT,
+    BEX_OBJECT_GAUGE_LAUNCH,
+    BEX_OBJECT_GAUGE_BOLT,
+    BEX_OBJECT_GAUGE_IMPACT,
 };
+static_assert(BEX_OBJECT_GAUGE_IMPACT == 130, "the kinds run 122 to 130 in order");
 
 // bex_commands.cpp: the checks of slots 16-19 (slots 0, 1 and 20 are the family's, guard_point_family.h).
 CommandCheckFn BexSpecialCommand, BexGaugeSpecialCommand, BexSuperCommand;

@@ -30,18 +30,19 @@ constexpr uint16_t HOX_SUPER_COST = 3000;
 // Object kinds of hox's object script.
 enum HoxObject : int32_t {
     HOX_OBJECT_BLAST = 50,
-    HOX_OBJECT_DASH_BLADE = 51,
-    HOX_OBJECT_BOLT = 52,
-    HOX_OBJECT_BURST = 53,
-    HOX_OBJECT_GAUGE_BURST = 54,
-    HOX_OBJECT_SUPER_BLADE = 55,
-    HOX_OBJECT_SUPER_FOLLOW = 56,
-    HOX_OBJECT_SUPER_CLOSE = 57,
-    HOX_OBJECT_SUPER_EXIT = 58,
-    HOX_OBJECT_SUPER_STRIKE = 59,
-    HOX_OBJECT_THROW_BLADE = 60,
-    HOX_OBJECT_HIT_FLASH = 61,
+    HOX_OBJECT_DASH_BLADE,
+    HOX_OBJECT_BOLT,
+    HOX_OBJECT_BURST,
+    HOX_OBJECT_GAUGE_BURST,
+    HOX_OBJECT_SUPER_BLADE,
+    HOX_OBJECT_SUPER_FOLLOW,
+    HOX_OBJECT_SUPER_CLOSE,
+    HOX_OBJECT_SUPER_EXIT,
+    HOX_OBJECT_SUPER_STRIKE,
+    HOX_OBJECT_THROW_BLADE,
+    HOX_OBJECT_HIT_FLASH,
 };
+static_assert(HOX_OBJECT_HIT_FLASH == 61, "the kinds run 50 to 61 in order");
 
 // hox_commands.cpp: the checks of slots 16-18 (slots 0, 1 and 20 are the family's, guard_point_family.h).
 CommandCheckFn HoxSpecialCommand, HoxGaugeSpecialCommand, HoxSuperCommand;

@@ -59,11 +59,12 @@ constexpr int32_t JEM_CUT_IN = 4;
 // the fall and the slam of the grab.
 enum JemSuperStage : int32_t {
     JEM_SUPER_LAST_TAPPED_STAGE = 9,
-    JEM_SUPER_COMMAND_STAGE = 10,
-    JEM_SUPER_STRIKE_STAGE = 11,
-    JEM_SUPER_LIFT_STAGE = 12,
-    JEM_SUPER_FALL_STAGE = 13,
-    JEM_SUPER_SLAM_STAGE = 14,
+    JEM_SUPER_COMMAND_STAGE,
+    JEM_SUPER_STRIKE_STAGE,
+    JEM_SUPER_LIFT_STAGE,
+    JEM_SUPER_FALL_STAGE,
+    JEM_SUPER_SLAM_STAGE,
 };
+static_assert(JEM_SUPER_SLAM_STAGE == 14, "the stages run 9 to 14 in order");
 // The charge strike's charge: more frames than this let the release start.
 constexpr int32_t JEM_CHARGE_RELEASE_AFTER = 5;

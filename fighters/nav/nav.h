@@ -39,15 +39,16 @@ inline void SetNavForm(Fighter* fighter, NavForm form) {
 // lying on the floor (39); and the healing figure (40-42).
 enum NavObject : int32_t {
     NAV_ITEM_THROWN_LIGHT = 34,
-    NAV_ITEM_THROWN_HEAVY = 35,
-    NAV_ITEM_THROWN_GAUGE = 36,
-    NAV_ITEM_TOSSED = 37,
-    NAV_ITEM_DROPPED = 38,
-    NAV_ITEM_LYING = 39,
-    NAV_FIGURE_APPEARING = 40,
-    NAV_FIGURE_PRESENT = 41,
-    NAV_FIGURE_FADING = 42,
+    NAV_ITEM_THROWN_HEAVY,
+    NAV_ITEM_THROWN_GAUGE,
+    NAV_ITEM_TOSSED,
+    NAV_ITEM_DROPPED,
+    NAV_ITEM_LYING,
+    NAV_FIGURE_APPEARING,
+    NAV_FIGURE_PRESENT,
+    NAV_FIGURE_FADING,
 };
+static_assert(NAV_FIGURE_FADING == 42, "the kinds run 34 to 42 in order");
 
 // nav_item.cpp: the item while it is away.
 int16_t NavItemX(const Fighter* fighter);

@@ -29,33 +29,34 @@ extern const ScriptedDash YOL_BACKDASH;
 // 105's), and the super's meter pattern, pointer and stop.
 enum YolCharVar : int {
     YOL_VAR_SUMMON_LIGHT = 7,
-    YOL_VAR_SUMMON_HEAVY = 8,
-    YOL_VAR_SUMMON_GAUGE = 9,
-    YOL_VAR_METER_PATTERN = 10,
-    YOL_VAR_METER_POINTER = 11,
-    YOL_VAR_METER_STOP = 12,
+    YOL_VAR_SUMMON_HEAVY,
+    YOL_VAR_SUMMON_GAUGE,
+    YOL_VAR_METER_PATTERN,
+    YOL_VAR_METER_POINTER,
+    YOL_VAR_METER_STOP,
 };
+static_assert(YOL_VAR_METER_STOP == 12, "the variables run 7 to 12 in order");
 
 // The flying dash's phases (its variant): the start, a segment in one of eight directions, the end.
 enum YolDashPhase : int32_t {
     YOL_DASH_START = 0,
-    YOL_DASH_FORWARD = 1,
-    YOL_DASH_UP_FORWARD = 2,
-    YOL_DASH_UP = 3,
-    YOL_DASH_UP_BACK = 4,
-    YOL_DASH_BACK = 5,
-    YOL_DASH_DOWN_BACK = 6,
-    YOL_DASH_DOWN = 7,
-    YOL_DASH_DOWN_FORWARD = 8,
-    YOL_DASH_END = 9,
+    YOL_DASH_FORWARD,
+    YOL_DASH_UP_FORWARD,
+    YOL_DASH_UP,
+    YOL_DASH_UP_BACK,
+    YOL_DASH_BACK,
+    YOL_DASH_DOWN_BACK,
+    YOL_DASH_DOWN,
+    YOL_DASH_DOWN_FORWARD,
+    YOL_DASH_END,
 };
 
 // The super's phases (its variant).
 enum YolSuperPhase : int32_t {
     YOL_SUPER_GRAB = 0,
-    YOL_SUPER_HOLD = 1,
-    YOL_SUPER_METER = 2,
-    YOL_SUPER_FINISH = 3,
+    YOL_SUPER_HOLD,
+    YOL_SUPER_METER,
+    YOL_SUPER_FINISH,
 };
 
 // Object kinds of yol's object script.

@@ -36,14 +36,15 @@ constexpr int32_t ZOR_WEP_CHAIN_PHASES = 8;
 // launchers, 3 and 6 the hop-back throws, 4 and 5 the dash-through launchers, 7 the dash-through.
 enum ChainPhase : int32_t {
     CHAIN_SLIDE = 0,
-    CHAIN_LOW = 1,
-    CHAIN_OVERHEAD = 2,
-    CHAIN_HOP = 3,
-    CHAIN_THROUGH_LOW = 4,
-    CHAIN_THROUGH_OVERHEAD = 5,
-    CHAIN_HOP_AGAIN = 6,
-    CHAIN_THROUGH = 7,
+    CHAIN_LOW,
+    CHAIN_OVERHEAD,
+    CHAIN_HOP,
+    CHAIN_THROUGH_LOW,
+    CHAIN_THROUGH_OVERHEAD,
+    CHAIN_HOP_AGAIN,
+    CHAIN_THROUGH,
 };
+static_assert(CHAIN_THROUGH + 1 == ZOR_WEP_CHAIN_PHASES);
 
 // The durations of one fighter's specials, step by step over the pictures both fighters' art
 // holds alike.
