@@ -35,16 +35,8 @@ void NearWander(const CpuView& v) {
 }
 
 void MiddleWander(const CpuView& v) {
-    if (CpuChance(3)) {
-        Hold(v, CPU_UP);
-        Hold(v, CPU_FORWARD);
-    } else if (CpuChance(3)) {
-        Hold(v, CPU_DOWN);
-    } else if (CpuChance(2)) {
-        Force(v, 7);
-    } else if (CpuChance(2)) {
-        Force(v, 6);
-    } else if (CpuChance(2)) {
+    if (CpuForwardJumpOrCrouch(v.fighter) || CpuForceFirstOf(v.fighter, {{2, 7}, {2, 6}})) return;
+    if (CpuChance(2)) {
         Tap(v, CPU_C);
     } else {
         Hold(v, CPU_BACK);
@@ -54,15 +46,11 @@ void MiddleWander(const CpuView& v) {
 // A jump (back or forward) or a crouch, then perhaps a shot.
 void FarWander(const CpuView& v) {
     if (CpuChance(3)) {
-        CpuJumpEitherWay(v.fighter);
+        CpuJumpEitherWay(v.fighter, CPU_BACK, 3);
     } else if (CpuChance(3)) {
         Hold(v, CPU_DOWN);
     }
-    if (CpuChance(5)) {
-        Force(v, 7);
-    } else if (CpuChance(2)) {
-        Force(v, 6);
-    }
+    CpuForceFirstOf(v.fighter, {{5, 7}, {2, 6}});
 }
 
 constexpr CpuTable BEX_CPU = {

@@ -8,17 +8,11 @@ namespace {
 
 void FarWander(const CpuView& v) {
     if (CpuChance(3)) {
-        CpuJumpEitherWay(v.fighter);
+        CpuJumpEitherWay(v.fighter, CPU_BACK, 3);
     } else if (CpuChance(3)) {
         Hold(v, CPU_FORWARD);
     }
-    if (CpuChance(5)) {
-        Force(v, 7);
-    } else if (CpuChance(2)) {
-        Force(v, 6);
-    } else if (CpuChance(2)) {
-        Force(v, 0);
-    }
+    CpuForceFirstOf(v.fighter, {{5, 7}, {2, 6}, {2, 0}});
 }
 
 constexpr CpuTable DOV_CPU = {
@@ -75,15 +69,7 @@ constexpr CpuTable DOV_CPU = {
              }},
             {{{Opp(ACT_LAUNCHED), P(1)}}, [](const CpuView& v) { Force(v, 17); }},
             {{{Opp(ACT_STAND), P(10)}}, [](const CpuView& v) { Force(v, 16); }},
-            {{{Opp(ACT_CROUCH), P(10)}},
-             [](const CpuView& v) {
-                 if (CpuChance(2)) {
-                     Force(v, 1);
-                 } else {
-                     Hold(v, CPU_UP);
-                     Hold(v, CPU_FORWARD);
-                 }
-             }},
+            {{{Opp(ACT_CROUCH), P(10)}}, DashAOrForwardJump},
             {{{Opp(ACT_AIRBORNE), P(10)}},
              [](const CpuView& v) { CpuChance(10) && GaugeAtLeast(v, 3000) ? Force(v, 18) : Tap(v, CPU_C); }},
             {{{Own(ACT_AIRBORNE), P(10)}},

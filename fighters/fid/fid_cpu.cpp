@@ -90,15 +90,9 @@ void FarAnswer(const CpuView& v) {
 
 void FarWander(const CpuView& v) {
     if (CpuChance(3)) {
-        CpuJumpEitherWay(v.fighter);
+        CpuJumpEitherWay(v.fighter, CPU_BACK, 3);
     }
-    if (CpuChance(5)) {
-        Force(v, 7);
-    } else if (CpuChance(5)) {
-        Force(v, 6);
-    } else if (CpuChance(2)) {
-        Force(v, 3);
-    }
+    CpuForceFirstOf(v.fighter, {{5, 7}, {5, 6}, {2, 3}});
 }
 
 constexpr CpuTable FID_CPU = {
@@ -131,13 +125,7 @@ constexpr CpuTable FID_CPU = {
             {{{Opp(ACT_CROUCH), P(20)}}, [](const CpuView& v) { Force(v, CpuChance(2) ? 9 : 10); }},
             {{{Own(ACT_AIRBORNE), P(20)}},
              [](const CpuView& v) {
-                 if (CpuChance(3)) {
-                     Force(v, 6);
-                 } else if (CpuChance(3)) {
-                     Force(v, 7);
-                 } else {
-                     Tap(v, CPU_C);
-                 }
+                 if (!CpuForceFirstOf(v.fighter, {{3, 6}, {3, 7}})) Tap(v, CPU_C);
              }},
             {{{Own(ACT_AIR_B), P(10)}}, [](const CpuView& v) { Tap(v, CPU_C); }},
             {{{P(5)}}, MiddleWander},
@@ -148,13 +136,7 @@ constexpr CpuTable FID_CPU = {
             {{{Opp(ACT_HIT_STUN), P(1)}}, [](const CpuView& v) { Force(v, 7); }},
             {{{Opp(ACT_AIRBORNE), P(20)}},
              [](const CpuView& v) {
-                 if (CpuChance(5)) {
-                     Force(v, 7);
-                 } else if (CpuChance(5)) {
-                     Force(v, 6);
-                 } else {
-                     Tap(v, CPU_C);
-                 }
+                 if (!CpuForceFirstOf(v.fighter, {{5, 7}, {5, 6}})) Tap(v, CPU_C);
              }},
             {{{Own(ACT_AIRBORNE), P(20)}}, [](const CpuView& v) { Tap(v, CPU_C); }},
             {{{P(15)}}, FarWander},

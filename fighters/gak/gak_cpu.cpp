@@ -35,16 +35,12 @@ void NearLink(const CpuView& v) {
 // A crouch or not, then perhaps a button: the last rule of the near band.
 void NearWander(const CpuView& v) {
     if (CpuChance(3)) Hold(v, CPU_DOWN);
-    if (CpuChance(5)) {
-        Tap(v, CPU_B);
-    } else if (CpuChance(2)) {
-        Tap(v, CPU_A);
-    }
+    CpuTapBOrA(v.fighter);
 }
 
 void MiddleWander(const CpuView& v) {
     if (CpuChance(3)) {
-        CpuJumpEitherWay(v.fighter);
+        CpuJumpEitherWay(v.fighter, CPU_BACK, 3);
     } else if (CpuChance(3)) {
         Hold(v, CPU_DOWN);
     } else {
@@ -54,12 +50,7 @@ void MiddleWander(const CpuView& v) {
 
 void FarWander(const CpuView& v) {
     if (CpuChance(2)) {
-        Hold(v, CPU_UP);
-        if (CpuChance(2)) {
-            Hold(v, CPU_BACK);
-        } else if (CpuChance(2)) {
-            Hold(v, CPU_FORWARD);
-        }
+        CpuJumpEitherWay(v.fighter, CPU_BACK, 2);
     } else if (CpuChance(3)) {
         Hold(v, CPU_DOWN);
     }

@@ -44,15 +44,7 @@ constexpr CpuTable HOX_CPU = {
                  Hold(v, CPU_FORWARD);
                  Tap(v, CPU_C);
              }},
-            {{{Opp(ACT_CROUCH), P(5)}},
-             [](const CpuView& v) {
-                 if (CpuChance(2)) {
-                     Force(v, 1);
-                 } else {
-                     Hold(v, CPU_UP);
-                     Hold(v, CPU_FORWARD);
-                 }
-             }},
+            {{{Opp(ACT_CROUCH), P(5)}}, DashAOrForwardJump},
             {{{Opp(ACT_AIRBORNE), P(10)}},
              [](const CpuView& v) { CpuChance(10) ? Tap(v, CPU_C) : Force(v, 10); }},
             {{{Own(ACT_AIRBORNE), P(10)}}, [](const CpuView& v) { Tap(v, CpuChance(2) ? CPU_B : CPU_A); }},

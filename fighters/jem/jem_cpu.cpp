@@ -1,7 +1,5 @@
 // jem's CPU routine: it only holds and taps keys and forces commands; the command checks decide
 // what comes of them. The first rule that applies decides.
-#include <cstdlib>
-
 #include "fighters/families/tap_defence/tap_defence_cpu.h"
 #include "fighters/jem/jem.h"
 #include "fighters/toolkit/command_rows.h"
@@ -9,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t CLOSE_RANGE = 2000;
-constexpr int32_t FAR_RANGE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t GAUGE_LEVEL = 1000;
 constexpr int32_t ROW_CIRCLE_B_ONE = 34;  // one of the eight circles + B
@@ -73,11 +69,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         CpuHoldInput(fighter, CPU_UP);
         CpuHoldInput(fighter, CpuChance(2) ? CPU_FORWARD : CPU_BACK);
     }
-    if (CpuChance(5)) {
-        CpuTapInput(fighter, CPU_B);
-    } else if (CpuChance(2)) {
-        CpuTapInput(fighter, CPU_A);
-    }
+    CpuTapBOrA(fighter);
 }
 
 void FarRange(Fighter* fighter) {
@@ -88,7 +80,7 @@ void FarRange(Fighter* fighter) {
     if (TapDefenceFarChase(fighter)) return;
     if (!CpuChance(15)) return;
     if (CpuChance(3)) {
-        CpuJumpEitherWay(fighter);
+        CpuJumpEitherWay(fighter, CPU_BACK, 3);
     } else if (CpuChance(3)) {
         CpuForceCommand(fighter, ROW_DASH);
     }
@@ -133,20 +125,5 @@ void MiddleRange(Fighter* fighter) {
 }  // namespace
 
 void JemCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    if (InLaunch(fighter->action.current)) {
-        CpuWhileLaunched(fighter);
-        return;
-    }
-    if (InAction(fighter, ACT_THROWN)) {
-        CpuTryThrowEscape(fighter, 10);
-        return;
-    }
-    const int32_t distance = std::abs(fighter->x - fighter->opponent->x);
-    if (distance < CLOSE_RANGE) {
-        CloseRange(fighter, distance);
-    } else if (distance >= FAR_RANGE) {
-        FarRange(fighter);
-    } else {
-        MiddleRange(fighter);
-    }
+    CpuPlayByRange(fighter, 10, CloseRange, MiddleRange, FarRange);
 }

@@ -1,7 +1,5 @@
 // kub's CPU routine: it only holds and taps keys and forces commands; the command checks decide
 // what comes of them. The first rule that matches decides.
-#include <cstdlib>
-
 #include "fighters/families/tap_defence/tap_defence_cpu.h"
 #include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/kub/kub.h"
@@ -9,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t CLOSE_RANGE = 2000;
-constexpr int32_t FAR_RANGE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t GAUGE_LEVEL = 1000;
 constexpr uint16_t SUPER_LEVEL = 3000;
@@ -26,13 +22,7 @@ void FarRange(Fighter* fighter) {
     }
     if (TapDefenceFarChase(fighter)) return;
     if (!CpuChance(15)) return;
-    if (CpuChance(2)) {
-        CpuForceCommand(fighter, ROWS_236.b);
-    } else if (CpuChance(2)) {
-        CpuForceCommand(fighter, ROWS_236.a);
-    } else {
-        CpuForceCommand(fighter, ROW_DASH);
-    }
+    if (!CpuForceFirstOf(fighter, {{2, ROWS_236.b}, {2, ROWS_236.a}})) CpuForceCommand(fighter, ROW_DASH);
 }
 
 void MiddleRange(Fighter* fighter) {
@@ -112,11 +102,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
     } else {
         CpuHoldInput(fighter, CPU_DOWN);
     }
-    if (CpuChance(5)) {
-        CpuTapInput(fighter, CPU_B);
-    } else if (CpuChance(2)) {
-        CpuTapInput(fighter, CPU_A);
-    }
+    CpuTapBOrA(fighter);
 }
 
 // Against these the throw escape comes far more often.
@@ -125,25 +111,14 @@ bool EscapesOften(int32_t character) {
            character == ROSTER_YOL;
 }
 
+int32_t ThrowEscapeChance(const Fighter* fighter) {
+    const PlayerSlot* slot = fighter->opponent->slot;
+    const int32_t opponent = slot != nullptr ? slot->character : -1;
+    return EscapesOften(opponent) ? 2 : 150;
+}
+
 }  // namespace
 
 void KubCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    if (InLaunch(fighter->action.current)) {
-        CpuWhileLaunched(fighter);
-        return;
-    }
-    if (InAction(fighter, ACT_THROWN)) {
-        const PlayerSlot* slot = fighter->opponent->slot;
-        const int32_t opponent = slot != nullptr ? slot->character : -1;
-        CpuTryThrowEscape(fighter, EscapesOften(opponent) ? 2 : 150);
-        return;
-    }
-    const int32_t distance = std::abs(fighter->x - fighter->opponent->x);
-    if (distance >= FAR_RANGE) {
-        FarRange(fighter);
-    } else if (distance >= CLOSE_RANGE) {
-        MiddleRange(fighter);
-    } else {
-        CloseRange(fighter, distance);
-    }
+    CpuPlayByRange(fighter, ThrowEscapeChance(fighter), CloseRange, MiddleRange, FarRange);
 }

@@ -1,14 +1,10 @@
 // Pim's CPU routine, which only holds and taps keys and forces commands for the checks to act on.
-#include <cstdlib>
-
 #include "fighters/families/tap_defence/tap_defence_cpu.h"
 #include "fighters/pim/pim.h"
 #include "fighters/toolkit/cpu_moves.h"
 
 namespace {
 
-constexpr int32_t CLOSE_RANGE = 2000;
-constexpr int32_t MIDDLE_RANGE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t GAUGE_LEVEL = 1000;
 
@@ -38,8 +34,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         } else if (CpuChance(3)) {
             CpuForceCommand(fighter, 45);
         } else {
-            CpuHoldInput(fighter, CPU_FORWARD);
-            CpuTapInput(fighter, CPU_C);
+            CpuPress(fighter, CPU_FORWARD, CPU_C);
         }
         return;
     }
@@ -47,8 +42,7 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         if (CpuChance(2)) {
             CpuForceCommand(fighter, 1);
         } else {
-            CpuHoldInput(fighter, CPU_FORWARD);
-            CpuTapInput(fighter, CPU_B);
+            CpuPress(fighter, CPU_FORWARD, CPU_B);
         }
         return;
     }
@@ -56,25 +50,17 @@ void CloseRange(Fighter* fighter, int32_t distance) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_C : CPU_A);
         return;
     }
-    if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_B);
-        return;
-    }
-    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
+    if (TapWhenIn(fighter, ACT_AIR_A, 10, CPU_B)) return;
+    if (TapWhenIn(fighter, ACT_AIR_B, 10, CPU_C)) return;
     if (!CpuChance(5)) return;
     if (CpuChance(5)) {
         CpuHoldInput(fighter, CPU_UP);
         if (CpuChance(2)) CpuHoldInput(fighter, CPU_FORWARD);
     }
     if (CpuChance(3)) {
-        CpuHoldInput(fighter, CPU_FORWARD);
-        CpuTapInput(fighter, CPU_B);
+        CpuPress(fighter, CPU_FORWARD, CPU_B);
     } else if (CpuChance(5)) {
-        CpuHoldInput(fighter, CPU_FORWARD);
-        CpuTapInput(fighter, CPU_A);
+        CpuPress(fighter, CPU_FORWARD, CPU_A);
     } else if (CpuChance(2)) {
         CpuTapInput(fighter, CPU_A);
     }
@@ -98,10 +84,7 @@ void MiddleRange(Fighter* fighter) {
         }
         return;
     }
-    if (CpuOpp(fighter, ACT_STAND) && CpuChance(10)) {
-        CpuForceCommand(fighter, 1);
-        return;
-    }
+    if (ForceWhenOpponentIn(fighter, ACT_STAND, 10, 1)) return;
     if (CpuOpp(fighter, ACT_CROUCH) && CpuChance(10)) {
         CpuForceCommand(fighter, CpuChance(2) ? 10 : 2);
         return;
@@ -117,29 +100,13 @@ void MiddleRange(Fighter* fighter) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_B : CPU_C);
         return;
     }
-    if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
-        CpuTapInput(fighter, CPU_C);
-        return;
-    }
+    if (TapWhenIn(fighter, ACT_AIR_B, 10, CPU_C)) return;
     if ((InAction(fighter, ACT_SPECIAL2_LIGHT) || InAction(fighter, ACT_SPECIAL2_HEAVY)) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(2) ? CPU_A : CPU_B);  // choose the dive
         return;
     }
-    if (!CpuChance(5)) return;
-    if (CpuChance(3)) {
-        CpuHoldInput(fighter, CPU_UP);
-        CpuHoldInput(fighter, CPU_FORWARD);
-    } else if (CpuChance(3)) {
-        CpuHoldInput(fighter, CPU_DOWN);
-    } else if (CpuChance(2)) {
-        CpuForceCommand(fighter, 7);
-    } else if (CpuChance(2)) {
-        CpuForceCommand(fighter, 10);
-    } else if (CpuChance(2)) {
-        CpuForceCommand(fighter, 9);
-    } else {
-        CpuTapInput(fighter, CPU_B);
-    }
+    if (!CpuChance(5) || CpuForwardJumpOrCrouch(fighter)) return;
+    if (!CpuForceFirstOf(fighter, {{2, 7}, {2, 10}, {2, 9}})) CpuTapInput(fighter, CPU_B);
 }
 
 void FarRange(Fighter* fighter) {
@@ -160,35 +127,15 @@ void FarRange(Fighter* fighter) {
     }
     if (!CpuChance(15)) return;
     if (CpuChance(3)) {
-        CpuJumpEitherWay(fighter);
+        CpuJumpEitherWay(fighter, CPU_BACK, 3);
     } else if (CpuChance(3)) {
         CpuHoldInput(fighter, CPU_DOWN);
     }
-    if (CpuChance(5)) {
-        CpuForceCommand(fighter, 10);
-    } else if (CpuChance(2)) {
-        CpuForceCommand(fighter, 0);
-    }
+    CpuForceFirstOf(fighter, {{5, 10}, {2, 0}});
 }
 
 }  // namespace
 
 void PimCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    const int32_t own = fighter->action.current;
-    if (InLaunch(own)) {
-        CpuWhileLaunched(fighter);
-        return;
-    }
-    if (own == ACT_THROWN) {
-        CpuTryThrowEscape(fighter, 20);
-        return;
-    }
-    const int32_t distance = std::abs(fighter->x - fighter->opponent->x);
-    if (distance < CLOSE_RANGE) {
-        CloseRange(fighter, distance);
-    } else if (distance < MIDDLE_RANGE) {
-        MiddleRange(fighter);
-    } else {
-        FarRange(fighter);
-    }
+    CpuPlayByRange(fighter, 20, CloseRange, MiddleRange, FarRange);
 }

@@ -2,6 +2,8 @@
 // fighter, the throw escape.
 #pragma once
 
+#include <initializer_list>
+
 #include "fighters/toolkit/input_checks.h"
 
 inline bool CpuOpp(const Fighter* fighter, int32_t action) {
@@ -28,9 +30,30 @@ void CpuWhileLaunched(Fighter* fighter);
 // Held in a throw: forward and C, one time in `chance` (CpuChance).
 void CpuTryThrowEscape(Fighter* fighter, int32_t chance);
 
-// The wandering several fighters' rules end on. A jump that leans back one time in three, else
-// forward one time in three.
-void CpuJumpEitherWay(Fighter* fighter);
-// A forward jump one time in three, else a crouch one time in three, else C (one time in
-// `cChance`) or B.
+// A routine that plays by range: launched, CpuWhileLaunched; thrown, CpuTryThrowEscape with
+// `escapeChance`; else the rules of the range, close (below 2000, given the distance), middle
+// (below 4000) or far.
+using CpuCloseRules = void (*)(Fighter* fighter, int32_t distance);
+using CpuRangeRules = void (*)(Fighter* fighter);
+void CpuPlayByRange(Fighter* fighter, int32_t escapeChance, CpuCloseRules close, CpuRangeRules middle,
+                    CpuRangeRules far);
+
+// A command row forced when CpuChance(chance) comes up.
+struct CpuDraw {
+    int32_t chance;
+    int32_t row;
+};
+// Draws the chances in order and forces the row of the first that comes up; false when none did.
+bool CpuForceFirstOf(Fighter* fighter, std::initializer_list<CpuDraw> draws);
+
+// The wandering several fighters' rules end on. A jump that leans `first` one time in `chance`,
+// else the other way one time in `chance`.
+void CpuJumpEitherWay(Fighter* fighter, CpuKey first, int32_t chance);
+// A forward jump one time in three, else a crouch one time in three; false when neither came up.
+bool CpuForwardJumpOrCrouch(Fighter* fighter);
+// The same, else C (one time in `cChance`) or B.
 void CpuJumpCrouchOrButton(Fighter* fighter, int32_t cChance);
+// B one time in five, else A one time in two.
+void CpuTapBOrA(Fighter* fighter);
+// A jump one time in two (leaning `lean` one time in two), else a crouch; then CpuTapBOrA.
+void CpuNearJumpOrCrouch(Fighter* fighter, CpuKey lean);

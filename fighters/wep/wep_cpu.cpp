@@ -2,7 +2,6 @@
 // super (whose two commands it forces together). Its rules are tried in order by range, the first
 // that acts decides the frame, and each chance is drawn only when its rule is reached.
 #include <cstdlib>
-#include <initializer_list>
 
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/cpu_moves.h"
@@ -13,17 +12,6 @@ namespace {
 constexpr int32_t SUPER_HEIGHT_GAP = 200;
 constexpr uint16_t GAUGE_SPECIAL = 1000;
 constexpr uint16_t GAUGE_SUPER = 3000;
-
-// The first row of the list whose chance 2 comes true is forced; false when none did.
-bool ForceFirstOf(Fighter* fighter, std::initializer_list<int32_t> rows) {
-    for (int32_t row : rows) {
-        if (CpuChance(2)) {
-            CpuForceCommand(fighter, row);
-            return true;
-        }
-    }
-    return false;
-}
 
 // A threat close by or at middle range: the guard, and only at chance 100 an answer instead: the
 // super, or failing that `gaugeSpecial` (with 1000 gauge) or `fallback`.
@@ -43,16 +31,6 @@ void AnswerThreat(Fighter* fighter, int32_t gaugeSpecial, int32_t fallback) {
     }
 }
 
-// A jump: up, with forward or else back now and then.
-void Jump(Fighter* fighter) {
-    CpuHoldInput(fighter, CPU_UP);
-    if (CpuChance(2)) {
-        CpuHoldInput(fighter, CPU_FORWARD);
-    } else if (CpuChance(2)) {
-        CpuHoldInput(fighter, CPU_BACK);
-    }
-}
-
 void Close(Fighter* fighter, int32_t distance) {
     if (OpponentIsAttacking(fighter) && CpuChance(1)) {
         AnswerThreat(fighter, ROWS_421.c, ROWS_421.a);
@@ -64,7 +42,8 @@ void Close(Fighter* fighter, int32_t distance) {
             CpuHoldInput(fighter, CPU_UP);
         } else if (CpuChance(3)) {
             CpuForceCommand(fighter, ROW_DASH);
-        } else if (!ForceFirstOf(fighter, {ROWS_236.a, ROWS_421.a, ROWS_236.b, ROWS_421.b})) {
+        } else if (!CpuForceFirstOf(fighter,
+                                    {{2, ROWS_236.a}, {2, ROWS_421.a}, {2, ROWS_236.b}, {2, ROWS_421.b}})) {
             CpuTapInput(fighter, CpuChance(3) ? CPU_C : CPU_A);
         }
     } else if (InAction(fighter, ACT_AIR_A) && CpuChance(10)) {
@@ -73,14 +52,10 @@ void Close(Fighter* fighter, int32_t distance) {
         CpuTapInput(fighter, CpuChance(3) ? CPU_A : CPU_C);
     } else if (CpuChance(10)) {
         if (CpuChance(2)) {
-            Jump(fighter);
+            CpuJumpEitherWay(fighter, CPU_FORWARD, 2);
             return;
         }
-        if (CpuChance(5)) {
-            CpuTapInput(fighter, CPU_B);
-        } else if (CpuChance(2)) {
-            CpuTapInput(fighter, CPU_A);
-        }
+        CpuTapBOrA(fighter);
         if (CpuChance(2)) CpuHoldInput(fighter, CPU_DOWN);
     }
 }
@@ -112,15 +87,20 @@ void Middle(Fighter* fighter) {
     if (InAction(fighter, ACT_AIRBORNE) && CpuChance(10)) {
         if (CpuChance(2)) {
             CpuHoldInput(fighter, CPU_UP);
-        } else if (!ForceFirstOf(fighter, {ROWS_236.a, ROWS_214.a, ROWS_421.a, ROWS_236.b, ROWS_214.b,
-                                           ROWS_421.b, ROW_DASH})) {
+        } else if (!CpuForceFirstOf(fighter, {{2, ROWS_236.a},
+                                              {2, ROWS_214.a},
+                                              {2, ROWS_421.a},
+                                              {2, ROWS_236.b},
+                                              {2, ROWS_214.b},
+                                              {2, ROWS_421.b},
+                                              {2, ROW_DASH}})) {
             CpuTapInput(fighter, CPU_C);
         }
     } else if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CPU_C);
     } else if (CpuChance(5)) {
         if (CpuChance(2)) {
-            Jump(fighter);
+            CpuJumpEitherWay(fighter, CPU_FORWARD, 2);
         } else if (CpuChance(3)) {
             CpuTapInput(fighter, CPU_B);
         } else if (CpuChance(3)) {
@@ -144,27 +124,23 @@ void Far(Fighter* fighter) {
         if (CpuChance(2)) {
             CpuHoldInput(fighter, CPU_UP);
         } else {
-            ForceFirstOf(fighter,
-                         {ROW_DASH, ROWS_236.a, ROWS_214.a, ROWS_421.a, ROWS_236.b, ROWS_214.b, ROWS_421.b});
+            CpuForceFirstOf(fighter, {{2, ROW_DASH},
+                                      {2, ROWS_236.a},
+                                      {2, ROWS_214.a},
+                                      {2, ROWS_421.a},
+                                      {2, ROWS_236.b},
+                                      {2, ROWS_214.b},
+                                      {2, ROWS_421.b}});
         }
     } else if (InAction(fighter, ACT_DASH)) {
         CpuHoldInput(fighter, CPU_FORWARD);
     } else if (CpuChance(15)) {
         if (CpuChance(2)) {
-            CpuHoldInput(fighter, CPU_UP);
-            if (CpuChance(2)) {
-                CpuHoldInput(fighter, CPU_BACK);
-            } else if (CpuChance(2)) {
-                CpuHoldInput(fighter, CPU_FORWARD);
-            }
+            CpuJumpEitherWay(fighter, CPU_BACK, 2);
         } else if (CpuChance(3)) {
             CpuHoldInput(fighter, CPU_FORWARD);
-        } else if (CpuChance(5)) {
-            CpuForceCommand(fighter, ROWS_214.b);
-        } else if (CpuChance(2)) {
-            CpuForceCommand(fighter, ROWS_214.a);
-        } else if (CpuChance(2)) {
-            CpuForceCommand(fighter, ROW_DASH);
+        } else {
+            CpuForceFirstOf(fighter, {{5, ROWS_214.b}, {2, ROWS_214.a}, {2, ROW_DASH}});
         }
     }
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int32_t CLOSE_RANGE = 2000;
-constexpr int32_t FAR_RANGE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr int32_t SUPER_HEIGHT_GAP = 1000;
 constexpr uint16_t GAUGE_SPECIAL = 1000;
@@ -211,21 +209,5 @@ void Middle(Fighter* fighter) {
 }  // namespace
 
 void WoxCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    const int32_t current = fighter->action.current;
-    if (current >= ACT_LAUNCHED && current <= ACT_LAUNCHED_RECOVER_NEUTRAL) {
-        CpuWhileLaunched(fighter);
-        return;
-    }
-    if (current == ACT_THROWN) {
-        CpuTryThrowEscape(fighter, 5);
-        return;
-    }
-    const int32_t distance = std::abs(fighter->x - fighter->opponent->x);
-    if (distance < CLOSE_RANGE) {
-        Close(fighter, distance);
-    } else if (distance >= FAR_RANGE) {
-        Far(fighter);
-    } else {
-        Middle(fighter);
-    }
+    CpuPlayByRange(fighter, 5, Close, Middle, Far);
 }

@@ -40,17 +40,7 @@ void Close(Fighter* fighter, int32_t distance) {
     } else if (InAction(fighter, ACT_AIR_B) && CpuChance(10)) {
         CpuTapInput(fighter, CpuChance(3) ? CPU_A : CPU_C);
     } else if (CpuChance(10)) {
-        if (CpuChance(2)) {
-            CpuHoldInput(fighter, CPU_UP);
-            if (CpuChance(2)) CpuHoldInput(fighter, CPU_FORWARD);
-        } else {
-            CpuHoldInput(fighter, CPU_DOWN);
-        }
-        if (CpuChance(5)) {
-            CpuTapInput(fighter, CPU_B);
-        } else if (CpuChance(2)) {
-            CpuTapInput(fighter, CPU_A);
-        }
+        CpuNearJumpOrCrouch(fighter, CPU_FORWARD);
     }
 }
 
@@ -111,13 +101,7 @@ void Far(Fighter* fighter) {
             if (back) CpuHoldInput(fighter, CPU_BACK);
         }
         if ((!up || !back) && CpuChance(3)) CpuHoldInput(fighter, CPU_FORWARD);
-        if (CpuChance(5)) {
-            CpuForceCommand(fighter, ROWS_236.b);
-        } else if (CpuChance(2)) {
-            CpuForceCommand(fighter, ROWS_236.a);
-        } else if (CpuChance(2)) {
-            CpuForceCommand(fighter, ROW_DASH);
-        }
+        CpuForceFirstOf(fighter, {{5, ROWS_236.b}, {2, ROWS_236.a}, {2, ROW_DASH}});
     }
 }
 

@@ -1,15 +1,11 @@
 // What zor's and wep's CPU routines decide alike: the launched and thrown fighter's inputs, the
 // close-range combo and throw attempt, and the middle range's answers to the opponent's stance.
-#include <cstdlib>
-
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/cpu_moves.h"
 #include "fighters/zor_wep/zor_wep.h"
 
 namespace {
 
-constexpr int32_t CLOSE_RANGE = 2000;
-constexpr int32_t FAR_RANGE = 4000;
 constexpr int32_t THROW_DISTANCE = 1000;
 constexpr int32_t THROW_ESCAPE_CHANCE = 10;
 
@@ -48,22 +44,7 @@ bool ThrowAttempt(Fighter* fighter, int32_t distance) {
 }  // namespace
 
 void ZorWepCpuFrame(Fighter* fighter, CpuCloseRules close, CpuRangeRules middle, CpuRangeRules far) {
-    if (InLaunch(fighter->action.current)) {
-        CpuWhileLaunched(fighter);
-        return;
-    }
-    if (InAction(fighter, ACT_THROWN)) {
-        CpuTryThrowEscape(fighter, THROW_ESCAPE_CHANCE);
-        return;
-    }
-    const int32_t distance = std::abs(fighter->x - fighter->opponent->x);
-    if (distance < CLOSE_RANGE) {
-        close(fighter, distance);
-    } else if (distance < FAR_RANGE) {
-        middle(fighter);
-    } else {
-        far(fighter);
-    }
+    CpuPlayByRange(fighter, THROW_ESCAPE_CHANCE, close, middle, far);
 }
 
 bool ZorWepCpuClosePressure(Fighter* fighter, int32_t distance) {

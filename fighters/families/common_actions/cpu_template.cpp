@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fighters/families/common_actions/air_movement.h"
+#include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/frame_script.h"
 
 namespace {
@@ -63,6 +64,15 @@ void Guard(const CpuView& view) {
 void GuardWithD(const CpuView& view) {
     CpuGuard(view.fighter);
     CpuHoldInput(view.fighter, CPU_D);
+}
+
+void DashAOrForwardJump(const CpuView& view) {
+    if (CpuChance(2)) {
+        Force(view, ROWS_DASH.a);
+    } else {
+        Hold(view, CPU_UP);
+        Hold(view, CPU_FORWARD);
+    }
 }
 
 void RunCpuTemplate(Fighter* fighter, const CpuTable& table) {

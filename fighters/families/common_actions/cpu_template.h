@@ -110,6 +110,8 @@ inline void Force(const CpuView& view, int32_t command) {
 // Guard: down unless the opponent is airborne, and back in either case; with D, the gauge guard.
 void Guard(const CpuView& view);
 void GuardWithD(const CpuView& view);
+// The dash A one time in two, else a forward jump.
+void DashAOrForwardJump(const CpuView& view);
 inline bool GaugeAtLeast(const CpuView& view, int32_t amount) {
     return view.fighter->superGauge >= amount;
 }
@@ -118,17 +120,7 @@ inline bool GaugeAtLeast(const CpuView& view, int32_t amount) {
 // (CPU_FORWARD or CPU_BACK). Near: a jump or a crouch, then perhaps B or A.
 template <CpuKey Lean>
 void NearJumpOrCrouch(const CpuView& view) {
-    if (CpuChance(2)) {
-        Hold(view, CPU_UP);
-        if (CpuChance(2)) Hold(view, Lean);
-    } else {
-        Hold(view, CPU_DOWN);
-    }
-    if (CpuChance(5)) {
-        Tap(view, CPU_B);
-    } else if (CpuChance(2)) {
-        Tap(view, CPU_A);
-    }
+    CpuNearJumpOrCrouch(view.fighter, Lean);
 }
 // Middle: a jump, a crouch, or C or B.
 template <CpuKey Lean>
