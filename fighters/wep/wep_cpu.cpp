@@ -148,5 +148,5 @@ void Far(Fighter* fighter) {
 }  // namespace
 
 void WepCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    ZorWepCpuFrame(fighter, Close, Middle, Far);
+    CpuPlayByRange(fighter, ZOR_WEP_THROW_ESCAPE_CHANCE, Close, Middle, Far);
 }

@@ -103,11 +103,8 @@ extern const TapDefenceReactions ZOR_REACTIONS;
 extern const TapDefenceReactions WEP_REACTIONS;
 
 // ---- zor_wep_cpu.cpp: the CPU -----------------------------------------------------------------------
-// A CPU routine's frame: a launched fighter taps D and a thrown one tries to escape; otherwise the
-// rules of its range decide, close (below 2000, with the distance), middle or far (from 4000).
-using CpuCloseRules = void (*)(Fighter* fighter, int32_t distance);
-using CpuRangeRules = void (*)(Fighter* fighter);
-void ZorWepCpuFrame(Fighter* fighter, CpuCloseRules close, CpuRangeRules middle, CpuRangeRules far);
+// Both routines play by range (CpuPlayByRange); a thrown one escapes one time in this many.
+constexpr int32_t ZOR_WEP_THROW_ESCAPE_CHANCE = 10;
 // The rules both routines follow alike, each true when it acted: at close range the next hit of a
 // chain on an opponent in hit stun, the throw attempt and a backdash from an airborne opponent;
 // the middle range's answers to a standing, crouching or airborne opponent.

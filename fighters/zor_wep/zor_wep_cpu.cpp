@@ -1,4 +1,4 @@
-// What zor's and wep's CPU routines decide alike: the launched and thrown fighter's inputs, the
+// What zor's and wep's CPU routines decide alike: the
 // close-range combo and throw attempt, and the middle range's answers to the opponent's stance.
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/cpu_moves.h"
@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int32_t THROW_DISTANCE = 1000;
-constexpr int32_t THROW_ESCAPE_CHANCE = 10;
 
 bool InOneOf(const Fighter* fighter, std::initializer_list<int32_t> actions) {
     for (int32_t action : actions) {
@@ -42,10 +41,6 @@ bool ThrowAttempt(Fighter* fighter, int32_t distance) {
 }
 
 }  // namespace
-
-void ZorWepCpuFrame(Fighter* fighter, CpuCloseRules close, CpuRangeRules middle, CpuRangeRules far) {
-    CpuPlayByRange(fighter, THROW_ESCAPE_CHANCE, close, middle, far);
-}
 
 bool ZorWepCpuClosePressure(Fighter* fighter, int32_t distance) {
     if (CpuOpp(fighter, ACT_HIT_STUN) && CpuChance(1)) {
