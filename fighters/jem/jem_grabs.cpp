@@ -7,8 +7,6 @@ using namespace jem_moves;
 
 namespace {
 
-constexpr int32_t PRIORITY = 6;
-constexpr int32_t AFTERIMAGE = 4;
 constexpr int16_t GRAB_LIMIT = 6600;
 constexpr int32_t BURST_SOUND = 46;
 constexpr int32_t SLAM_SOUND = 12;
@@ -63,7 +61,7 @@ constexpr Attack Slam(int32_t attackClass, uint16_t damage, Reaction reaction) {
 constexpr SpinGrab SPIN_LIGHT = {.attempt = &JEM_GRAB_ATTEMPT,
                                  .gauge = false,
                                  .reach = {.rangeX = 1200, .event = EVT_GRAB_48},
-                                 .priority = PRIORITY,
+                                 .priority = PRIORITY_SPECIAL,
                                  .hold = &JEM_GRAB_HOLD,
                                  .holdAttack = HeldHit(ATTACK_SPECIAL, 500),
                                  .holdVoice = {.priority = 3, .first = 23, .percent = 100},
@@ -77,7 +75,7 @@ constexpr SpinGrab SPIN_LIGHT = {.attempt = &JEM_GRAB_ATTEMPT,
 constexpr SpinGrab SPIN_HEAVY = {.attempt = &JEM_GRAB_ATTEMPT,
                                  .gauge = false,
                                  .reach = {.rangeX = 720, .event = EVT_GRAB_49},
-                                 .priority = PRIORITY,
+                                 .priority = PRIORITY_SPECIAL,
                                  .hold = &JEM_GRAB_HOLD,
                                  .holdAttack = HeldHit(ATTACK_SPECIAL, 500),
                                  .holdVoice = {.priority = 3, .first = 24, .percent = 100},
@@ -123,10 +121,10 @@ void GrabAttempt(Fighter* fighter, ActionBlock* action, const SpinGrab& grab) {
     const int32_t tick = action->tick;
     if (FirstFrame(action)) {
         if (grab.gauge) {
-            SetAfterimage(fighter, AFTERIMAGE, 255);
+            SetAfterimage(fighter, GAUGE_AFTERIMAGE, 255);
             RequestVoiceRoll(fighter, {.priority = 4, .first = 17, .choices = 3, .percent = 100});
         } else {
-            AddSuperGauge(fighter, 25);
+            AddSuperGauge(fighter, SPECIAL_GAIN);
             DeclareThrowReach(fighter, grab.reach);
         }
         ReversalNotice(fighter, action);
@@ -213,7 +211,7 @@ void GrabRiseFrame(Fighter* fighter, ActionBlock* action, const SpinGrab& grab) 
         KeepMotion(fighter);
     }
     SetPosture(fighter, 1, 0, 0);
-    ShowPicture(fighter, StepPicture(JEM_GRAB_RISE, action->locals[0]), PRIORITY, CAMERA_ON_JEM);
+    ShowPicture(fighter, StepPicture(JEM_GRAB_RISE, action->locals[0]), PRIORITY_SPECIAL, CAMERA_ON_JEM);
     SetAttackFlags(fighter, 0);
     Hold(fighter, {.ahead = 0, .airborne = true, .pose = 8, .placed = false});
 }
@@ -315,11 +313,11 @@ void JemSpinGrabGauge(BattleRecord* battle, Fighter* fighter, ActionBlock* actio
 }
 
 void JemGrabConnectLight(Fighter* fighter) {
-    GrabConnect(fighter, ACT_SPECIAL3_LIGHT, PRIORITY);
+    GrabConnect(fighter, ACT_SPECIAL3_LIGHT, PRIORITY_SPECIAL);
 }
 
 void JemGrabConnectHeavy(Fighter* fighter) {
-    GrabConnect(fighter, ACT_SPECIAL3_HEAVY, PRIORITY);
+    GrabConnect(fighter, ACT_SPECIAL3_HEAVY, PRIORITY_SPECIAL);
 }
 
 void JemGrabConnectGauge(Fighter* fighter) {
