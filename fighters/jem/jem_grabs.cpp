@@ -1,5 +1,6 @@
 // jem's spin grabs (107, 109, 111): the one-frame grab, the connect, and the sequence that holds,
 // lifts, spins and slams the victim.
+#include "fighters/families/tap_defence/tap_defence_grabs.h"
 #include "fighters/jem/jem.h"
 #include "fighters/jem/jem_moves.h"
 
@@ -104,45 +105,22 @@ constexpr SpinGrab SPIN_GAUGE = {
     .slam = Slam(ATTACK_GAUGE, 3600, {24, 6, 6, 3}),
     .slamDy = -123};
 
-constexpr GaugeFlash GRAB_FLASH = {.cost = 1000,
-                                   .freeze = {60, 60, 61, 61, 61, 61},
-                                   .effect = 76,
-                                   .sound = 56,
-                                   .notice = 5,
-                                   .cutIn = JEM_CUT_IN};
-// The gauge grab: its flash on tick 2 of its first step, its reach on tick 3 (the frame after the
-// flash, while the opponent is still frozen for one frame).
-enum GaugeGrabTicks : int32_t { GRAB_FLASH_TICK = 2, GRAB_REACH_TICK = 3 };
-constexpr int32_t GRAB_COUNTER_BELOW = 3;
+// The gauge grab flashes on tick 2 of its first step and reaches on tick 3; it is invulnerable
+// for its first step.
+constexpr GrabReachTiming GRAB_TIMING = {
+    .cutIn = JEM_CUT_IN,
+    .flashTick = 2,
+    .gaugeVoice = {.priority = 4, .first = 17, .choices = 3, .percent = 100},
+    .invulnerableSteps = 1,
+    .counterSteps = 3};
 
 // Variant 0: the one-frame reach, then the attempt plays out.
 void GrabAttempt(Fighter* fighter, ActionBlock* action, const SpinGrab& grab) {
-    const int32_t step = action->step;
-    const int32_t tick = action->tick;
-    if (FirstFrame(action)) {
-        if (grab.gauge) {
-            SetAfterimage(fighter, GAUGE_AFTERIMAGE, 255);
-            RequestVoiceRoll(fighter, {.priority = 4, .first = 17, .choices = 3, .percent = 100});
-        } else {
-            AddSuperGauge(fighter, SPECIAL_GAIN);
-            DeclareThrowReach(fighter, grab.reach);
-        }
-        ReversalNotice(fighter, action);
-    }
-    if (grab.gauge && step == 0 && tick == GRAB_FLASH_TICK) DeclareGaugeFlash(fighter, GRAB_FLASH);
-    if (grab.gauge && step == 0 && tick == GRAB_REACH_TICK) DeclareThrowReach(fighter, grab.reach);
-    if (step == 1 && tick == 0) {
+    if (action->step == 1 && action->tick == 0) {
         RequestVoiceRoll(fighter,
                          {.priority = grab.gauge ? 4 : 3, .first = 20, .choices = 3, .percent = 100});
     }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, *grab.attempt, step, grab.priority);
-    SetAttackFlags(fighter, 0);
-    const uint16_t early = grab.gauge && step == 0 ? 1 : 0;
-    SetDefense(fighter, early, early, 1, step < GRAB_COUNTER_BELOW ? 1 : 0, 0, 0);
-    EndOrClose(fighter, *grab.attempt, step, tick, grab.gauge);
-    AdvanceScript(*grab.attempt, &action->step, &action->tick);
+    GrabReachFrame(fighter, action, *grab.attempt, grab.reach, grab.priority, grab.gauge, GRAB_TIMING);
 }
 
 // The sequence's parts.
