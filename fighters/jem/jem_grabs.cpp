@@ -1,5 +1,6 @@
 // jem's spin grabs (107, 109, 111): the one-frame grab, the connect, and the sequence that holds,
 // lifts, spins and slams the victim.
+#include "fighters/families/tap_defence/tap_defence_grabs.h"
 #include "fighters/jem/jem.h"
 #include "fighters/jem/jem_moves.h"
 
@@ -7,8 +8,6 @@ using namespace jem_moves;
 
 namespace {
 
-constexpr int32_t PRIORITY = 6;
-constexpr int32_t AFTERIMAGE = 4;
 constexpr int16_t GRAB_LIMIT = 6600;
 constexpr int32_t BURST_SOUND = 46;
 constexpr int32_t SLAM_SOUND = 12;
@@ -63,7 +62,7 @@ constexpr Attack Slam(int32_t attackClass, uint16_t damage, Reaction reaction) {
 constexpr SpinGrab SPIN_LIGHT = {.attempt = &JEM_GRAB_ATTEMPT,
                                  .gauge = false,
                                  .reach = {.rangeX = 1200, .event = EVT_GRAB_48},
-                                 .priority = PRIORITY,
+                                 .priority = PRIORITY_SPECIAL,
                                  .hold = &JEM_GRAB_HOLD,
                                  .holdAttack = HeldHit(ATTACK_SPECIAL, 500),
                                  .holdVoice = {.priority = 3, .first = 23, .percent = 100},
@@ -77,7 +76,7 @@ constexpr SpinGrab SPIN_LIGHT = {.attempt = &JEM_GRAB_ATTEMPT,
 constexpr SpinGrab SPIN_HEAVY = {.attempt = &JEM_GRAB_ATTEMPT,
                                  .gauge = false,
                                  .reach = {.rangeX = 720, .event = EVT_GRAB_49},
-                                 .priority = PRIORITY,
+                                 .priority = PRIORITY_SPECIAL,
                                  .hold = &JEM_GRAB_HOLD,
                                  .holdAttack = HeldHit(ATTACK_SPECIAL, 500),
                                  .holdVoice = {.priority = 3, .first = 24, .percent = 100},
@@ -106,45 +105,22 @@ constexpr SpinGrab SPIN_GAUGE = {
     .slam = Slam(ATTACK_GAUGE, 3600, {24, 6, 6, 3}),
     .slamDy = -123};
 
-constexpr GaugeFlash GRAB_FLASH = {.cost = 1000,
-                                   .freeze = {60, 60, 61, 61, 61, 61},
-                                   .effect = 76,
-                                   .sound = 56,
-                                   .notice = 5,
-                                   .cutIn = JEM_CUT_IN};
-// The gauge grab: its flash on tick 2 of its first step, its reach on tick 3 (the frame after the
-// flash, while the opponent is still frozen for one frame).
-enum GaugeGrabTicks : int32_t { GRAB_FLASH_TICK = 2, GRAB_REACH_TICK = 3 };
-constexpr int32_t GRAB_COUNTER_BELOW = 3;
+// The gauge grab flashes on tick 2 of its first step and reaches on tick 3; it is invulnerable
+// for its first step.
+constexpr GrabReachTiming GRAB_TIMING = {
+    .cutIn = JEM_CUT_IN,
+    .flashTick = 2,
+    .gaugeVoice = {.priority = 4, .first = 17, .choices = 3, .percent = 100},
+    .invulnerableSteps = 1,
+    .counterSteps = 3};
 
 // Variant 0: the one-frame reach, then the attempt plays out.
 void GrabAttempt(Fighter* fighter, ActionBlock* action, const SpinGrab& grab) {
-    const int32_t step = action->step;
-    const int32_t tick = action->tick;
-    if (FirstFrame(action)) {
-        if (grab.gauge) {
-            SetAfterimage(fighter, AFTERIMAGE, 255);
-            RequestVoiceRoll(fighter, {.priority = 4, .first = 17, .choices = 3, .percent = 100});
-        } else {
-            AddSuperGauge(fighter, 25);
-            DeclareThrowReach(fighter, grab.reach);
-        }
-        ReversalNotice(fighter, action);
-    }
-    if (grab.gauge && step == 0 && tick == GRAB_FLASH_TICK) DeclareGaugeFlash(fighter, GRAB_FLASH);
-    if (grab.gauge && step == 0 && tick == GRAB_REACH_TICK) DeclareThrowReach(fighter, grab.reach);
-    if (step == 1 && tick == 0) {
+    if (action->step == 1 && action->tick == 0) {
         RequestVoiceRoll(fighter,
                          {.priority = grab.gauge ? 4 : 3, .first = 20, .choices = 3, .percent = 100});
     }
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    ShowStep(fighter, *grab.attempt, step, grab.priority);
-    SetAttackFlags(fighter, 0);
-    const uint16_t early = grab.gauge && step == 0 ? 1 : 0;
-    SetDefense(fighter, early, early, 1, step < GRAB_COUNTER_BELOW ? 1 : 0, 0, 0);
-    EndOrClose(fighter, *grab.attempt, step, tick, grab.gauge);
-    AdvanceScript(*grab.attempt, &action->step, &action->tick);
+    GrabReachFrame(fighter, action, *grab.attempt, grab.reach, grab.priority, grab.gauge, GRAB_TIMING);
 }
 
 // The sequence's parts.
@@ -213,7 +189,7 @@ void GrabRiseFrame(Fighter* fighter, ActionBlock* action, const SpinGrab& grab) 
         KeepMotion(fighter);
     }
     SetPosture(fighter, 1, 0, 0);
-    ShowPicture(fighter, StepPicture(JEM_GRAB_RISE, action->locals[0]), PRIORITY, CAMERA_ON_JEM);
+    ShowPicture(fighter, StepPicture(JEM_GRAB_RISE, action->locals[0]), PRIORITY_SPECIAL, CAMERA_ON_JEM);
     SetAttackFlags(fighter, 0);
     Hold(fighter, {.ahead = 0, .airborne = true, .pose = 8, .placed = false});
 }
@@ -315,11 +291,11 @@ void JemSpinGrabGauge(BattleRecord* battle, Fighter* fighter, ActionBlock* actio
 }
 
 void JemGrabConnectLight(Fighter* fighter) {
-    GrabConnect(fighter, ACT_SPECIAL3_LIGHT, PRIORITY);
+    GrabConnect(fighter, ACT_SPECIAL3_LIGHT, PRIORITY_SPECIAL);
 }
 
 void JemGrabConnectHeavy(Fighter* fighter) {
-    GrabConnect(fighter, ACT_SPECIAL3_HEAVY, PRIORITY);
+    GrabConnect(fighter, ACT_SPECIAL3_HEAVY, PRIORITY_SPECIAL);
 }
 
 void JemGrabConnectGauge(Fighter* fighter) {

@@ -1,16 +1,15 @@
 // jem's strikes: the sliding rushes (95, 97), the held charge strike (99), the rising strikes
 // (101, 103) and the armoured counter stance (105).
 #include "fighters/jem/jem.h"
+#include "fighters/jem/jem_moves.h"
+
+using namespace jem_moves;
 
 namespace {
 
-constexpr int32_t PRIORITY = 6;
-constexpr int32_t PRIORITY_GAUGE = 7;
-constexpr uint16_t SPECIAL_GAIN = 25;
 constexpr int32_t STRIKE_SOUND = 18;
 constexpr int32_t RISING_SOUND = 17;
 constexpr SlotValues CANCELS_17_19 = OpenSlotRange(17, 19);
-constexpr int32_t AFTERIMAGE = 4;
 
 constexpr GaugeFlash FLASH = {.cost = 1000,
                               .freeze = FreezeTimes::All(60),
@@ -19,19 +18,11 @@ constexpr GaugeFlash FLASH = {.cost = 1000,
                               .notice = 5,
                               .cutIn = JEM_CUT_IN};
 
-bool FirstFrame(const ActionBlock* action) {
-    return action->step == 0 && action->tick == 0;
-}
 bool StepStarts(const ActionBlock* action, int32_t step) {
     return action->step == step && action->tick == 0;
 }
 bool Ballistic(const Fighter* fighter) {
     return fighter->motion.kind == MOTION_BALLISTIC;
-}
-
-// A move that started a slide or a jump lets it run, and stops only once it has ended.
-void KeepMotion(Fighter* fighter) {
-    if (!MotionRuns(fighter)) DeclareStop(fighter);
 }
 
 // Dust behind a strike's start.
@@ -42,10 +33,6 @@ void DashDust(Fighter* fighter) {
 
 void Slide(Fighter* fighter, int16_t speed, int16_t percent) {
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * speed), 0, percent, 0, MOTION_SLIDE);
-}
-
-void Jump(Fighter* fighter, int16_t dx, int16_t dy) {
-    SetMotion(fighter, static_cast<int16_t>(fighter->facing * dx), dy, 0, 4, MOTION_BALLISTIC);
 }
 
 // ---- the rushes ---------------------------------------------------------------------------------
@@ -98,7 +85,7 @@ void RushStrike(Fighter* fighter, ActionBlock* action, const Rush& rush) {
     }
     if (StepStarts(action, RUSH_SOUND_STEP)) PlayBattleSound(STRIKE_SOUND);
     PostureStanding(fighter);
-    ShowStep(fighter, *rush.script, step, PRIORITY);
+    ShowStep(fighter, *rush.script, step, PRIORITY_SPECIAL);
     const bool active = step >= RUSH_ACTIVE_FIRST && step <= RUSH_ACTIVE_LAST;
     SetAttackFlags(fighter, active ? HITS_MID : 0);
     SetDefense(fighter, 0, 0, 1, step < RUSH_COUNTER_BELOW ? 1 : 0, 0, 0);
@@ -136,7 +123,7 @@ enum ReleaseLong : int32_t { RELEASE_LONG_STEP = 30, RELEASE_LONG_STEP_STRONG = 
 void Charging(Fighter* fighter, ActionBlock* action) {
     int32_t& charged = action->locals[0];
     if (charged == 0) {
-        SetAfterimage(fighter, AFTERIMAGE, 255);
+        SetAfterimage(fighter, GAUGE_AFTERIMAGE, 255);
         RequestVoiceRoll(fighter, {.priority = 4, .first = 4, .choices = 2, .percent = 100});
         ReversalNotice(fighter, action);
     }
@@ -221,14 +208,14 @@ void RisingStrike(Fighter* fighter, ActionBlock* action, const Rising& rising) {
         ReversalNotice(fighter, action);
     }
     if (StepStarts(action, RISING_JUMP_STEP)) {
-        Jump(fighter, 30, rising.jumpDy);
+        Hop(fighter, 30, rising.jumpDy);
     } else {
         KeepMotion(fighter);
     }
     if (StepStarts(action, RISING_SOUND_STEP)) PlayBattleSound(RISING_SOUND);
     const bool flying = Ballistic(fighter);
     SetPosture(fighter, flying ? 1 : 0, 0, 1);
-    ShowStep(fighter, *rising.script, step, PRIORITY);
+    ShowStep(fighter, *rising.script, step, PRIORITY_SPECIAL);
     const bool active = step >= RISING_ACTIVE_FIRST && step <= RISING_ACTIVE_LAST;
     SetAttackFlags(fighter, active ? HITS_ANY_GUARD : 0);
     const uint16_t strike = rising.invulnerableStart && step == 0 ? 1 : 0;
@@ -257,7 +244,7 @@ void Stance(Fighter* fighter, ActionBlock* action) {
     int32_t& lifeAtStart = action->locals[0];
     const int32_t step = action->step;
     if (FirstFrame(action)) {
-        SetAfterimage(fighter, AFTERIMAGE, 255);
+        SetAfterimage(fighter, GAUGE_AFTERIMAGE, 255);
         RequestVoiceRoll(fighter, {.priority = 4, .first = 14, .choices = 2, .percent = 100});
         ReversalNotice(fighter, action);
         lifeAtStart = fighter->life;
@@ -291,7 +278,7 @@ void Counter(Fighter* fighter, ActionBlock* action) {
         RequestVoiceRoll(fighter, {.priority = 4, .first = 16, .percent = 100});
     }
     if (StepStarts(action, COUNTER_JUMP_STEP)) {
-        Jump(fighter, 30, -173);
+        Hop(fighter, 30, -173);
     } else {
         KeepMotion(fighter);
     }

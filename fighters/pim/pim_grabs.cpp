@@ -1,4 +1,5 @@
 // Pim's command grabs (107, 109, 111).
+#include "fighters/families/tap_defence/tap_defence_grabs.h"
 #include "fighters/pim/pim.h"
 
 namespace {
@@ -74,36 +75,10 @@ constexpr GrabMove GRAB_GAUGE = {
     .objects = {47},
     .gauge = true,
 };
-constexpr GaugeFlash GRAB_FLASH = {.cost = 1000,
-                                   .freeze = {60, 60, 61, 61, 61, 61},
-                                   .effect = 76,
-                                   .sound = 56,
-                                   .notice = 5,
-                                   .cutIn = PIM_CUT_IN};
-
-void GrabReach(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
-    const int32_t step = action->step;
-    const int32_t tick = action->tick;
-    if (step == 0 && tick == 0) {
-        if (move.gauge) {
-            SetAfterimage(fighter, 4, 255);
-        } else {
-            AddSuperGauge(fighter, 25);
-            DeclareThrowReach(fighter, move.reach);  // the reach lasts this one frame
-        }
-        ReversalNotice(fighter, action);
-    }
-    if (move.gauge && step == 0 && tick == 3) DeclareGaugeFlash(fighter, GRAB_FLASH);
-    if (move.gauge && step == 0 && tick == 4) DeclareThrowReach(fighter, move.reach);
-    DeclareStop(fighter);
-    PostureStanding(fighter);
-    SetAttackFlags(fighter, 0);
-    const uint16_t invulnerable = move.gauge && step < 2 ? 1 : 0;
-    SetDefense(fighter, invulnerable, invulnerable, 1, step < 7 ? 1 : 0, 0, 0);
-    ShowStep(fighter, *move.reaching, step, move.priority);
-    EndOrClose(fighter, *move.reaching, step, tick, move.gauge);
-    AdvanceScript(*move.reaching, &action->step, &action->tick);
-}
+// The gauge grab flashes on tick 3 of its first step and reaches on tick 4; it is invulnerable
+// for its first two steps.
+constexpr GrabReachTiming GRAB_TIMING = {
+    .cutIn = PIM_CUT_IN, .flashTick = 3, .invulnerableSteps = 2, .counterSteps = 7};
 
 void GrabHold(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     int32_t& subStep = action->locals[0];
@@ -141,7 +116,7 @@ void GrabHold(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
 
 void CommandGrab(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     if (action->variant == 0) {
-        GrabReach(fighter, action, move);
+        GrabReachFrame(fighter, action, *move.reaching, move.reach, move.priority, move.gauge, GRAB_TIMING);
     } else if (action->variant == 1) {
         GrabHold(fighter, action, move);
     } else {

@@ -109,8 +109,14 @@ struct GroundThrowMove {
     int32_t heights[4];
 };
 
-void GroundThrowSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table,
-                        const GroundThrowMove& move) {
+// By strength: light (95), heavy (97), gauge (99).
+constexpr GroundThrowMove GROUND_THROWS[3] = {
+    {false, {{82, 3}}, 1, {-960}},
+    {false, {{83, 3}}, 1, {-960}},
+    {true, {{84, 3}, {85, 7}, {86, 11}, {87, 15}}, 4, {-960, -960, -640, -960}}};
+
+void GroundThrowSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table) {
+    const GroundThrowMove& move = GROUND_THROWS[Index(action->current) / 2];
     const FrameScript& script = ScriptOf(table, action->current);
     const int32_t step = action->step;
     if (FirstFrame(action)) ZorWepSpecialStart(fighter, action, move.gauge);
@@ -136,11 +142,6 @@ void GroundThrowSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpeci
     AdvanceScript(script, &action->step, &action->tick);
 }
 
-constexpr GroundThrowMove LIGHT_THROW = {false, {{82, 3}}, 1, {-960}};
-constexpr GroundThrowMove HEAVY_THROW = {false, {{83, 3}}, 1, {-960}};
-constexpr GroundThrowMove GAUGE_THROW = {
-    true, {{84, 3}, {85, 7}, {86, 11}, {87, 15}}, 4, {-960, -960, -640, -960}};
-
 struct AirThrowSpecial {
     bool gauge;
     int32_t kind;
@@ -148,8 +149,11 @@ struct AirThrowSpecial {
     int16_t gravity;
 };
 
-void AirThrowFrame(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table,
-                   const AirThrowSpecial& move) {
+// By strength: light (96), heavy (98), gauge (100).
+constexpr AirThrowSpecial AIR_THROWS[3] = {{false, 89, -10, 5}, {false, 90, -10, 5}, {true, 91, -4, 2}};
+
+void AirThrowFrame(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table) {
+    const AirThrowSpecial& move = AIR_THROWS[Index(action->current) / 2];
     const FrameScript& script = ScriptOf(table, action->current);
     if (FirstFrame(action)) {
         ZorWepSpecialStart(fighter, action, move.gauge);
@@ -632,22 +636,14 @@ void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& fig
     const ZorWepSpecialTable& table = *fighterTable.specials;
     switch (action->current) {
         case ACT_SPECIAL1_LIGHT:
-            GroundThrowSpecial(fighter, action, table, LIGHT_THROW);
-            break;
         case ACT_SPECIAL1_HEAVY:
-            GroundThrowSpecial(fighter, action, table, HEAVY_THROW);
-            break;
         case ACT_SPECIAL1_GAUGE:
-            GroundThrowSpecial(fighter, action, table, GAUGE_THROW);
+            GroundThrowSpecial(fighter, action, table);
             break;
         case ACT_SPECIAL1_LIGHT_AIR:
-            AirThrowFrame(fighter, action, table, {false, 89, -10, 5});
-            break;
         case ACT_SPECIAL1_HEAVY_AIR:
-            AirThrowFrame(fighter, action, table, {false, 90, -10, 5});
-            break;
         case ACT_SPECIAL1_GAUGE_AIR:
-            AirThrowFrame(fighter, action, table, {true, 91, -4, 2});
+            AirThrowFrame(fighter, action, table);
             break;
         case ACT_SPECIAL2_LIGHT:
             ChainSpecial(fighter, action, table, false);

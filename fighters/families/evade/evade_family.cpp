@@ -148,20 +148,15 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
                 ProposeA(proposal, ACT_GUARD_CANCEL_AIR, PROPOSE_TAKE);
             }
             break;
-        case ACT_LAUNCHED:
-        case ACT_LAUNCHED_TECH_A:
-        case ACT_LAUNCHED_TECH_B:
-        case ACT_LAUNCHED_RECOVER_FORWARD:
-        case ACT_LAUNCHED_RECOVER_BACK:
-        case ACT_LAUNCHED_RECOVER_UP:
-        case ACT_LAUNCHED_RECOVER_NEUTRAL:
-            ProposeLaunchRecovery(fighter, proposal);
-            break;
         case ACT_THROWN:
             ProposeThrowEscape(fighter, proposal);
             break;
         default:
-            FatalCheck(1);
+            if (InLaunch(fighter->action.current)) {
+                ProposeLaunchRecovery(fighter, proposal);
+            } else {
+                FatalCheck(1);  // only these actions open the follow-up slot
+            }
             break;
     }
 }
