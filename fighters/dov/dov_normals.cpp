@@ -47,11 +47,9 @@ constexpr Attack STAND_C_FIRST =
     Normal(700, 6, 15, {{12, 6, 6, 2}, {13, 6, 6, 2}, {20, 6, 4, 2}}, Cancels({1, 7, 13, 14}, 16, 19));
 constexpr Attack STAND_C_SECOND =
     Normal(520, 4, 14, {{12, 4, 4, 2}, {13, 4, 4, 2}, {20, 4, 4, 2}}, Cancels({1, 7}, 12, 19));
-constexpr Attack CROUCH_C_LOW =
-    Normal(350, 4, 14, {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}}, Cancels({1}, 12, 19));
+constexpr Attack CROUCH_C_LOW = Normal(350, 4, 14, UsualReactions(9, 4), Cancels({1}, 12, 19));
 constexpr Attack CROUCH_C_LIFT = Normal(350, 4, 14, AllThree({15, 4, 4, 3}), Cancels({1}, 12, 19));
-constexpr Attack AIR_C_HIT =
-    Normal(360, 3, 10, {{8, 3, 3, 2}, {10, 3, 3, 2}, {14, 3, 4, 2}}, Cancels({1}, 15, 19));
+constexpr Attack AIR_C_HIT = Normal(360, 3, 10, UsualReactions(8, 3), Cancels({1}, 15, 19));
 constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
 constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
 
@@ -92,8 +90,7 @@ constexpr NormalMove CROUCH_A_MOVE = {
     .action = ACT_CROUCH_A,
     .script = &SCRIPT_OF<CROUCH_A>,
     .gauge = 5,
-    .hits = {{0, Normal(240, 2, 13, {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}},
-                        Cancels({1, 3, 4, 6, 7}, 12, 19))}},
+    .hits = {{0, Normal(240, 2, 13, UsualReactions(9, 2), Cancels({1, 3, 4, 6, 7}, 12, 19))}},
     .active = {{1, 1, HITS_LOW}},
     .counterHitBelow = 2,
     .voice = Says(9, 1, 50),

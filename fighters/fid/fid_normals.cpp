@@ -36,11 +36,11 @@ constexpr ScriptStep DIVE_STEPS[] = {{5, 116, 214}, {HOLD_STEP, 159, 215}};
 constexpr auto AIR_B_CHAIN_STEPS = StepsFromRuns({5, 3, 3, 3, 15, 4}, {{160, 165}}, {{224, 229}});
 // clang-format on
 
-constexpr Reactions LIGHT = {{8, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions LIGHT_LOW = {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions MEDIUM = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions MEDIUM_LOW = {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions HEAVY = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions LIGHT = UsualReactions(8, 2);
+constexpr Reactions LIGHT_LOW = UsualReactions(9, 2);
+constexpr Reactions MEDIUM = UsualReactions(8, 4);
+constexpr Reactions MEDIUM_LOW = UsualReactions(9, 4);
+constexpr Reactions HEAVY = UsualReactions(8, 6);
 constexpr SlotValues SPECIALS_AND_BURST = OpenSlotRange(16, 19);
 constexpr SlotValues FROM_DASH_A = OpenSlotRange(13, 19);
 

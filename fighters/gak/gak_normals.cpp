@@ -43,10 +43,10 @@ constexpr ScriptStep DASH_C_STEPS[] = {{5, 25, 214},  {5, 169, 215}, {5, 170, 21
                                        {5, 174, 220}, {5, 169, 221}, {5, 25, 222}};
 // clang-format on
 
-constexpr Reactions LIGHT = {{8, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions MEDIUM = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions MEDIUM_LOW = {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions HEAVY = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions LIGHT = UsualReactions(8, 2);
+constexpr Reactions MEDIUM = UsualReactions(8, 4);
+constexpr Reactions MEDIUM_LOW = UsualReactions(9, 4);
+constexpr Reactions HEAVY = UsualReactions(8, 6);
 constexpr SlotValues SPECIALS_AND_BURST = OpenSlotRange(16, 19);
 constexpr SlotValues COMMAND_NORMALS = OpenSlotRange(8, 11);
 
@@ -76,7 +76,7 @@ constexpr NormalMove STAND_C_DIR = WithThrowReach(STAND_C, ACT_STAND_C_DIR, {300
 
 constexpr NormalMove CROUCH_A = {.action = ACT_CROUCH_A, .script = &SCRIPT_OF<CROUCH_A_STEPS>, .gauge = 5,
     .hits = {{0, {.damage = 280, .level = 2, .spark = 13, .tint = 4,
-                  .reactions = {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}},
+                  .reactions = UsualReactions(9, 2),
                   .cancels = JoinSlots(OpenSlots({1, 3, 4}), OpenSlotRange(6, 19))}}},
     .active = {{1, 1, HITS_LOW}}, .counterHitBelow = 2,
     .voice = {.first = 10, .percent = 50}, .sounds = {{0, 16}},

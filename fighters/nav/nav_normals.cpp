@@ -10,11 +10,11 @@ namespace {
 constexpr int32_t PRIORITY = 5;
 constexpr int8_t ALWAYS = 127;  // counter-hit state on every step
 
-constexpr Reactions STANDARD_2 = {{8, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions LOW_2 = {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions STANDARD_4 = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions LOW_4 = {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions STANDARD_6 = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions STANDARD_2 = UsualReactions(8, 2);
+constexpr Reactions LOW_2 = UsualReactions(9, 2);
+constexpr Reactions STANDARD_4 = UsualReactions(8, 4);
+constexpr Reactions LOW_4 = UsualReactions(9, 4);
+constexpr Reactions STANDARD_6 = UsualReactions(8, 6);
 
 constexpr SlotValues AIR_CANCELS = JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(15, 19));
 

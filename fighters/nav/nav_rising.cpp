@@ -7,7 +7,7 @@ namespace {
 
 constexpr int32_t PRIORITY = 6;
 constexpr int32_t PRIORITY_GAUGE = 7;
-constexpr Reactions STANDARD = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions STANDARD = UsualReactions(8, 6);
 constexpr SlotValues CANCELS = OpenSlotRange(17, 19);
 constexpr int32_t HITS_ANY = HITS_ANY_GUARD;  // 7
 // The grab's touch: no reaction, cannot knock out, guarded standing or in the air.
