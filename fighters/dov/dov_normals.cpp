@@ -30,9 +30,6 @@ constexpr ScriptStep DASH_C[] = {{8, 63, 171},  {3, 160, 172}, {3, 161, 173}, {5
                                  {5, 164, 176}, {3, 165, 177}, {3, 166, 178}, {15, 5, 179}};
 constexpr ScriptStep AIR_B_CHAIN[] = {{5, 167, 188}, {4, 168, 189}, {3, 169, 190}, {12, 117, 191}};
 
-constexpr SlotValues Cancels(std::initializer_list<int> slots, int firstOfRun, int lastOfRun) {
-    return JoinSlots(OpenSlots(slots), OpenSlotRange(firstOfRun, lastOfRun));
-}
 constexpr NormalVoice Says(int32_t first, int32_t choices, uint16_t percent) {
     return NormalVoice{.first = first, .choices = choices, .percent = percent};
 }
@@ -44,14 +41,14 @@ constexpr NormalMotion SlideForward(int16_t dx) {
 }
 
 constexpr Attack STAND_C_FIRST =
-    Normal(700, 6, 15, {{12, 6, 6, 2}, {13, 6, 6, 2}, {20, 6, 4, 2}}, Cancels({1, 7, 13, 14}, 16, 19));
+    Normal(700, 6, 15, {{12, 6, 6, 2}, {13, 6, 6, 2}, {20, 6, 4, 2}}, Cancels({1, 7, 13, 14}, {{16, 19}}));
 constexpr Attack STAND_C_SECOND =
-    Normal(520, 4, 14, {{12, 4, 4, 2}, {13, 4, 4, 2}, {20, 4, 4, 2}}, Cancels({1, 7}, 12, 19));
-constexpr Attack CROUCH_C_LOW = Normal(350, 4, 14, UsualReactions(9, 4), Cancels({1}, 12, 19));
-constexpr Attack CROUCH_C_LIFT = Normal(350, 4, 14, AllThree({15, 4, 4, 3}), Cancels({1}, 12, 19));
-constexpr Attack AIR_C_HIT = Normal(360, 3, 10, UsualReactions(8, 3), Cancels({1}, 15, 19));
-constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
-constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
+    Normal(520, 4, 14, {{12, 4, 4, 2}, {13, 4, 4, 2}, {20, 4, 4, 2}}, Cancels({1, 7}, {{12, 19}}));
+constexpr Attack CROUCH_C_LOW = Normal(350, 4, 14, UsualReactions(9, 4), Cancels({1}, {{12, 19}}));
+constexpr Attack CROUCH_C_LIFT = Normal(350, 4, 14, AllThree({15, 4, 4, 3}), Cancels({1}, {{12, 19}}));
+constexpr Attack AIR_C_HIT = Normal(360, 3, 10, UsualReactions(8, 3), Cancels({1}, {{15, 19}}));
+constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, UsualReactions(8, 6), Cancels({}, {{16, 19}}));
+constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, UsualReactions(8, 6), Cancels({}, {{16, 19}}));
 
 constexpr NormalMove STAND_C_MOVE = {
     .action = ACT_STAND_C,
@@ -68,7 +65,7 @@ constexpr NormalMove STAND_A_MOVE = {
     .action = ACT_STAND_A,
     .script = &SCRIPT_OF<STAND_A>,
     .gauge = 5,
-    .hits = {{0, Normal(200, 2, 13, UsualReactions(8, 2), Cancels({1, 2, 7}, 12, 19))}},
+    .hits = {{0, Normal(200, 2, 13, UsualReactions(8, 2), Cancels({1, 2, 7}, {{12, 19}}))}},
     .active = {{2, 2, HITS_MID}},
     .counterHitBelow = 3,
     .voice = Says(5, 1, 50),
@@ -79,7 +76,7 @@ constexpr NormalMove STAND_B_MOVE = {
     .action = ACT_STAND_B,
     .script = &SCRIPT_OF<STAND_B>,
     .gauge = 10,
-    .hits = {{0, Normal(800, 4, 10, UsualReactions(8, 4), Cancels({1, 4, 6, 7}, 12, 19))}},
+    .hits = {{0, Normal(800, 4, 10, UsualReactions(8, 4), Cancels({1, 4, 6, 7}, {{12, 19}}))}},
     .active = {{1, 3, HITS_MID}},
     .counterHitBelow = 4,
     .voice = Says(6, 2, 50),
@@ -90,7 +87,7 @@ constexpr NormalMove CROUCH_A_MOVE = {
     .action = ACT_CROUCH_A,
     .script = &SCRIPT_OF<CROUCH_A>,
     .gauge = 5,
-    .hits = {{0, Normal(240, 2, 13, UsualReactions(9, 2), Cancels({1, 3, 4, 6, 7}, 12, 19))}},
+    .hits = {{0, Normal(240, 2, 13, UsualReactions(9, 2), Cancels({1, 3, 4, 6, 7}, {{12, 19}}))}},
     .active = {{1, 1, HITS_LOW}},
     .counterHitBelow = 2,
     .voice = Says(9, 1, 50),
@@ -102,7 +99,7 @@ constexpr NormalMove CROUCH_B_MOVE = {
     .action = ACT_CROUCH_B,
     .script = &SCRIPT_OF<CROUCH_B>,
     .gauge = 10,
-    .hits = {{0, Normal(780, 4, 10, AllThree({27, 4, 4, 2}), Cancels({1, 4, 7}, 12, 19))}},
+    .hits = {{0, Normal(780, 4, 10, AllThree({27, 4, 4, 2}), Cancels({1, 4, 7}, {{12, 19}}))}},
     .active = {{2, 3, HITS_MID}},
     .counterHitBelow = 4,
     .voice = Says(10, 2, 50),
@@ -126,7 +123,7 @@ constexpr NormalMove AIR_A_MOVE = {
     .action = ACT_AIR_A,
     .script = &SCRIPT_OF<AIR_A>,
     .gauge = 5,
-    .hits = {{0, Normal(250, 2, 13, UsualReactions(8, 2), Cancels({1, 3, 4}, 15, 19))}},
+    .hits = {{0, Normal(250, 2, 13, UsualReactions(8, 2), Cancels({1, 3, 4}, {{15, 19}}))}},
     .active = {{1, 1, HITS_AIR}},
     .counterHitBelow = 2,
     .voice = Says(17, 1, 50),
@@ -138,7 +135,7 @@ constexpr NormalMove AIR_B_MOVE = {
     .action = ACT_AIR_B,
     .script = &SCRIPT_OF<AIR_B>,
     .gauge = 10,
-    .hits = {{0, Normal(280, 4, 9, UsualReactions(8, 4), Cancels({1, 4, 8}, 15, 19))}},
+    .hits = {{0, Normal(280, 4, 9, UsualReactions(8, 4), Cancels({1, 4, 8}, {{15, 19}}))}},
     .active = {{1, 2, HITS_AIR}},
     .counterHitBelow = 3,
     .voice = Says(18, 2, 50),
@@ -162,7 +159,7 @@ constexpr NormalMove DASH_B_MOVE = {
     .action = ACT_DASH_B,
     .script = &SCRIPT_OF<DASH_B>,
     .gauge = 10,
-    .hits = {{0, Normal(1000, 6, 10, AllThree({19, 6, 4, 2}), Cancels({1}, 16, 19))}},
+    .hits = {{0, Normal(1000, 6, 10, AllThree({19, 6, 4, 2}), Cancels({1}, {{16, 19}}))}},
     .active = {{2, 3, HITS_MID}},
     .counterHitBelow = 6,
     .voice = Says(13, 2, 100),
@@ -184,7 +181,7 @@ constexpr NormalMove AIR_B_CHAIN_MOVE = {
     .action = ACT_COMMAND_NORMAL_1,
     .script = &SCRIPT_OF<AIR_B_CHAIN>,
     .gauge = 10,
-    .hits = {{0, Normal(280, 4, 11, UsualReactions(8, 4), Cancels({1, 3, 4}, 15, 19))}},
+    .hits = {{0, Normal(280, 4, 11, UsualReactions(8, 4), Cancels({1, 3, 4}, {{15, 19}}))}},
     .active = {{1, 2, HITS_AIR}},
     .counterHitBelow = 3,
     .voice = Says(18, 2, 50),
