@@ -1,42 +1,29 @@
 // Bex's own command checks: the specials (slot 16), the gauge specials (slot 17), the super
 // (slot 18) and the burst (slot 19). Slots 0, 1 and 20 are the family's (guard_point_family.cpp).
 #include "fighters/bex/bex.h"
+#include "fighters/families/common_actions/common_commands.h"
 #include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 
 namespace {
 
-// On the ground, tried in this order: 623, 236, 214, each with A, B or C.
-constexpr RowAction GROUND_SPECIALS[] = {
-    {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY},
-    {ROWS_236.a, ACT_SPECIAL1_LIGHT}, {ROWS_236.b, ACT_SPECIAL1_HEAVY}, {ROWS_236.c, ACT_SPECIAL1_HEAVY},
-    {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY},
-};
 // In the air, the 623 flurries alone, taken without turning.
 constexpr RowAction AIR_SPECIALS[] = {
     {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY}};
-// The C versions with gauge; a row whose move already runs is skipped.
-constexpr RowAction GAUGE_SPECIALS[] = {
-    {ROWS_623.c, ACT_SPECIAL2_GAUGE}, {ROWS_236.c, ACT_SPECIAL1_GAUGE}, {ROWS_214.c, ACT_SPECIAL3_GAUGE}};
 constexpr RowAction AIR_GAUGE_SPECIALS[] = {{ROWS_623.c, ACT_SPECIAL2_GAUGE}};
+constexpr SpecialRows SPECIALS = {USUAL_SPECIALS, AIR_SPECIALS, PROPOSE_TAKE, false};
+// A row whose move already runs is passed over.
+constexpr SpecialRows GAUGE_SPECIALS = {USUAL_GAUGE_SPECIALS, AIR_GAUGE_SPECIALS, PROPOSE_TAKE, true};
 
 }  // namespace
 
 void BexSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (fighter->airborne == 0) {
-        ProposeFirstRow(fighter, proposal, GROUND_SPECIALS, PROPOSE_CARRYING, false);
-    } else if (AirSpecialAllowed(fighter)) {
-        ProposeFirstRow(fighter, proposal, AIR_SPECIALS, PROPOSE_TAKE, false);
-    }
+    ProposeSpecialRows(fighter, proposal, SPECIALS, AirSpecialAllowed(fighter));
 }
 
 void BexGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < BEX_GAUGE_SPECIAL_COST) return;
-    if (fighter->airborne == 0) {
-        ProposeFirstRow(fighter, proposal, GAUGE_SPECIALS, PROPOSE_CARRYING, true);
-    } else if (AirSpecialAllowed(fighter)) {
-        ProposeFirstRow(fighter, proposal, AIR_GAUGE_SPECIALS, PROPOSE_TAKE, true);
-    }
+    ProposeSpecialRows(fighter, proposal, GAUGE_SPECIALS, AirSpecialAllowed(fighter));
 }
 
 // The super only with a full gauge.

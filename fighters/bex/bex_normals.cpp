@@ -32,31 +32,13 @@ constexpr auto DASH_B =
     StepsFromRuns<14>(FrameRuns<14>({{1, 8}, {1, 12}, {9, 3}, {1, 20}, {2, 5}}), {{233, 246}}, {{243, 256}});
 constexpr auto DASH_C = StepsFromRuns<6>(FrameRuns<6>({{6, 5}}), {{98, 103}}, {{257, 262}});
 
-}  // namespace
-
-const FrameScript BEX_STAND_B = MakeScript(STAND_B);
-const FrameScript BEX_AIR_B = MakeScript(AIR_B);
-const FrameScript BEX_DASH_B = MakeScript(DASH_B);
-
-namespace {
-
-const FrameScript STAND_A_SCRIPT = MakeScript(STAND_A);
-const FrameScript STAND_C_SCRIPT = MakeScript(STAND_C);
-const FrameScript CROUCH_A_SCRIPT = MakeScript(CROUCH_A);
-const FrameScript CROUCH_B_SCRIPT = MakeScript(CROUCH_B);
-const FrameScript CROUCH_C_SCRIPT = MakeScript(CROUCH_C);
-const FrameScript AIR_A_SCRIPT = MakeScript(AIR_A);
-const FrameScript AIR_C_SCRIPT = MakeScript(AIR_C);
-const FrameScript DASH_A_SCRIPT = MakeScript(DASH_A);
-const FrameScript DASH_C_SCRIPT = MakeScript(DASH_C);
-
 // The hit cancels every air normal and dash attack shares: the specials, the super and the burst.
 constexpr SlotValues SPECIALS_ON = OpenSlotRange(CMD_SPECIAL, CMD_BURST);
 constexpr SlotValues AIR_SPECIALS_ON = OpenSlotRange(CMD_D_SPECIAL, CMD_BURST);
 constexpr uint8_t ALWAYS = 127;
 
 // clang-format off
-constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &STAND_A_SCRIPT, .gauge = 5,
+constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &SCRIPT_OF<STAND_A>, .gauge = 5,
     .hits = {{0, Normal(500, 2, 13, UsualReactions(8, 2),
                         JoinSlots(OpenSlots({1, 3, 5, 6, 7}), OpenSlotRange(12, 19)))}},
     .active = {{3, 5, HITS_MID}}, .counterHitBelow = 8,
@@ -64,7 +46,7 @@ constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &STAND_A_S
 
 // Six strikes of 300, each a fresh hit, walking forward through the first six steps.
 constexpr Attack STAND_B_HIT = Normal(300, 4, 14, UsualReactions(8, 4), JoinSlots(OpenSlots({1, 6, 7}), OpenSlotRange(12, 19)));
-constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &BEX_STAND_B, .gauge = 10,
+constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &SCRIPT_OF<STAND_B>, .gauge = 10,
     .hits = {{2, STAND_B_HIT}, {5, STAND_B_HIT}, {8, STAND_B_HIT}, {11, STAND_B_HIT}, {14, STAND_B_HIT},
              {17, STAND_B_HIT}},
     .active = {{2, 3, HITS_MID}, {5, 6, HITS_MID}, {8, 9, HITS_MID}, {11, 12, HITS_MID}, {14, 15, HITS_MID},
@@ -74,30 +56,30 @@ constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &BEX_STAND
     .sounds = {{2, 17}, {5, 17}, {8, 17}, {11, 17}, {14, 17}, {17, 17}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 5, .dx = 10}}};
 
-constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &STAND_C_SCRIPT, .gauge = 15,
+constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &SCRIPT_OF<STAND_C>, .gauge = 15,
     .hits = {{0, Normal(4000, 6, 15, AllThree({19, 6, 4, 2}), JoinSlots(OpenSlots({1, 7}), OpenSlotRange(12, 19)))}},
     .active = {{4, 5, HITS_MID}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 8, .choices = 2, .percent = 50, .tick = 1}, .sounds = {{0, 18, 1}}};
 
-constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &CROUCH_A_SCRIPT, .gauge = 5,
+constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &SCRIPT_OF<CROUCH_A>, .gauge = 5,
     .hits = {{0, Normal(320, 2, 13, UsualReactions(9, 2), JoinSlots(OpenSlots({1, 3, 4, 6, 7}), OpenSlotRange(12, 19)))}},
     .active = {{2, 3, HITS_LOW}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 10, .percent = 50}, .sounds = {{2, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_B_MOVE = {.action = ACT_CROUCH_B, .script = &CROUCH_B_SCRIPT, .gauge = 10,
+constexpr NormalMove CROUCH_B_MOVE = {.action = ACT_CROUCH_B, .script = &SCRIPT_OF<CROUCH_B>, .gauge = 10,
     .hits = {{0, Normal(1200, 4, 14, UsualReactions(9, 4), JoinSlots(OpenSlots({1, 7}), OpenSlotRange(12, 19)))}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 11, .choices = 2, .percent = 50}, .sounds = {{1, 17}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &CROUCH_C_SCRIPT, .gauge = 15,
+constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &SCRIPT_OF<CROUCH_C>, .gauge = 15,
     .hits = {{0, Normal(2400, 6, 15, AllThree({27, 6, 4, 2}), JoinSlots(OpenSlots({1}), OpenSlotRange(12, 19)))}},
     .active = {{3, 6, HITS_MID}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 13, .choices = 2, .percent = 50}, .sounds = {{3, 18}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &AIR_A_SCRIPT, .gauge = 5,
+constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &SCRIPT_OF<AIR_A>, .gauge = 5,
     .hits = {{0, Normal(600, 2, 13, UsualReactions(8, 2), JoinSlots(OpenSlots({1, 3, 4}), AIR_SPECIALS_ON))}},
     .active = {{1, 5, HITS_AIR}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 15, .percent = 50},
@@ -105,7 +87,7 @@ constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &AIR_A_SCRIPT,
 
 // Four strikes, each a fresh hit; the last pose then holds until the landing ends the move.
 constexpr Attack AIR_B_HIT = Normal(320, 4, 14, UsualReactions(8, 4), JoinSlots(OpenSlots({1, 4}), AIR_SPECIALS_ON));
-constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &BEX_AIR_B, .gauge = 10,
+constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &SCRIPT_OF<AIR_B>, .gauge = 10,
     .hits = {{1, AIR_B_HIT}, {4, AIR_B_HIT}, {7, AIR_B_HIT}, {10, AIR_B_HIT}},
     .active = {{1, 2, HITS_AIR}, {4, 5, HITS_AIR}, {7, 8, HITS_AIR}, {10, 11, HITS_AIR}},
     .counterHitBelow = 13,
@@ -113,26 +95,26 @@ constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &BEX_AIR_B, .g
     .sounds = {{1, 17}, {4, 17}, {7, 17}, {10, 17}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &AIR_C_SCRIPT, .gauge = 15,
+constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &SCRIPT_OF<AIR_C>, .gauge = 15,
     .hits = {{0, Normal(2000, 6, 15, AllThree({19, 6, 4, 2}), JoinSlots(OpenSlots({1}), AIR_SPECIALS_ON))}},
     .active = {{4, 5, HITS_AIR}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 18, .choices = 2, .percent = 50}, .sounds = {{3, 18}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &DASH_A_SCRIPT, .gauge = 5,
+constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &SCRIPT_OF<DASH_A>, .gauge = 5,
     .hits = {{0, Normal(400, 4, 14, UsualReactions(8, 4), JoinSlots(OpenSlots({1}), AIR_SPECIALS_ON))}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 20, .percent = 100}, .sounds = {{1, 16}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 2, .dx = 20}}};
 
 // Dash B comes down from above: guarded standing only.
-constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &BEX_DASH_B, .gauge = 10,
+constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &SCRIPT_OF<DASH_B>, .gauge = 10,
     .hits = {{0, Normal(1400, 4, 14, AllThree({23, 4, 4, 4}), SPECIALS_ON)}},
     .active = {{2, 4, HITS_OVERHEAD}}, .counterHitBelow = 11,
     .voice = {.first = 21, .choices = 2, .percent = 100}, .sounds = {{0, 17}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 50}}};
 
-constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &DASH_C_SCRIPT, .gauge = 15,
+constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &SCRIPT_OF<DASH_C>, .gauge = 15,
     .hits = {{0, Normal(2000, 6, 15, AllThree({14, 6, 4, 2}), SPECIALS_ON)}},
     .active = {{2, 2, HITS_MID}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 23, .choices = 2, .percent = 100},

@@ -1,5 +1,6 @@
 // Bex's throw (93): it strikes as soon as its hold ends.
 #include "fighters/bex/bex.h"
+#include "fighters/families/common_actions/held_throw.h"
 
 namespace {
 
@@ -14,29 +15,12 @@ const FrameScript BEX_THROW = MakeScript(THROW);
 
 namespace {
 
-enum ThrowPhase : int32_t { THROW_HOLD, THROW_THROW };
 constexpr int16_t THROW_LIMIT = 6900;
-constexpr ThrowHold HOLD = {
-    .attack = {.damage = 1200, .level = 6, .hitstop = 1, .spark = 1, .reactions = AllThree({19, 6, 4, 3})},
-    .wallLimit = 7050,
-    .picture = {247, 289},
-    .priority = THROW_PRIORITY,
-    .frames = 15,
-    .escapeTicks = 4,
-    .victim = {.ahead = 450, .airborne = true}};
+constexpr ThrowHold HOLD =
+    UsualHold({.damage = 1200, .level = 6, .hitstop = 1, .spark = 1, .reactions = AllThree({19, 6, 4, 3})},
+              {247, 289}, THROW_PRIORITY);
 constexpr HeldAt RAISED = {.ahead = 600, .dy = -200, .airborne = true};
 constexpr VoiceRoll THROW_VOICE = {.priority = 2, .first = 25, .choices = 2, .percent = 100};
-
-// The hold: the victim in front, its escape open on the first three frames.
-void Hold(Fighter* fighter, ActionBlock* action) {
-    if (action->tick == 0) RequestVoiceRoll(fighter, THROW_VOICE);
-    action->tick = HoldThrow(fighter, action->tick, HOLD);
-    EndOrClear(fighter, action->tick == HOLD.frames && !VictimHeld(fighter));
-    if (action->tick == HOLD.frames) {
-        action->locals[0] = THROW_THROW;
-        action->tick = 0;
-    }
-}
 
 // The throw strikes the raised victim on its first frame (0x120: no box needed).
 void Throw(Fighter* fighter, ActionBlock* action) {
@@ -61,11 +45,10 @@ void Throw(Fighter* fighter, ActionBlock* action) {
 
 }  // namespace
 
-// The throw: the hold, then the throwing steps.
+// The throw: the hold, the victim in front, its escape open on the first three frames; then the
+// throwing steps.
 void BexThrowAction(Fighter* fighter, ActionBlock* action) {
-    if (action->locals[0] == THROW_HOLD) {
-        Hold(fighter, action);
-    } else {
-        Throw(fighter, action);
-    }
+    const bool holdStarts = action->locals[0] == 0 && action->tick == 0;
+    if (holdStarts) RequestVoiceRoll(fighter, THROW_VOICE);
+    HeldThrowAction(fighter, action, HOLD, Throw);
 }

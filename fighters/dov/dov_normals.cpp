@@ -30,9 +30,6 @@ constexpr ScriptStep DASH_C[] = {{8, 63, 171},  {3, 160, 172}, {3, 161, 173}, {5
                                  {5, 164, 176}, {3, 165, 177}, {3, 166, 178}, {15, 5, 179}};
 constexpr ScriptStep AIR_B_CHAIN[] = {{5, 167, 188}, {4, 168, 189}, {3, 169, 190}, {12, 117, 191}};
 
-constexpr SlotValues Cancels(std::initializer_list<int> slots, int firstOfRun, int lastOfRun) {
-    return JoinSlots(OpenSlots(slots), OpenSlotRange(firstOfRun, lastOfRun));
-}
 constexpr NormalVoice Says(int32_t first, int32_t choices, uint16_t percent) {
     return NormalVoice{.first = first, .choices = choices, .percent = percent};
 }
@@ -43,34 +40,19 @@ constexpr NormalMotion SlideForward(int16_t dx) {
     return NormalMotion{.kind = MOVE_SLIDE, .first = 0, .dx = dx, .percent = 90};
 }
 
-constexpr FrameScript STAND_A_SCRIPT = MakeScript(STAND_A);
-constexpr FrameScript STAND_B_SCRIPT = MakeScript(STAND_B);
-constexpr FrameScript STAND_C_SCRIPT = MakeScript(STAND_C);
-constexpr FrameScript CROUCH_A_SCRIPT = MakeScript(CROUCH_A);
-constexpr FrameScript CROUCH_B_SCRIPT = MakeScript(CROUCH_B);
-constexpr FrameScript CROUCH_C_SCRIPT = MakeScript(CROUCH_C);
-constexpr FrameScript AIR_A_SCRIPT = MakeScript(AIR_A);
-constexpr FrameScript AIR_B_SCRIPT = MakeScript(AIR_B);
-constexpr FrameScript AIR_C_SCRIPT = MakeScript(AIR_C);
-constexpr FrameScript DASH_B_SCRIPT = MakeScript(DASH_B);
-constexpr FrameScript DASH_C_SCRIPT = MakeScript(DASH_C);
-constexpr FrameScript AIR_B_CHAIN_SCRIPT = MakeScript(AIR_B_CHAIN);
-
 constexpr Attack STAND_C_FIRST =
-    Normal(700, 6, 15, {{12, 6, 6, 2}, {13, 6, 6, 2}, {20, 6, 4, 2}}, Cancels({1, 7, 13, 14}, 16, 19));
+    Normal(700, 6, 15, {{12, 6, 6, 2}, {13, 6, 6, 2}, {20, 6, 4, 2}}, Cancels({1, 7, 13, 14}, {{16, 19}}));
 constexpr Attack STAND_C_SECOND =
-    Normal(520, 4, 14, {{12, 4, 4, 2}, {13, 4, 4, 2}, {20, 4, 4, 2}}, Cancels({1, 7}, 12, 19));
-constexpr Attack CROUCH_C_LOW =
-    Normal(350, 4, 14, {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}}, Cancels({1}, 12, 19));
-constexpr Attack CROUCH_C_LIFT = Normal(350, 4, 14, AllThree({15, 4, 4, 3}), Cancels({1}, 12, 19));
-constexpr Attack AIR_C_HIT =
-    Normal(360, 3, 10, {{8, 3, 3, 2}, {10, 3, 3, 2}, {14, 3, 4, 2}}, Cancels({1}, 15, 19));
-constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
-constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, UsualReactions(8, 6), Cancels({}, 16, 19));
+    Normal(520, 4, 14, {{12, 4, 4, 2}, {13, 4, 4, 2}, {20, 4, 4, 2}}, Cancels({1, 7}, {{12, 19}}));
+constexpr Attack CROUCH_C_LOW = Normal(350, 4, 14, UsualReactions(9, 4), Cancels({1}, {{12, 19}}));
+constexpr Attack CROUCH_C_LIFT = Normal(350, 4, 14, AllThree({15, 4, 4, 3}), Cancels({1}, {{12, 19}}));
+constexpr Attack AIR_C_HIT = Normal(360, 3, 10, UsualReactions(8, 3), Cancels({1}, {{15, 19}}));
+constexpr Attack DASH_C_FIRST = Normal(400, 6, 15, UsualReactions(8, 6), Cancels({}, {{16, 19}}));
+constexpr Attack DASH_C_SECOND = Normal(800, 6, 15, UsualReactions(8, 6), Cancels({}, {{16, 19}}));
 
 constexpr NormalMove STAND_C_MOVE = {
     .action = ACT_STAND_C,
-    .script = &STAND_C_SCRIPT,
+    .script = &SCRIPT_OF<STAND_C>,
     .gauge = 15,
     .hits = {{0, STAND_C_FIRST}, {4, STAND_C_SECOND}},
     .active = {{2, 2, HITS_MID}, {4, 4, HITS_MID}},
@@ -81,9 +63,9 @@ constexpr NormalMove STAND_C_MOVE = {
 
 constexpr NormalMove STAND_A_MOVE = {
     .action = ACT_STAND_A,
-    .script = &STAND_A_SCRIPT,
+    .script = &SCRIPT_OF<STAND_A>,
     .gauge = 5,
-    .hits = {{0, Normal(200, 2, 13, UsualReactions(8, 2), Cancels({1, 2, 7}, 12, 19))}},
+    .hits = {{0, Normal(200, 2, 13, UsualReactions(8, 2), Cancels({1, 2, 7}, {{12, 19}}))}},
     .active = {{2, 2, HITS_MID}},
     .counterHitBelow = 3,
     .voice = Says(5, 1, 50),
@@ -92,9 +74,9 @@ constexpr NormalMove STAND_A_MOVE = {
 };
 constexpr NormalMove STAND_B_MOVE = {
     .action = ACT_STAND_B,
-    .script = &STAND_B_SCRIPT,
+    .script = &SCRIPT_OF<STAND_B>,
     .gauge = 10,
-    .hits = {{0, Normal(800, 4, 10, UsualReactions(8, 4), Cancels({1, 4, 6, 7}, 12, 19))}},
+    .hits = {{0, Normal(800, 4, 10, UsualReactions(8, 4), Cancels({1, 4, 6, 7}, {{12, 19}}))}},
     .active = {{1, 3, HITS_MID}},
     .counterHitBelow = 4,
     .voice = Says(6, 2, 50),
@@ -103,10 +85,9 @@ constexpr NormalMove STAND_B_MOVE = {
 };
 constexpr NormalMove CROUCH_A_MOVE = {
     .action = ACT_CROUCH_A,
-    .script = &CROUCH_A_SCRIPT,
+    .script = &SCRIPT_OF<CROUCH_A>,
     .gauge = 5,
-    .hits = {{0, Normal(240, 2, 13, {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}},
-                        Cancels({1, 3, 4, 6, 7}, 12, 19))}},
+    .hits = {{0, Normal(240, 2, 13, UsualReactions(9, 2), Cancels({1, 3, 4, 6, 7}, {{12, 19}}))}},
     .active = {{1, 1, HITS_LOW}},
     .counterHitBelow = 2,
     .voice = Says(9, 1, 50),
@@ -116,9 +97,9 @@ constexpr NormalMove CROUCH_A_MOVE = {
 };
 constexpr NormalMove CROUCH_B_MOVE = {
     .action = ACT_CROUCH_B,
-    .script = &CROUCH_B_SCRIPT,
+    .script = &SCRIPT_OF<CROUCH_B>,
     .gauge = 10,
-    .hits = {{0, Normal(780, 4, 10, AllThree({27, 4, 4, 2}), Cancels({1, 4, 7}, 12, 19))}},
+    .hits = {{0, Normal(780, 4, 10, AllThree({27, 4, 4, 2}), Cancels({1, 4, 7}, {{12, 19}}))}},
     .active = {{2, 3, HITS_MID}},
     .counterHitBelow = 4,
     .voice = Says(10, 2, 50),
@@ -128,7 +109,7 @@ constexpr NormalMove CROUCH_B_MOVE = {
 };
 constexpr NormalMove CROUCH_C_MOVE = {
     .action = ACT_CROUCH_C,
-    .script = &CROUCH_C_SCRIPT,
+    .script = &SCRIPT_OF<CROUCH_C>,
     .gauge = 15,
     .hits = {{2, CROUCH_C_LOW}, {3, CROUCH_C_LOW}, {4, CROUCH_C_LIFT}},
     .active = {{2, 4, HITS_LOW}},
@@ -140,9 +121,9 @@ constexpr NormalMove CROUCH_C_MOVE = {
 };
 constexpr NormalMove AIR_A_MOVE = {
     .action = ACT_AIR_A,
-    .script = &AIR_A_SCRIPT,
+    .script = &SCRIPT_OF<AIR_A>,
     .gauge = 5,
-    .hits = {{0, Normal(250, 2, 13, UsualReactions(8, 2), Cancels({1, 3, 4}, 15, 19))}},
+    .hits = {{0, Normal(250, 2, 13, UsualReactions(8, 2), Cancels({1, 3, 4}, {{15, 19}}))}},
     .active = {{1, 1, HITS_AIR}},
     .counterHitBelow = 2,
     .voice = Says(17, 1, 50),
@@ -152,9 +133,9 @@ constexpr NormalMove AIR_A_MOVE = {
 };
 constexpr NormalMove AIR_B_MOVE = {
     .action = ACT_AIR_B,
-    .script = &AIR_B_SCRIPT,
+    .script = &SCRIPT_OF<AIR_B>,
     .gauge = 10,
-    .hits = {{0, Normal(280, 4, 9, UsualReactions(8, 4), Cancels({1, 4, 8}, 15, 19))}},
+    .hits = {{0, Normal(280, 4, 9, UsualReactions(8, 4), Cancels({1, 4, 8}, {{15, 19}}))}},
     .active = {{1, 2, HITS_AIR}},
     .counterHitBelow = 3,
     .voice = Says(18, 2, 50),
@@ -164,7 +145,7 @@ constexpr NormalMove AIR_B_MOVE = {
 };
 constexpr NormalMove AIR_C_MOVE = {
     .action = ACT_AIR_C,
-    .script = &AIR_C_SCRIPT,
+    .script = &SCRIPT_OF<AIR_C>,
     .gauge = 15,
     .hits = {{3, AIR_C_HIT}, {4, AIR_C_HIT}, {5, AIR_C_HIT}, {6, AIR_C_HIT}},
     .active = {{3, 6, HITS_AIR}},
@@ -176,9 +157,9 @@ constexpr NormalMove AIR_C_MOVE = {
 };
 constexpr NormalMove DASH_B_MOVE = {
     .action = ACT_DASH_B,
-    .script = &DASH_B_SCRIPT,
+    .script = &SCRIPT_OF<DASH_B>,
     .gauge = 10,
-    .hits = {{0, Normal(1000, 6, 10, AllThree({19, 6, 4, 2}), Cancels({1}, 16, 19))}},
+    .hits = {{0, Normal(1000, 6, 10, AllThree({19, 6, 4, 2}), Cancels({1}, {{16, 19}}))}},
     .active = {{2, 3, HITS_MID}},
     .counterHitBelow = 6,
     .voice = Says(13, 2, 100),
@@ -187,7 +168,7 @@ constexpr NormalMove DASH_B_MOVE = {
 };
 constexpr NormalMove DASH_C_MOVE = {
     .action = ACT_DASH_C,
-    .script = &DASH_C_SCRIPT,
+    .script = &SCRIPT_OF<DASH_C>,
     .gauge = 15,
     .hits = {{0, DASH_C_FIRST}, {4, DASH_C_SECOND}},
     .active = {{3, 4, HITS_MID}},
@@ -198,9 +179,9 @@ constexpr NormalMove DASH_C_MOVE = {
 };
 constexpr NormalMove AIR_B_CHAIN_MOVE = {
     .action = ACT_COMMAND_NORMAL_1,
-    .script = &AIR_B_CHAIN_SCRIPT,
+    .script = &SCRIPT_OF<AIR_B_CHAIN>,
     .gauge = 10,
-    .hits = {{0, Normal(280, 4, 11, UsualReactions(8, 4), Cancels({1, 3, 4}, 15, 19))}},
+    .hits = {{0, Normal(280, 4, 11, UsualReactions(8, 4), Cancels({1, 3, 4}, {{15, 19}}))}},
     .active = {{1, 2, HITS_AIR}},
     .counterHitBelow = 3,
     .voice = Says(18, 2, 50),
@@ -218,10 +199,9 @@ constexpr NormalStyle STYLE = {PRIORITY, DovLandFromAir};
 
 // The hop of dash A: no attack; gauge on each frame of its crouch; its flight, stocks and voice
 // from step 1; at its end the air state with the forward jump's pictures.
-constexpr FrameScript DASH_A_SCRIPT = MakeScript(DASH_A);
 constexpr NormalMove DASH_A_MOVE = {
     .action = ACT_DASH_A,
-    .script = &DASH_A_SCRIPT,
+    .script = &SCRIPT_OF<DASH_A>,
     .gauge = 5,
     .gaugeThroughStep0 = true,
     .counterHitBelow = 127,

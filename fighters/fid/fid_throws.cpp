@@ -1,6 +1,7 @@
 // Fid's throw (93), started by the family's throw reaction: the hold, in which the victim may
 // escape; two steps back lifting the victim overhead; the throw, which strikes on its first frame
 // without box contact; and a hop back by its script. 84 frames when not escaped.
+#include "fighters/families/common_actions/held_throw.h"
 #include "fighters/fid/fid.h"
 #include "fighters/toolkit/throws.h"
 
@@ -20,18 +21,13 @@ constexpr int32_t LIFTED_POSE = 6;
 constexpr int32_t HOP_STEP = 2;
 constexpr int32_t LANDED_STEP = 5;
 
-constexpr ThrowHold HOLD_FRAME = {.attack = {.damage = 1440,
-                                             .level = 6,
-                                             .hitstop = 1,
-                                             .spark = 1,
-                                             .reactions = AllThree({20, 6, 6, 3}),
-                                             .cancels = WINDOW_CLOSED},
-                                  .wallLimit = 7050,
-                                  .picture = {166, 0},
-                                  .priority = PRIORITY,
-                                  .frames = 15,
-                                  .escapeTicks = 4,
-                                  .victim = {.ahead = 450, .airborne = true}};
+constexpr ThrowHold HOLD_FRAME = UsualHold({.damage = 1440,
+                                            .level = 6,
+                                            .hitstop = 1,
+                                            .spark = 1,
+                                            .reactions = AllThree({20, 6, 6, 3}),
+                                            .cancels = WINDOW_CLOSED},
+                                           {166, 0}, PRIORITY);
 
 int32_t& PhaseOf(ActionBlock* action) {
     return action->locals[0];
@@ -54,12 +50,6 @@ void DeclareThrower(Fighter* fighter, Picture picture) {
 void Lift(Fighter* fighter, int16_t ahead) {
     HoldVictim(fighter, {.ahead = ahead, .dy = LIFT_HEIGHT, .airborne = true, .pose = LIFTED_POSE});
     WindowCleared(fighter->opponent);
-}
-
-void HoldFrame(Fighter* fighter, ActionBlock* action) {
-    action->tick = HoldThrow(fighter, action->tick, HOLD_FRAME);
-    EndOrClear(fighter, action->tick == HOLD_FRAME.frames && !VictimHeld(fighter));
-    if (action->tick == HOLD_FRAME.frames) NextPhase(action);
 }
 
 // Two steps back: the victim rises ahead, then overhead.
@@ -104,7 +94,7 @@ void HopFrame(Fighter* fighter, ActionBlock* action) {
 void FidThrowAction(Fighter* fighter, ActionBlock* action) {
     switch (PhaseOf(action)) {
         case HOLD:
-            HoldFrame(fighter, action);
+            HeldThrowHold(fighter, action, HOLD_FRAME);
             break;
         case LIFT:
             LiftFrame(fighter, action, {167, 0}, 200);

@@ -43,23 +43,10 @@ constexpr ScriptStep DASH_C_STEPS[] = {{5, 25, 214},  {5, 169, 215}, {5, 170, 21
                                        {5, 174, 220}, {5, 169, 221}, {5, 25, 222}};
 // clang-format on
 
-constexpr FrameScript STAND_A_SCRIPT = MakeScript(STAND_A_STEPS);
-constexpr FrameScript STAND_B_SCRIPT = MakeScript(STAND_B_STEPS);
-constexpr FrameScript STAND_C_SCRIPT = MakeScript(STAND_C_STEPS);
-constexpr FrameScript CROUCH_A_SCRIPT = MakeScript(CROUCH_A_STEPS);
-constexpr FrameScript CROUCH_B_SCRIPT = MakeScript(CROUCH_B_STEPS);
-constexpr FrameScript CROUCH_C_SCRIPT = MakeScript(CROUCH_C_STEPS);
-constexpr FrameScript AIR_A_SCRIPT = MakeScript(AIR_A_STEPS);
-constexpr FrameScript AIR_B_SCRIPT = MakeScript(AIR_B_STEPS);
-constexpr FrameScript AIR_C_SCRIPT = MakeScript(AIR_C_STEPS);
-constexpr FrameScript DASH_A_SCRIPT = MakeScript(DASH_A_STEPS);
-constexpr FrameScript DASH_B_SCRIPT = MakeScript(DASH_B_STEPS);
-constexpr FrameScript DASH_C_SCRIPT = MakeScript(DASH_C_STEPS);
-
-constexpr Reactions LIGHT = {{8, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions MEDIUM = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions MEDIUM_LOW = {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions HEAVY = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions LIGHT = UsualReactions(8, 2);
+constexpr Reactions MEDIUM = UsualReactions(8, 4);
+constexpr Reactions MEDIUM_LOW = UsualReactions(9, 4);
+constexpr Reactions HEAVY = UsualReactions(8, 6);
 constexpr SlotValues SPECIALS_AND_BURST = OpenSlotRange(16, 19);
 constexpr SlotValues COMMAND_NORMALS = OpenSlotRange(8, 11);
 
@@ -69,40 +56,40 @@ constexpr int32_t SHOT_KIND = 62;
 constexpr SlotValues SHOT_WINDOW = OpenSlots({CMD_SPECIAL, CMD_GAUGE_SPECIAL, CMD_SUPER});
 
 // clang-format off
-constexpr NormalMove STAND_A = {.action = ACT_STAND_A, .script = &STAND_A_SCRIPT, .gauge = 5,
+constexpr NormalMove STAND_A = {.action = ACT_STAND_A, .script = &SCRIPT_OF<STAND_A_STEPS>, .gauge = 5,
     .hits = {{0, {.damage = 280, .level = 2, .spark = 13, .tint = 4, .reactions = LIGHT,
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(3, 19))}}},
     .active = {{1, 1, HITS_MID}}, .counterHitBelow = 2,
     .voice = {.first = 5, .percent = 50}, .sounds = {{0, 16}}};
 
-constexpr NormalMove STAND_B = {.action = ACT_STAND_B, .script = &STAND_B_SCRIPT, .gauge = 10,
+constexpr NormalMove STAND_B = {.action = ACT_STAND_B, .script = &SCRIPT_OF<STAND_B_STEPS>, .gauge = 10,
     .hits = {{0, {.hits = 3, .damage = 350, .level = 4, .spark = 14, .tint = 6, .reactions = MEDIUM,
                   .cancels = JoinSlots(OpenSlots({1, 4}), OpenSlotRange(6, 19))}}},
     .active = {{2, 4, HITS_MID, true}}, .counterHitBelow = 5,
     .voice = {.first = 6, .choices = 2, .percent = 50}, .sounds = {{0, 17}}};
 
 // No attack of its own: the shot of its fifth step strikes.
-constexpr NormalMove STAND_C = {.action = ACT_STAND_C, .script = &STAND_C_SCRIPT, .gauge = 15,
+constexpr NormalMove STAND_C = {.action = ACT_STAND_C, .script = &SCRIPT_OF<STAND_C_STEPS>, .gauge = 15,
     .counterHitBelow = 4,
     .voice = {.first = 8, .choices = 2, .percent = 50, .tick = 1}, .sounds = {{SHOT_STEP, 18}}};
 constexpr NormalMove STAND_C_DIR = WithThrowReach(STAND_C, ACT_STAND_C_DIR, {300, 0, EVT_THROW});
 
-constexpr NormalMove CROUCH_A = {.action = ACT_CROUCH_A, .script = &CROUCH_A_SCRIPT, .gauge = 5,
+constexpr NormalMove CROUCH_A = {.action = ACT_CROUCH_A, .script = &SCRIPT_OF<CROUCH_A_STEPS>, .gauge = 5,
     .hits = {{0, {.damage = 280, .level = 2, .spark = 13, .tint = 4,
-                  .reactions = {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}},
+                  .reactions = UsualReactions(9, 2),
                   .cancels = JoinSlots(OpenSlots({1, 3, 4}), OpenSlotRange(6, 19))}}},
     .active = {{1, 1, HITS_LOW}}, .counterHitBelow = 2,
     .voice = {.first = 10, .percent = 50}, .sounds = {{0, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_B = {.action = ACT_CROUCH_B, .script = &CROUCH_B_SCRIPT, .gauge = 10,
+constexpr NormalMove CROUCH_B = {.action = ACT_CROUCH_B, .script = &SCRIPT_OF<CROUCH_B_STEPS>, .gauge = 10,
     .hits = {{0, {.damage = 640, .level = 4, .spark = 14, .tint = 6, .reactions = MEDIUM_LOW,
                   .cancels = JoinSlots(OpenSlots({1, 4}), OpenSlotRange(7, 19))}}},
     .active = {{3, 4, HITS_LOW}}, .counterHitBelow = 5,
     .voice = {.first = 11, .choices = 2, .percent = 50}, .sounds = {{0, 17}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_C = {.action = ACT_CROUCH_C, .script = &CROUCH_C_SCRIPT, .gauge = 15,
+constexpr NormalMove CROUCH_C = {.action = ACT_CROUCH_C, .script = &SCRIPT_OF<CROUCH_C_STEPS>, .gauge = 15,
     .hits = {{0, {.hits = 3, .damage = 480, .level = 4, .spark = 14, .tint = 5,
                   .reactions = AllThree({14, 4, 4, 2}),
                   .cancels = JoinSlots(JoinSlots(OpenSlots({1, 4}), COMMAND_NORMALS), OpenSlotRange(13, 19))}}},
@@ -110,14 +97,14 @@ constexpr NormalMove CROUCH_C = {.action = ACT_CROUCH_C, .script = &CROUCH_C_SCR
     .voice = {.first = 13, .choices = 2, .percent = 50}, .sounds = {{0, 17}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove AIR_A = {.action = ACT_AIR_A, .script = &AIR_A_SCRIPT, .gauge = 5,
+constexpr NormalMove AIR_A = {.action = ACT_AIR_A, .script = &SCRIPT_OF<AIR_A_STEPS>, .gauge = 5,
     .hits = {{0, {.damage = 240, .level = 2, .spark = 13, .tint = 5, .reactions = LIGHT,
                   .cancels = JoinSlots(JoinSlots(OpenSlots({1, 3, 4}), COMMAND_NORMALS), SPECIALS_AND_BURST)}}},
     .active = {{2, 2, HITS_AIR}}, .counterHitBelow = 3,
     .voice = {.first = 15, .percent = 50}, .sounds = {{0, 16}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove AIR_B = {.action = ACT_AIR_B, .script = &AIR_B_SCRIPT, .gauge = 10,
+constexpr NormalMove AIR_B = {.action = ACT_AIR_B, .script = &SCRIPT_OF<AIR_B_STEPS>, .gauge = 10,
     .hits = {{0, {.damage = 500, .level = 4, .spark = 14, .tint = 4, .reactions = MEDIUM,
                   .cancels = JoinSlots(JoinSlots(OpenSlots({1, 4}), COMMAND_NORMALS), SPECIALS_AND_BURST)}}},
     .active = {{3, 4, HITS_AIR}}, .counterHitBelow = 5,
@@ -125,7 +112,7 @@ constexpr NormalMove AIR_B = {.action = ACT_AIR_B, .script = &AIR_B_SCRIPT, .gau
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 // Its voice and sound come on the second frame.
-constexpr NormalMove AIR_C = {.action = ACT_AIR_C, .script = &AIR_C_SCRIPT, .gauge = 15,
+constexpr NormalMove AIR_C = {.action = ACT_AIR_C, .script = &SCRIPT_OF<AIR_C_STEPS>, .gauge = 15,
     .hits = {{0, {.damage = 1100, .level = 6, .spark = 17, .tint = 4, .reactions = HEAVY,
                   .cancels = JoinSlots(JoinSlots(OpenSlots({1}), COMMAND_NORMALS), SPECIALS_AND_BURST)}}},
     .active = {{2, 4, HITS_AIR}}, .counterHitBelow = 5,
@@ -134,14 +121,14 @@ constexpr NormalMove AIR_C = {.action = ACT_AIR_C, .script = &AIR_C_SCRIPT, .gau
 // With a direction held the air C tries an air throw on its first frame.
 constexpr NormalMove AIR_C_DIR = WithThrowReach(AIR_C, ACT_AIR_C_DIR, {300, 600, EVT_AIR_THROW});
 
-constexpr NormalMove DASH_A = {.action = ACT_DASH_A, .script = &DASH_A_SCRIPT, .gauge = 5,
+constexpr NormalMove DASH_A = {.action = ACT_DASH_A, .script = &SCRIPT_OF<DASH_A_STEPS>, .gauge = 5,
     .hits = {{0, {.hits = 5, .damage = 200, .level = 4, .spark = 14, .tint = 6, .reactions = MEDIUM,
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(15, 19))}}},
     .active = {{2, 6, HITS_MID, true}}, .counterHitBelow = 7,
     .voice = {.first = 20, .percent = 100}, .sounds = {{0, 17}},
     .motion = {{.kind = MOVE_STEP, .first = 1, .last = 7, .dx = 100}}};
 
-constexpr NormalMove DASH_B = {.action = ACT_DASH_B, .script = &DASH_B_SCRIPT, .gauge = 10,
+constexpr NormalMove DASH_B = {.action = ACT_DASH_B, .script = &SCRIPT_OF<DASH_B_STEPS>, .gauge = 10,
     .hits = {{0, {.damage = 700, .level = 4, .spark = 14, .tint = 4, .reactions = MEDIUM,
                   .cancels = JoinSlots(OpenSlots({1, 4}), OpenSlotRange(15, 19))}}},
     .active = {{2, 2, HITS_MID}}, .counterHitBelow = 3,
@@ -149,7 +136,7 @@ constexpr NormalMove DASH_B = {.action = ACT_DASH_B, .script = &DASH_B_SCRIPT, .
 
 // A forward hop that strikes low or high: only an air special is left while it flies, and the
 // bodies pass through each other while it flies.
-constexpr NormalMove DASH_C = {.action = ACT_DASH_C, .script = &DASH_C_SCRIPT, .gauge = 15,
+constexpr NormalMove DASH_C = {.action = ACT_DASH_C, .script = &SCRIPT_OF<DASH_C_STEPS>, .gauge = 15,
     .hits = {{0, {.damage = 1280, .level = 4, .spark = 14, .tint = 4, .reactions = AllThree({19, 4, 4, 2}),
                   .cancels = SPECIALS_AND_BURST}}},
     .active = {{3, 5, HITS_ANY_GUARD}}, .counterHitBelow = 5,
@@ -158,9 +145,6 @@ constexpr NormalMove DASH_C = {.action = ACT_DASH_C, .script = &DASH_C_SCRIPT, .
     .posture = NORMAL_HOPPING, .unpushable = StepSpan{1, 4}, .defence = DEFENCE_AIRBORNE,
     .stocks = Stocks{0, 0, 0, 1}};
 // clang-format on
-
-constexpr NormalMove NORMALS[] = {STAND_A, STAND_B, STAND_C, STAND_C_DIR, CROUCH_A, CROUCH_B, CROUCH_C,
-                                  AIR_A,   AIR_B,   AIR_C,   AIR_C_DIR,   DASH_A,   DASH_B,   DASH_C};
 
 constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = GakLandFromAir};
 
@@ -175,7 +159,7 @@ const CommonNormals GAK_NORMALS =
                       &DASH_A, &DASH_B, &DASH_C});
 
 const NormalMove* GakNormalFor(int32_t action) {
-    return FindNormalMove(NORMALS, action);
+    return NormalRowFor(GAK_NORMALS, action, {&STAND_C, &STAND_C_DIR});
 }
 
 // 77 and 78: the shot leaves at the fifth step, and the specials, gauge specials and the super

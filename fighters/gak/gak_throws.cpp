@@ -1,6 +1,7 @@
 // Gak's throws: the ground throw 93 (started by the family's throw reaction) and the air throw 94
 // (started by the air C's connect, event 40). Each holds its victim for 15 frames, in which the
 // victim may escape, then throws it by its script; the throwing step strikes without box contact.
+#include "fighters/families/common_actions/held_throw.h"
 #include "fighters/gak/gak.h"
 #include "fighters/toolkit/attack.h"
 #include "fighters/toolkit/throws.h"
@@ -57,13 +58,7 @@ void HoldThrown(Fighter* fighter, const ActionBlock* action, HeldAt at, int32_t 
     WindowCleared(victim);
 }
 
-constexpr ThrowHold HOLD = {.attack = THROW_ATTACK,
-                            .wallLimit = HOLD_LIMIT,
-                            .picture = THROW_HOLD,
-                            .priority = 5,
-                            .frames = HOLD_FRAMES,
-                            .escapeTicks = ESCAPE_TICKS,
-                            .victim = {.ahead = 450, .airborne = true}};
+constexpr ThrowHold HOLD = UsualHold(THROW_ATTACK, THROW_HOLD, 5);
 constexpr ThrowHold AIR_HOLD = {.attack = AIR_THROW_ATTACK,
                                 .wallLimit = HOLD_LIMIT,
                                 .picture = AIR_THROW_HOLD,
@@ -79,12 +74,6 @@ void EndHold(ActionBlock* action) {
         Phase(action) = 1;
         action->tick = 0;
     }
-}
-
-void HoldFrame(Fighter* fighter, ActionBlock* action) {
-    action->tick = HoldThrow(fighter, action->tick, HOLD);
-    EndOrClear(fighter, action->tick == HOLD_FRAMES && !VictimHeld(fighter));
-    EndHold(action);
 }
 
 void ThrowFrame(Fighter* fighter, ActionBlock* action) {
@@ -157,11 +146,7 @@ const FrameScript GAK_THROW = MakeScript(THROW_STEPS);
 const FrameScript GAK_AIR_THROW = MakeScript(AIR_THROW_STEPS);
 
 void GakThrowAction(Fighter* fighter, ActionBlock* action) {
-    if (Phase(action) == 0) {
-        HoldFrame(fighter, action);
-    } else {
-        ThrowFrame(fighter, action);
-    }
+    HeldThrowAction(fighter, action, HOLD, ThrowFrame);
 }
 
 void GakAirThrowAction(Fighter* fighter, ActionBlock* action) {

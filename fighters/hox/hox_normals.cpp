@@ -34,18 +34,7 @@ constexpr ScriptStep DASH_C[] = {{8, 59, 177}, {5, 93, 178},  {5, 94, 179}, {5, 
 
 }  // namespace
 
-const FrameScript HOX_STAND_A = MakeScript(STAND_A);
-const FrameScript HOX_STAND_B = MakeScript(STAND_B);
-const FrameScript HOX_STAND_C = MakeScript(STAND_C);
-const FrameScript HOX_CROUCH_A = MakeScript(CROUCH_A);
 const FrameScript HOX_CROUCH_B = MakeScript(CROUCH_B);
-const FrameScript HOX_CROUCH_C = MakeScript(CROUCH_C);
-const FrameScript HOX_AIR_A = MakeScript(AIR_A);
-const FrameScript HOX_AIR_B = MakeScript(AIR_B);
-const FrameScript HOX_AIR_C = MakeScript(AIR_C);
-const FrameScript HOX_DASH_A = MakeScript(DASH_A);
-const FrameScript HOX_DASH_B = MakeScript(DASH_B);
-const FrameScript HOX_DASH_C = MakeScript(DASH_C);
 
 namespace {
 
@@ -55,39 +44,39 @@ constexpr FixedList<ActiveSteps, 6> Flurry(int32_t flags) {
 }
 
 // clang-format off
-constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &HOX_STAND_A, .gauge = 5,
+constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &SCRIPT_OF<STAND_A>, .gauge = 5,
     .hits = {{0, {.damage = 560, .level = 2, .spark = 13, .reactions = UsualReactions(8, 2, 4),
                   .cancels = Cancels({1}, {{3, 12}, {14, 19}})}}},
     .active = {{1, 1, HITS_MID}}, .counterHitBelow = 2,
     .voice = {.first = 5, .percent = 50}, .sounds = {{0, 16}}};
 
-constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &HOX_STAND_B, .gauge = 10,
+constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &SCRIPT_OF<STAND_B>, .gauge = 10,
     .hits = {{0, {.damage = 920, .level = 4, .spark = 14, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1, 4}, {{6, 19}})}}},
     .active = {{2, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 6, .choices = 2, .percent = 50}, .sounds = {{0, 17}}};
 
-constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &HOX_STAND_C, .gauge = 15,
+constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &SCRIPT_OF<STAND_C>, .gauge = 15,
     .hits = {{0, {.damage = 1720, .level = 6, .spark = 10, .reactions = AllThree({14, 6, 4, 2}),
                   .cancels = Cancels({1}, {{6, 19}})}}},
     .active = {{2, 3, HITS_MID}}, .counterHitBelow = 4,
     .voice = {.first = 8, .percent = 50, .tick = 1}, .sounds = {{0, 15, 1}}};
 
-constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &HOX_CROUCH_A, .gauge = 5,
+constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &SCRIPT_OF<CROUCH_A>, .gauge = 5,
     .hits = {{0, {.damage = 440, .level = 2, .spark = 13, .reactions = UsualReactions(9, 2, 4),
                   .cancels = Cancels({1, 3, 4}, {{6, 19}})}}},
     .active = {{1, 1, HITS_MID}}, .counterHitBelow = 2,
     .voice = {.first = 10, .percent = 50}, .sounds = {{0, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &HOX_CROUCH_C, .gauge = 15,
+constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &SCRIPT_OF<CROUCH_C>, .gauge = 15,
     .hits = {{0, {.damage = 1360, .level = 6, .spark = 9, .reactions = AllThree({15, 6, 4, 3}),
                   .cancels = Cancels({1, 6}, {{8, 12}, {14, 19}})}}},
     .active = {{3, 4, HITS_LOW}}, .counterHitBelow = 5,
     .voice = {.first = 13, .percent = 50}, .sounds = {{3, 19}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &HOX_AIR_A, .gauge = 5,
+constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &SCRIPT_OF<AIR_A>, .gauge = 5,
     .hits = {{0, {.damage = 560, .level = 3, .spark = 14, .reactions = UsualReactions(8, 3, 4),
                   .cancels = Cancels({1, 3, 4}, {{8, 11}, {15, 19}})}}},
     .active = {{1, 1, HITS_AIR}}, .counterHitBelow = 2,
@@ -95,7 +84,7 @@ constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &HOX_AIR_A, .g
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 // Air B hops back and up as it strikes.
-constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &HOX_AIR_B, .gauge = 10,
+constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &SCRIPT_OF<AIR_B>, .gauge = 10,
     .hits = {{0, {.damage = 620, .level = 4, .spark = 17, .tint = 4, .reactions = AllThree({23, 4, 4, 4}),
                   .cancels = Cancels({1}, {{8, 11}, {15, 19}})}}},
     .active = {{1, 1, HITS_AIR}}, .counterHitBelow = 2,
@@ -103,7 +92,7 @@ constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &HOX_AIR_B, .g
     .motion = {{.kind = MOVE_HOP, .first = 1, .dx = -30, .dy = -120, .accel = 8}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &HOX_AIR_C, .gauge = 15,
+constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &SCRIPT_OF<AIR_C>, .gauge = 15,
     .hits = {{0, {.hits = 8, .damage = 380, .level = 4, .spark = 14, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1}, {{8, 11}, {15, 19}})}}},
     .active = Flurry(HITS_AIR),
@@ -112,14 +101,14 @@ constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &HOX_AIR_C, .g
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 // Dash A leaps forward without striking, leaving one air normal and one air special.
-constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &HOX_DASH_A, .gauge = 5,
+constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &SCRIPT_OF<DASH_A>, .gauge = 5,
     .counterHitBelow = 127,
     .voice = {.first = 14, .percent = 100, .step = 1},
     .motion = {{.kind = MOVE_HOP, .first = 1, .dx = 30, .dy = -110, .accel = 8}},
     .posture = NORMAL_LEAPING, .stocks = Stocks{0, 0, 1, 1}, .end = ACT_AIRBORNE, .endVariant = 1};
 
 // Dash B slides forward through an eight-hit flurry.
-constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &HOX_DASH_B, .gauge = 10,
+constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &SCRIPT_OF<DASH_B>, .gauge = 10,
     .hits = {{0, {.hits = 8, .damage = 280, .level = 3, .spark = 14, .reactions = AllThree({14, 3, 4, 2}),
                   .cancels = Cancels({1, 6, 7, 12}, {{15, 19}})}}},
     .active = Flurry(HITS_MID),
@@ -128,7 +117,7 @@ constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &HOX_DASH_B,
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 13, .dx = 50}}};
 
 // Dash C throws a flying blade (object 51) and may be cancelled into a special meanwhile.
-constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &HOX_DASH_C, .gauge = 15,
+constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &SCRIPT_OF<DASH_C>, .gauge = 15,
     .counterHitBelow = 4,
     .voice = {.first = 17, .choices = 2, .percent = 100},
     .objects = {{.step = 3, .kind = HOX_OBJECT_DASH_BLADE, .objectFlags = 1, .ahead = 1000, .dy = -1200}},
@@ -138,10 +127,6 @@ constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &HOX_DASH_C,
 // 78 is stand C with a throw on its first frame.
 constexpr NormalMove STAND_C_DIR_MOVE =
     WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {.rangeX = 450, .event = EVT_THROW});
-
-constexpr NormalMove ROWS[] = {STAND_A_MOVE,  STAND_B_MOVE,  STAND_C_MOVE, STAND_C_DIR_MOVE,
-                               CROUCH_A_MOVE, CROUCH_C_MOVE, AIR_A_MOVE,   AIR_B_MOVE,
-                               AIR_C_MOVE,    DASH_A_MOVE,   DASH_B_MOVE,  DASH_C_MOVE};
 
 // What the air state and every air action do on the frame the flight has landed.
 void HoxLandFromAir(Fighter* fighter) {
@@ -165,10 +150,6 @@ constexpr int16_t BLAST_HEIGHT = 10;
 const CommonNormals HOX_NORMALS = NormalsOf(
     STYLE, {&STAND_A_MOVE, &STAND_B_MOVE, &STAND_C_MOVE, &STAND_C_DIR_MOVE, &CROUCH_A_MOVE, &CROUCH_C_MOVE,
             &AIR_A_MOVE, &AIR_B_MOVE, &AIR_C_MOVE, &DASH_A_MOVE, &DASH_B_MOVE, &DASH_C_MOVE});
-
-const NormalMove* HoxNormalFor(int32_t action) {
-    return FindNormalMove(ROWS, action);
-}
 
 // Crouching B: one 63-frame step counted by its tick, a blast 200 pixels ahead on ticks 8, 23
 // and 38, and the specials open for six frames after the first.

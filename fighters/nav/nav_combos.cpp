@@ -8,7 +8,7 @@ namespace {
 constexpr NormalStyle COMBO_STYLE = {.priority = 6, .landFromAir = NavLandFromAir};
 constexpr NormalStyle GAUGE_STYLE = {.priority = 7, .landFromAir = NavLandFromAir};
 
-constexpr Reactions STANDARD = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions STANDARD = UsualReactions(8, 6);
 constexpr Reactions KNOCKED_UP = AllThree({14, 6, 4, 2});
 constexpr SlotValues CANCELS = OpenSlotRange(17, 19);
 

@@ -10,11 +10,11 @@ namespace {
 constexpr int32_t PRIORITY = 5;
 constexpr int8_t ALWAYS = 127;  // counter-hit state on every step
 
-constexpr Reactions STANDARD_2 = {{8, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions LOW_2 = {{9, 2, 2, 2}, {10, 2, 2, 2}, {14, 2, 4, 2}};
-constexpr Reactions STANDARD_4 = {{8, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions LOW_4 = {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}};
-constexpr Reactions STANDARD_6 = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions STANDARD_2 = UsualReactions(8, 2);
+constexpr Reactions LOW_2 = UsualReactions(9, 2);
+constexpr Reactions STANDARD_4 = UsualReactions(8, 4);
+constexpr Reactions LOW_4 = UsualReactions(9, 4);
+constexpr Reactions STANDARD_6 = UsualReactions(8, 6);
 
 constexpr SlotValues AIR_CANCELS = JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(15, 19));
 
@@ -42,27 +42,14 @@ constexpr ScriptStep DASH_B_0[] = {{7, 147, 402}, {7, 163, 403}, {16, 218, 404},
 constexpr ScriptStep DASH_C_0[] = {
     {10, 223, 407}, {5, 224, 408}, {12, 225, 409}, {8, 224, 410}, {16, 223, 411}};
 
-constexpr FrameScript STAND_A_0_SCRIPT = MakeScript(STAND_A_0);
-constexpr FrameScript STAND_B_0_SCRIPT = MakeScript(STAND_B_0);
-constexpr FrameScript STAND_C_0_SCRIPT = MakeScript(STAND_C_0);
-constexpr FrameScript CROUCH_A_0_SCRIPT = MakeScript(CROUCH_A_0);
-constexpr FrameScript CROUCH_B_0_SCRIPT = MakeScript(CROUCH_B_0);
-constexpr FrameScript CROUCH_C_0_SCRIPT = MakeScript(CROUCH_C_0);
-constexpr FrameScript AIR_A_0_SCRIPT = MakeScript(AIR_A_0);
-constexpr FrameScript AIR_B_0_SCRIPT = MakeScript(AIR_B_0);
-constexpr FrameScript AIR_C_0_SCRIPT = MakeScript(AIR_C_0);
-constexpr FrameScript DASH_A_0_SCRIPT = MakeScript(DASH_A_0);
-constexpr FrameScript DASH_B_0_SCRIPT = MakeScript(DASH_B_0);
-constexpr FrameScript DASH_C_0_SCRIPT = MakeScript(DASH_C_0);
-
 // clang-format off
-constexpr NormalMove STAND_A_IN_HAND = {.action = ACT_STAND_A, .script = &STAND_A_0_SCRIPT, .gauge = 5,
+constexpr NormalMove STAND_A_IN_HAND = {.action = ACT_STAND_A, .script = &SCRIPT_OF<STAND_A_0>, .gauge = 5,
     .hits = {{0, {.damage = 280, .level = 2, .spark = 13, .reactions = STANDARD_2,
                   .cancels = JoinSlots(OpenSlots({1, 3, 4}), OpenSlotRange(6, 19))}}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 5, .choices = 2, .percent = 50}, .sounds = {{0, 16}}};
 
-constexpr NormalMove STAND_B_IN_HAND = {.action = ACT_STAND_B, .script = &STAND_B_0_SCRIPT, .gauge = 10,
+constexpr NormalMove STAND_B_IN_HAND = {.action = ACT_STAND_B, .script = &SCRIPT_OF<STAND_B_0>, .gauge = 10,
     .hits = {{0, {.damage = 840, .level = 4, .spark = 11, .reactions = AllThree({14, 4, 4, 2}),
                   .cancels = JoinSlots(OpenSlots({1, 4}), OpenSlotRange(7, 19))}}},
     .active = {{1, 3, HITS_MID}}, .counterHitBelow = 3,
@@ -70,27 +57,27 @@ constexpr NormalMove STAND_B_IN_HAND = {.action = ACT_STAND_B, .script = &STAND_
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 3, .dx = 20}}};
 
 // Its voice and sound come on the second frame.
-constexpr NormalMove STAND_C_IN_HAND = {.action = ACT_STAND_C, .script = &STAND_C_0_SCRIPT, .gauge = 15,
+constexpr NormalMove STAND_C_IN_HAND = {.action = ACT_STAND_C, .script = &SCRIPT_OF<STAND_C_0>, .gauge = 15,
     .hits = {{0, {.damage = 2000, .level = 6, .spark = 10, .reactions = STANDARD_6,
                   .cancels = OpenSlotRange(7, 19)}}},
     .active = {{5, 6, HITS_MID}}, .counterHitBelow = 6,
     .voice = {.first = 9, .percent = 50, .tick = 1}, .sounds = {{0, 15, 1}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 3, .dx = 40}}};
 
-constexpr NormalMove CROUCH_A_IN_HAND = {.action = ACT_CROUCH_A, .script = &CROUCH_A_0_SCRIPT, .gauge = 5,
+constexpr NormalMove CROUCH_A_IN_HAND = {.action = ACT_CROUCH_A, .script = &SCRIPT_OF<CROUCH_A_0>, .gauge = 5,
     .hits = {{0, {.damage = 120, .level = 2, .spark = 13, .reactions = LOW_2, .cancels = OpenSlotRange(1, 19)}}},
     .active = {{1, 1, HITS_LOW}}, .counterHitBelow = 2,
     .voice = {.first = 10, .percent = 50}, .sounds = {{0, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_B_IN_HAND = {.action = ACT_CROUCH_B, .script = &CROUCH_B_0_SCRIPT, .gauge = 10,
+constexpr NormalMove CROUCH_B_IN_HAND = {.action = ACT_CROUCH_B, .script = &SCRIPT_OF<CROUCH_B_0>, .gauge = 10,
     .hits = {{0, {.damage = 500, .level = 4, .spark = 14, .reactions = STANDARD_4,
                   .cancels = JoinSlots(OpenSlots({1, 3, 4}), OpenSlotRange(7, 19))}}},
     .active = {{2, 3, HITS_MID}}, .counterHitBelow = 4,
     .voice = {.first = 11, .choices = 2, .percent = 50}, .sounds = {{0, 17}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_C_IN_HAND = {.action = ACT_CROUCH_C, .script = &CROUCH_C_0_SCRIPT, .gauge = 15,
+constexpr NormalMove CROUCH_C_IN_HAND = {.action = ACT_CROUCH_C, .script = &SCRIPT_OF<CROUCH_C_0>, .gauge = 15,
     .hits = {{0, {.damage = 1000, .level = 6, .spark = 9, .reactions = AllThree({15, 6, 4, 3}),
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(8, 19))}}},
     .active = {{2, 4, HITS_LOW}}, .counterHitBelow = 5,
@@ -98,28 +85,28 @@ constexpr NormalMove CROUCH_C_IN_HAND = {.action = ACT_CROUCH_C, .script = &CROU
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
 // Air A stays out until it lands.
-constexpr NormalMove AIR_A_IN_HAND = {.action = ACT_AIR_A, .script = &AIR_A_0_SCRIPT, .gauge = 5,
+constexpr NormalMove AIR_A_IN_HAND = {.action = ACT_AIR_A, .script = &SCRIPT_OF<AIR_A_0>, .gauge = 5,
     .hits = {{0, {.damage = 200, .level = 2, .spark = 12, .reactions = STANDARD_2,
                   .cancels = JoinSlots(OpenSlotRange(1, 4), AIR_CANCELS)}}},
     .active = {{1, 1, HITS_AIR}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 18, .percent = 50}, .sounds = {{0, 13}},
     .posture = NORMAL_AIRBORNE, .end = ACT_LAND};
 
-constexpr NormalMove AIR_B_IN_HAND = {.action = ACT_AIR_B, .script = &AIR_B_0_SCRIPT, .gauge = 10,
+constexpr NormalMove AIR_B_IN_HAND = {.action = ACT_AIR_B, .script = &SCRIPT_OF<AIR_B_0>, .gauge = 10,
     .hits = {{0, {.damage = 700, .level = 4, .spark = 9, .reactions = STANDARD_4,
                   .cancels = JoinSlots(OpenSlots({1, 4}), AIR_CANCELS)}}},
     .active = {{2, 4, HITS_AIR}}, .counterHitBelow = 5,
     .voice = {.first = 19, .choices = 2, .percent = 50}, .sounds = {{0, 14}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove AIR_C_IN_HAND = {.action = ACT_AIR_C, .script = &AIR_C_0_SCRIPT, .gauge = 15,
+constexpr NormalMove AIR_C_IN_HAND = {.action = ACT_AIR_C, .script = &SCRIPT_OF<AIR_C_0>, .gauge = 15,
     .hits = {{0, {.damage = 1280, .level = 4, .spark = 10, .reactions = STANDARD_4,
                   .cancels = JoinSlots(OpenSlots({1}), AIR_CANCELS)}}},
     .active = {{2, 4, HITS_AIR}}, .counterHitBelow = 5,
     .voice = {.first = 21, .choices = 2, .percent = 50}, .sounds = {{0, 15}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove DASH_A_IN_HAND = {.action = ACT_DASH_A, .script = &DASH_A_0_SCRIPT, .gauge = 5,
+constexpr NormalMove DASH_A_IN_HAND = {.action = ACT_DASH_A, .script = &SCRIPT_OF<DASH_A_0>, .gauge = 5,
     .hits = {{0, {.damage = 1200, .level = 4, .spark = 10, .reactions = AllThree({23, 4, 4, 3}),
                   .cancels = JoinSlots(OpenSlots({1}), JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(13, 19)))}}},
     .active = {{3, 5, HITS_MID}}, .counterHitBelow = 6,
@@ -127,7 +114,7 @@ constexpr NormalMove DASH_A_IN_HAND = {.action = ACT_DASH_A, .script = &DASH_A_0
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 3, .dx = 40}}};
 
 // The blade flashes on ticks 5-9 and 15 of its long step.
-constexpr NormalMove DASH_B_IN_HAND = {.action = ACT_DASH_B, .script = &DASH_B_0_SCRIPT, .gauge = 10,
+constexpr NormalMove DASH_B_IN_HAND = {.action = ACT_DASH_B, .script = &SCRIPT_OF<DASH_B_0>, .gauge = 10,
     .hits = {{0, {.damage = 720, .level = 4, .spark = 14, .reactions = AllThree({19, 4, 4, 3}),
                   .cancels = JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(16, 19))}}},
     .active = {{2, 3, HITS_MID}}, .counterHitBelow = 3,
@@ -135,7 +122,7 @@ constexpr NormalMove DASH_B_IN_HAND = {.action = ACT_DASH_B, .script = &DASH_B_0
     .tickPictures = {{2, 5, 9, {219, 404}}, {2, 15, 15, {219, 404}}},
     .motion = {{.kind = MOVE_STEP, .first = 1, .last = 3, .dx = 70}}};
 
-constexpr NormalMove DASH_C_IN_HAND = {.action = ACT_DASH_C, .script = &DASH_C_0_SCRIPT, .gauge = 15,
+constexpr NormalMove DASH_C_IN_HAND = {.action = ACT_DASH_C, .script = &SCRIPT_OF<DASH_C_0>, .gauge = 15,
     .hits = {{0, {.damage = 560, .level = 4, .spark = 9, .reactions = AllThree({14, 4, 4, 3}),
                   .cancels = JoinSlots(OpenSlots({1}), JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(16, 19)))}}},
     .active = {{2, 2, HITS_LOW}}, .counterHitBelow = 3,
@@ -164,83 +151,70 @@ constexpr ScriptStep DASH_B_1[] = {{3, 36, 138},   {3, 188, 139}, {3, 221, 140},
 constexpr ScriptStep DASH_C_1[] = {{5, 226, 144},  {5, 227, 145}, {8, 228, 146}, {6, 153, 147},
                                    {29, 229, 148}, {8, 230, 149}, {5, 153, 150}};
 
-constexpr FrameScript STAND_A_1_SCRIPT = MakeScript(STAND_A_1);
-constexpr FrameScript STAND_B_1_SCRIPT = MakeScript(STAND_B_1);
-constexpr FrameScript STAND_C_1_SCRIPT = MakeScript(STAND_C_1);
-constexpr FrameScript CROUCH_A_1_SCRIPT = MakeScript(CROUCH_A_1);
-constexpr FrameScript CROUCH_B_1_SCRIPT = MakeScript(CROUCH_B_1);
-constexpr FrameScript CROUCH_C_1_SCRIPT = MakeScript(CROUCH_C_1);
-constexpr FrameScript AIR_A_1_SCRIPT = MakeScript(AIR_A_1);
-constexpr FrameScript AIR_B_1_SCRIPT = MakeScript(AIR_B_1);
-constexpr FrameScript AIR_C_1_SCRIPT = MakeScript(AIR_C_1);
-constexpr FrameScript DASH_A_1_SCRIPT = MakeScript(DASH_A_1);
-constexpr FrameScript DASH_B_1_SCRIPT = MakeScript(DASH_B_1);
-constexpr FrameScript DASH_C_1_SCRIPT = MakeScript(DASH_C_1);
-
 // clang-format off
-constexpr NormalMove STAND_A_AWAY = {.action = ACT_STAND_A, .script = &STAND_A_1_SCRIPT, .gauge = 5,
+constexpr NormalMove STAND_A_AWAY = {.action = ACT_STAND_A, .script = &SCRIPT_OF<STAND_A_1>, .gauge = 5,
     .hits = {{0, {.damage = 200, .level = 2, .spark = 13, .reactions = STANDARD_2,
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(3, 19))}}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 5, .choices = 2, .percent = 50}, .sounds = {{0, 16}}};
 
-constexpr NormalMove STAND_B_AWAY = {.action = ACT_STAND_B, .script = &STAND_B_1_SCRIPT, .gauge = 10,
+constexpr NormalMove STAND_B_AWAY = {.action = ACT_STAND_B, .script = &SCRIPT_OF<STAND_B_1>, .gauge = 10,
     .hits = {{0, {.damage = 380, .level = 4, .spark = 14, .reactions = STANDARD_4,
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(4, 19))}}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 5, .choices = 2, .percent = 50}, .sounds = {{0, 17}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 80}}};
 
-constexpr NormalMove STAND_C_AWAY = {.action = ACT_STAND_C, .script = &STAND_C_1_SCRIPT, .gauge = 15,
+constexpr NormalMove STAND_C_AWAY = {.action = ACT_STAND_C, .script = &SCRIPT_OF<STAND_C_1>, .gauge = 15,
     .hits = {{0, {.damage = 760, .level = 6, .spark = 15, .reactions = STANDARD_6,
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(5, 19))}}},
     .active = {{1, 2, HITS_MID}}, .counterHitBelow = 3,
     .voice = {.first = 9, .percent = 50, .tick = 1}, .sounds = {{0, 18, 1}},
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 1, .dx = 20}}};
 
-constexpr NormalMove CROUCH_A_AWAY = {.action = ACT_CROUCH_A, .script = &CROUCH_A_1_SCRIPT, .gauge = 5,
+constexpr NormalMove CROUCH_A_AWAY = {.action = ACT_CROUCH_A, .script = &SCRIPT_OF<CROUCH_A_1>, .gauge = 5,
     .hits = {{0, {.damage = 120, .level = 2, .spark = 13, .reactions = LOW_2,
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(5, 19))}}},
     .active = {{1, 1, HITS_LOW}}, .counterHitBelow = 2,
     .voice = {.first = 10, .percent = 50}, .sounds = {{0, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_B_AWAY = {.action = ACT_CROUCH_B, .script = &CROUCH_B_1_SCRIPT, .gauge = 10,
+constexpr NormalMove CROUCH_B_AWAY = {.action = ACT_CROUCH_B, .script = &SCRIPT_OF<CROUCH_B_1>, .gauge = 10,
     .hits = {{0, {.damage = 300, .level = 4, .spark = 14, .reactions = LOW_4,
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(7, 19))}}},
     .active = {{2, 2, HITS_LOW}}, .counterHitBelow = 3,
     .voice = {.first = 11, .choices = 2, .percent = 50}, .sounds = {{0, 17}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_C_AWAY = {.action = ACT_CROUCH_C, .script = &CROUCH_C_1_SCRIPT, .gauge = 15,
+constexpr NormalMove CROUCH_C_AWAY = {.action = ACT_CROUCH_C, .script = &SCRIPT_OF<CROUCH_C_1>, .gauge = 15,
     .hits = {{0, {.damage = 640, .level = 6, .spark = 15, .reactions = AllThree({15, 6, 4, 2}),
                   .cancels = JoinSlots(OpenSlots({1}), OpenSlotRange(8, 19))}}},
     .active = {{2, 3, HITS_LOW}}, .counterHitBelow = 4,
     .voice = {.first = 11, .choices = 2, .percent = 50}, .sounds = {{0, 18}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove AIR_A_AWAY = {.action = ACT_AIR_A, .script = &AIR_A_1_SCRIPT, .gauge = 5,
+constexpr NormalMove AIR_A_AWAY = {.action = ACT_AIR_A, .script = &SCRIPT_OF<AIR_A_1>, .gauge = 5,
     .hits = {{0, {.damage = 200, .level = 2, .spark = 13, .reactions = STANDARD_2,
                   .cancels = JoinSlots(OpenSlotRange(1, 4), AIR_CANCELS)}}},
     .active = {{1, 1, HITS_AIR}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 18, .percent = 50}, .sounds = {{0, 16}},
     .posture = NORMAL_AIRBORNE, .end = ACT_LAND};
 
-constexpr NormalMove AIR_B_AWAY = {.action = ACT_AIR_B, .script = &AIR_B_1_SCRIPT, .gauge = 10,
+constexpr NormalMove AIR_B_AWAY = {.action = ACT_AIR_B, .script = &SCRIPT_OF<AIR_B_1>, .gauge = 10,
     .hits = {{0, {.damage = 300, .level = 4, .spark = 14, .reactions = STANDARD_4,
                   .cancels = JoinSlots(OpenSlots({1, 4}), AIR_CANCELS)}}},
     .active = {{1, 2, HITS_AIR}}, .counterHitBelow = ALWAYS,
     .voice = {.first = 19, .choices = 2, .percent = 50}, .sounds = {{0, 16}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove AIR_C_AWAY = {.action = ACT_AIR_C, .script = &AIR_C_1_SCRIPT, .gauge = 15,
+constexpr NormalMove AIR_C_AWAY = {.action = ACT_AIR_C, .script = &SCRIPT_OF<AIR_C_1>, .gauge = 15,
     .hits = {{0, {.damage = 600, .level = 4, .spark = 14, .reactions = STANDARD_4,
                   .cancels = JoinSlots(OpenSlots({1}), AIR_CANCELS)}}},
     .active = {{1, 2, HITS_AIR}}, .counterHitBelow = 3,
     .voice = {.first = 21, .percent = 50}, .sounds = {{0, 18}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove DASH_A_AWAY = {.action = ACT_DASH_A, .script = &DASH_A_1_SCRIPT, .gauge = 5,
+constexpr NormalMove DASH_A_AWAY = {.action = ACT_DASH_A, .script = &SCRIPT_OF<DASH_A_1>, .gauge = 5,
     .hits = {{0, {.damage = 420, .level = 4, .spark = 14, .reactions = AllThree({14, 4, 4, 2}),
                   .cancels = JoinSlots(OpenSlots({1}), JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(13, 19)))}}},
     .active = {{2, 3, HITS_MID}}, .counterHitBelow = 4,
@@ -248,7 +222,7 @@ constexpr NormalMove DASH_A_AWAY = {.action = ACT_DASH_A, .script = &DASH_A_1_SC
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 3, .dx = 40}}};
 
 // A low slide that passes through the opponent.
-constexpr NormalMove DASH_B_AWAY = {.action = ACT_DASH_B, .script = &DASH_B_1_SCRIPT, .gauge = 10,
+constexpr NormalMove DASH_B_AWAY = {.action = ACT_DASH_B, .script = &SCRIPT_OF<DASH_B_1>, .gauge = 10,
     .hits = {{0, {.damage = 450, .level = 4, .spark = 14, .reactions = AllThree({15, 4, 4, 3}),
                   .cancels = JoinSlots(OpenSlots({1, 14}), JoinSlots(OpenSlotRange(8, 11), OpenSlotRange(16, 19)))}}},
     .active = {{2, 3, HITS_LOW}}, .counterHitBelow = 4,
@@ -257,7 +231,7 @@ constexpr NormalMove DASH_B_AWAY = {.action = ACT_DASH_B, .script = &DASH_B_1_SC
     .unpushable = StepSpan{0, 5}};
 
 // A hop: one air-normal stock for after it, airborne while its flight lasts.
-constexpr NormalMove DASH_C_AWAY = {.action = ACT_DASH_C, .script = &DASH_C_1_SCRIPT, .gauge = 15,
+constexpr NormalMove DASH_C_AWAY = {.action = ACT_DASH_C, .script = &SCRIPT_OF<DASH_C_1>, .gauge = 15,
     .hits = {{0, {.damage = 1000, .level = 6, .spark = 15, .reactions = AllThree({14, 6, 4, 4}),
                   .cancels = JoinSlots(OpenSlotRange(2, 4), AIR_CANCELS)}}},
     .active = {{4, 4, HITS_OVERHEAD}}, .counterHitBelow = 5,
@@ -272,14 +246,6 @@ constexpr ThrowReach THROW_REACH_AWAY = {270, 0, EVT_THROW};
 constexpr NormalMove STAND_C_DIR_IN_HAND =
     WithThrowReach(STAND_C_IN_HAND, ACT_STAND_C_DIR, THROW_REACH_IN_HAND);
 constexpr NormalMove STAND_C_DIR_AWAY = WithThrowReach(STAND_C_AWAY, ACT_STAND_C_DIR, THROW_REACH_AWAY);
-
-constexpr NormalMove IN_HAND[] = {STAND_A_IN_HAND,  STAND_B_IN_HAND,  STAND_C_IN_HAND,  STAND_C_DIR_IN_HAND,
-                                  CROUCH_A_IN_HAND, CROUCH_B_IN_HAND, CROUCH_C_IN_HAND, AIR_A_IN_HAND,
-                                  AIR_B_IN_HAND,    AIR_C_IN_HAND,    DASH_A_IN_HAND,   DASH_B_IN_HAND,
-                                  DASH_C_IN_HAND};
-constexpr NormalMove AWAY[] = {STAND_A_AWAY,  STAND_B_AWAY,  STAND_C_AWAY, STAND_C_DIR_AWAY, CROUCH_A_AWAY,
-                               CROUCH_B_AWAY, CROUCH_C_AWAY, AIR_A_AWAY,   AIR_B_AWAY,       AIR_C_AWAY,
-                               DASH_A_AWAY,   DASH_B_AWAY,   DASH_C_AWAY};
 
 constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = NavLandFromAir};
 
@@ -305,10 +271,6 @@ const CommonNormals NAV_NORMALS[2] = {
                       &CROUCH_B_AWAY, &CROUCH_C_AWAY, &AIR_A_AWAY, &AIR_B_AWAY, &AIR_C_AWAY, &DASH_A_AWAY,
                       &DASH_B_AWAY, &DASH_C_AWAY}),
 };
-
-const NormalMove* NavNormalFor(int32_t action, NavForm form) {
-    return FindNormalMove(form == NAV_ITEM_AWAY ? AWAY : IN_HAND, action);
-}
 
 void NavLandFromAir(Fighter* fighter) {
     const bool away = NavFormOf(fighter) == NAV_ITEM_AWAY;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int32_t PRIORITY = 6;
 constexpr int32_t PRIORITY_GAUGE = 7;
-constexpr Reactions STANDARD = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}};
+constexpr Reactions STANDARD = UsualReactions(8, 6);
 constexpr SlotValues CANCELS = OpenSlotRange(17, 19);
 constexpr int32_t HITS_ANY = HITS_ANY_GUARD;  // 7
 // The grab's touch: no reaction, cannot knock out, guarded standing or in the air.
@@ -338,6 +338,65 @@ void Touchdown(Fighter* fighter) {
     WindowClosed(fighter);
 }
 
+// A still frame before the attack, standing or crouching, counted toward the `next` phase.
+void Poised(Fighter* fighter, ActionBlock* action, Picture picture, bool crouching, int32_t next) {
+    DeclareStop(fighter);
+    if (crouching) {
+        PostureCrouching(fighter);
+    } else {
+        PostureStanding(fighter);
+    }
+    ShowPicture(fighter, picture, PRIORITY);
+    SetAttackFlags(fighter, 0);
+    SetDefense(fighter, 0, 0, 1, 1, 0, 0);
+    WindowClosed(fighter);
+    NextPhaseAfter(action, RECOVERY_FRAMES, next);
+}
+
+// The attack of the hop back and rise and of the low dash: its motion (dx times the facing) and
+// the box sets of its strike and of its rebound.
+struct AttackMove {
+    int16_t dx;
+    int16_t dy;
+    int16_t param;
+    int16_t accel;
+    int32_t kind;
+    uint16_t strikeBox;
+    uint16_t reboundBox;
+};
+constexpr AttackMove RISING_ATTACK = {123, -168, 0, 8, MOTION_BALLISTIC, 445, 444};
+constexpr AttackMove DASH_ATTACK = {246, 0, 24, 0, MOTION_STEPS, 458, 463};
+
+// The phases from the attack's `start` on: the hit and motion declared, the flight striking while
+// the motion runs, the touchdown, the recovery, and the rebound after a used hit.
+void AttackPhases(Fighter* fighter, ActionBlock* action, int32_t start, const AttackMove& move) {
+    switch (action->step - start) {
+        case 0:
+            DeclareAttack(fighter, RISING_HIT);
+            PlayBattleSound(15);
+            SetMotion(fighter, static_cast<int16_t>(move.dx * fighter->facing), move.dy, move.param,
+                      move.accel, move.kind);
+            Striking(fighter, action, move.strikeBox);
+            ToPhase(action, start + 1);
+            break;
+        case 1:
+            if (MotionRuns(fighter)) {
+                Striking(fighter, action, move.strikeBox);
+                action->tick += 1;
+            } else {
+                Touchdown(fighter);
+                ToPhase(action, start + 2);
+            }
+            break;
+        case 2:
+            Recovery(fighter, action);
+            break;
+        default:
+            Rebound(fighter, action, move.reboundBox);
+            break;
+    }
+}
+
 void HopAndRise(Fighter* fighter, ActionBlock* action) {
     if (action->step == RISING_FLIGHT && HitUsed(fighter)) ToPhase(action, RISING_REBOUND);
     switch (action->step) {
@@ -368,35 +427,10 @@ void HopAndRise(Fighter* fighter, ActionBlock* action) {
             }
             break;
         case RISING_CROUCH:
-            DeclareStop(fighter);
-            PostureCrouching(fighter);
-            ShowPicture(fighter, {204, 443}, PRIORITY);
-            SetAttackFlags(fighter, 0);
-            SetDefense(fighter, 0, 0, 1, 1, 0, 0);
-            WindowClosed(fighter);
-            NextPhaseAfter(action, RECOVERY_FRAMES, RISING_START);
-            break;
-        case RISING_START:
-            DeclareAttack(fighter, RISING_HIT);
-            PlayBattleSound(15);
-            Hop(fighter, 123, -168, 0, 8);
-            Striking(fighter, action, 445);
-            ToPhase(action, RISING_FLIGHT);
-            break;
-        case RISING_FLIGHT:
-            if (MotionRuns(fighter)) {
-                Striking(fighter, action, 445);
-                action->tick += 1;
-            } else {
-                Touchdown(fighter);
-                ToPhase(action, RISING_RECOVERY);
-            }
-            break;
-        case RISING_RECOVERY:
-            Recovery(fighter, action);
+            Poised(fighter, action, {204, 443}, true, RISING_START);
             break;
         default:
-            Rebound(fighter, action, 444);
+            AttackPhases(fighter, action, RISING_START, RISING_ATTACK);
             break;
     }
 }
@@ -410,41 +444,12 @@ void LowDash(Fighter* fighter, ActionBlock* action) {
                 AddSuperGauge(fighter, 25);
                 Opening(fighter, action, 40, 3);
             }
-            DeclareStop(fighter);
-            PostureStanding(fighter);
-            ShowPicture(fighter, action->step == DASH_WIND_UP ? Picture{151, 457} : Picture{204, 458},
-                        PRIORITY);
-            SetAttackFlags(fighter, 0);
-            SetDefense(fighter, 0, 0, 1, 1, 0, 0);
-            WindowClosed(fighter);
-            NextPhaseAfter(action, RECOVERY_FRAMES, action->step + 1);
+            Poised(fighter, action, action->step == DASH_WIND_UP ? Picture{151, 457} : Picture{204, 458},
+                   false, action->step + 1);
             break;
         }
-        case DASH_START:
-            DeclareAttack(fighter, RISING_HIT);
-            PlayBattleSound(15);
-            SetMotion(fighter, static_cast<int16_t>(246 * fighter->facing), 0, 24, 0, MOTION_STEPS);
-            PostureAirborne(fighter);
-            ShowPicture(fighter, {234, 458}, PRIORITY);
-            SetAttackFlags(fighter, HITS_ANY);
-            SetDefense(fighter, 0, 1, 0, 1, 0, 0);
-            WindowClosed(fighter);
-            ToPhase(action, DASH_TRAVEL);
-            break;
-        case DASH_TRAVEL:
-            if (MotionRuns(fighter)) {
-                Striking(fighter, action, 458);
-                action->tick += 1;
-            } else {
-                Touchdown(fighter);
-                ToPhase(action, DASH_RECOVERY);
-            }
-            break;
-        case DASH_RECOVERY:
-            Recovery(fighter, action);
-            break;
         default:
-            Rebound(fighter, action, 463);
+            AttackPhases(fighter, action, DASH_START, DASH_ATTACK);
             break;
     }
 }

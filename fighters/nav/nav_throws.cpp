@@ -41,7 +41,7 @@ constexpr Attack THROW_AWAY_FIRST = {.damage = 600,
                                      .level = 4,
                                      .hitstop = 1,
                                      .spark = 1,
-                                     .reactions = {{9, 4, 4, 2}, {10, 4, 4, 2}, {14, 4, 4, 2}},
+                                     .reactions = UsualReactions(9, 4),
                                      .cancels = WINDOW_CLOSED};
 constexpr Attack THROW_AWAY_LAST = {.damage = 700,
                                     .level = 6,

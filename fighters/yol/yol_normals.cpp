@@ -44,19 +44,6 @@ constexpr ScriptStep DIVE_LANDING[] = {{3, 150, 258}, {3, 151, 259}, {3, 152, 26
 
 }  // namespace
 
-const FrameScript YOL_STAND_A = MakeScript(STAND_A);
-const FrameScript YOL_STAND_B = MakeScript(STAND_B);
-const FrameScript YOL_STAND_C = MakeScript(STAND_C);
-const FrameScript YOL_CROUCH_A = MakeScript(CROUCH_A);
-const FrameScript YOL_CROUCH_B = MakeScript(CROUCH_B);
-const FrameScript YOL_CROUCH_C = MakeScript(CROUCH_C);
-const FrameScript YOL_AIR_A = MakeScript(AIR_A);
-const FrameScript YOL_AIR_B = MakeScript(AIR_B);
-const FrameScript YOL_AIR_C = MakeScript(AIR_C);
-const FrameScript YOL_DASH_A = MakeScript(DASH_A);
-const FrameScript YOL_DASH_B = MakeScript(DASH_B);
-const FrameScript YOL_DASH_C = MakeScript(DASH_C);
-const FrameScript YOL_COMMAND_NORMAL_1 = MakeScript(COMMAND_NORMAL_1);
 const FrameScript YOL_DIVE = MakeScript(DIVE);
 const FrameScript YOL_DIVE_LANDING = MakeScript(DIVE_LANDING);
 
@@ -65,13 +52,13 @@ namespace {
 constexpr int8_t EVERY_STEP = 127;
 
 // clang-format off
-constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &YOL_STAND_A, .gauge = 5,
+constexpr NormalMove STAND_A_MOVE = {.action = ACT_STAND_A, .script = &SCRIPT_OF<STAND_A>, .gauge = 5,
     .hits = {{0, {.damage = 400, .level = 2, .spark = 13, .reactions = UsualReactions(8, 2, 4),
                   .cancels = Cancels({1, 3, 4, 6, 7, 8}, {{12, 19}})}}},
     .active = {{1, 1, HITS_MID}}, .counterHitBelow = 2,
     .voice = {.first = 3, .choices = 2, .percent = 50}, .sounds = {{1, 16}}};
 
-constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &YOL_STAND_B, .gauge = 10,
+constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &SCRIPT_OF<STAND_B>, .gauge = 10,
     .hits = {{0, {.damage = 700, .level = 4, .spark = 14, .tint = 6, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1, 4, 6, 7, 8}, {{12, 19}})}}},
     .active = {{4, 5, HITS_MID}}, .counterHitBelow = 6,
@@ -79,7 +66,7 @@ constexpr NormalMove STAND_B_MOVE = {.action = ACT_STAND_B, .script = &YOL_STAND
 
 // Two hits, the second harder, each on two steps.
 constexpr SlotValues STAND_C_CANCELS = Cancels({1, 7, 8}, {{12, 19}});
-constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &YOL_STAND_C, .gauge = 15,
+constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &SCRIPT_OF<STAND_C>, .gauge = 15,
     .hits = {{0, {.damage = 800, .level = 4, .spark = 14, .tint = 5, .reactions = UsualReactions(8, 4, 4),
                   .cancels = STAND_C_CANCELS}},
              {9, {.damage = 800, .level = 6, .spark = 15, .tint = 5, .reactions = UsualReactions(8, 6, 4),
@@ -87,28 +74,28 @@ constexpr NormalMove STAND_C_MOVE = {.action = ACT_STAND_C, .script = &YOL_STAND
     .active = {{4, 5, HITS_MID}, {9, 10, HITS_MID}}, .counterHitBelow = 14,
     .voice = {.first = 7, .choices = 2, .percent = 50}, .sounds = {{4, 26, 1}, {9, 26, 1}}};
 
-constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &YOL_CROUCH_A, .gauge = 5,
+constexpr NormalMove CROUCH_A_MOVE = {.action = ACT_CROUCH_A, .script = &SCRIPT_OF<CROUCH_A>, .gauge = 5,
     .hits = {{0, {.damage = 320, .level = 2, .spark = 13, .reactions = UsualReactions(9, 2, 4),
                   .cancels = Cancels({}, {{1, 8}, {12, 19}})}}},
     .active = {{1, 1, HITS_LOW}}, .counterHitBelow = 2,
     .voice = {.first = 9, .choices = 2, .percent = 50}, .sounds = {{1, 16}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_B_MOVE = {.action = ACT_CROUCH_B, .script = &YOL_CROUCH_B, .gauge = 10,
+constexpr NormalMove CROUCH_B_MOVE = {.action = ACT_CROUCH_B, .script = &SCRIPT_OF<CROUCH_B>, .gauge = 10,
     .hits = {{0, {.damage = 700, .level = 4, .spark = 14, .tint = 6, .reactions = UsualReactions(9, 4, 4),
                   .cancels = Cancels({1, 4, 7, 8}, {{12, 19}})}}},
     .active = {{1, 2, HITS_LOW}}, .counterHitBelow = 4,
     .voice = {.first = 11, .percent = 50}, .sounds = {{1, 17}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &YOL_CROUCH_C, .gauge = 15,
+constexpr NormalMove CROUCH_C_MOVE = {.action = ACT_CROUCH_C, .script = &SCRIPT_OF<CROUCH_C>, .gauge = 15,
     .hits = {{0, {.damage = 1280, .level = 6, .spark = 15, .reactions = AllThree({14, 6, 4, 3}),
                   .cancels = Cancels({1, 8, 12, 13, 14}, {{16, 19}})}}},
     .active = {{4, 7, HITS_LOW}}, .counterHitBelow = 9,
     .voice = {.first = 12, .percent = 50}, .sounds = {{2, 18}},
     .posture = NORMAL_CROUCHING, .end = ACT_CROUCH};
 
-constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &YOL_AIR_A, .gauge = 5,
+constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &SCRIPT_OF<AIR_A>, .gauge = 5,
     .hits = {{0, {.damage = 320, .level = 2, .spark = 13, .reactions = UsualReactions(8, 2, 4),
                   .cancels = Cancels({1, 3, 4, 9}, {{15, 19}})}}},
     .active = {{1, 1, HITS_AIR}}, .counterHitBelow = 2,
@@ -118,13 +105,13 @@ constexpr NormalMove AIR_A_MOVE = {.action = ACT_AIR_A, .script = &YOL_AIR_A, .g
 // Air B hits twice, declared again on its second strike.
 constexpr Attack AIR_B_HIT = {.damage = 400, .level = 4, .spark = 9, .reactions = UsualReactions(8, 4, 4),
                               .cancels = Cancels({1, 4, 9}, {{15, 19}})};
-constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &YOL_AIR_B, .gauge = 10,
+constexpr NormalMove AIR_B_MOVE = {.action = ACT_AIR_B, .script = &SCRIPT_OF<AIR_B>, .gauge = 10,
     .hits = {{0, AIR_B_HIT}, {6, AIR_B_HIT}},
     .active = {{2, 4, HITS_AIR}, {6, 7, HITS_AIR}}, .counterHitBelow = 9,
     .voice = {.first = 14, .choices = 2, .percent = 50}, .sounds = {{2, 17}, {6, 17}},
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
-constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &YOL_AIR_C, .gauge = 15,
+constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &SCRIPT_OF<AIR_C>, .gauge = 15,
     .hits = {{0, {.damage = 1200, .level = 6, .spark = 15, .tint = 5, .reactions = UsualReactions(8, 6, 4),
                   .cancels = Cancels({1, 9}, {{15, 19}})}}},
     .active = {{6, 6, HITS_AIR}}, .counterHitBelow = 10,
@@ -132,7 +119,7 @@ constexpr NormalMove AIR_C_MOVE = {.action = ACT_AIR_C, .script = &YOL_AIR_C, .g
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 
 // Dash A walks on through four quick hits, at most one a step.
-constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &YOL_DASH_A, .gauge = 5,
+constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &SCRIPT_OF<DASH_A>, .gauge = 5,
     .hits = {{0, {.hits = 4, .damage = 200, .level = 2, .spark = 13, .reactions = UsualReactions(9, 2, 4),
                   .cancels = Cancels({1}, {{13, 19}})}}},
     .active = {{1, 7, HITS_MID, true}}, .counterHitBelow = EVERY_STEP,
@@ -140,7 +127,7 @@ constexpr NormalMove DASH_A_MOVE = {.action = ACT_DASH_A, .script = &YOL_DASH_A,
     .motion = {{.kind = MOVE_STEP, .first = 0, .last = 7, .dx = 50}}};
 
 // Dash B hops forward over low attacks into an overhead, leaving an air attack and an air special.
-constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &YOL_DASH_B, .gauge = 10,
+constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &SCRIPT_OF<DASH_B>, .gauge = 10,
     .hits = {{0, {.damage = 500, .level = 4, .spark = 14, .reactions = UsualReactions(8, 4, 4),
                   .cancels = Cancels({1}, {{16, 19}})}}},
     .active = {{2, 2, HITS_OVERHEAD}}, .counterHitBelow = 3,
@@ -149,14 +136,14 @@ constexpr NormalMove DASH_B_MOVE = {.action = ACT_DASH_B, .script = &YOL_DASH_B,
     .posture = NORMAL_HOPPING, .stocks = Stocks{0, 0, 1, 1}};
 
 // Dash C: one hit, live in three windows of two steps.
-constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &YOL_DASH_C, .gauge = 15,
+constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &SCRIPT_OF<DASH_C>, .gauge = 15,
     .hits = {{0, {.damage = 320, .level = 6, .spark = 15, .reactions = AllThree({14, 6, 4, 2}),
                   .cancels = OpenSlotRange(15, 19)}}},
     .active = {{1, 2, HITS_MID}, {5, 6, HITS_MID}, {9, 10, HITS_MID}}, .counterHitBelow = 11,
     .voice = {.first = 21, .percent = 100}};
 
 // Down-forward + C: a low that launches whatever it hits.
-constexpr NormalMove COMMAND_NORMAL_1_MOVE = {.action = ACT_COMMAND_NORMAL_1, .script = &YOL_COMMAND_NORMAL_1,
+constexpr NormalMove COMMAND_NORMAL_1_MOVE = {.action = ACT_COMMAND_NORMAL_1, .script = &SCRIPT_OF<COMMAND_NORMAL_1>,
     .gauge = 15,
     .hits = {{0, {.damage = 400, .level = 2, .spark = 13, .reactions = AllThree({14, 2, 4, 3}),
                   .cancels = Cancels({1, 12, 13, 14}, {{16, 19}})}}},
@@ -168,11 +155,6 @@ constexpr NormalMove COMMAND_NORMAL_1_MOVE = {.action = ACT_COMMAND_NORMAL_1, .s
 // 78 is stand C with a throw on its first frame.
 constexpr NormalMove STAND_C_DIR_MOVE =
     WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {.rangeX = 300, .event = EVT_THROW});
-
-constexpr NormalMove ROWS[] = {STAND_A_MOVE,  STAND_B_MOVE,         STAND_C_MOVE,  STAND_C_DIR_MOVE,
-                               CROUCH_A_MOVE, CROUCH_B_MOVE,        CROUCH_C_MOVE, AIR_A_MOVE,
-                               AIR_B_MOVE,    AIR_C_MOVE,           DASH_A_MOVE,   DASH_B_MOVE,
-                               DASH_C_MOVE,   COMMAND_NORMAL_1_MOVE};
 
 // What the air state and every air action do on the frame the flight has landed.
 void YolLandFromAir(Fighter* fighter) {
@@ -240,7 +222,7 @@ void YolCommandNormal1Action(Fighter* fighter, ActionBlock* action) {
 }
 
 const NormalMove* YolNormalFor(int32_t action) {
-    return FindNormalMove(ROWS, action);
+    return NormalRowFor(YOL_NORMALS, action, {&COMMAND_NORMAL_1_MOVE});
 }
 
 // The dive while the flight lasts, then its landing, which crouches.

@@ -12,6 +12,7 @@
 #include "battle/roster.h"
 #include "fighters/bex/bex.h"
 #include "fighters/dov/dov.h"
+#include "fighters/families/common_actions/common_normals.h"
 #include "fighters/fid/fid.h"
 #include "fighters/gak/gak.h"
 #include "fighters/hox/hox.h"
@@ -76,14 +77,13 @@ struct ArtRow {
 
 // clang-format off
 const std::vector<const FrameScript*> BEX_SCRIPTS = {
-    &BEX_STAND_B, &BEX_AIR_B, &BEX_DASH_B, &BEX_THROW, &BEX_SPECIAL2_GAUGE, &BEX_SPECIAL3_LIGHT,
+    &BEX_THROW, &BEX_SPECIAL2_GAUGE, &BEX_SPECIAL3_LIGHT,
     &BEX_SPECIAL3_HEAVY, &BEX_SPECIAL3_GAUGE, &BEX_SUPER, &BEX_D_SPECIAL, &BEX_GUARD_POINT.stance,
     &BEX_GUARD_POINT.airStance,
 };
 
 const std::vector<const FrameScript*> HOX_SCRIPTS = {
-    &HOX_STAND_A, &HOX_STAND_B, &HOX_STAND_C, &HOX_CROUCH_A, &HOX_CROUCH_B, &HOX_CROUCH_C, &HOX_AIR_A, &HOX_AIR_B,
-    &HOX_AIR_C, &HOX_DASH_A, &HOX_DASH_B, &HOX_DASH_C, &HOX_THROW, &HOX_SPECIAL1_LIGHT, &HOX_SPECIAL1_HEAVY,
+    &HOX_CROUCH_B, &HOX_THROW, &HOX_SPECIAL1_LIGHT, &HOX_SPECIAL1_HEAVY,
     &HOX_SPECIAL1_GAUGE, &HOX_SPECIAL2_LIGHT, &HOX_SPECIAL2_HEAVY, &HOX_SPECIAL2_GAUGE, &HOX_SPECIAL3_LIGHT,
     &HOX_SPECIAL3_LIGHT_AIR, &HOX_SPECIAL3_HEAVY, &HOX_SPECIAL3_HEAVY_AIR, &HOX_SPECIAL3_GAUGE,
     &HOX_SPECIAL3_GAUGE_AIR, &HOX_SUPER, &HOX_D_SPECIAL, &HOX_D_SPECIAL_FOLLOW, &HOX_GUARD_POINT.stance,
@@ -91,8 +91,7 @@ const std::vector<const FrameScript*> HOX_SCRIPTS = {
 };
 
 const std::vector<const FrameScript*> YOL_SCRIPTS = {
-    &YOL_STAND_A, &YOL_STAND_B, &YOL_STAND_C, &YOL_CROUCH_A, &YOL_CROUCH_B, &YOL_CROUCH_C, &YOL_AIR_A, &YOL_AIR_B,
-    &YOL_AIR_C, &YOL_DASH_A, &YOL_DASH_B, &YOL_DASH_C, &YOL_COMMAND_NORMAL_1, &YOL_DIVE, &YOL_DIVE_LANDING,
+    YolNormalFor(ACT_COMMAND_NORMAL_1)->script, &YOL_DIVE, &YOL_DIVE_LANDING,
     &YOL_THROW, &YOL_DASH.script, &YOL_GUARD_POINT.stance, &YOL_GUARD_POINT.airStance,
 };
 
@@ -142,6 +141,15 @@ std::vector<const FrameScript*> WithStages(std::vector<const FrameScript*> scrip
     return scripts;
 }
 
+// The scripts of every row a common-actions fighter's normals table runs.
+std::vector<const FrameScript*> WithNormals(std::vector<const FrameScript*> scripts,
+                                            const CommonNormals& normals) {
+    for (const NormalMove* move : normals.moves) {
+        if (move != nullptr) scripts.push_back(move->script);
+    }
+    return scripts;
+}
+
 std::vector<int32_t> Actions(int32_t first, int32_t last) {
     std::vector<int32_t> actions;
     for (int32_t a = first; a <= last; ++a) actions.push_back(a);
@@ -159,14 +167,14 @@ const NormalMove* OneForm(int32_t action, int) {
 }
 
 const NormalMove* NavNormal(int32_t action, int form) {
-    return NavNormalFor(action, static_cast<NavForm>(form));
+    return NormalRowFor(NAV_NORMALS[form], action);
 }
 
 // clang-format off
 std::vector<ArtRow> Rows() {
     return {
         {.name = "bex", .character = ROSTER_BEX, .images = 374, .boxes = 450, .voices = 66,
-         .portrait = Portrait::POSTURE, .objectFirst = 372, .objectLast = 372, .scripts = BEX_SCRIPTS,
+         .portrait = Portrait::POSTURE, .objectFirst = 372, .objectLast = 372, .scripts = WithNormals(BEX_SCRIPTS, BEX_NORMALS),
          .lastPose = POSTURE_DOWN, .posePicturesPosed = true},
         {.name = "dov", .character = ROSTER_DOV, .images = 318, .boxes = 324,
          .portrait = Portrait::POSTURE, .objectFirst = 316, .objectLast = 316, .lastPose = POSTURE_DOWN},
@@ -178,7 +186,7 @@ std::vector<ArtRow> Rows() {
          .portrait = Portrait::POSTURE, .objectFirst = 253, .objectLast = 296, .lastPose = POSTURE_LAUNCHED,
          .normalFor = OneForm<GakNormalFor>, .normals = Actions(ACT_STAND_A, ACT_DASH_C), .normalPostures = true},
         {.name = "hox", .character = ROSTER_HOX, .images = 145, .boxes = 343, .voices = 63,
-         .portrait = Portrait::POSTURE, .objectFirst = 143, .objectLast = 143, .scripts = HOX_SCRIPTS,
+         .portrait = Portrait::POSTURE, .objectFirst = 143, .objectLast = 143, .scripts = WithNormals(HOX_SCRIPTS, HOX_NORMALS),
          .lastPose = POSTURE_DOWN},
         {.name = "nav", .character = ROSTER_NAV, .images = 326, .boxes = 603,
          .normalFor = NavNormal, .normals = NORMALS, .forms = 2, .normalBoxes = true},
@@ -191,7 +199,7 @@ std::vector<ArtRow> Rows() {
          .scripts = WOX_SCRIPTS, .attackBoxes = true, .objectScripts = WOX_OBJECT_SCRIPTS, .objectBoxes = true,
          .overlays = WOX_FOLLOW_UP_OVERLAYS, .normalFor = OneForm<WoxNormalFor>, .normals = NORMALS_TO_91},
         {.name = "yol", .character = ROSTER_YOL, .images = 306, .boxes = 437, .voices = 65,
-         .portrait = Portrait::POSTURE, .scripts = YOL_SCRIPTS, .lastPose = POSTURE_DOWN},
+         .portrait = Portrait::POSTURE, .scripts = WithNormals(YOL_SCRIPTS, YOL_NORMALS), .lastPose = POSTURE_DOWN},
         {.name = "kub", .character = ROSTER_KUB, .images = 312, .boxes = 400, .portrait = Portrait::WIDE,
          .scripts = KUB_SCRIPTS, .attackBoxes = true, .objectScripts = KUB_RUNNER_SCRIPTS,
          .poseSprites = {87, 88, 89, 90, 91, 92, 102, 103, 93, 94, 95, 92, 97},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fighters/families/common_actions/common_style.h"
+#include "fighters/toolkit/hook_tables.h"
 
 struct JumpStartTable {
     Picture image;
@@ -86,13 +87,10 @@ constexpr int32_t VARIANT_AIR_DASH_FORWARD = 5;
 constexpr int32_t VARIANT_AIR_DASH_BACK = 6;
 constexpr int32_t VARIANT_FALL = 3;
 
-void JumpStartAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void AirborneAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void LandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+// The air routines, each run with the fighter's table.
+DesignActionFn<CommonFighter> JumpStartAction, JumpLaunchAction, AirborneAction, LandAction, AirDashAction;
 // The air-dash fall (26) of an AIR_DASH_HOVER dash; its variant is 0 forward, 1 back.
-void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+DesignActionFn<CommonFighter> AirDashFallAction;
 
 // What every air routine does on the frame its flight has landed: dust, sound, a stop, the
 // standing posture with the ground set and window, the landing image, and a request of 20.

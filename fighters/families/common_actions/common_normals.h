@@ -18,3 +18,20 @@ constexpr CommonNormals NormalsOf(NormalStyle style, std::initializer_list<const
     for (const NormalMove* move : moves) normals.moves.at(move->action - ACT_STAND_A) = move;
     return normals;
 }
+
+// The row the table runs for `action`, else the one of `own` (rows the fighter's own routines
+// run), or nullptr.
+constexpr const NormalMove* NormalRowFor(const CommonNormals& normals, int32_t action,
+                                         std::initializer_list<const NormalMove*> own = {}) {
+    const int32_t slot = action - ACT_STAND_A;
+    if (slot >= 0 && slot < static_cast<int32_t>(normals.moves.size()) && normals.moves[slot] != nullptr)
+        return normals.moves[slot];
+    for (const NormalMove* move : own) {
+        if (move->action == action) return move;
+    }
+    return nullptr;
+}
+
+// The script of a move's steps, for a table row that names its steps and nothing else reads.
+template <const auto& Steps>
+inline constexpr FrameScript SCRIPT_OF = MakeScript(Steps);

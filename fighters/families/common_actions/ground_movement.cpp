@@ -158,12 +158,7 @@ void IntroAction(Fighter* fighter, ActionBlock* action, const CommonFighter& sty
     }
     DeclareStop(fighter);
     DeclareGroundFrame(fighter, 0, StepPicture(chosen.script, action->step), UNTOUCHABLE);
-    if (OnLastTick(chosen.script, action->step, action->tick)) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, OnLastTick(chosen.script, action->step, action->tick));
     EndScriptFrame(chosen.script, style.timing, &action->step, &action->tick);
 }
 
@@ -244,12 +239,7 @@ void DashStopAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
     action->tick += 1;
     DeclareStop(fighter);
     DeclareGroundFrame(fighter, 0, table.dashStop, FREE);
-    if (action->tick >= DASH_STOP_FRAMES) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowClosed(fighter);
-    }
+    EndOrClose(fighter, action->tick >= DASH_STOP_FRAMES);
 }
 
 void BackdashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fighters/families/common_actions/common_style.h"
+#include "fighters/toolkit/hook_tables.h"
 
 // The intro's voice: at the start of `step`, first (+ r mod choices), or againstVoice when the
 // opponent is character againstCharacter (-1: no such rule).
@@ -137,16 +138,7 @@ constexpr int32_t DASH_STOP_FRAMES = 8;
 // Landing frames of a back hop: the last opens the ground window.
 constexpr int32_t HOP_LANDING_FRAMES = 4;
 
-void IntroAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void StandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void TurnAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void WalkForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void WalkBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void CrouchDownAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void CrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void StandUpAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void CrouchTurnAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void DashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void DashStopAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void BackdashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void WinPoseAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+// The ground routines, each run with the fighter's table.
+DesignActionFn<CommonFighter> IntroAction, StandAction, TurnAction, WalkForwardAction, WalkBackAction,
+    CrouchDownAction, CrouchAction, StandUpAction, CrouchTurnAction, DashAction, DashStopAction,
+    BackdashAction, WinPoseAction;

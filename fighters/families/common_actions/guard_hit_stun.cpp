@@ -193,12 +193,10 @@ void HitStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
     ShowPose(fighter, table.hitPoses.rows[row][HitStunPhase(fighter, row, table.hitPhases, m)], HIT_PRIORITY);
     SetAttackFlags(fighter, 0);
     SetDefense(fighter, 0, 20, 20, 0, 0, 0);
-    if (n >= HitStunFrames(fighter, row)) {
+    const bool over = n >= HitStunFrames(fighter, row);
+    if (over) {
         SetNeutral(fighter, 1);
         DeclareStop(fighter);
-        WindowAll(fighter);
-        RequestAction(crouching ? ACT_CROUCH : ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
     }
+    EndOrClear(fighter, over, crouching ? ACT_CROUCH : ACT_STAND);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fighters/families/common_actions/common_style.h"
+#include "fighters/toolkit/hook_tables.h"
 
 // How a guard stun's pose moves along with its count c of D frames.
 enum GuardStunPose : uint8_t {
@@ -77,10 +78,6 @@ struct StunTable {
     bool hitCountInLocal;  // the count is kept in locals[0] (else in the step)
 };
 
-void GuardStandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardCrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardStandStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardCrouchStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardAirStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void HitStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+// The guard and hit stun routines, each run with the fighter's table.
+DesignActionFn<CommonFighter> GuardStandAction, GuardCrouchAction, GuardStandStunAction,
+    GuardCrouchStunAction, GuardAirAction, GuardAirStunAction, HitStunAction;

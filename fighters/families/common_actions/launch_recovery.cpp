@@ -27,6 +27,10 @@ constexpr int16_t ESCAPE_DX = -59;
 constexpr int16_t ESCAPE_DY = -35;
 constexpr int16_t ESCAPE_ACCEL = 3;
 constexpr int32_t RECOVERY_EFFECTS = 10;
+// The air recovery each launched recovery (forward, back, up, neutral) turns into once the
+// fighter is free in the air.
+constexpr int32_t AIR_RECOVERY[] = {ACT_AIR_RECOVER_FORWARD, ACT_AIR_RECOVER_BACK, ACT_AIR_RECOVER_UP,
+                                    ACT_AIR_RECOVER_NEUTRAL};
 
 const LaunchTable& Table(const Fighter* fighter, const CommonFighter& style) {
     return *style.launch[FormOf(fighter, style)];
@@ -163,19 +167,10 @@ void InFlight(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
         SetNeutral(fighter, 1);
         switch (current) {
             case ACT_LAUNCHED_RECOVER_FORWARD:
-                RequestAction(ACT_AIR_RECOVER_FORWARD, fighter);
-                WindowCleared(fighter);
-                break;
             case ACT_LAUNCHED_RECOVER_BACK:
-                RequestAction(ACT_AIR_RECOVER_BACK, fighter);
-                WindowCleared(fighter);
-                break;
             case ACT_LAUNCHED_RECOVER_UP:
-                RequestAction(ACT_AIR_RECOVER_UP, fighter);
-                WindowCleared(fighter);
-                break;
             case ACT_LAUNCHED_RECOVER_NEUTRAL:
-                RequestAction(ACT_AIR_RECOVER_NEUTRAL, fighter);
+                RequestAction(AIR_RECOVERY[current - ACT_LAUNCHED_RECOVER_FORWARD], fighter);
                 WindowCleared(fighter);
                 break;
             case ACT_LAUNCHED_TECH_A:
@@ -233,13 +228,8 @@ void Stagger(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
     ShowPose(fighter, kind, kind.poses[POSE_RISING]);
     DeclareHurtFrame(fighter, 0, 0);
     if (lock > 0) lock -= 1;
-    if (lock == 0) {
-        SetNeutral(fighter, 1);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    if (lock == 0) SetNeutral(fighter, 1);
+    EndOrClear(fighter, lock == 0);
 }
 
 // The landing frames of the hops of tech B and the throw escape.
@@ -279,13 +269,9 @@ void Roll(Fighter* fighter, ActionBlock* action, const LaunchTable& table, int16
     SetPosture(fighter, posture[0], posture[1], posture[2]);
     ShowPicture(fighter, pose, ROLL_PRIORITY);
     SetAttackFlags(fighter, 0);
-    if (fighter->motion.kind == MOTION_UNSET) {
-        DeclareStop(fighter);
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    const bool stopped = fighter->motion.kind == MOTION_UNSET;
+    if (stopped) DeclareStop(fighter);
+    EndOrClear(fighter, stopped);
 }
 
 }  // namespace
@@ -341,12 +327,7 @@ void KnockdownAction(Fighter* fighter, ActionBlock* action, const CommonFighter&
     SetPosture(fighter, 0, 0, 1);
     ShowPicture(fighter, pose, PRIORITY);
     SetDefense(fighter, 1, 20, 20, 0, 0, 0);
-    if (phase >= table.getUpPhases - 1 && action->tick >= table.getUpFrames - 1) {
-        WindowAll(fighter);
-        RequestAction(ACT_STAND, fighter);
-    } else {
-        WindowCleared(fighter);
-    }
+    EndOrClear(fighter, phase >= table.getUpPhases - 1 && action->tick >= table.getUpFrames - 1);
     if (!table.getUpCountsFirst) moveOn();
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "fighters/families/common_actions/common_style.h"
+#include "fighters/toolkit/hook_tables.h"
 
 // The flight poses of a launch kind, by the vertical speed dy: rising (dy below -39), rising
 // slow (-39 to -1), falling slow (0 to 39), falling A and B (40 and more: A while (lock / 3) is
@@ -138,9 +139,6 @@ struct LaunchTable {
 // The recovery lock (reactionWork[0]) the launch reaction sets, frames before an air recovery.
 constexpr int LOCK = 0;
 
-void LaunchedAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void KnockdownAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void AirRecoverAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void TechAAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void TechBAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+// The launch, knock-down and recovery routines, each run with the fighter's table.
+DesignActionFn<CommonFighter> LaunchedAction, KnockdownAction, AirRecoverAction, TechAAction, TechBAction,
+    ThrowEscapeAction;

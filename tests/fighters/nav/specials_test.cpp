@@ -153,6 +153,28 @@ TEST_F(NavSpecialMatch, TheRisingHitLandsIntoItsRecoveryOnAMiss) {
     EXPECT_EQ(P1().action.current, ACT_STAND);
 }
 
+// With the item in hand the heavy 623 dashes low along the floor: a used hit rebounds it into the
+// air state (phase 5); passing under an opponent high in the air it lands into its recovery
+// (phase 4), stands and turns to face it.
+TEST_F(NavSpecialMatch, TheLowDashReboundsOnAHitAndRecoversOnAMiss) {
+    struct Case {
+        bool opponentHigh;
+        int32_t phase;
+        int32_t endsIn;
+    };
+    for (const Case c : {Case{true, 4, ACT_TURN}, Case{false, 5, ACT_AIRBORNE}}) {
+        Place(0, 7000);
+        Place(1, 7500);
+        if (c.opponentHigh) Hover(P2(), 7500, 2000);
+        Start(0, ACT_SPECIAL1_HEAVY);
+        bool reached = false;
+        RunWhile([this] { return P1().action.current == ACT_SPECIAL1_HEAVY || P1().action.requestA != 0; },
+                 [&](int) { reached = reached || P1().action.step == c.phase; }, 200);
+        EXPECT_TRUE(reached) << c.opponentHigh;
+        EXPECT_EQ(P1().action.current, c.endsIn) << c.opponentHigh;
+    }
+}
+
 // With the item in hand the gauge 623 rises through many touches.
 TEST_F(NavSpecialMatch, TheRisingMultiHitTouchesManyTimes) {
     Place(0, 7000);

@@ -8,6 +8,7 @@
 #include "battle/fighter_data.h"
 #include "battle/roster.h"
 #include "fighters/toolkit/art_generator.h"
+#include "fighters/toolkit/normal_move.h"
 #include "fighters/yol/yol_test.h"
 
 namespace yoltest {
@@ -64,19 +65,19 @@ struct ReachCase {
 // A normal's box set reaches out on its active steps and on no other.
 TEST(YolArtTest, NormalsReachOnTheirActiveStepsOnly) {
     const ReachCase cases[] = {
-        {&YOL_STAND_A, {1}},
-        {&YOL_STAND_B, {4, 5}},
-        {&YOL_STAND_C, {4, 5, 9, 10}},
-        {&YOL_CROUCH_A, {1}},
-        {&YOL_CROUCH_B, {1, 2}},
-        {&YOL_CROUCH_C, {4, 5, 6, 7}},
-        {&YOL_AIR_A, {1}},
-        {&YOL_AIR_B, {2, 3, 4, 6, 7}},
-        {&YOL_AIR_C, {6}},
-        {&YOL_DASH_A, {1, 2, 3, 4, 5, 6, 7}},
-        {&YOL_DASH_B, {2}},
-        {&YOL_DASH_C, {1, 2, 5, 6, 9, 10}},
-        {&YOL_COMMAND_NORMAL_1, {4, 5, 6, 7}},
+        {YolNormalFor(ACT_STAND_A)->script, {1}},
+        {YolNormalFor(ACT_STAND_B)->script, {4, 5}},
+        {YolNormalFor(ACT_STAND_C)->script, {4, 5, 9, 10}},
+        {YolNormalFor(ACT_CROUCH_A)->script, {1}},
+        {YolNormalFor(ACT_CROUCH_B)->script, {1, 2}},
+        {YolNormalFor(ACT_CROUCH_C)->script, {4, 5, 6, 7}},
+        {YolNormalFor(ACT_AIR_A)->script, {1}},
+        {YolNormalFor(ACT_AIR_B)->script, {2, 3, 4, 6, 7}},
+        {YolNormalFor(ACT_AIR_C)->script, {6}},
+        {YolNormalFor(ACT_DASH_A)->script, {1, 2, 3, 4, 5, 6, 7}},
+        {YolNormalFor(ACT_DASH_B)->script, {2}},
+        {YolNormalFor(ACT_DASH_C)->script, {1, 2, 5, 6, 9, 10}},
+        {YolNormalFor(ACT_COMMAND_NORMAL_1)->script, {4, 5, 6, 7}},
         {&YOL_DIVE, {1, 2}},
     };
     for (const ReachCase& c : cases) {
