@@ -38,6 +38,18 @@ constexpr FrameScript MakeScript(const std::array<ScriptStep, N>& steps) {
     return FrameScript{steps.data(), static_cast<int32_t>(N)};
 }
 
+// The frame script of steps declared at namespace scope, as an object a table row can point at:
+// `&SCRIPT_OF<STAND_A>` names the script where it is used, with no script variable beside the steps.
+// Steps of a type of their own give their script by `Script()`.
+template <const auto& Steps>
+inline constexpr FrameScript SCRIPT_OF = [] {
+    if constexpr (requires { Steps.Script(); }) {
+        return Steps.Script();
+    } else {
+        return MakeScript(Steps);
+    }
+}();
+
 // N steps of `frames` each whose sprite and box-set ids count from the first ones, by
 // spriteStep and boxStep a step ("sprite step + 13 / box step + 10", "27 - step / 218 - step").
 template <std::size_t N>

@@ -231,8 +231,3 @@ constexpr uint16_t ZW_DIVE_BURST_IMAGE = 346;
 constexpr uint16_t ZW_STANDING_BURST_IMAGE = 348;
 constexpr uint16_t ZW_SHOT_BOX = 600;
 constexpr uint16_t ZW_STANDING_BURST_BOX = 601;
-
-// The frame script of steps declared at namespace scope, as an object a table can point at:
-// `&SCRIPT_OF<STAND_A>` names the script where it is used, with no array kept in step beside it.
-template <const auto& steps>
-inline constexpr FrameScript SCRIPT_OF = steps.Script();

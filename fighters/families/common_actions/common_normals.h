@@ -31,7 +31,3 @@ constexpr const NormalMove* NormalRowFor(const CommonNormals& normals, int32_t a
     }
     return nullptr;
 }
-
-// The script of a move's steps, for a table row that names its steps and nothing else reads.
-template <const auto& Steps>
-inline constexpr FrameScript SCRIPT_OF = MakeScript(Steps);
