@@ -48,6 +48,7 @@ PlainReactionFn JemSuperGrabConnect;
 // and 52-74), and its tables of the family's designs.
 extern const TapDefenceReactions JEM_REACTIONS;
 extern const TapDefenceFighter JEM_TAP_DEFENCE;
+extern const TapDefenceNormals JEM_NORMALS;
 
 // The reach of the ground throw stand C tries with a direction held, and of the air throw.
 constexpr int16_t JEM_THROW_RANGE = 420;

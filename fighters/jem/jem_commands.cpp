@@ -13,16 +13,6 @@ bool Airborne(const Fighter* fighter) {
     return fighter->airborne == 1;
 }
 
-// jem's specials all carry the motion.
-bool Propose(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
-    return ProposeByRow(fighter, proposal, row, action, PROPOSE_CARRYING);
-}
-
-// The same unless `action` already runs.
-bool ProposeAnew(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
-    return !InAction(fighter, action) && Propose(fighter, proposal, row, action);
-}
-
 // Any of a button's eight circles proposes `action` and spends all eight.
 bool ProposeByCircle(Fighter* fighter, CommandProposal* proposal, int32_t firstRow, int32_t action) {
     bool any = false;
@@ -85,12 +75,12 @@ void JemSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     ProposeByCircle(fighter, proposal, ROWS_CIRCLE.a, ACT_SPECIAL3_LIGHT) ||
         ProposeByCircle(fighter, proposal, ROWS_CIRCLE.b, ACT_SPECIAL3_HEAVY) ||
         ProposeByCircle(fighter, proposal, ROWS_CIRCLE.c, ACT_SPECIAL3_HEAVY) ||
-        Propose(fighter, proposal, ROWS_623.a, ACT_SPECIAL2_LIGHT) ||
-        Propose(fighter, proposal, ROWS_623.b, ACT_SPECIAL2_HEAVY) ||
-        Propose(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_HEAVY) ||
-        Propose(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT) ||
-        Propose(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY) ||
-        Propose(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY);
+        ProposeCarrying(fighter, proposal, ROWS_623.a, ACT_SPECIAL2_LIGHT) ||
+        ProposeCarrying(fighter, proposal, ROWS_623.b, ACT_SPECIAL2_HEAVY) ||
+        ProposeCarrying(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_HEAVY) ||
+        ProposeCarrying(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT) ||
+        ProposeCarrying(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY) ||
+        ProposeCarrying(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY);
 }
 
 void JemGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
@@ -106,14 +96,14 @@ void JemGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (Airborne(fighter) || fighter->superGauge < GAUGE_SPECIAL_COST) return;
     (!InAction(fighter, ACT_SPECIAL3_GAUGE) &&
      ProposeByCircle(fighter, proposal, ROWS_CIRCLE.c, ACT_SPECIAL3_GAUGE)) ||
-        ProposeAnew(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE) ||
-        ProposeAnew(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE);
+        ProposeCarryingAnew(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE) ||
+        ProposeCarryingAnew(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE);
 }
 
 void JemSuperCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!InAction(fighter, ACT_SUPER)) {
         if (!Airborne(fighter) && fighter->superGauge >= SUPER_COST) {
-            Propose(fighter, proposal, ROW_236236_C, ACT_SUPER);
+            ProposeCarrying(fighter, proposal, ROW_236236_C, ACT_SUPER);
         }
         return;
     }

@@ -111,4 +111,5 @@ constexpr TapDefenceMovement MOVEMENT = {
 
 }  // namespace
 
-const TapDefenceFighter JEM_TAP_DEFENCE = {.reactions = &JEM_REACTIONS, .movement = &MOVEMENT};
+const TapDefenceFighter JEM_TAP_DEFENCE = {
+    .reactions = &JEM_REACTIONS, .movement = &MOVEMENT, .normals = &JEM_NORMALS};

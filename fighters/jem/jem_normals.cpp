@@ -93,12 +93,15 @@ constexpr NormalMove AIR_C_DIR = WithThrowReach(
 
 constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = JemLandFromAir};
 
+constexpr NormalMove ROWS[] = {STAND_A, STAND_B, STAND_C, STAND_C_DIR, CROUCH_A, CROUCH_B, CROUCH_C,
+                               AIR_A,   AIR_B,   AIR_C,   AIR_C_DIR,   DASH_A,   DASH_B,   DASH_C};
+
 }  // namespace
 
+const TapDefenceNormals JEM_NORMALS = {.style = STYLE, .moves = ROWS};
+
 const NormalMove* JemNormalFor(int32_t action) {
-    static constexpr NormalMove ALL[] = {STAND_A, STAND_B, STAND_C, STAND_C_DIR, CROUCH_A, CROUCH_B, CROUCH_C,
-                                         AIR_A,   AIR_B,   AIR_C,   AIR_C_DIR,   DASH_A,   DASH_B,   DASH_C};
-    return FindNormalMove(ALL, action);
+    return FindNormalMove(JEM_NORMALS.moves, action);
 }
 
 void JemStandA(Fighter* fighter, ActionBlock* action) {

@@ -53,6 +53,7 @@ ActionFn KubDSpecial, KubDSpecialFollow;
 // and 52-74), and its tables of the family's designs.
 extern const TapDefenceReactions KUB_REACTIONS;
 extern const TapDefenceFighter KUB_TAP_DEFENCE;
+extern const TapDefenceNormals KUB_NORMALS;
 
 // The reach of the ground throw stand C tries with a direction held.
 constexpr int16_t KUB_THROW_RANGE = 360;

@@ -13,19 +13,9 @@ bool OnGround(const Fighter* fighter) {
     return fighter->airborne == 0;
 }
 
-// kub's specials all carry the motion: the row's action when the row is recognised.
-bool Propose(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
-    return ProposeByRow(fighter, proposal, row, action, PROPOSE_CARRYING);
-}
-
-// The same, only while no ally is out.
+// The 236 specials, carrying the motion, only while no ally is out.
 bool ProposeCall(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
-    return !KubObjectIsOut(fighter) && Propose(fighter, proposal, row, action);
-}
-
-// The same, unless `action` already runs.
-bool ProposeAnew(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
-    return !InAction(fighter, action) && Propose(fighter, proposal, row, action);
+    return !KubObjectIsOut(fighter) && ProposeCarrying(fighter, proposal, row, action);
 }
 
 }  // namespace
@@ -66,26 +56,27 @@ void KubDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 
 void KubSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!OnGround(fighter)) return;
-    Propose(fighter, proposal, ROWS_623.a, ACT_SPECIAL2_LIGHT) ||
-        Propose(fighter, proposal, ROWS_623.b, ACT_SPECIAL2_HEAVY) ||
-        Propose(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_HEAVY) ||
+    ProposeCarrying(fighter, proposal, ROWS_623.a, ACT_SPECIAL2_LIGHT) ||
+        ProposeCarrying(fighter, proposal, ROWS_623.b, ACT_SPECIAL2_HEAVY) ||
+        ProposeCarrying(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_HEAVY) ||
         ProposeCall(fighter, proposal, ROWS_236.a, ACT_SPECIAL1_LIGHT) ||
         ProposeCall(fighter, proposal, ROWS_236.b, ACT_SPECIAL1_HEAVY) ||
         ProposeCall(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_HEAVY) ||
-        Propose(fighter, proposal, ROWS_214.a, ACT_SPECIAL3_LIGHT) ||
-        Propose(fighter, proposal, ROWS_214.b, ACT_SPECIAL3_HEAVY) ||
-        Propose(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_HEAVY);
+        ProposeCarrying(fighter, proposal, ROWS_214.a, ACT_SPECIAL3_LIGHT) ||
+        ProposeCarrying(fighter, proposal, ROWS_214.b, ACT_SPECIAL3_HEAVY) ||
+        ProposeCarrying(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_HEAVY);
 }
 
 void KubGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!OnGround(fighter) || fighter->superGauge < GAUGE_SPECIAL_COST) return;
-    ProposeAnew(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE) ||
-        (!KubObjectIsOut(fighter) && ProposeAnew(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE)) ||
-        ProposeAnew(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_GAUGE);
+    ProposeCarryingAnew(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE) ||
+        (!KubObjectIsOut(fighter) &&
+         ProposeCarryingAnew(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE)) ||
+        ProposeCarryingAnew(fighter, proposal, ROWS_214.c, ACT_SPECIAL3_GAUGE);
 }
 
 void KubSuperCommand(Fighter* fighter, CommandProposal* proposal) {
     if (OnGround(fighter) && fighter->superGauge >= SUPER_COST) {
-        ProposeAnew(fighter, proposal, ROW_63214_C, ACT_SUPER);
+        ProposeCarryingAnew(fighter, proposal, ROW_63214_C, ACT_SUPER);
     }
 }

@@ -99,4 +99,5 @@ constexpr TapDefenceMovement MOVEMENT = {
 
 }  // namespace
 
-const TapDefenceFighter KUB_TAP_DEFENCE = {.reactions = &KUB_REACTIONS, .movement = &MOVEMENT};
+const TapDefenceFighter KUB_TAP_DEFENCE = {
+    .reactions = &KUB_REACTIONS, .movement = &MOVEMENT, .normals = &KUB_NORMALS};

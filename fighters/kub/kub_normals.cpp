@@ -101,13 +101,16 @@ constexpr NormalMove STAND_C_DIR =
 
 constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = KubLandFromAir};
 
+constexpr NormalMove ROWS[] = {STAND_A,  STAND_B,   STAND_C,        STAND_C_DIR, CROUCH_A, CROUCH_B,
+                               CROUCH_C, AIR_A,     AIR_B,          AIR_C,       DASH_A,   DASH_B,
+                               DASH_C,   FORWARD_B, DOWN_FORWARD_B, AIR_DOWN_C};
+
 }  // namespace
 
+const TapDefenceNormals KUB_NORMALS = {.style = STYLE, .moves = ROWS};
+
 const NormalMove* KubNormalFor(int32_t action) {
-    static constexpr NormalMove ALL[] = {STAND_A,  STAND_B,   STAND_C,        STAND_C_DIR, CROUCH_A, CROUCH_B,
-                                         CROUCH_C, AIR_A,     AIR_B,          AIR_C,       DASH_A,   DASH_B,
-                                         DASH_C,   FORWARD_B, DOWN_FORWARD_B, AIR_DOWN_C};
-    return FindNormalMove(ALL, action);
+    return FindNormalMove(KUB_NORMALS.moves, action);
 }
 
 void KubStandA(Fighter* fighter, ActionBlock* action) {

@@ -47,6 +47,7 @@ ActionFn PimSuper;
 // and 52-74), and its tables of the family's designs.
 extern const TapDefenceReactions PIM_REACTIONS;
 extern const TapDefenceFighter PIM_TAP_DEFENCE;
+extern const TapDefenceNormals PIM_NORMALS;
 
 // The cut-in of pim's gauge moves and super.
 constexpr int32_t PIM_CUT_IN = 7;

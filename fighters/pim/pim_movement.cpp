@@ -102,4 +102,5 @@ constexpr TapDefenceMovement MOVEMENT = {
 
 }  // namespace
 
-const TapDefenceFighter PIM_TAP_DEFENCE = {.reactions = &PIM_REACTIONS, .movement = &MOVEMENT};
+const TapDefenceFighter PIM_TAP_DEFENCE = {
+    .reactions = &PIM_REACTIONS, .movement = &MOVEMENT, .normals = &PIM_NORMALS};

@@ -168,6 +168,8 @@ constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = PimLandFromAir};
 
 }  // namespace
 
+const TapDefenceNormals PIM_NORMALS = {.style = STYLE, .moves = ROWS};
+
 // Each normal's entry point runs its row.
 void PimStandA(Fighter* fighter, ActionBlock* action) {
     RunNormalMove(fighter, action, STAND_A, STYLE);
@@ -219,5 +221,5 @@ void PimAirDownB(Fighter* fighter, ActionBlock* action) {
 }
 
 const NormalMove* PimNormalFor(int32_t action) {
-    return FindNormalMove(ROWS, action);
+    return FindNormalMove(PIM_NORMALS.moves, action);
 }

@@ -41,17 +41,7 @@ constexpr HopRecovery TECH_HOP = {.sparks = true,
                                   .startDefence = {1, 1, 0},
                                   .flightDefence = {1, 1, 0},
                                   .landedDefence = {0, 0, 1}};
-constexpr HopRecovery ESCAPE_HOP = {.sparks = false,
-                                    .dx = -90,
-                                    .dy = -43,
-                                    .gravity = 5,
-                                    .start = WOX_HOP[0],
-                                    .flight = {WOX_HOP[1], WOX_HOP[1]},
-                                    .landed = WOX_ESCAPE_LANDING,
-                                    .landedFrames = 5,
-                                    .startDefence = {0, 1, 0},
-                                    .flightDefence = {0, 1, 1},
-                                    .landedDefence = {0, 20, 20}};
+constexpr HopRecovery ESCAPE_HOP = ThrowEscapeHop(WOX_HOP[0], WOX_HOP[1], WOX_HOP[1], WOX_ESCAPE_LANDING);
 
 const BackDefendStyle WOX_DEFENCE = {
     .defendVoice = 3,

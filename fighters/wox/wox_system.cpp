@@ -28,22 +28,6 @@ void Show(Fighter* fighter, Picture picture) {
     ShowPicture(fighter, picture, MOVE_PRIORITY);
 }
 
-// The walks move every frame and loop their six steps until the move check changes them.
-void Walk(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed) {
-    DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
-    SetMotion(fighter, static_cast<int16_t>(fighter->facing * speed), 0, 1, 0, MOTION_STEP);
-    WindowAll(fighter);
-    AdvanceLoop(script, &action->step, &action->tick, 0);
-}
-
-// A single picture held for five frames, then the resting action.
-void Turn(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, int32_t next) {
-    DeclareStill(fighter, crouching, picture, FREE);
-    WindowAll(fighter);
-    action->tick += 1;
-    if (action->tick == TURN_FRAMES) RequestAction(next, fighter);
-}
-
 // A short script that hands over to `next` on its last tick.
 void Transition(Fighter* fighter, ActionBlock* action, bool crouching, const FrameScript& script,
                 int32_t next) {
@@ -112,19 +96,19 @@ void WoxStand(Fighter* fighter, ActionBlock* action) {
 }
 
 void WoxTurn(Fighter* fighter, ActionBlock* action) {
-    Turn(fighter, action, false, WOX_TURN, ACT_STAND);
+    HoldAction(fighter, action, false, WOX_TURN, FREE, TURN_FRAMES, ACT_STAND);
 }
 
 void WoxCrouchTurn(Fighter* fighter, ActionBlock* action) {
-    Turn(fighter, action, true, WOX_CROUCH_TURN, ACT_CROUCH);
+    HoldAction(fighter, action, true, WOX_CROUCH_TURN, FREE, TURN_FRAMES, ACT_CROUCH);
 }
 
 void WoxWalkForward(Fighter* fighter, ActionBlock* action) {
-    Walk(fighter, action, WOX_WALK_FORWARD, WALK_FORWARD_SPEED);
+    WalkAction(fighter, action, WOX_WALK_FORWARD, WALK_FORWARD_SPEED, FREE);
 }
 
 void WoxWalkBack(Fighter* fighter, ActionBlock* action) {
-    Walk(fighter, action, WOX_WALK_BACK, WALK_BACK_SPEED);
+    WalkAction(fighter, action, WOX_WALK_BACK, WALK_BACK_SPEED, FREE);
 }
 
 void WoxCrouchDown(Fighter* fighter, ActionBlock* action) {

@@ -152,17 +152,8 @@ constexpr TapDefenceReactions ReactionsWith(const Voices& v) {
 }
 // clang-format on
 
-constexpr HopRecovery ESCAPE_HOP = {.sparks = false,
-                                    .dx = -90,
-                                    .dy = -43,
-                                    .gravity = 5,
-                                    .start = ZW_ESCAPE_START,
-                                    .flight = {ZW_ESCAPE_FLIGHT[0], ZW_ESCAPE_FLIGHT[1]},
-                                    .landed = ZW_ESCAPE_LANDED,
-                                    .landedFrames = 5,
-                                    .startDefence = {0, 1, 0},
-                                    .flightDefence = {0, 1, 1},
-                                    .landedDefence = {0, 20, 20}};
+constexpr HopRecovery ESCAPE_HOP =
+    ThrowEscapeHop(ZW_ESCAPE_START, ZW_ESCAPE_FLIGHT[0], ZW_ESCAPE_FLIGHT[1], ZW_ESCAPE_LANDED);
 
 }  // namespace
 

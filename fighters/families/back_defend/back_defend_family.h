@@ -113,6 +113,20 @@ struct HopRecovery {
 };
 void HopRecoveryAction(Fighter* fighter, ActionBlock* action, const HopRecovery& hop, const VoiceRoll& voice,
                        const SlotValues& freeWindow);
+// The family's throw escape (74): the same back hop for every fighter, in the fighter's pictures.
+constexpr HopRecovery ThrowEscapeHop(Picture start, Picture rising, Picture falling, Picture landed) {
+    return {.sparks = false,
+            .dx = -90,
+            .dy = -43,
+            .gravity = 5,
+            .start = start,
+            .flight = {rising, falling},
+            .landed = landed,
+            .landedFrames = 5,
+            .startDefence = {0, 1, 0},
+            .flightDefence = {0, 1, 1},
+            .landedDefence = {0, 20, 20}};
+}
 
 // The burst's frame (115, 116): 1000 gauge spent, gauge gain locked for 240 frames, the burst's
 // afterimage, effect, sound and notice; the window closed, invulnerable, no attack.

@@ -169,3 +169,11 @@ void PimActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 void ReversalNotice(Fighter* fighter, const ActionBlock* action) {
     ReversalNotice(fighter, action, {ACT_TAP_DEFEND_STAND, ACT_TAP_DEFEND_CROUCH, ACT_TAP_DEFEND_AIR});
 }
+
+bool ProposeCarrying(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
+    return ProposeByRow(fighter, proposal, row, action, PROPOSE_CARRYING);
+}
+
+bool ProposeCarryingAnew(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
+    return !InAction(fighter, action) && ProposeCarrying(fighter, proposal, row, action);
+}

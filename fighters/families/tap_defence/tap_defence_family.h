@@ -17,3 +17,9 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
 // A special or super started straight out of a tap defence, a guard stun, a hit stun or a
 // knock-down (33-35, 53, 55, 57, 58, 66) announces the reversal with notice 4.
 void ReversalNotice(Fighter* fighter, const ActionBlock* action);
+
+// A special of jem's or kub's: `action`, carrying the motion, when command `row` is recognised
+// (the row reset); true when it proposed.
+bool ProposeCarrying(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action);
+// The same unless `action` already runs.
+bool ProposeCarryingAnew(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action);

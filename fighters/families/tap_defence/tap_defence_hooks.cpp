@@ -165,3 +165,12 @@ void ThrowClashReaction(Fighter* fighter, const TapDefenceFighter& design) {
 void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design) {
     ThrowEscape(fighter, action, *design.reactions);
 }
+
+void NormalAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design) {
+    const NormalMove* move = FindNormalMove(design.normals->moves, action->current);
+    if (move == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    RunNormalMove(fighter, action, *move, design.normals->style);
+}

@@ -4,15 +4,26 @@
 // and each tap-defence, guard, hit, launch and throw-clash event. Each fighter adds its own rows.
 #pragma once
 
+#include <span>
+
 #include "fighters/families/tap_defence/tap_defence_family.h"
 #include "fighters/families/tap_defence/tap_defence_movement.h"
 #include "fighters/families/tap_defence/tap_defence_reactions.h"
 #include "fighters/toolkit/hook_tables.h"
+#include "fighters/toolkit/normal_move.h"
+
+// A fighter's normals and command normals (75-92) as NormalAction runs them: its style and its
+// rows, each found by its action id (stand C and air C with a direction have rows of their own).
+struct TapDefenceNormals {
+    NormalStyle style;
+    std::span<const NormalMove> moves;
+};
 
 // A fighter's tables of the family's designs.
 struct TapDefenceFighter {
     const TapDefenceReactions* reactions;
     const TapDefenceMovement* movement;
+    const TapDefenceNormals* normals;
 };
 
 // The movement and system actions, on the fighter's movement table.
@@ -35,6 +46,8 @@ void BurstAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter&
 void BurstAirAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design);
 void HealingCallAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design);
 void HealingFollowAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design);
+// 75-92: the row of the running id in the fighter's normals table; an id without one is an error.
+void NormalAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design);
 
 // The reactions and their actions, on the fighter's reaction table.
 void TapDefendStandReaction(Fighter* fighter, const TapDefenceFighter& design);
@@ -117,6 +130,7 @@ inline constexpr ActionTable<TapDefenceFighter> TAP_DEFENCE_ACTIONS = WithAction
             {ACT_BURST_AIR, BurstAirAction},
             {ACT_D_SPECIAL, HealingCallAction},
             {ACT_D_SPECIAL_FOLLOW, HealingFollowAction},
+            {ACT_STAND_A, ACT_COMMAND_NORMAL_4, NormalAction},
         });
 
 inline constexpr EventTable<TapDefenceFighter> TAP_DEFENCE_EVENTS =

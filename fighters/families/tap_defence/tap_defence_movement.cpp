@@ -36,8 +36,9 @@ void CrouchAction(Fighter* fighter, Picture picture) {
     TurnWhenFacingAway(fighter, ACT_CROUCH_TURN);
 }
 
-void WalkAction(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed) {
-    DeclareStill(fighter, false, StepPicture(script, action->step), FREE_TO_TAP);
+void WalkAction(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed,
+                MoveDefence defence) {
+    DeclareStill(fighter, false, StepPicture(script, action->step), defence);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * speed), 0, 1, 0, MOTION_STEP);
     WindowAll(fighter);
     AdvanceLoop(script, &action->step, &action->tick, 0);

@@ -12,8 +12,9 @@
 void StandAction(Fighter* fighter, ActionBlock* action, const FrameScript& script, int32_t loopStep);
 // 7: one picture; facing away it turns crouching (9).
 void CrouchAction(Fighter* fighter, Picture picture);
-// 4, 5: a step every frame, the script looping.
-void WalkAction(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed);
+// 4, 5: a step every frame, the script looping (a fighter without the tap defence walks FREE).
+void WalkAction(Fighter* fighter, ActionBlock* action, const FrameScript& script, int16_t speed,
+                MoveDefence defence = FREE_TO_TAP);
 // One picture for `frames` frames (the tick raised first), slots 0-18 open, then `next`: turns,
 // crouching down, standing up, landing.
 void HoldAction(Fighter* fighter, ActionBlock* action, bool crouching, Picture picture, MoveDefence defence,
