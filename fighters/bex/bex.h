@@ -52,9 +52,8 @@ ActionFn BexThrowAction;
 
 // bex_specials.cpp: the specials (95-111), the 236 shots, the 623 rushes and air flurries, the 214
 // charging flurries.
-ActionFn BexSpecial1LightAction, BexSpecial1HeavyAction, BexSpecial1GaugeAction, BexSpecial2LightAction,
-    BexSpecial2HeavyAction, BexSpecial2GaugeAction, BexSpecial3LightAction, BexSpecial3HeavyAction,
-    BexSpecial3GaugeAction;
+// Each runs the three strengths of its special.
+ActionFn BexCastAction, BexRushAction, BexFlurryAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void BexReversalNotice(Fighter* fighter, const ActionBlock* action);
 

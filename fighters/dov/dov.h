@@ -29,8 +29,8 @@ ActionFn DovCommandNormal1Action;
 ActionFn DovThrowAction;
 
 // dov_specials.cpp: rushes and 214 strikes.
-ActionFn DovSpecial1LightAction, DovSpecial1HeavyAction, DovSpecial1GaugeAction, DovSpecial3LightAction,
-    DovSpecial3HeavyAction;
+// The rushes run their three strengths, the strikes their light and heavy one.
+ActionFn DovRushAction, DovStrikeAction;
 
 // dov_grabs.cpp: grab strikes and the leap's command grab, with the reactions that continue a
 // landed grab.

@@ -37,8 +37,8 @@ const NormalMove* FidNormalFor(int32_t action);
 ActionFn FidThrowAction;
 
 // fid_specials.cpp: the specials (95-112).
-ActionFn FidSpecial1LightAction, FidSpecial1HeavyAction, FidSpecial1GaugeAction, FidSpecial2LightAction,
-    FidSpecial2HeavyAction, FidSpecial2GaugeAction, FidSpecial3LightAction, FidSpecial3HeavyAction,
+// The projectiles and risings each run their three strengths; each advance has a routine of its own.
+ActionFn FidProjectileAction, FidRisingAction, FidAdvanceLightAction, FidAdvanceHeavyAction,
     FidSpecial3GaugeAction;
 
 // fid_super.cpp: the super (113).

@@ -57,9 +57,8 @@ const NormalMove* HoxNormalFor(int32_t action);
 ActionFn HoxThrowAction;
 
 // hox_specials.cpp: the specials (95-111), the 236 projectiles, the 623 rushes, the 214 spins.
-ActionFn HoxSpecial1LightAction, HoxSpecial1HeavyAction, HoxSpecial1GaugeAction, HoxSpecial2LightAction,
-    HoxSpecial2HeavyAction, HoxSpecial2GaugeAction, HoxSpecial3LightAction, HoxSpecial3HeavyAction,
-    HoxSpecial3GaugeAction;
+// The casts and spins each run their three strengths; each rush has a routine of its own.
+ActionFn HoxCastAction, HoxSpecial2LightAction, HoxSpecial2HeavyAction, HoxSpecial2GaugeAction, HoxSpinAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void HoxReversalNotice(Fighter* fighter, const ActionBlock* action);
 

@@ -102,9 +102,9 @@ ActionFn YolThrowAction;
 
 // yol_specials.cpp: the specials (95-111), the flying dash, the summons, the projectiles and the
 // ring.
-ActionFn YolSpecial1LightAction, YolSpecial1HeavyAction, YolSpecial1GaugeAction;
-BattleActionFn YolSpecial2LightAction, YolSpecial2HeavyAction, YolSpecial2GaugeAction;
-ActionFn YolSpecial3LightAction, YolSpecial3HeavyAction, YolSpecial3GaugeAction;
+// The dashes and summons each run their three strengths, the shots their light and heavy one.
+ActionFn YolFlyingDashAction, YolProjectileAction, YolSpecial3GaugeAction;
+BattleActionFn YolSummonAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void YolReversalNotice(Fighter* fighter, const ActionBlock* action);
 
