@@ -60,8 +60,10 @@ void BexReversalNotice(Fighter* fighter, const ActionBlock* action);
 // bex_super.cpp: the super (113).
 ActionFn BexSuperAction;
 
-// bex_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn BexBurstAction, BexBurstAirAction, BexDSpecialAction, BexDSpecialFollowAction;
+// bex_burst.cpp: the air burst (116) and the healing stance the family's D special (117, 118)
+// runs; the ground burst's frame is in bex_family.cpp.
+ActionFn BexBurstAirAction;
+extern const HealingStance BEX_HEALING;
 
 // Frame scripts the tests read.
 extern const FrameScript BEX_STAND_B, BEX_AIR_B, BEX_DASH_B, BEX_THROW, BEX_SPECIAL2_GAUGE,

@@ -19,10 +19,7 @@ constexpr ActionTable<CommonFighter> ACTIONS =
                                          {SPECIAL_2, BexRushAction},
                                          {SPECIAL_3, BexFlurryAction},
                                          {ACT_SUPER, BexSuperAction},
-                                         {ACT_BURST, BexBurstAction},
                                          {ACT_BURST_AIR, BexBurstAirAction},
-                                         {ACT_D_SPECIAL, BexDSpecialAction},
-                                         {ACT_D_SPECIAL_FOLLOW, BexDSpecialFollowAction},
                                      });
 
 }  // namespace

@@ -41,5 +41,6 @@ PlainReactionFn DovGrab45Reaction, DovGrab46Reaction, DovGrab47Reaction, DovGrab
 ActionFn DovSuperAction;
 PlainReactionFn DovGrab51Reaction;
 
-// dov_burst.cpp: burst and D special.
-ActionFn DovBurstAction, DovBurstAirAction, DovDSpecialAction, DovDSpecialFollowAction;
+// dov_burst.cpp: the healing stance the family's D special (117, 118) runs; the bursts' frames
+// are in dov_family.cpp.
+extern const HealingStance DOV_HEALING;

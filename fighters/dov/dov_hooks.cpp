@@ -27,10 +27,6 @@ constexpr ActionTable<CommonFighter> ACTIONS =
                                    {ACT_SPECIAL3_HEAVY, DovStrikeAction},
                                    {ACT_SPECIAL3_GAUGE, DovSpecial3GaugeAction},
                                    {ACT_SUPER, DovSuperAction},
-                                   {ACT_BURST, DovBurstAction},
-                                   {ACT_BURST_AIR, DovBurstAirAction},
-                                   {ACT_D_SPECIAL, DovDSpecialAction},
-                                   {ACT_D_SPECIAL_FOLLOW, DovDSpecialFollowAction},
                                });
 
 constexpr EventTable<CommonFighter> EVENTS = WithEvents(EVADE_EVENTS, {

@@ -44,5 +44,6 @@ ActionFn FidProjectileAction, FidRisingAction, FidAdvanceLightAction, FidAdvance
 // fid_super.cpp: the super (113).
 ActionFn FidSuperAction;
 
-// fid_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn FidBurstAction, FidBurstAirAction, FidDSpecialAction, FidDSpecialFollowAction;
+// fid_burst.cpp: the D special with its follow-up (117, 118); the bursts' frames are in
+// fid_family.cpp.
+ActionFn FidDSpecialAction, FidDSpecialFollowAction;

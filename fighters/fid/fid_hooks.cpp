@@ -29,8 +29,6 @@ constexpr ActionTable<CommonFighter> ACTIONS = WithActions(
                              {ACT_SPECIAL3_HEAVY, FidAdvanceHeavyAction},
                              {ACT_SPECIAL3_GAUGE, FidSpecial3GaugeAction},
                              {ACT_SUPER, FidSuperAction},
-                             {ACT_BURST, FidBurstAction},
-                             {ACT_BURST_AIR, FidBurstAirAction},
                              {ACT_D_SPECIAL, FidDSpecialAction},
                              {ACT_D_SPECIAL_FOLLOW, FidDSpecialFollowAction},
                          });

@@ -59,8 +59,9 @@ ActionFn GakSpecialAction;
 // gak_super.cpp: the super (113).
 ActionFn GakSuperAction;
 
-// gak_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn GakBurstAction, GakBurstAirAction, GakDSpecialAction, GakDSpecialFollowAction;
+// gak_burst.cpp: the air burst (116) and the D special with its follow-up (117, 118); the ground
+// burst's frame is in gak_family.cpp.
+ActionFn GakBurstAirAction, GakDSpecialAction, GakDSpecialFollowAction;
 
 // Gak's frame scripts, for its tests and its art table's test.
 extern const FrameScript GAK_THROW, GAK_AIR_THROW;

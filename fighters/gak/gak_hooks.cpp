@@ -25,7 +25,6 @@ constexpr ActionTable<CommonFighter> ACTIONS =
                                          {SPECIAL_2, GakSpecialAction},
                                          {SPECIAL_3, GakSpecialAction},
                                          {ACT_SUPER, GakSuperAction},
-                                         {ACT_BURST, GakBurstAction},
                                          {ACT_BURST_AIR, GakBurstAirAction},
                                          {ACT_D_SPECIAL, GakDSpecialAction},
                                          {ACT_D_SPECIAL_FOLLOW, GakDSpecialFollowAction},

@@ -65,8 +65,9 @@ void HoxReversalNotice(Fighter* fighter, const ActionBlock* action);
 // hox_super.cpp: the super (113).
 BattleActionFn HoxSuperAction;
 
-// hox_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn HoxBurstAction, HoxBurstAirAction, HoxDSpecialAction, HoxDSpecialFollowAction;
+// hox_burst.cpp: the healing stance the family's D special (117, 118) runs; the bursts' frames
+// are in hox_family.cpp.
+extern const HealingStance HOX_HEALING;
 
 // Frame scripts the tests read.
 extern const FrameScript HOX_STAND_A, HOX_STAND_B, HOX_STAND_C, HOX_CROUCH_A, HOX_CROUCH_B, HOX_CROUCH_C,

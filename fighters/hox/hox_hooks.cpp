@@ -21,10 +21,6 @@ constexpr ActionTable<CommonFighter> ACTIONS =
                                          {ACT_SPECIAL2_GAUGE, HoxSpecial2GaugeAction},
                                          {SPECIAL_3, HoxSpinAction},
                                          {ACT_SUPER, HoxSuperAction},
-                                         {ACT_BURST, HoxBurstAction},
-                                         {ACT_BURST_AIR, HoxBurstAirAction},
-                                         {ACT_D_SPECIAL, HoxDSpecialAction},
-                                         {ACT_D_SPECIAL_FOLLOW, HoxDSpecialFollowAction},
                                      });
 
 }  // namespace

@@ -118,8 +118,9 @@ void YolSuperObject(BattleRecord* battle, Fighter* owner, BattleObject* object);
 int32_t YolMeterPattern(const Fighter* fighter);
 int32_t YolMeterOutcome(int32_t pattern, int32_t position);
 
-// yol_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn YolBurstAction, YolBurstAirAction, YolDSpecialAction, YolDSpecialFollowAction;
+// yol_burst.cpp: the healing stance the family's D special (117, 118) runs; the bursts' frames
+// are in yol_family.cpp.
+extern const HealingStance YOL_HEALING;
 
 // Frame scripts the tests read.
 extern const FrameScript YOL_STAND_A, YOL_STAND_B, YOL_STAND_C, YOL_CROUCH_A, YOL_CROUCH_B, YOL_CROUCH_C,

@@ -27,10 +27,6 @@ constexpr ActionTable<CommonFighter> ACTIONS =
                                          {ACT_SPECIAL3_HEAVY, YolProjectileAction},
                                          {ACT_SPECIAL3_GAUGE, YolSpecial3GaugeAction},
                                          {ACT_SUPER, YolSuperAction},
-                                         {ACT_BURST, YolBurstAction},
-                                         {ACT_BURST_AIR, YolBurstAirAction},
-                                         {ACT_D_SPECIAL, YolDSpecialAction},
-                                         {ACT_D_SPECIAL_FOLLOW, YolDSpecialFollowAction},
                                      });
 
 constexpr EventTable<CommonFighter> EVENTS =
