@@ -34,7 +34,8 @@ ActionFn DovRushAction, DovStrikeAction;
 
 // dov_grabs.cpp: grab strikes and the leap's command grab, with the reactions that continue a
 // landed grab.
-ActionFn DovSpecial2LightAction, DovSpecial2HeavyAction, DovSpecial2GaugeAction, DovSpecial3GaugeAction;
+// One routine runs the three grab strikes (101, 103, 105).
+ActionFn DovGrabStrikeAction, DovSpecial3GaugeAction;
 PlainReactionFn DovGrab45Reaction, DovGrab46Reaction, DovGrab47Reaction, DovGrab50Reaction;
 
 // dov_super.cpp: the super and the reaction that continues its landed grab.
