@@ -52,17 +52,18 @@ ActionFn BexThrowAction;
 
 // bex_specials.cpp: the specials (95-111), the 236 shots, the 623 rushes and air flurries, the 214
 // charging flurries.
-ActionFn BexSpecial1LightAction, BexSpecial1HeavyAction, BexSpecial1GaugeAction, BexSpecial2LightAction,
-    BexSpecial2HeavyAction, BexSpecial2GaugeAction, BexSpecial3LightAction, BexSpecial3HeavyAction,
-    BexSpecial3GaugeAction;
+// Each runs the three strengths of its special.
+ActionFn BexCastAction, BexRushAction, BexFlurryAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void BexReversalNotice(Fighter* fighter, const ActionBlock* action);
 
 // bex_super.cpp: the super (113).
 ActionFn BexSuperAction;
 
-// bex_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn BexBurstAction, BexBurstAirAction, BexDSpecialAction, BexDSpecialFollowAction;
+// bex_burst.cpp: the air burst (116) and the healing stance the family's D special (117, 118)
+// runs; the ground burst's frame is in bex_family.cpp.
+ActionFn BexBurstAirAction;
+extern const HealingStance BEX_HEALING;
 
 // Frame scripts the tests read.
 extern const FrameScript BEX_STAND_B, BEX_AIR_B, BEX_DASH_B, BEX_THROW, BEX_SPECIAL2_GAUGE,

@@ -1,5 +1,5 @@
-// Bex's bursts (115, 116) and its D special (117), a healing stance, with the follow-up (118) that
-// D pressed again early gives.
+// Bex's air burst (116) and its D special (117), a healing stance, with the follow-up (118) that
+// D pressed again early gives. The ground burst's frame is in bex_family.cpp.
 #include <array>
 
 #include "fighters/bex/bex.h"
@@ -22,13 +22,7 @@ namespace {
 
 const FrameScript D_SPECIAL_FOLLOW_SCRIPT = MakeScript(D_SPECIAL_FOLLOW);
 
-// The ground burst stands bex up again; the air burst lets its flight go on as the airborne state.
-constexpr BurstFrame GROUND_BURST = {.effect = 79,
-                                     .stocks = std::nullopt,
-                                     .airborne = false,
-                                     .image = {14, 0},
-                                     .next = ACT_STAND,
-                                     .keepsMotion = true};
+// The air burst lets its flight go on as the airborne state.
 constexpr BurstFrame AIR_BURST = {.effect = 79,
                                   .stocks = Stocks{2, 0, 1, 1},
                                   .airborne = true,
@@ -37,23 +31,19 @@ constexpr BurstFrame AIR_BURST = {.effect = 79,
                                   .keepsMotion = true,
                                   .variantB = 4};
 
-// 63 life a frame through the fifteen healing steps: 9450 at most.
-const HealingStance HEALING = {.stance = BEX_D_SPECIAL,
-                               .follow = D_SPECIAL_FOLLOW_SCRIPT,
-                               .healFirstStep = 12,
-                               .healLastStep = 26,
-                               .healPerFrame = 63,
-                               .voice = {.priority = 1, .first = 48, .choices = 2, .percent = 100},
-                               .againFirstFrame = 5,
-                               .againLastFrame = 9,
-                               .clearsWindow = true,
-                               .voiceStep = 2};
-
 }  // namespace
 
-void BexBurstAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, GROUND_BURST);
-}
+// 63 life a frame through the fifteen healing steps: 9450 at most.
+const HealingStance BEX_HEALING = {.stance = BEX_D_SPECIAL,
+                                   .follow = D_SPECIAL_FOLLOW_SCRIPT,
+                                   .healFirstStep = 12,
+                                   .healLastStep = 26,
+                                   .healPerFrame = 63,
+                                   .voice = {.priority = 1, .first = 48, .choices = 2, .percent = 100},
+                                   .againFirstFrame = 5,
+                                   .againLastFrame = 9,
+                                   .clearsWindow = true,
+                                   .voiceStep = 2};
 
 // The air burst lets the flight go on. Taken on the frame its flight has just landed (the air
 // check still saw bex airborne), it starts a fall of its own instead of failing: the air state
@@ -64,12 +54,4 @@ void BexBurstAirAction(Fighter* fighter, ActionBlock* action) {
     FatalCheck(!ended && kind != MOTION_BALLISTIC && kind != MOTION_BALLISTIC_PUSH);
     DeclareBurst(fighter, AIR_BURST);
     if (ended) SetMotion(fighter, 0, 0, 0, 5, MOTION_BALLISTIC);
-}
-
-void BexDSpecialAction(Fighter* fighter, ActionBlock* action) {
-    DSpecialAction(fighter, action, HEALING);
-}
-
-void BexDSpecialFollowAction(Fighter* fighter, ActionBlock* action) {
-    DSpecialFollowAction(fighter, action, HEALING);
 }

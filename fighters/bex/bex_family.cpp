@@ -211,6 +211,14 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 110, 120}, {1, 111, 121},        {5, 11
                                      {5, 112, 122}, {5, 113, 123},        {5, 112, 122}, {5, 112, 122},
                                      {5, 113, 123}, {HOLD_STEP, 124, 125}};
 
+// The ground burst stands bex up again.
+constexpr BurstFrame GROUND_BURST = {.effect = 79,
+                                     .stocks = std::nullopt,
+                                     .airborne = false,
+                                     .image = {14, 0},
+                                     .next = ACT_STAND,
+                                     .keepsMotion = true};
+
 }  // namespace
 
 const CommonFighter BEX_COMMON = {
@@ -222,6 +230,8 @@ const CommonFighter BEX_COMMON = {
     .reactions = {&REACTIONS, &REACTIONS},
     .guardPoint = &BEX_GUARD_POINT,
     .normals = {&BEX_NORMALS, &BEX_NORMALS},
+    .groundBurst = &GROUND_BURST,
+    .healing = &BEX_HEALING,
 };
 
 // The parry's picture counts down while its box set counts up: one every 9 frames of its count.

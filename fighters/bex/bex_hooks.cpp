@@ -15,20 +15,11 @@ constexpr CommandChecks CHECKS =
 constexpr ActionTable<CommonFighter> ACTIONS =
     WithActions(GUARD_POINT_ACTIONS, {
                                          {ACT_THROW, BexThrowAction},
-                                         {ACT_SPECIAL1_LIGHT, BexSpecial1LightAction},
-                                         {ACT_SPECIAL1_HEAVY, BexSpecial1HeavyAction},
-                                         {ACT_SPECIAL1_GAUGE, BexSpecial1GaugeAction},
-                                         {ACT_SPECIAL2_LIGHT, BexSpecial2LightAction},
-                                         {ACT_SPECIAL2_HEAVY, BexSpecial2HeavyAction},
-                                         {ACT_SPECIAL2_GAUGE, BexSpecial2GaugeAction},
-                                         {ACT_SPECIAL3_LIGHT, BexSpecial3LightAction},
-                                         {ACT_SPECIAL3_HEAVY, BexSpecial3HeavyAction},
-                                         {ACT_SPECIAL3_GAUGE, BexSpecial3GaugeAction},
+                                         {SPECIAL_1, BexCastAction},
+                                         {SPECIAL_2, BexRushAction},
+                                         {SPECIAL_3, BexFlurryAction},
                                          {ACT_SUPER, BexSuperAction},
-                                         {ACT_BURST, BexBurstAction},
                                          {ACT_BURST_AIR, BexBurstAirAction},
-                                         {ACT_D_SPECIAL, BexDSpecialAction},
-                                         {ACT_D_SPECIAL_FOLLOW, BexDSpecialFollowAction},
                                      });
 
 }  // namespace

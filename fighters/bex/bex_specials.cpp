@@ -120,11 +120,15 @@ constexpr int32_t CAST_COUNTER_BELOW = 6;
 constexpr int16_t CAST_AHEAD = 640;
 constexpr int16_t CAST_HEIGHT = 640;
 
-const Cast CAST_95 = {&CAST_LIGHT_SCRIPT, {25, {3, 50, 2, 100}}, BEX_OBJECT_BOLT_LAUNCH};
-const Cast CAST_97 = {&CAST_HEAVY_SCRIPT, {25, {3, 52, 2, 100}}, BEX_OBJECT_ORB_LAUNCH};
-const Cast CAST_99 = {&CAST_GAUGE_SCRIPT, {0, {4, 54, 2, 100}, true, 4}, BEX_OBJECT_GAUGE_LAUNCH};
+// By strength: light, heavy, gauge.
+const Cast CASTS[] = {{&CAST_LIGHT_SCRIPT, {25, {3, 50, 2, 100}}, BEX_OBJECT_BOLT_LAUNCH},
+                      {&CAST_HEAVY_SCRIPT, {25, {3, 52, 2, 100}}, BEX_OBJECT_ORB_LAUNCH},
+                      {&CAST_GAUGE_SCRIPT, {0, {4, 54, 2, 100}, true, 4}, BEX_OBJECT_GAUGE_LAUNCH}};
 
-void CastAction(Fighter* fighter, ActionBlock* action, const Cast& cast) {
+}  // namespace
+
+void BexCastAction(Fighter* fighter, ActionBlock* action) {
+    const Cast& cast = CASTS[StrengthOf(action->current)];
     const int32_t step = action->step;
     const bool gauge = cast.opening.gaugeSpecial;
     Open(fighter, action, cast.opening);
@@ -147,6 +151,8 @@ void CastAction(Fighter* fighter, ActionBlock* action, const Cast& cast) {
     }
     AdvanceScript(*cast.script, &action->step, &action->tick);
 }
+
+namespace {
 
 // ---- 623 ------------------------------------------------------------------------------------------------
 
@@ -181,11 +187,11 @@ constexpr Attack OVERHEAD_HIT = {.attackClass = ATTACK_GAUGE,
 constexpr int32_t OVERHEAD_STEP = 21;
 constexpr int32_t OVERHEAD_LAST = 23;
 
-const Rush RUSH_101 = {&RUSH_LIGHT_SCRIPT, {25, {3, 56, 2, 100}}, RushHit(ATTACK_SPECIAL, 3), 5, 6, 7, false};
-const Rush RUSH_103 = {
-    &RUSH_HEAVY_SCRIPT, {25, {3, 58, 2, 100}}, RushHit(ATTACK_SPECIAL, 3), 11, 12, 13, false};
-const Rush RUSH_105 = {
-    &BEX_SPECIAL2_GAUGE, {0, {4, 60, 2, 100}, true, 5}, RushHit(ATTACK_GAUGE, 4), 17, 20, 32, true};
+// By strength: light, heavy, gauge.
+const Rush RUSHES[] = {
+    {&RUSH_LIGHT_SCRIPT, {25, {3, 56, 2, 100}}, RushHit(ATTACK_SPECIAL, 3), 5, 6, 7, false},
+    {&RUSH_HEAVY_SCRIPT, {25, {3, 58, 2, 100}}, RushHit(ATTACK_SPECIAL, 3), 11, 12, 13, false},
+    {&BEX_SPECIAL2_GAUGE, {0, {4, 60, 2, 100}, true, 5}, RushHit(ATTACK_GAUGE, 4), 17, 20, 32, true}};
 
 int32_t RushFlags(const Rush& rush, int32_t step) {
     if (step >= 1 && step <= rush.hitLast + 1) return HITS_MID;
@@ -193,7 +199,10 @@ int32_t RushFlags(const Rush& rush, int32_t step) {
     return 0;
 }
 
-void RushAction(Fighter* fighter, ActionBlock* action, const Rush& rush) {
+}  // namespace
+
+void BexRushAction(Fighter* fighter, ActionBlock* action) {
+    const Rush& rush = RUSHES[StrengthOf(action->current)];
     const int32_t step = action->step;
     const FrameScript& script = *rush.script;
     const bool air = fighter->y < AIR_FORM_LINE || action->variant == 1;
@@ -238,6 +247,8 @@ void RushAction(Fighter* fighter, ActionBlock* action, const Rush& rush) {
     AdvanceScript(script, &action->step, &action->tick);
 }
 
+namespace {
+
 // ---- 214 ------------------------------------------------------------------------------------------------
 
 // A flurry strikes anew on every sixth step from 1 and charges the gauge a frame from step 2.
@@ -261,14 +272,16 @@ constexpr Attack FlurryHit(int32_t attackClass) {
 constexpr int32_t FLURRY_EVERY = 6;
 constexpr int32_t GAUGE_FIRST_STEP = 2;
 
-const Flurry FLURRY_107 = {
-    &BEX_SPECIAL3_LIGHT, {25, {3, 62, 2, 100}}, FlurryHit(ATTACK_SPECIAL), 19, 5, 24, 24};
-const Flurry FLURRY_109 = {
-    &BEX_SPECIAL3_HEAVY, {25, {3, 62, 2, 100}}, FlurryHit(ATTACK_SPECIAL), 43, 10, 48, 48};
-const Flurry FLURRY_111 = {
-    &BEX_SPECIAL3_GAUGE, {0, {4, 62, 2, 100}, true, 4}, FlurryHit(ATTACK_GAUGE), 55, 16, 60, 60};
+// By strength: light, heavy, gauge.
+const Flurry FLURRIES[] = {
+    {&BEX_SPECIAL3_LIGHT, {25, {3, 62, 2, 100}}, FlurryHit(ATTACK_SPECIAL), 19, 5, 24, 24},
+    {&BEX_SPECIAL3_HEAVY, {25, {3, 62, 2, 100}}, FlurryHit(ATTACK_SPECIAL), 43, 10, 48, 48},
+    {&BEX_SPECIAL3_GAUGE, {0, {4, 62, 2, 100}, true, 4}, FlurryHit(ATTACK_GAUGE), 55, 16, 60, 60}};
 
-void FlurryAction(Fighter* fighter, ActionBlock* action, const Flurry& flurry) {
+}  // namespace
+
+void BexFlurryAction(Fighter* fighter, ActionBlock* action) {
+    const Flurry& flurry = FLURRIES[StrengthOf(action->current)];
     const int32_t step = action->step;
     const bool gauge = flurry.opening.gaugeSpecial;
     Open(fighter, action, flurry.opening);
@@ -283,36 +296,6 @@ void FlurryAction(Fighter* fighter, ActionBlock* action, const Flurry& flurry) {
     SetDefense(fighter, opening, opening, 1, step <= flurry.counterLast ? 1 : 0, 0, 0);
     EndOrClose(fighter, *flurry.script, step, action->tick, gauge);
     AdvanceScript(*flurry.script, &action->step, &action->tick);
-}
-
-}  // namespace
-
-void BexSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
-    CastAction(fighter, action, CAST_95);
-}
-void BexSpecial1HeavyAction(Fighter* fighter, ActionBlock* action) {
-    CastAction(fighter, action, CAST_97);
-}
-void BexSpecial1GaugeAction(Fighter* fighter, ActionBlock* action) {
-    CastAction(fighter, action, CAST_99);
-}
-void BexSpecial2LightAction(Fighter* fighter, ActionBlock* action) {
-    RushAction(fighter, action, RUSH_101);
-}
-void BexSpecial2HeavyAction(Fighter* fighter, ActionBlock* action) {
-    RushAction(fighter, action, RUSH_103);
-}
-void BexSpecial2GaugeAction(Fighter* fighter, ActionBlock* action) {
-    RushAction(fighter, action, RUSH_105);
-}
-void BexSpecial3LightAction(Fighter* fighter, ActionBlock* action) {
-    FlurryAction(fighter, action, FLURRY_107);
-}
-void BexSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
-    FlurryAction(fighter, action, FLURRY_109);
-}
-void BexSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
-    FlurryAction(fighter, action, FLURRY_111);
 }
 
 void BexReversalNotice(Fighter* fighter, const ActionBlock* action) {

@@ -29,17 +29,19 @@ ActionFn DovCommandNormal1Action;
 ActionFn DovThrowAction;
 
 // dov_specials.cpp: rushes and 214 strikes.
-ActionFn DovSpecial1LightAction, DovSpecial1HeavyAction, DovSpecial1GaugeAction, DovSpecial3LightAction,
-    DovSpecial3HeavyAction;
+// The rushes run their three strengths, the strikes their light and heavy one.
+ActionFn DovRushAction, DovStrikeAction;
 
 // dov_grabs.cpp: grab strikes and the leap's command grab, with the reactions that continue a
 // landed grab.
-ActionFn DovSpecial2LightAction, DovSpecial2HeavyAction, DovSpecial2GaugeAction, DovSpecial3GaugeAction;
+// One routine runs the three grab strikes (101, 103, 105).
+ActionFn DovGrabStrikeAction, DovSpecial3GaugeAction;
 PlainReactionFn DovGrab45Reaction, DovGrab46Reaction, DovGrab47Reaction, DovGrab50Reaction;
 
 // dov_super.cpp: the super and the reaction that continues its landed grab.
 ActionFn DovSuperAction;
 PlainReactionFn DovGrab51Reaction;
 
-// dov_burst.cpp: burst and D special.
-ActionFn DovBurstAction, DovBurstAirAction, DovDSpecialAction, DovDSpecialFollowAction;
+// dov_burst.cpp: the healing stance the family's D special (117, 118) runs; the bursts' frames
+// are in dov_family.cpp.
+extern const HealingStance DOV_HEALING;

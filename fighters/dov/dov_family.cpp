@@ -208,6 +208,10 @@ constexpr EvadeTable EVADE = {
     .airLanded = {29, 37},
 };
 
+constexpr Stocks BURST_STOCKS = {2, 1, 1, 1};
+constexpr BurstFrame GROUND_BURST = {82, BURST_STOCKS, false, {7, 0}, ACT_AIR_JUMP_FORWARD};
+constexpr BurstFrame AIR_BURST = {82, BURST_STOCKS, true, {33, 29}, ACT_LAUNCH_BURST};
+
 }  // namespace
 
 const CommonFighter DOV_COMMON = {
@@ -219,4 +223,7 @@ const CommonFighter DOV_COMMON = {
     .reactions = {&REACTIONS, &REACTIONS},
     .evade = {&EVADE, &EVADE},
     .normals = {&DOV_NORMALS, &DOV_NORMALS},
+    .groundBurst = &GROUND_BURST,
+    .airBurst = &AIR_BURST,
+    .healing = &DOV_HEALING,
 };

@@ -256,6 +256,8 @@ void DovGrabContinuation(Fighter* fighter, ActionBlock* action) {
     }
 }
 
+}  // namespace
+
 // The grab strikes: variant 0 is the strike; from a landed grab on, the variant is the phase.
 void DovGrabStrikeAction(Fighter* fighter, ActionBlock* action) {
     if (action->variant == VARIANT_STRIKE) {
@@ -263,20 +265,6 @@ void DovGrabStrikeAction(Fighter* fighter, ActionBlock* action) {
     } else {
         DovGrabContinuation(fighter, action);
     }
-}
-
-}  // namespace
-
-void DovSpecial2LightAction(Fighter* fighter, ActionBlock* action) {
-    DovGrabStrikeAction(fighter, action);
-}
-
-void DovSpecial2HeavyAction(Fighter* fighter, ActionBlock* action) {
-    DovGrabStrikeAction(fighter, action);
-}
-
-void DovSpecial2GaugeAction(Fighter* fighter, ActionBlock* action) {
-    DovGrabStrikeAction(fighter, action);
 }
 
 // ---- the landed grabs --------------------------------------------------------------------------------

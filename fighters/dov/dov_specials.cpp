@@ -164,6 +164,9 @@ constexpr RushMove RUSH_GAUGE_MOVE = {
     .gaugeMove = true,
 };
 
+// By strength: light, heavy, gauge.
+constexpr const RushMove* RUSHES[] = {&RUSH_LIGHT_MOVE, &RUSH_HEAVY_MOVE, &RUSH_GAUGE_MOVE};
+
 constexpr int32_t GAUGE_FLASH_TICK = 4;
 constexpr int32_t GAUGE_RUSH_STRIKE_PROOF = 4;  // steps strike-invulnerable
 constexpr int32_t GAUGE_RUSH_THROW_PROOF = 1;
@@ -175,8 +178,11 @@ int32_t ActiveFlags(const FixedList<ActiveSteps, 14>& active, int32_t step) {
     return 0;
 }
 
+}  // namespace
+
 // The rushes walk forward while they strike on their attack steps.
-void Rush(Fighter* fighter, ActionBlock* action, const RushMove& move) {
+void DovRushAction(Fighter* fighter, ActionBlock* action) {
+    const RushMove& move = *RUSHES[StrengthOf(action->current)];
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     if (step == 0 && tick == 0) {
@@ -213,6 +219,8 @@ void Rush(Fighter* fighter, ActionBlock* action, const RushMove& move) {
     AdvanceScript(*move.script, &action->step, &action->tick);
 }
 
+namespace {
+
 // ---- the 214 strikes ------------------------------------------------------------------------------
 
 constexpr ScriptStep STRIKE_LIGHT[] = {{15, 119, 268}, {5, 233, 269}, {4, 234, 270}, {4, 235, 271},
@@ -221,8 +229,9 @@ constexpr ScriptStep STRIKE_LIGHT[] = {{15, 119, 268}, {5, 233, 269}, {4, 234, 2
 constexpr ScriptStep STRIKE_HEAVY[] = {{15, 119, 280}, {5, 233, 281}, {4, 243, 282}, {4, 244, 283},
                                        {6, 245, 284},  {2, 246, 285}, {3, 247, 286}, {3, 248, 287},
                                        {3, 249, 288},  {5, 241, 289}, {5, 242, 290}, {5, 119, 291}};
-constexpr FrameScript STRIKE_LIGHT_SCRIPT = MakeScript(STRIKE_LIGHT);
-constexpr FrameScript STRIKE_HEAVY_SCRIPT = MakeScript(STRIKE_HEAVY);
+// By strength: light, heavy; the launch of each strike besides.
+constexpr FrameScript STRIKE_SCRIPTS[] = {MakeScript(STRIKE_LIGHT), MakeScript(STRIKE_HEAVY)};
+constexpr uint8_t STRIKE_LAUNCHES[] = {14, 20};
 constexpr int32_t STRIKE_SOUND_STEP = 2;
 constexpr int32_t STRIKE_STEP = 5;  // unguardable on this step alone
 constexpr int32_t STRIKE_COUNTER_BELOW = 9;
@@ -237,7 +246,12 @@ constexpr Attack Strike(uint8_t launch) {
                   .cancels = RUSH_CANCELS};
 }
 
-void Strike214(Fighter* fighter, ActionBlock* action, const FrameScript& script, const Attack& attack) {
+}  // namespace
+
+void DovStrikeAction(Fighter* fighter, ActionBlock* action) {
+    const int32_t strength = StrengthOf(action->current);
+    const FrameScript& script = STRIKE_SCRIPTS[strength];
+    const Attack attack = Strike(STRIKE_LAUNCHES[strength]);
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     if (step == 0 && tick == 0) {
@@ -252,26 +266,4 @@ void Strike214(Fighter* fighter, ActionBlock* action, const FrameScript& script,
     SetAttackFlags(fighter, step == STRIKE_STEP ? ATTACKF_UNGUARDABLE : 0);
     DovEndOrClose(fighter, OnLastTick(script, step, tick));
     AdvanceScript(script, &action->step, &action->tick);
-}
-
-}  // namespace
-
-void DovSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
-    Rush(fighter, action, RUSH_LIGHT_MOVE);
-}
-
-void DovSpecial1HeavyAction(Fighter* fighter, ActionBlock* action) {
-    Rush(fighter, action, RUSH_HEAVY_MOVE);
-}
-
-void DovSpecial1GaugeAction(Fighter* fighter, ActionBlock* action) {
-    Rush(fighter, action, RUSH_GAUGE_MOVE);
-}
-
-void DovSpecial3LightAction(Fighter* fighter, ActionBlock* action) {
-    Strike214(fighter, action, STRIKE_LIGHT_SCRIPT, Strike(14));
-}
-
-void DovSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
-    Strike214(fighter, action, STRIKE_HEAVY_SCRIPT, Strike(20));
 }

@@ -37,12 +37,13 @@ const NormalMove* FidNormalFor(int32_t action);
 ActionFn FidThrowAction;
 
 // fid_specials.cpp: the specials (95-112).
-ActionFn FidSpecial1LightAction, FidSpecial1HeavyAction, FidSpecial1GaugeAction, FidSpecial2LightAction,
-    FidSpecial2HeavyAction, FidSpecial2GaugeAction, FidSpecial3LightAction, FidSpecial3HeavyAction,
+// The projectiles and risings each run their three strengths; each advance has a routine of its own.
+ActionFn FidProjectileAction, FidRisingAction, FidAdvanceLightAction, FidAdvanceHeavyAction,
     FidSpecial3GaugeAction;
 
 // fid_super.cpp: the super (113).
 ActionFn FidSuperAction;
 
-// fid_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn FidBurstAction, FidBurstAirAction, FidDSpecialAction, FidDSpecialFollowAction;
+// fid_burst.cpp: the D special with its follow-up (117, 118); the bursts' frames are in
+// fid_family.cpp.
+ActionFn FidDSpecialAction, FidDSpecialFollowAction;

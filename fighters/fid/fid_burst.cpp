@@ -1,4 +1,4 @@
-// Fid's bursts (115, 116) and D special with its follow-up (117, 118).
+// Fid's D special with its follow-up (117, 118); the bursts' frames are in fid_family.cpp.
 #include <optional>
 
 #include "fighters/fid/fid.h"
@@ -16,14 +16,6 @@ constexpr ScriptStep D_SPECIAL_FOLLOW[] = {{5, 21, 109}, {5, 22, 110}, {5, 21, 1
 
 constexpr int32_t STILL_PRIORITY = 3;
 
-constexpr BurstFrame GROUND_BURST = {
-    .effect = 80, .stocks = {}, .airborne = false, .image = {8, 0}, .next = ACT_DASH};
-constexpr BurstFrame AIR_BURST = {.effect = 81,
-                                  .stocks = Stocks{2, 0, 1, 1},
-                                  .airborne = true,
-                                  .image = {25, 15},
-                                  .next = ACT_LAUNCH_BURST};
-
 constexpr FrameScript D_SPECIAL_SCRIPT = MakeScript(D_SPECIAL);
 constexpr FrameScript D_SPECIAL_FOLLOW_SCRIPT = MakeScript(D_SPECIAL_FOLLOW);
 constexpr int32_t HEAL_FIRST_STEP = 4;
@@ -36,14 +28,6 @@ void DeclareStance(Fighter* fighter, const FrameScript& script, int32_t step) {
 }
 
 }  // namespace
-
-void FidBurstAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, GROUND_BURST);
-}
-
-void FidBurstAirAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, AIR_BURST);
-}
 
 void FidDSpecialAction(Fighter* fighter, ActionBlock* action) {
     int32_t& step = fighter->knockbackY;

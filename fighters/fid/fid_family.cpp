@@ -188,6 +188,14 @@ constexpr GaugeGuardTable GAUGE_GUARD = {.stand = {46, 100},
                                          .cycle = 1,
                                          .landing = {21, 23}};
 
+constexpr BurstFrame GROUND_BURST = {
+    .effect = 80, .stocks = {}, .airborne = false, .image = {8, 0}, .next = ACT_DASH};
+constexpr BurstFrame AIR_BURST = {.effect = 81,
+                                  .stocks = Stocks{2, 0, 1, 1},
+                                  .airborne = true,
+                                  .image = {25, 15},
+                                  .next = ACT_LAUNCH_BURST};
+
 }  // namespace
 
 const CommonFighter FID_COMMON = {
@@ -199,4 +207,6 @@ const CommonFighter FID_COMMON = {
     .reactions = {&REACTIONS, &REACTIONS},
     .gaugeGuard = &GAUGE_GUARD,
     .normals = {&FID_NORMALS, &FID_NORMALS},
+    .groundBurst = &GROUND_BURST,
+    .airBurst = &AIR_BURST,
 };

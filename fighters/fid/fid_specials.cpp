@@ -129,24 +129,13 @@ struct Projectile {
 constexpr VoiceRoll PROJECTILE_VOICE = {3, 41, 2, 100};
 constexpr VoiceRoll GAUGE_PROJECTILE_VOICE = {4, 43, 2, 100};
 constexpr Attack PROJECTILE_ATTACK = SpecialAttack(ATTACK_SPECIAL, 600, 4, 10, Standard(4));
-const Projectile LIGHT_PROJECTILE = {
-    MakeScript(PROJECTILE_LIGHT), MakeScript(AIR_PROJECTILE_LIGHT), false, PROJECTILE_VOICE, 131, 0, 140, 9};
-const Projectile HEAVY_PROJECTILE = {MakeScript(PROJECTILE_HEAVY),
-                                     MakeScript(AIR_PROJECTILE_HEAVY),
-                                     false,
-                                     PROJECTILE_VOICE,
-                                     133,
-                                     -2000,
-                                     141,
-                                     8};
-const Projectile GAUGE_PROJECTILE = {MakeScript(PROJECTILE_GAUGE),
-                                     MakeScript(AIR_PROJECTILE_HEAVY),
-                                     true,
-                                     GAUGE_PROJECTILE_VOICE,
-                                     135,
-                                     0,
-                                     142,
-                                     14};
+// By strength: light, heavy, gauge.
+const Projectile PROJECTILES[] = {
+    {MakeScript(PROJECTILE_LIGHT), MakeScript(AIR_PROJECTILE_LIGHT), false, PROJECTILE_VOICE, 131, 0, 140, 9},
+    {MakeScript(PROJECTILE_HEAVY), MakeScript(AIR_PROJECTILE_HEAVY), false, PROJECTILE_VOICE, 133, -2000, 141,
+     8},
+    {MakeScript(PROJECTILE_GAUGE), MakeScript(AIR_PROJECTILE_HEAVY), true, GAUGE_PROJECTILE_VOICE, 135, 0,
+     142, 14}};
 constexpr Picture AIR_LANDED = {21, 23};
 
 void GroundProjectile(Fighter* fighter, ActionBlock* action, const Projectile& p) {
@@ -222,13 +211,18 @@ void AirProjectile(Fighter* fighter, ActionBlock* action, const Projectile& p) {
     AdvanceScript(p.air, &action->step, &action->tick);
 }
 
-void RunProjectile(Fighter* fighter, ActionBlock* action, const Projectile& p) {
+}  // namespace
+
+void FidProjectileAction(Fighter* fighter, ActionBlock* action) {
+    const Projectile& p = PROJECTILES[StrengthOf(action->current)];
     if (action->variant == 1 || fighter->y < STAGE_FLOOR) {
         AirProjectile(fighter, action, p);
     } else {
         GroundProjectile(fighter, action, p);
     }
 }
+
+namespace {
 
 // ---- the 623 family --------------------------------------------------------------------------------
 
@@ -279,12 +273,17 @@ const Rising RISING_GAUGE_MOVE = {MakeScript(RISING_GAUGE_STEPS), true, {4, 49, 
      {15, SpecialAttack(ATTACK_GAUGE, 600, 6, 12, AllThree({24, 6, 4, 3})), 15}},
     {{4, 5}, {6, 10}}, 11, 0, -100, 6, {4, 26}, {{2, 3}, {4, 5}, {8, 10}, {15, 16}}, 4, 7};
 // clang-format on
+// By strength: light, heavy, gauge.
+const Rising* const RISINGS[] = {&RISING_A, &RISING_B, &RISING_GAUGE_MOVE};
 
 bool In(const StepRun& run, int32_t step) {
     return step >= run.first && step <= run.last;
 }
 
-void RunRising(Fighter* fighter, ActionBlock* action, const Rising& r) {
+}  // namespace
+
+void FidRisingAction(Fighter* fighter, ActionBlock* action) {
+    const Rising& r = *RISINGS[StrengthOf(action->current)];
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     if (step == 0 && tick == 0) {
@@ -330,6 +329,8 @@ void RunRising(Fighter* fighter, ActionBlock* action, const Rising& r) {
     AdvanceScript(r.script, &action->step, &action->tick);
 }
 
+namespace {
+
 // ---- the 214 family ----------------------------------------------------------------------------------
 
 // A slide along the facing, keeping `percent` a frame.
@@ -342,7 +343,9 @@ constexpr FrameScript ADVANCE_HEAVY_SCRIPT = MakeScript(ADVANCE_HEAVY);
 constexpr FrameScript OPENER_SCRIPT = MakeScript(OPENER);
 constexpr FrameScript COMBINATION_SCRIPT = MakeScript(COMBINATION);
 
-void AdvanceLight(Fighter* fighter, ActionBlock* action) {
+}  // namespace
+
+void FidAdvanceLightAction(Fighter* fighter, ActionBlock* action) {
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     if (step == 0 && tick == 0) Open(fighter, action, {3, 51, 2, 100}, 25);
@@ -362,7 +365,7 @@ void AdvanceLight(Fighter* fighter, ActionBlock* action) {
 }
 
 // A hop forward that strikes as it comes down, then two more strikes sliding on.
-void AdvanceHeavy(Fighter* fighter, ActionBlock* action) {
+void FidAdvanceHeavyAction(Fighter* fighter, ActionBlock* action) {
     const int32_t step = action->step;
     const int32_t tick = action->tick;
     bool moved = false;
@@ -411,6 +414,8 @@ void AdvanceHeavy(Fighter* fighter, ActionBlock* action) {
     EndOrClose(fighter, ADVANCE_HEAVY_SCRIPT, step, tick);
     AdvanceScript(ADVANCE_HEAVY_SCRIPT, &action->step, &action->tick);
 }
+
+namespace {
 
 struct CombinationHit {
     int8_t step;
@@ -493,38 +498,6 @@ void Combination(Fighter* fighter, ActionBlock* action) {
 }
 
 }  // namespace
-
-void FidSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
-    RunProjectile(fighter, action, LIGHT_PROJECTILE);
-}
-
-void FidSpecial1HeavyAction(Fighter* fighter, ActionBlock* action) {
-    RunProjectile(fighter, action, HEAVY_PROJECTILE);
-}
-
-void FidSpecial1GaugeAction(Fighter* fighter, ActionBlock* action) {
-    RunProjectile(fighter, action, GAUGE_PROJECTILE);
-}
-
-void FidSpecial2LightAction(Fighter* fighter, ActionBlock* action) {
-    RunRising(fighter, action, RISING_A);
-}
-
-void FidSpecial2HeavyAction(Fighter* fighter, ActionBlock* action) {
-    RunRising(fighter, action, RISING_B);
-}
-
-void FidSpecial2GaugeAction(Fighter* fighter, ActionBlock* action) {
-    RunRising(fighter, action, RISING_GAUGE_MOVE);
-}
-
-void FidSpecial3LightAction(Fighter* fighter, ActionBlock* action) {
-    AdvanceLight(fighter, action);
-}
-
-void FidSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
-    AdvanceHeavy(fighter, action);
-}
 
 void FidSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
     // The combination begins on the frame the opener's hit is found used.

@@ -53,15 +53,15 @@ struct GakSpecialDefence {
 void GakDeclareSpecialDefence(Fighter* fighter, int32_t step, const GakSpecialDefence& d);
 void GakSpawnAhead(Fighter* fighter, int32_t kind, uint8_t exempt, uint32_t flags, int16_t dx, int16_t dy);
 void GakOpenSpecial(Fighter* fighter, const ActionBlock* action, const VoiceRoll& voice, uint16_t gauge);
-ActionFn GakSpecial1LightAction, GakSpecial1HeavyAction, GakSpecial1GaugeAction, GakSpecial2LightAction,
-    GakSpecial2HeavyAction, GakSpecial2GaugeAction, GakSpecial3LightAction, GakSpecial3HeavyAction,
-    GakSpecial3GaugeAction;
+// One routine runs all nine specials, each with its own move.
+ActionFn GakSpecialAction;
 
 // gak_super.cpp: the super (113).
 ActionFn GakSuperAction;
 
-// gak_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn GakBurstAction, GakBurstAirAction, GakDSpecialAction, GakDSpecialFollowAction;
+// gak_burst.cpp: the air burst (116) and the D special with its follow-up (117, 118); the ground
+// burst's frame is in gak_family.cpp.
+ActionFn GakBurstAirAction, GakDSpecialAction, GakDSpecialFollowAction;
 
 // Gak's frame scripts, for its tests and its art table's test.
 extern const FrameScript GAK_THROW, GAK_AIR_THROW;

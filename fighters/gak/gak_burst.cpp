@@ -1,4 +1,5 @@
-// Gak's bursts (115, 116) and D special with its follow-up (117, 118).
+// Gak's air burst (116) and D special with its follow-up (117, 118); the ground burst's frame is
+// in gak_family.cpp.
 #include <optional>
 
 #include "fighters/gak/gak.h"
@@ -17,14 +18,8 @@ constexpr ScriptStep D_SPECIAL_FOLLOW_STEPS[] = {{5, 240, 138}, {5, 241, 139}, {
 constexpr FrameScript D_SPECIAL = MakeScript(D_SPECIAL_STEPS);
 constexpr FrameScript D_SPECIAL_FOLLOW = MakeScript(D_SPECIAL_FOLLOW_STEPS);
 
-// The bursts: one frame each, the motion carried in going on; the air burst refills the stocks
-// and falls on with the launch row 4 pictures.
-constexpr BurstFrame GROUND_BURST = {.effect = 79,
-                                     .stocks = std::nullopt,
-                                     .airborne = false,
-                                     .image = {7, 0},
-                                     .next = ACT_STAND,
-                                     .keepsMotion = true};
+// The air burst, one frame with the motion carried in going on, refills the stocks and falls on
+// with the launch row 4 pictures.
 constexpr BurstFrame AIR_BURST = {.effect = 79,
                                   .stocks = Stocks{1, 1, 1, 1},
                                   .airborne = true,
@@ -51,10 +46,6 @@ void DeclareStill(Fighter* fighter, const FrameScript& script, int32_t step) {
 }
 
 }  // namespace
-
-void GakBurstAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, GROUND_BURST);
-}
 
 // The jump's fall goes on.
 void GakBurstAirAction(Fighter* fighter, ActionBlock* action) {

@@ -198,6 +198,14 @@ constexpr GaugeGuardTable GAUGE_GUARD = {.stand = {54, 129},
                                          .cycle = 3,
                                          .landing = {25, 25}};
 
+// The ground burst: one frame, the motion carried in going on.
+constexpr BurstFrame GROUND_BURST = {.effect = 79,
+                                     .stocks = std::nullopt,
+                                     .airborne = false,
+                                     .image = {7, 0},
+                                     .next = ACT_STAND,
+                                     .keepsMotion = true};
+
 }  // namespace
 
 const CommonFighter GAK_COMMON = {
@@ -209,4 +217,5 @@ const CommonFighter GAK_COMMON = {
     .reactions = {&REACTIONS, &REACTIONS},
     .gaugeGuard = &GAUGE_GUARD,
     .normals = {&GAK_NORMALS, &GAK_NORMALS},
+    .groundBurst = &GROUND_BURST,
 };

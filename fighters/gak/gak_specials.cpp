@@ -114,6 +114,10 @@ constexpr GakSpecial SPECIAL3_HEAVY_MOVE = {.priority = 6, .voice = {3, 53, 1, 1
 constexpr GakSpecial SPECIAL3_GAUGE_MOVE = {.priority = 7, .voice = {4, 54, 2, 100}, .gaugeFlash = true,
     .objectFlags = 15, .ground = {&SPECIAL3_GAUGE, {{1, 77, 500, 0}}, {1, 1, GAK_ALWAYS, 6}, 1}};
 // clang-format on
+// By id: 95, 97, 99 (236), 101, 103, 105 (623), 107, 109, 111 (214).
+constexpr const GakSpecial* MOVES[] = {&SPECIAL1_LIGHT_MOVE, &SPECIAL1_HEAVY_MOVE, &SPECIAL1_GAUGE_MOVE,
+                                       &SPECIAL2_LIGHT_MOVE, &SPECIAL2_HEAVY_MOVE, &SPECIAL2_GAUGE_MOVE,
+                                       &SPECIAL3_LIGHT_MOVE, &SPECIAL3_HEAVY_MOVE, &SPECIAL3_GAUGE_MOVE};
 
 uint16_t Below(int32_t step, int8_t limit) {
     return step < limit ? 1 : 0;
@@ -149,7 +153,10 @@ void EndInTheAir(Fighter* fighter, ActionBlock* action) {
     RequestActionB(ACT_AIRBORNE, fighter);
 }
 
-void RunSpecial(Fighter* fighter, ActionBlock* action, const GakSpecial& move) {
+}  // namespace
+
+void GakSpecialAction(Fighter* fighter, ActionBlock* action) {
+    const GakSpecial& move = *MOVES[(action->current - ACT_SPECIAL1_LIGHT) / STRENGTH_STEP];
     const bool air = move.air && fighter->y != STAGE_FLOOR;
     const SpecialForm& form = air ? *move.air : move.ground;
     const int32_t step = action->step;
@@ -186,42 +193,4 @@ void RunSpecial(Fighter* fighter, ActionBlock* action, const GakSpecial& move) {
         }
     }
     AdvanceScript(*form.script, &action->step, &action->tick);
-}
-
-}  // namespace
-
-void GakSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL1_LIGHT_MOVE);
-}
-
-void GakSpecial1HeavyAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL1_HEAVY_MOVE);
-}
-
-void GakSpecial1GaugeAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL1_GAUGE_MOVE);
-}
-
-void GakSpecial2LightAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL2_LIGHT_MOVE);
-}
-
-void GakSpecial2HeavyAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL2_HEAVY_MOVE);
-}
-
-void GakSpecial2GaugeAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL2_GAUGE_MOVE);
-}
-
-void GakSpecial3LightAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL3_LIGHT_MOVE);
-}
-
-void GakSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL3_HEAVY_MOVE);
-}
-
-void GakSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
-    RunSpecial(fighter, action, SPECIAL3_GAUGE_MOVE);
 }

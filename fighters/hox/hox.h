@@ -57,17 +57,17 @@ const NormalMove* HoxNormalFor(int32_t action);
 ActionFn HoxThrowAction;
 
 // hox_specials.cpp: the specials (95-111), the 236 projectiles, the 623 rushes, the 214 spins.
-ActionFn HoxSpecial1LightAction, HoxSpecial1HeavyAction, HoxSpecial1GaugeAction, HoxSpecial2LightAction,
-    HoxSpecial2HeavyAction, HoxSpecial2GaugeAction, HoxSpecial3LightAction, HoxSpecial3HeavyAction,
-    HoxSpecial3GaugeAction;
+// The casts and spins each run their three strengths; each rush has a routine of its own.
+ActionFn HoxCastAction, HoxSpecial2LightAction, HoxSpecial2HeavyAction, HoxSpecial2GaugeAction, HoxSpinAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void HoxReversalNotice(Fighter* fighter, const ActionBlock* action);
 
 // hox_super.cpp: the super (113).
 BattleActionFn HoxSuperAction;
 
-// hox_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn HoxBurstAction, HoxBurstAirAction, HoxDSpecialAction, HoxDSpecialFollowAction;
+// hox_burst.cpp: the healing stance the family's D special (117, 118) runs; the bursts' frames
+// are in hox_family.cpp.
+extern const HealingStance HOX_HEALING;
 
 // Frame scripts the tests read.
 extern const FrameScript HOX_STAND_A, HOX_STAND_B, HOX_STAND_C, HOX_CROUCH_A, HOX_CROUCH_B, HOX_CROUCH_C,

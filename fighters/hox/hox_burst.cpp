@@ -1,4 +1,5 @@
-// Hox's bursts (115, 116) and its D special (117), a healing stance, with its follow-up (118).
+// Hox's D special (117), a healing stance, with its follow-up (118); the bursts' frames are in
+// hox_family.cpp.
 #include "fighters/families/common_actions/healing_stance.h"
 #include "fighters/hox/hox.h"
 
@@ -13,47 +14,18 @@ constexpr ScriptStep D_SPECIAL[] = {
 constexpr ScriptStep D_SPECIAL_FOLLOW[] = {{2, 20, 98},   {2, 21, 99},   {2, 74, 100},
                                            {2, 114, 101}, {2, 115, 102}, {5, 20, 108}};
 
-constexpr BurstFrame GROUND_BURST = {
-    .effect = 80, .stocks = std::nullopt, .airborne = false, .image = {3, 0}, .next = ACT_DASH};
-constexpr BurstFrame AIR_BURST = {.effect = 81,
-                                  .stocks = Stocks{2, 0, 1, 1},
-                                  .airborne = true,
-                                  .image = {24, 34},
-                                  .next = ACT_LAUNCH_BURST};
-
 }  // namespace
 
 const FrameScript HOX_D_SPECIAL = MakeScript(D_SPECIAL);
 const FrameScript HOX_D_SPECIAL_FOLLOW = MakeScript(D_SPECIAL_FOLLOW);
 
-namespace {
-
 // 31 life a frame through the eight healing steps: 2480 at most.
-const HealingStance HEALING = {.stance = HOX_D_SPECIAL,
-                               .follow = HOX_D_SPECIAL_FOLLOW,
-                               .healFirstStep = 5,
-                               .healLastStep = 12,
-                               .healPerFrame = 31,
-                               .voice = {.priority = 1, .first = 41, .choices = 2, .percent = 100},
-                               .againFirstFrame = 5,
-                               .againLastFrame = 9,
-                               .clearsWindow = true};
-
-}  // namespace
-
-// The ground burst turns into a dash, the air burst into the burst's launch.
-void HoxBurstAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, GROUND_BURST);
-}
-
-void HoxBurstAirAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, AIR_BURST);
-}
-
-void HoxDSpecialAction(Fighter* fighter, ActionBlock* action) {
-    DSpecialAction(fighter, action, HEALING);
-}
-
-void HoxDSpecialFollowAction(Fighter* fighter, ActionBlock* action) {
-    DSpecialFollowAction(fighter, action, HEALING);
-}
+const HealingStance HOX_HEALING = {.stance = HOX_D_SPECIAL,
+                                   .follow = HOX_D_SPECIAL_FOLLOW,
+                                   .healFirstStep = 5,
+                                   .healLastStep = 12,
+                                   .healPerFrame = 31,
+                                   .voice = {.priority = 1, .first = 41, .choices = 2, .percent = 100},
+                                   .againFirstFrame = 5,
+                                   .againLastFrame = 9,
+                                   .clearsWindow = true};

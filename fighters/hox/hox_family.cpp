@@ -235,6 +235,15 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 38, 87}, {1, 32, 88}, {5, 33, 89}, {5, 
                                      {5, 33, 89}, {5, 34, 90}, {5, 35, 91}, {5, 33, 89},        {5, 34, 90},
                                      {5, 35, 91}, {5, 36, 92}, {5, 37, 93}, {HOLD_STEP, 74, 94}};
 
+// The ground burst turns into a dash, the air burst into the burst's launch.
+constexpr BurstFrame GROUND_BURST = {
+    .effect = 80, .stocks = std::nullopt, .airborne = false, .image = {3, 0}, .next = ACT_DASH};
+constexpr BurstFrame AIR_BURST = {.effect = 81,
+                                  .stocks = Stocks{2, 0, 1, 1},
+                                  .airborne = true,
+                                  .image = {24, 34},
+                                  .next = ACT_LAUNCH_BURST};
+
 }  // namespace
 
 const CommonFighter HOX_COMMON = {
@@ -246,6 +255,9 @@ const CommonFighter HOX_COMMON = {
     .reactions = {&REACTIONS, &REACTIONS},
     .guardPoint = &HOX_GUARD_POINT,
     .normals = {&HOX_NORMALS, &HOX_NORMALS},
+    .groundBurst = &GROUND_BURST,
+    .airBurst = &AIR_BURST,
+    .healing = &HOX_HEALING,
 };
 
 // The parry's picture counts along with the parry: one more every 6 frames of its count.

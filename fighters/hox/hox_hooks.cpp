@@ -15,20 +15,12 @@ constexpr ActionTable<CommonFighter> ACTIONS =
     WithActions(GUARD_POINT_ACTIONS, {
                                          {ACT_CROUCH_B, HoxCrouchBAction},
                                          {ACT_THROW, HoxThrowAction},
-                                         {ACT_SPECIAL1_LIGHT, HoxSpecial1LightAction},
-                                         {ACT_SPECIAL1_HEAVY, HoxSpecial1HeavyAction},
-                                         {ACT_SPECIAL1_GAUGE, HoxSpecial1GaugeAction},
+                                         {SPECIAL_1, HoxCastAction},
                                          {ACT_SPECIAL2_LIGHT, HoxSpecial2LightAction},
                                          {ACT_SPECIAL2_HEAVY, HoxSpecial2HeavyAction},
                                          {ACT_SPECIAL2_GAUGE, HoxSpecial2GaugeAction},
-                                         {ACT_SPECIAL3_LIGHT, HoxSpecial3LightAction},
-                                         {ACT_SPECIAL3_HEAVY, HoxSpecial3HeavyAction},
-                                         {ACT_SPECIAL3_GAUGE, HoxSpecial3GaugeAction},
+                                         {SPECIAL_3, HoxSpinAction},
                                          {ACT_SUPER, HoxSuperAction},
-                                         {ACT_BURST, HoxBurstAction},
-                                         {ACT_BURST_AIR, HoxBurstAirAction},
-                                         {ACT_D_SPECIAL, HoxDSpecialAction},
-                                         {ACT_D_SPECIAL_FOLLOW, HoxDSpecialFollowAction},
                                      });
 
 }  // namespace

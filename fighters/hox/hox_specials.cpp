@@ -172,29 +172,33 @@ struct Cast {
 constexpr int32_t CAST_STEP = 6;
 constexpr int32_t CAST_COUNTER_BELOW = 7;
 
-const Cast CAST_95 = {&HOX_SPECIAL1_LIGHT,
-                      {25, {3, 43, 2, 100}},
-                      HOX_OBJECT_BOLT,
-                      1,
-                      1,
-                      OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER}),
-                      false};
-const Cast CAST_97 = {&HOX_SPECIAL1_HEAVY,
-                      {25, {3, 45, 1, 100}},
-                      HOX_OBJECT_BURST,
-                      5,
-                      500,
-                      OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER}),
-                      false};
-const Cast CAST_99 = {&HOX_SPECIAL1_GAUGE,
-                      {0, {4, 46, 3, 100}, -1, AFTERIMAGE},
-                      HOX_OBJECT_GAUGE_BURST,
-                      5,
-                      500,
-                      OpenSlots({CMD_SUPER}),
-                      true};
+// By strength: light, heavy, gauge.
+const Cast CASTS[] = {{&HOX_SPECIAL1_LIGHT,
+                       {25, {3, 43, 2, 100}},
+                       HOX_OBJECT_BOLT,
+                       1,
+                       1,
+                       OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER}),
+                       false},
+                      {&HOX_SPECIAL1_HEAVY,
+                       {25, {3, 45, 1, 100}},
+                       HOX_OBJECT_BURST,
+                       5,
+                       500,
+                       OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER}),
+                       false},
+                      {&HOX_SPECIAL1_GAUGE,
+                       {0, {4, 46, 3, 100}, -1, AFTERIMAGE},
+                       HOX_OBJECT_GAUGE_BURST,
+                       5,
+                       500,
+                       OpenSlots({CMD_SUPER}),
+                       true}};
 
-void CastAction(Fighter* fighter, ActionBlock* action, const Cast& cast) {
+}  // namespace
+
+void HoxCastAction(Fighter* fighter, ActionBlock* action) {
+    const Cast& cast = CASTS[StrengthOf(action->current)];
     const int32_t step = action->step;
     if (FirstFrame(action)) Open(fighter, action, cast.opening);
     if (cast.gauge && StartsStep(action, 1)) DeclareGaugeFlash(fighter, FLASH);
@@ -221,6 +225,8 @@ void CastAction(Fighter* fighter, ActionBlock* action, const Cast& cast) {
     }
     AdvanceScript(*cast.script, &action->step, &action->tick);
 }
+
+namespace {
 
 // ---- 623 ------------------------------------------------------------------------------------------------
 
@@ -266,18 +272,6 @@ constexpr Attack RISE_HIT = RushAttack(ATTACK_GAUGE, 1, 300, 4, 14, 2);
 constexpr int32_t FRAME_COUNT = 0;
 
 }  // namespace
-
-void HoxSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
-    CastAction(fighter, action, CAST_95);
-}
-
-void HoxSpecial1HeavyAction(Fighter* fighter, ActionBlock* action) {
-    CastAction(fighter, action, CAST_97);
-}
-
-void HoxSpecial1GaugeAction(Fighter* fighter, ActionBlock* action) {
-    CastAction(fighter, action, CAST_99);
-}
 
 // 623 + A: one rush of 30 pixels a frame through the opponent, striking on steps 2 and 5.
 void HoxSpecial2LightAction(Fighter* fighter, ActionBlock* action) {
@@ -398,7 +392,8 @@ constexpr Attack SpinAttack(int32_t attackClass, uint8_t hits, uint16_t damage, 
             .cancels = SPECIAL_CANCELS};
 }
 
-const SpinMove SPIN_107 = {&HOX_SPECIAL3_LIGHT,
+// By strength: light, heavy, gauge.
+const SpinMove SPINS[] = {{&HOX_SPECIAL3_LIGHT,
                            &HOX_SPECIAL3_LIGHT_AIR,
                            SpinAttack(ATTACK_SPECIAL, 3, 240, 2),
                            3,
@@ -406,8 +401,8 @@ const SpinMove SPIN_107 = {&HOX_SPECIAL3_LIGHT,
                            false,
                            11,
                            {25, {3, 56, 2, 100}, 27},
-                           false};
-const SpinMove SPIN_109 = {&HOX_SPECIAL3_HEAVY,
+                           false},
+                          {&HOX_SPECIAL3_HEAVY,
                            &HOX_SPECIAL3_HEAVY_AIR,
                            SpinAttack(ATTACK_SPECIAL, 5, 240, 2),
                            5,
@@ -415,8 +410,8 @@ const SpinMove SPIN_109 = {&HOX_SPECIAL3_HEAVY,
                            false,
                            17,
                            {25, {3, 56, 2, 100}, 27},
-                           false};
-const SpinMove SPIN_111 = {&HOX_SPECIAL3_GAUGE,
+                           false},
+                          {&HOX_SPECIAL3_GAUGE,
                            &HOX_SPECIAL3_GAUGE_AIR,
                            SpinAttack(ATTACK_GAUGE, 15, 280, 3),
                            15,
@@ -424,10 +419,14 @@ const SpinMove SPIN_111 = {&HOX_SPECIAL3_GAUGE,
                            true,
                            47,
                            {0, {4, 58, 1, 100}, -1, AFTERIMAGE},
-                           true};
+                           true}};
 constexpr int32_t SPIN_FLASH_TICK = 5;
 
-void SpinAction(Fighter* fighter, ActionBlock* action, const SpinMove& spin) {
+}  // namespace
+
+// 214 + A, B, C: a spin, hanging in the air when started there.
+void HoxSpinAction(Fighter* fighter, ActionBlock* action) {
+    const SpinMove& spin = SPINS[StrengthOf(action->current)];
     const bool air = fighter->y < STAGE_FLOOR || action->variant == 1;
     const int32_t step = action->step;
     const FrameScript& script = air ? *spin.air : *spin.ground;
@@ -466,21 +465,6 @@ void SpinAction(Fighter* fighter, ActionBlock* action, const SpinMove& spin) {
         EndOrClose(fighter, last);
     }
     AdvanceScript(script, &action->step, &action->tick);
-}
-
-}  // namespace
-
-// 214 + A, B, C: a spin, hanging in the air when started there.
-void HoxSpecial3LightAction(Fighter* fighter, ActionBlock* action) {
-    SpinAction(fighter, action, SPIN_107);
-}
-
-void HoxSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
-    SpinAction(fighter, action, SPIN_109);
-}
-
-void HoxSpecial3GaugeAction(Fighter* fighter, ActionBlock* action) {
-    SpinAction(fighter, action, SPIN_111);
 }
 
 void HoxReversalNotice(Fighter* fighter, const ActionBlock* action) {

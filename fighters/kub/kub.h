@@ -40,7 +40,7 @@ ActionFn KubThrow;
 PlainReactionFn KubThrowConnect;
 
 // kub_specials.cpp: the specials.
-BattleActionFn KubSpecial1Light, KubSpecial1Heavy, KubSpecial1Gauge;
+BattleActionFn KubSpecial1;
 ActionFn KubSpecial2, KubSpecial3;
 
 // kub_super.cpp: the super.

@@ -485,15 +485,7 @@ void DiveBlow(Fighter* fighter, ActionBlock* action) {
 
 }  // namespace
 
-void KubSpecial1Light(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    CallAlly(battle, fighter, action, Variant(action));
-}
-
-void KubSpecial1Heavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    CallAlly(battle, fighter, action, Variant(action));
-}
-
-void KubSpecial1Gauge(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+void KubSpecial1(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     CallAlly(battle, fighter, action, Variant(action));
 }
 

@@ -100,7 +100,8 @@ void NavGaugeFlash(Fighter* fighter, int16_t ahead, int16_t height);
 ActionFn NavSpecial2LightAction, NavSpecial2HeavyAction, NavSpecial2GaugeAction;
 
 // ---- nav_item_throws.cpp: the 236 family and the item in flight ----------------------------------
-ActionFn NavSpecial3LightAction, NavSpecial3HeavyAction, NavSpecial3GaugeAction;
+// The leaping throws run the light and heavy strength.
+ActionFn NavLeapingThrowAction, NavSpecial3GaugeAction;
 // Objects 34-37: the thrown and tossed item in flight.
 void NavFlyingItem(Fighter* owner, BattleObject* object);
 // Throws the item: object `kind` at (x, y), flags 7; nav's form becomes 1 only when the object

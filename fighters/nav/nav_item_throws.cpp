@@ -62,6 +62,8 @@ constexpr LeapingThrow HEAVY = {.leapDx = 160,
                                 .itemAhead = 0,
                                 .itemHeight = -1000,
                                 .variant = 1};
+// By strength: light, heavy.
+constexpr const LeapingThrow* LEAPS[] = {&LIGHT, &HEAVY};
 
 bool OnTheFloor(const Fighter* fighter) {
     return fighter->y > ON_THE_FLOOR;
@@ -109,7 +111,10 @@ void ThrowingFrame(Fighter* fighter, ActionBlock* action, const LeapingThrow& mo
     AdvanceScript(script, &step, &action->tick);
 }
 
-void LeapingThrowAction(Fighter* fighter, ActionBlock* action, const LeapingThrow& move) {
+}  // namespace
+
+void NavLeapingThrowAction(Fighter* fighter, ActionBlock* action) {
+    const LeapingThrow& move = *LEAPS[StrengthOf(action->current)];
     if (action->step == THROW_LEAP && fighter->motion.dy > move.throwAbove) ToPhase(action, THROW_THROW);
     switch (action->step) {
         case THROW_START:
@@ -144,6 +149,8 @@ void LeapingThrowAction(Fighter* fighter, ActionBlock* action, const LeapingThro
             break;
     }
 }
+
+namespace {
 
 enum GaugeThrowPhase : int32_t { GAUGE_WIND_UP, GAUGE_JUMP, GAUGE_RISE, GAUGE_RELEASE };
 constexpr int32_t GAUGE_WIND_UP_FRAMES = 5;
@@ -207,14 +214,6 @@ bool NavThrowItem(Fighter* fighter, int32_t kind, uint8_t exemptFrames, int16_t 
     }
     SetNavForm(fighter, NAV_ITEM_AWAY);
     return true;
-}
-
-void NavSpecial3LightAction(Fighter* fighter, ActionBlock* action) {
-    LeapingThrowAction(fighter, action, LIGHT);
-}
-
-void NavSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
-    LeapingThrowAction(fighter, action, HEAVY);
 }
 
 // Up high behind a wind-up, then the item thrown down at the opponent.

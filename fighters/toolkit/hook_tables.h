@@ -86,12 +86,29 @@ struct ActionEntry {
     BattleActionRoutine battleOwn = nullptr;
 };
 
-// One row: the action ids first to last (inclusive) and what runs them.
+// A special's three strengths, light, heavy and gauge, on every second id from `light`: the air
+// version of each sits between them (95, 97, 99 on the ground; 96, 98, 100 in the air).
+struct SpecialIds {
+    int32_t light;
+};
+constexpr int32_t STRENGTH_STEP = 2;
+inline constexpr SpecialIds SPECIAL_1 = {ACT_SPECIAL1_LIGHT}, SPECIAL_2 = {ACT_SPECIAL2_LIGHT},
+                            SPECIAL_3 = {ACT_SPECIAL3_LIGHT}, SPECIAL_1_AIR = {ACT_SPECIAL1_LIGHT_AIR},
+                            SPECIAL_2_AIR = {ACT_SPECIAL2_LIGHT_AIR},
+                            SPECIAL_3_AIR = {ACT_SPECIAL3_LIGHT_AIR};
+
+// The strength of a special's id (95 to 112, on the ground or in the air): light 0, heavy 1, gauge 2.
+constexpr int32_t StrengthOf(int32_t id) {
+    return (id - ACT_SPECIAL1_LIGHT) / STRENGTH_STEP % 3;
+}
+
+// One row: the action ids first to last (inclusive), every `step`-th of them, and what runs them.
 template <typename Design>
 struct ActionRow {
     int32_t first;
     int32_t last;
     ActionEntry<Design> entry;
+    int32_t step = 1;
     constexpr ActionRow(int32_t id, ActionRoutine r) : first(id), last(id), entry{r, nullptr} {}
     constexpr ActionRow(int32_t from, int32_t to, ActionRoutine r)
         : first(from), last(to), entry{r, nullptr} {}
@@ -101,6 +118,14 @@ struct ActionRow {
     constexpr ActionRow(int32_t id, BattleActionRoutine r) : ActionRow(id, id, r) {}
     constexpr ActionRow(int32_t from, int32_t to, BattleActionRoutine r)
         : first(from), last(to), entry{nullptr, nullptr, r} {}
+    // The three strengths of one special.
+    constexpr ActionRow(SpecialIds s, ActionRoutine r)
+        : first(s.light), last(s.light + 2 * STRENGTH_STEP), entry{r, nullptr}, step(STRENGTH_STEP) {}
+    constexpr ActionRow(SpecialIds s, BattleActionRoutine r)
+        : first(s.light),
+          last(s.light + 2 * STRENGTH_STEP),
+          entry{nullptr, nullptr, r},
+          step(STRENGTH_STEP) {}
 };
 
 template <typename Design>
@@ -113,7 +138,7 @@ template <typename Design>
 constexpr ActionTable<Design> WithActions(
     ActionTable<Design> base, std::initializer_list<ActionRow<std::type_identity_t<Design>>> rows) {
     for (const ActionRow<Design>& row : rows) {
-        for (int32_t id = row.first; id <= row.last; ++id) base.ids[id] = row.entry;
+        for (int32_t id = row.first; id <= row.last; id += row.step) base.ids[id] = row.entry;
     }
     return base;
 }

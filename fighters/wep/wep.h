@@ -16,7 +16,7 @@ extern const ZorWepObjectTable WEP_OBJECTS;
 
 // wep_specials.cpp: its own air moves 102, 104 and 106; the other specials are zor's with wep's
 // table.
-ActionFn WepSpecial2LightAir, WepSpecial2HeavyAir, WepSpecial2GaugeAir;
+ActionFn WepAirHopAction;
 
 // wep_super.cpp: slot 18's check, the rush and hold, and the hold's start when the strike lands.
 CommandCheckFn WepSuperCommand;

@@ -9,9 +9,7 @@ constexpr uint16_t WEP_GAUGE_PER_RUN = 5;
 constexpr CommandChecks CHECKS = WithSlots(ZOR_WEP_CHECKS, {{CMD_SUPER, WepSuperCommand}});
 constexpr ActionTable<ZorWepTable> ACTIONS =
     WithActions(ZOR_WEP_ACTIONS, {
-                                     {ACT_SPECIAL2_LIGHT_AIR, WepSpecial2LightAir},
-                                     {ACT_SPECIAL2_HEAVY_AIR, WepSpecial2HeavyAir},
-                                     {ACT_SPECIAL2_GAUGE_AIR, WepSpecial2GaugeAir},
+                                     {SPECIAL_2_AIR, WepAirHopAction},
                                      {ACT_SUPER, WepSuper},
                                  });
 constexpr EventTable<ZorWepTable> EVENTS = WithEvents(ZOR_WEP_EVENTS, {{EVT_GRAB_51, WepSuperGrabReaction}});

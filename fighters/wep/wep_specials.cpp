@@ -23,6 +23,7 @@ struct FloorBurst {
     int16_t ahead;
 };
 struct AirHop {
+    const FrameScript* script;
     bool gauge;
     int32_t kind;
     int16_t dx;
@@ -32,16 +33,22 @@ struct AirHop {
 constexpr int16_t HOP_RISE = -50;
 constexpr int32_t GAUGE_FLASH_TICK = 5;
 
-const AirHop LIGHT_HOP_MOVE = {false, 204, -10, 5, {{SPAWN_STEP, 0, 950}}};
-const AirHop HEAVY_HOP_MOVE = {false, 205, -10, 5, {{SPAWN_STEP, 0, 1450}}};
-const AirHop GAUGE_HOP_MOVE = {
-    true,
-    206,
-    -4,
-    2,
-    {{SPAWN_STEP, 0, 950}, {SPAWN_STEP, 3, 1450}, {3, 2, 1950}, {3, 5, 2450}, {3, 8, 2950}}};
+// By strength: light, heavy, gauge.
+const AirHop HOPS[] = {
+    {&SCRIPT_OF<LIGHT_HOP_AIR>, false, 204, -10, 5, {{SPAWN_STEP, 0, 950}}},
+    {&SCRIPT_OF<HEAVY_HOP_AIR>, false, 205, -10, 5, {{SPAWN_STEP, 0, 1450}}},
+    {&SCRIPT_OF<GAUGE_HOP_AIR>,
+     true,
+     206,
+     -4,
+     2,
+     {{SPAWN_STEP, 0, 950}, {SPAWN_STEP, 3, 1450}, {3, 2, 1950}, {3, 5, 2450}, {3, 8, 2950}}}};
 
-void AirHopFrame(Fighter* fighter, ActionBlock* action, const FrameScript& script, const AirHop& move) {
+}  // namespace
+
+void WepAirHopAction(Fighter* fighter, ActionBlock* action) {
+    const AirHop& move = HOPS[StrengthOf(action->current)];
+    const FrameScript& script = *move.script;
     const int32_t step = action->step;
     if (step == 0 && action->tick == 0) {
         ZorWepSpecialStart(fighter, action, move.gauge);
@@ -77,16 +84,4 @@ void AirHopFrame(Fighter* fighter, ActionBlock* action, const FrameScript& scrip
                         step == SPAWN_STEP ? OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER}) : WINDOW_CLOSED);
     }
     AdvanceScript(script, &action->step, &action->tick);
-}
-
-}  // namespace
-
-void WepSpecial2LightAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPT_OF<LIGHT_HOP_AIR>, LIGHT_HOP_MOVE);
-}
-void WepSpecial2HeavyAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPT_OF<HEAVY_HOP_AIR>, HEAVY_HOP_MOVE);
-}
-void WepSpecial2GaugeAir(Fighter* fighter, ActionBlock* action) {
-    AirHopFrame(fighter, action, SCRIPT_OF<GAUGE_HOP_AIR>, GAUGE_HOP_MOVE);
 }

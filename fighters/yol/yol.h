@@ -102,9 +102,9 @@ ActionFn YolThrowAction;
 
 // yol_specials.cpp: the specials (95-111), the flying dash, the summons, the projectiles and the
 // ring.
-ActionFn YolSpecial1LightAction, YolSpecial1HeavyAction, YolSpecial1GaugeAction;
-BattleActionFn YolSpecial2LightAction, YolSpecial2HeavyAction, YolSpecial2GaugeAction;
-ActionFn YolSpecial3LightAction, YolSpecial3HeavyAction, YolSpecial3GaugeAction;
+// The dashes and summons each run their three strengths, the shots their light and heavy one.
+ActionFn YolFlyingDashAction, YolProjectileAction, YolSpecial3GaugeAction;
+BattleActionFn YolSummonAction;
 // The reversal notice of a special or the super started out of a parry, a stun or a knock-down.
 void YolReversalNotice(Fighter* fighter, const ActionBlock* action);
 
@@ -118,8 +118,9 @@ void YolSuperObject(BattleRecord* battle, Fighter* owner, BattleObject* object);
 int32_t YolMeterPattern(const Fighter* fighter);
 int32_t YolMeterOutcome(int32_t pattern, int32_t position);
 
-// yol_burst.cpp: the bursts (115, 116) and the D special with its follow-up (117, 118).
-ActionFn YolBurstAction, YolBurstAirAction, YolDSpecialAction, YolDSpecialFollowAction;
+// yol_burst.cpp: the healing stance the family's D special (117, 118) runs; the bursts' frames
+// are in yol_family.cpp.
+extern const HealingStance YOL_HEALING;
 
 // Frame scripts the tests read.
 extern const FrameScript YOL_STAND_A, YOL_STAND_B, YOL_STAND_C, YOL_CROUCH_A, YOL_CROUCH_B, YOL_CROUCH_C,

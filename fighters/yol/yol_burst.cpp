@@ -1,16 +1,9 @@
-// Yol's bursts (115, 116): both give back the whole air allowance, the ground one jumping forward
-// off the floor, the air one into the burst's launch; and its D special (117), a healing stance,
-// with its follow-up (118).
+// Yol's D special (117), a healing stance, with its follow-up (118); the bursts' frames are in
+// yol_family.cpp.
 #include "fighters/families/common_actions/healing_stance.h"
 #include "fighters/yol/yol.h"
 
 namespace {
-
-constexpr Stocks FULL_AIR = {2, 2, 1, 1};
-constexpr BurstFrame GROUND_BURST = {
-    .effect = 82, .stocks = FULL_AIR, .airborne = false, .image = {10, 0}, .next = ACT_AIR_JUMP_FORWARD};
-constexpr BurstFrame AIR_BURST = {
-    .effect = 82, .stocks = FULL_AIR, .airborne = true, .image = {24, 17}, .next = ACT_LAUNCH_BURST};
 
 constexpr uint16_t D_SPRITES[23] = {215, 216, 217, 218, 219, 15,  220, 221, 216, 217, 218, 219,
                                     15,  220, 221, 216, 217, 218, 219, 15,  220, 221, 220};
@@ -29,34 +22,14 @@ constexpr ScriptStep D_SPECIAL_FOLLOW[] = {{10, 215, 137}, {5, 216, 138}};
 const FrameScript YOL_D_SPECIAL = MakeScript(D_SPECIAL);
 const FrameScript YOL_D_SPECIAL_FOLLOW = MakeScript(D_SPECIAL_FOLLOW);
 
-namespace {
-
 // 27 life a frame through the 22 healing steps: 5940 at most.
-const HealingStance HEALING = {.stance = YOL_D_SPECIAL,
-                               .follow = YOL_D_SPECIAL_FOLLOW,
-                               .healFirstStep = 1,
-                               .healLastStep = 22,
-                               .healPerFrame = 27,
-                               .voice = {.priority = 1, .first = 41, .choices = 2, .percent = 100},
-                               .againFirstFrame = 5,
-                               .againLastFrame = 9,
-                               .clearsWindow = false,
-                               .followCloses = true};
-
-}  // namespace
-
-void YolDSpecialAction(Fighter* fighter, ActionBlock* action) {
-    DSpecialAction(fighter, action, HEALING);
-}
-
-void YolDSpecialFollowAction(Fighter* fighter, ActionBlock* action) {
-    DSpecialFollowAction(fighter, action, HEALING);
-}
-
-void YolBurstAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, GROUND_BURST);
-}
-
-void YolBurstAirAction(Fighter* fighter, ActionBlock* action) {
-    DeclareBurst(fighter, AIR_BURST);
-}
+const HealingStance YOL_HEALING = {.stance = YOL_D_SPECIAL,
+                                   .follow = YOL_D_SPECIAL_FOLLOW,
+                                   .healFirstStep = 1,
+                                   .healLastStep = 22,
+                                   .healPerFrame = 27,
+                                   .voice = {.priority = 1, .first = 41, .choices = 2, .percent = 100},
+                                   .againFirstFrame = 5,
+                                   .againLastFrame = 9,
+                                   .clearsWindow = false,
+                                   .followCloses = true};

@@ -237,6 +237,14 @@ constexpr ScriptStep AIR_STANCE[] = {{1, 84, 127}, {1, 85, 128}, {1, 45, 129},  
                                      {5, 47, 131}, {5, 48, 132}, {5, 49, 133},        {5, 50, 134},
                                      {5, 58, 135}, {5, 59, 136}, {HOLD_STEP, 59, 136}};
 
+// The bursts both give back the whole air allowance, the ground one jumping forward off the floor,
+// the air one into the burst's launch.
+constexpr Stocks FULL_AIR = {2, 2, 1, 1};
+constexpr BurstFrame GROUND_BURST = {
+    .effect = 82, .stocks = FULL_AIR, .airborne = false, .image = {10, 0}, .next = ACT_AIR_JUMP_FORWARD};
+constexpr BurstFrame AIR_BURST = {
+    .effect = 82, .stocks = FULL_AIR, .airborne = true, .image = {24, 17}, .next = ACT_LAUNCH_BURST};
+
 }  // namespace
 
 const ScriptedDash YOL_DASH = {.script = MakeScript(DASH),
@@ -268,6 +276,9 @@ const CommonFighter YOL_COMMON = {
     .reactions = {&REACTIONS, &REACTIONS},
     .guardPoint = &YOL_GUARD_POINT,
     .normals = {&YOL_NORMALS, &YOL_NORMALS},
+    .groundBurst = &GROUND_BURST,
+    .airBurst = &AIR_BURST,
+    .healing = &YOL_HEALING,
 };
 
 // The parries' pictures count along with the parry: one more every 6 frames of its count.

@@ -129,6 +129,8 @@ constexpr FlyingDash DASH_GAUGE = {
                .cancels = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER, CMD_BURST})},
     .startStrikeProof = 1,
     .redirectSlot = CMD_GAUGE_SPECIAL};
+// By strength: light, heavy, gauge.
+constexpr const FlyingDash* DASHES[] = {&DASH_LIGHT, &DASH_HEAVY, &DASH_GAUGE};
 
 void DashStart(Fighter* fighter, ActionBlock* action, const FlyingDash& dash, int32_t priority) {
     const FrameScript start = MakeScript(DASH_START);
@@ -206,7 +208,10 @@ void DashEnd(Fighter* fighter, ActionBlock* action, const FlyingDash& dash, int3
     }
 }
 
-void FlyingDashAction(Fighter* fighter, ActionBlock* action, const FlyingDash& dash) {
+}  // namespace
+
+void YolFlyingDashAction(Fighter* fighter, ActionBlock* action) {
+    const FlyingDash& dash = *DASHES[StrengthOf(action->current)];
     const int32_t priority = dash.gauge ? GAUGE_PRIORITY : PRIORITY;
     const int32_t variant = action->variant;
     if (variant == YOL_DASH_START) {
@@ -225,6 +230,8 @@ void FlyingDashAction(Fighter* fighter, ActionBlock* action, const FlyingDash& d
         SetDefense(fighter, 0, 1, 0, 1, 0, 0);
     }
 }
+
+namespace {
 
 // ---- the summons -------------------------------------------------------------------------------------
 
@@ -257,6 +264,8 @@ constexpr Summon SUMMON_GAUGE = {true,
                                  YOL_OBJECT_RUNNER,
                                  YOL_VAR_SUMMON_GAUGE,
                                  BEHIND_THE_VIEW};
+// By strength: light, heavy, gauge.
+constexpr const Summon* SUMMONS[] = {&SUMMON_LIGHT, &SUMMON_HEAVY, &SUMMON_GAUGE};
 
 constexpr int32_t HALF_VIEW = 3200;
 
@@ -283,7 +292,10 @@ void SpawnSummon(const BattleRecord* battle, Fighter* fighter, const Summon& sum
     }
 }
 
-void SummonAction(const BattleRecord* battle, Fighter* fighter, ActionBlock* action, const Summon& summon) {
+}  // namespace
+
+void YolSummonAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    const Summon& summon = *SUMMONS[StrengthOf(action->current)];
     const FrameScript script = MakeScript(SUMMON);
     const int32_t step = action->step;
     if (FirstFrame(action)) Open(fighter, action, summon.opening);
@@ -304,6 +316,8 @@ void SummonAction(const BattleRecord* battle, Fighter* fighter, ActionBlock* act
     EndOrClose(fighter, last);
     AdvanceScript(script, &action->step, &action->tick);
 }
+
+namespace {
 
 // ---- the projectiles and the ring ----------------------------------------------------------------------
 
@@ -326,9 +340,10 @@ struct Projectile {
     int8_t openLastTick;
     int8_t counterHitBelow;
 };
-constexpr Projectile PROJECTILE_LIGHT = {SHOT_LIGHT, 7, {{3, 0, YOL_OBJECT_SHOT}}, 3, 127, 6};
-constexpr Projectile PROJECTILE_HEAVY = {
-    SHOT_HEAVY, 8, {{4, 0, YOL_OBJECT_TWIN_SHOT}, {4, 5, YOL_OBJECT_TRAILER}}, 4, 4, 7};
+// By strength: light, heavy (the gauge shot is the ring, of its own).
+constexpr Projectile PROJECTILES[] = {
+    {SHOT_LIGHT, 7, {{3, 0, YOL_OBJECT_SHOT}}, 3, 127, 6},
+    {SHOT_HEAVY, 8, {{4, 0, YOL_OBJECT_TWIN_SHOT}, {4, 5, YOL_OBJECT_TRAILER}}, 4, 4, 7}};
 constexpr SlotValues GAUGE_MOVES = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER});
 constexpr SpecialOpening SHOT_OPENING = {.gauge = 25, .voice = Voice(3, 53, 2, 100)};
 
@@ -337,7 +352,10 @@ void SpawnShot(Fighter* fighter, int32_t kind, int16_t ahead, int16_t dy) {
                 fighter->facing, fighter->slot->playerIndex);
 }
 
-void ProjectileAction(Fighter* fighter, ActionBlock* action, const Projectile& shot) {
+}  // namespace
+
+void YolProjectileAction(Fighter* fighter, ActionBlock* action) {
+    const Projectile& shot = PROJECTILES[StrengthOf(action->current)];
     const FrameScript script = {shot.steps, shot.count};
     const int32_t step = action->step;
     const int32_t tick = action->tick;
@@ -365,6 +383,8 @@ void ProjectileAction(Fighter* fighter, ActionBlock* action, const Projectile& s
     }
     AdvanceScript(script, &action->step, &action->tick);
 }
+
+namespace {
 
 constexpr std::array<ScriptStep, 24> RingSteps() {
     std::array<ScriptStep, 24> steps = {
@@ -397,31 +417,6 @@ const FrameScript YOL_RING = MakeScript(RING);
 
 void YolReversalNotice(Fighter* fighter, const ActionBlock* action) {
     ReversalNotice(fighter, action, GUARD_POINT_PARRIES);
-}
-
-void YolSpecial1LightAction(Fighter* fighter, ActionBlock* action) {
-    FlyingDashAction(fighter, action, DASH_LIGHT);
-}
-void YolSpecial1HeavyAction(Fighter* fighter, ActionBlock* action) {
-    FlyingDashAction(fighter, action, DASH_HEAVY);
-}
-void YolSpecial1GaugeAction(Fighter* fighter, ActionBlock* action) {
-    FlyingDashAction(fighter, action, DASH_GAUGE);
-}
-void YolSpecial2LightAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    SummonAction(battle, fighter, action, SUMMON_LIGHT);
-}
-void YolSpecial2HeavyAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    SummonAction(battle, fighter, action, SUMMON_HEAVY);
-}
-void YolSpecial2GaugeAction(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    SummonAction(battle, fighter, action, SUMMON_GAUGE);
-}
-void YolSpecial3LightAction(Fighter* fighter, ActionBlock* action) {
-    ProjectileAction(fighter, action, PROJECTILE_LIGHT);
-}
-void YolSpecial3HeavyAction(Fighter* fighter, ActionBlock* action) {
-    ProjectileAction(fighter, action, PROJECTILE_HEAVY);
 }
 
 // The ring: yol rises (hovering once high enough) while six rounds of eight shots appear around it.

@@ -10,6 +10,7 @@
 #include "fighters/families/common_actions/common_style.h"
 #include "fighters/families/common_actions/ground_movement.h"
 #include "fighters/families/common_actions/guard_hit_stun.h"
+#include "fighters/families/common_actions/healing_stance.h"
 #include "fighters/families/common_actions/launch_recovery.h"
 #include "fighters/toolkit/hook_tables.h"
 
@@ -69,6 +70,10 @@ inline constexpr ActionTable<CommonFighter> COMMON_ACTIONS = WithActions<CommonF
             {ACT_THROW_ESCAPE, ThrowEscapeAction},
             {ACT_WIN_POSE, WinPoseAction},
             {ACT_STAND_A, ACT_DASH_C, NormalAction},
+            {ACT_BURST, BurstAction},
+            {ACT_BURST_AIR, BurstAirAction},
+            {ACT_D_SPECIAL, DSpecialAction},
+            {ACT_D_SPECIAL_FOLLOW, DSpecialFollowAction},
         });
 
 inline constexpr EventTable<CommonFighter> COMMON_EVENTS =

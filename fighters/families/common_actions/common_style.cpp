@@ -51,3 +51,19 @@ void DeclareBurst(Fighter* fighter, const BurstFrame& burst) {
         RequestAction(burst.next, fighter);
     }
 }
+
+void BurstAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    if (design.groundBurst == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    DeclareBurst(fighter, *design.groundBurst);
+}
+
+void BurstAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    if (design.airBurst == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    DeclareBurst(fighter, *design.airBurst);
+}

@@ -88,6 +88,7 @@ struct EvadeTable;
 struct GuardPointTable;
 struct GaugeGuardTable;
 struct CommonNormals;
+struct HealingStance;
 struct CommonFighter {
     ScriptTiming timing;
     bool hasForms = false;
@@ -100,7 +101,16 @@ struct CommonFighter {
     const GuardPointTable* guardPoint = nullptr;  // hox, bex and yol only
     const GaugeGuardTable* gaugeGuard = nullptr;  // gak and fid only
     const CommonNormals* normals[2] = {};
+    // The bursts' frames and the D special's healing stance, for the fighters whose bursts and D
+    // special are the family's routines (the others have rows of their own).
+    const BurstFrame* groundBurst = nullptr;
+    const BurstFrame* airBurst = nullptr;
+    const HealingStance* healing = nullptr;
 };
 inline int FormOf(const Fighter* fighter, const CommonFighter& style) {
     return FormOf(fighter, style.hasForms);
 }
+
+// The bursts (115, 116) as the fighter's burst frames declare them.
+void BurstAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void BurstAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);

@@ -13,7 +13,12 @@ constexpr SlotValues WINDOW_D_AGAIN = OpenSlots({CMD_D_SPECIAL});
 
 }  // namespace
 
-void DSpecialAction(Fighter* fighter, ActionBlock* action, const HealingStance& stance) {
+void DSpecialAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    if (design.healing == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    const HealingStance& stance = *design.healing;
     int32_t& tick = fighter->knockbackX;
     int32_t& step = fighter->knockbackY;
     int32_t& frame = fighter->reactionFrames;
@@ -41,7 +46,12 @@ void DSpecialAction(Fighter* fighter, ActionBlock* action, const HealingStance& 
 }
 
 // The follow-up shows its effect once (its own tick is the mark) and goes on with 117's place.
-void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const HealingStance& stance) {
+void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    if (design.healing == nullptr) {
+        FatalCheck(1);
+        return;
+    }
+    const HealingStance& stance = *design.healing;
     int32_t& tick = fighter->knockbackX;
     int32_t& step = fighter->knockbackY;
     if (action->tick == 0) {

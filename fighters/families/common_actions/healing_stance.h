@@ -3,6 +3,7 @@
 // fighter.
 #pragma once
 
+#include "fighters/families/common_actions/common_style.h"
 #include "fighters/toolkit/frame_script.h"
 
 struct HealingStance {
@@ -28,6 +29,6 @@ struct HealingStance {
 
 // 117 and 118 keep their place in the reaction block, which a request B keeps: the tick in
 // knockbackX, the step in knockbackY and 117's frame counter in reactionFrames. So 118 goes on
-// from where 117 was.
-void DSpecialAction(Fighter* fighter, ActionBlock* action, const HealingStance& stance);
-void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const HealingStance& stance);
+// from where 117 was. Both run with the fighter's healing stance.
+void DSpecialAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);

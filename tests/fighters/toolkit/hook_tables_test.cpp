@@ -1,6 +1,7 @@
 // The action table's rows: a fighter's own routine, a design's routine given the fighter's table,
 // and a fighter's routine that reads the battle, each run for its ids; a row that needs the battle
-// run without one, or an id with no row, is an internal error.
+// run without one, or an id with no row, is an internal error. A special's row takes its three
+// strengths and leaves the air ids between them.
 #include "fighters/toolkit/hook_tables.h"
 
 #include <gtest/gtest.h>
@@ -87,5 +88,33 @@ INSTANTIATE_TEST_SUITE_P(HookTables, ActionRowTest,
                                            RowCase{ACT_CROUCH, true, 0, 0, 0, true},
                                            RowCase{ACTION_ID_LIMIT, true, 0, 0, 0, true}),
                          rig::PrintedName{});
+
+TEST(HookTables, ASpecialsRowFillsItsThreeStrengthsAndNotTheIdsBetween) {
+    constexpr ActionTable<Design> SPECIALS = WithActions<Design>({}, {
+                                                                         {SPECIAL_2, Own},
+                                                                         {SPECIAL_3_AIR, ReadsBattle},
+                                                                     });
+    for (int32_t id = ACT_SPECIAL1_LIGHT; id <= ACT_SPECIAL3_GAUGE_AIR; ++id) {
+        const bool ground2 = id == ACT_SPECIAL2_LIGHT || id == ACT_SPECIAL2_HEAVY || id == ACT_SPECIAL2_GAUGE;
+        const bool air3 =
+            id == ACT_SPECIAL3_LIGHT_AIR || id == ACT_SPECIAL3_HEAVY_AIR || id == ACT_SPECIAL3_GAUGE_AIR;
+        EXPECT_EQ(SPECIALS.ids[id].own == Own, ground2) << id;
+        EXPECT_EQ(SPECIALS.ids[id].battleOwn == ReadsBattle, air3) << id;
+    }
+    EXPECT_EQ(SPECIALS.ids[ACT_SPECIAL1_LIGHT - 1].own, nullptr);
+    EXPECT_EQ(SPECIALS.ids[ACT_SPECIAL3_GAUGE_AIR + 1].own, nullptr);
+}
+
+TEST(HookTables, StrengthOfEachSpecialId) {
+    const int32_t light = 0, heavy = 1, gauge = 2;
+    const int32_t ground[] = {ACT_SPECIAL1_LIGHT, ACT_SPECIAL1_HEAVY, ACT_SPECIAL1_GAUGE,
+                              ACT_SPECIAL2_LIGHT, ACT_SPECIAL2_HEAVY, ACT_SPECIAL2_GAUGE,
+                              ACT_SPECIAL3_LIGHT, ACT_SPECIAL3_HEAVY, ACT_SPECIAL3_GAUGE};
+    const int32_t strengths[] = {light, heavy, gauge, light, heavy, gauge, light, heavy, gauge};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(StrengthOf(ground[i]), strengths[i]) << ground[i];
+        EXPECT_EQ(StrengthOf(ground[i] + 1), strengths[i]) << ground[i] + 1;  // its air version
+    }
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fighters/families/common_actions/common_hooks.h"
 #include "fighters/families/common_actions/common_test.h"
 #include "support/fighter_rig.h"
 
@@ -99,6 +100,21 @@ TEST_P(BurstMatch, ShortOfAThousandNothingBursts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, BurstMatch, ::testing::ValuesIn(BURSTS), CaseName());
+
+// A fighter with no burst frames or healing stance in its table runs rows of its own for 115 to
+// 118: the family's routines reached without the values are an internal error, not a read of
+// nothing.
+TEST(CommonBurstRows, WithoutTheFightersValuesAreAnInternalError) {
+    using Routine = void(Fighter*, ActionBlock*, const CommonFighter&);
+    Routine* const routines[] = {BurstAction, BurstAirAction, DSpecialAction, DSpecialFollowAction};
+    const CommonFighter none{};
+    for (Routine* routine : routines) {
+        harness::ResetRecords();
+        Fighter* f = &g_battle.fighters[0];
+        routine(f, &f->action, none);
+        EXPECT_EQ(harness::ExitStatus(), EXIT_FATAL_CHECK);
+    }
+}
 
 }  // namespace
 }  // namespace rig
