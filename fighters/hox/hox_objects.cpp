@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int32_t FRAMES = 0;
-constexpr int32_t PHASE = 1;
+constexpr int32_t FRAMES = OBJECT_TICK;
+constexpr int32_t PHASE = OBJECT_STEP;
 constexpr int32_t MARK = 2;
 
 constexpr int32_t BLAST_PHASE_FRAMES = 5;
@@ -40,10 +40,7 @@ void Blast(BattleObject* object) {
     SetObjectSprite(object, 120 + locals[PHASE], 1, 0, 2, 128, 100,
                     static_cast<uint16_t>(153 + locals[PHASE]));
     object->attack.flags = HITS_ANY_GUARD;
-    if (++locals[FRAMES] == BLAST_PHASE_FRAMES) {
-        locals[FRAMES] = 0;
-        if (++locals[PHASE] == BLAST_PHASES) ReleaseObject(object);
-    }
+    if (AdvanceEvenStep(object, BLAST_PHASE_FRAMES) && locals[PHASE] == BLAST_PHASES) ReleaseObject(object);
 }
 
 // A blade flying forward, its two images alternating every three frames. The dash C's blade
@@ -57,10 +54,9 @@ void Blade(BattleObject* object, bool strikes) {
     object->x = static_cast<int16_t>(object->x + object->dir * BLADE_SPEED);
     SetObjectSprite(object, 124 + locals[PHASE], 1, strikes ? 0 : 1, 0, 255, 100,
                     static_cast<uint16_t>(184 + locals[PHASE]));
-    if (++locals[FRAMES] == BLADE_IMAGE_FRAMES) {
-        locals[FRAMES] = 0;
+    if (AdvanceEvenStep(object, BLADE_IMAGE_FRAMES)) {
         if (strikes) object->attack.flags = HITS_ANY_GUARD;
-        if (++locals[PHASE] == BLADE_IMAGES) {
+        if (locals[PHASE] == BLADE_IMAGES) {
             locals[PHASE] = 0;
             locals[MARK] = 1;
         }
@@ -182,12 +178,9 @@ void HitFlash(BattleObject* object) {
     int32_t* locals = object->locals;
     SetObjectSprite(object, 142 + locals[PHASE], 1, 0, 2, 128, 100,
                     static_cast<uint16_t>(224 + locals[PHASE]));
-    if (++locals[FRAMES] == 3) {
-        locals[FRAMES] = 0;
-        if (++locals[PHASE] == 2) {
-            locals[PHASE] = 0;
-            if (++locals[MARK] == 2) ReleaseObject(object);
-        }
+    if (AdvanceEvenStep(object, 3) && locals[PHASE] == 2) {
+        locals[PHASE] = 0;
+        if (++locals[MARK] == 2) ReleaseObject(object);
     }
 }
 
