@@ -34,6 +34,19 @@ struct GaugeFlash {
     int16_t height = 1280;
 };
 void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash);
+// The flashes most gauge specials and supers show: both fighters frozen for 60 frames, the
+// move kind's effect, sound and notice, with the fighter's cost, cut-in and flash height.
+enum class FlashMove : uint8_t { GAUGE_SPECIAL, SUPER };
+constexpr GaugeFlash MoveFlash(FlashMove move, uint16_t cost, int32_t cutIn, int16_t height = 1280) {
+    const bool super = move == FlashMove::SUPER;
+    return {.cost = cost,
+            .freeze = FreezeTimes::All(60),
+            .effect = super ? 77 : 76,
+            .sound = super ? 57 : 56,
+            .notice = super ? 6 : 5,
+            .cutIn = cutIn,
+            .height = height};
+}
 
 // The opening of a gauge move or a super: on its first frame the afterimage of `afterimage` (kept
 // until the move turns it off), the attack and the voice; on tick `flashTick` of step 0 its flash.

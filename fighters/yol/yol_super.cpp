@@ -29,13 +29,7 @@ constexpr int32_t GRAB_LAST_STEP = 14;
 constexpr int32_t HOLD_FRAMES = 50;
 constexpr int32_t METER_POSITIONS = 180;
 constexpr int32_t POINTER_SPEED = 2;
-constexpr GaugeFlash FLASH = {.cost = YOL_SUPER_COST,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 77,
-                              .sound = 57,
-                              .notice = 6,
-                              .cutIn = YOL_CUT_IN,
-                              .height = 960};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::SUPER, YOL_SUPER_COST, YOL_CUT_IN, 960);
 constexpr Attack GRAB_ATTACK = {.attackClass = ATTACK_SUPER,
                                 .damage = 0,
                                 .level = 6,
