@@ -34,13 +34,14 @@ struct GaugeFlash {
     int16_t height = 1280;
 };
 void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash);
-// The flashes most gauge specials and supers show: both fighters frozen for 60 frames, the
-// move kind's effect, sound and notice, with the fighter's cost, cut-in and flash height.
+// The flashes the gauge specials and supers show: the move kind's effect, sound and notice, with
+// the fighter's cost, cut-in, flash height and freeze (both fighters, all six timers).
 enum class FlashMove : uint8_t { GAUGE_SPECIAL, SUPER };
-constexpr GaugeFlash MoveFlash(FlashMove move, uint16_t cost, int32_t cutIn, int16_t height = 1280) {
+constexpr GaugeFlash MoveFlash(FlashMove move, uint16_t cost, int32_t cutIn, int16_t height = 1280,
+                               uint8_t freeze = 60) {
     const bool super = move == FlashMove::SUPER;
     return {.cost = cost,
-            .freeze = FreezeTimes::All(60),
+            .freeze = FreezeTimes::All(freeze),
             .effect = super ? 77 : 76,
             .sound = super ? 57 : 56,
             .notice = super ? 6 : 5,
