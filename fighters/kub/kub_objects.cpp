@@ -54,10 +54,10 @@ void Become(BattleObject* object, int32_t kind) {
 
 // The allies walk behind the fighters with a shadow; the rest glow in front of them.
 void ShowAlly(BattleObject* object, int32_t sprite, uint16_t box) {
-    SetObjectSprite(object, sprite, 0, 1, 0, 255, 100, box);
+    ShowObjectPicture(object, {static_cast<uint16_t>(sprite), box}, SOLID);
 }
 void ShowGlowing(BattleObject* object, int32_t sprite, uint16_t box) {
-    SetObjectSprite(object, sprite, 1, 0, 2, 128, 100, box);
+    ShowObjectPicture(object, {static_cast<uint16_t>(sprite), box}, GLOWING);
 }
 
 void Move(BattleObject* object, int32_t speed) {
@@ -306,8 +306,7 @@ void ShockWave(BattleObject* object) {
     const int32_t step = frames / SHOCK_WAVE_STEP_FRAMES;
     if (frames > 0 && frames % SHOCK_WAVE_STEP_FRAMES == 0) object->attack.flags = HITS_MID;
     if (frames == SHOCK_WAVE_STEP_FRAMES) PlayBattleSound(12);
-    SetObjectSprite(object, KUB_SHOCK_WAVE_SPRITE + step, 1, 0, 2, 128, 100,
-                    static_cast<uint16_t>(KUB_SHOCK_WAVE_BOX + step));
+    ShowGlowing(object, KUB_SHOCK_WAVE_SPRITE + step, static_cast<uint16_t>(KUB_SHOCK_WAVE_BOX + step));
     if (frames == SHOCK_WAVE_LAST_FRAME) ReleaseObject(object);
     frames += 1;
 }
