@@ -108,7 +108,7 @@ const Shot GAUGE_SHOT = {&GAUGE_BOLT_SCRIPT,
 
 void ShotFrame(BattleObject* object, const Shot& shot) {
     int32_t* locals = object->locals;
-    if (locals[LIFE] == 0 && locals[OBJECT_STEP] == 0 && locals[OBJECT_TICK] == 0) {
+    if (locals[LIFE] == 0 && StartsObjectStep(object, 0)) {
         DeclareObjectAttack(object, shot.attack);
         PlayBattleSound(shot.sound);
     }

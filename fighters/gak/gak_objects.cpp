@@ -175,7 +175,7 @@ void FlashOnce(Fighter* owner, BattleObject* o, int32_t& done) {
 }
 
 void Shot(BattleObject* o) {
-    if (Own(o) == 0 && ObjectStep(o) == 0 && ObjectTick(o) == 0) {
+    if (Own(o) == 0 && StartsObjectStep(o, 0)) {
         DeclareObjectAttack(o, SHOT_ATTACK);
         PlayBattleSound(25);
     }
@@ -237,7 +237,7 @@ void LightSpot(Fighter* owner, BattleObject* o) {
 void HeavySpot(Fighter* owner, BattleObject* o) {
     const FrameScript& script = HEAVY_SPOT_SCRIPTS[o->action - HEAVY_SPOT_FIRST];
     int32_t& fade = Own(o);
-    if (ObjectStep(o) == 0 && ObjectTick(o) == 0) DeclareObjectAttack(o, HEAVY_SPOT_ATTACK);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, HEAVY_SPOT_ATTACK);
     ShowObjectStep(o, script,
                    GlowingAt(static_cast<uint8_t>(ObjectStep(o) == 0 ? FULL_BLEND : FULL_BLEND - 8 * fade)));
     FlashOnce(owner, o, FlashDone(o));
@@ -248,7 +248,7 @@ void HeavySpot(Fighter* owner, BattleObject* o) {
 
 void GaugeSpot(Fighter* owner, BattleObject* o) {
     int32_t& fade = Own(o);
-    if (ObjectStep(o) == 0 && ObjectTick(o) == 0) DeclareObjectAttack(o, GAUGE_SPOT_ATTACK);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, GAUGE_SPOT_ATTACK);
     ShowObjectStep(o, GAUGE_SPOT_SCRIPT, GlowingAt(static_cast<uint8_t>(FULL_BLEND - 4 * fade)));
     FlashOnce(owner, o, FlashDone(o));
     if (ObjectStep(o) > 1) fade += 1;
@@ -259,8 +259,8 @@ void GaugeSpot(Fighter* owner, BattleObject* o) {
 // Shown at once where it was put, striking only after its 120-run wait; a thrower that moves
 // away does not move it.
 void Delayed(BattleObject* o, const DelayedHit& hit) {
-    if (ObjectStep(o) == 0 && ObjectTick(o) == 0) DeclareObjectAttack(o, *hit.attack);
-    if (ObjectStep(o) == 1 && ObjectTick(o) == 0) PlayBattleSound(27);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, *hit.attack);
+    if (StartsObjectStep(o, 1)) PlayBattleSound(27);
     ShowObjectStep(o, hit.script, GLOWING);
     if (!AdvanceObjectStep(o, hit.script)) return;
     if (ObjectStep(o) >= hit.firstArmed && ObjectStep(o) <= hit.lastArmed) o->attack.flags = ARMED;
@@ -268,7 +268,7 @@ void Delayed(BattleObject* o, const DelayedHit& hit) {
 }
 
 void Close(BattleObject* o, const FrameScript& script, const Attack& attack) {
-    if (ObjectStep(o) == 0 && ObjectTick(o) == 0) DeclareObjectAttack(o, attack);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, attack);
     ShowObjectStep(o, script, GLOWING);
     if (!AdvanceObjectStep(o, script)) return;
     o->attack.flags = ARMED;

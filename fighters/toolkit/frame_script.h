@@ -382,6 +382,10 @@ inline int32_t ObjectTick(const BattleObject* object) {
 inline int32_t ObjectStep(const BattleObject* object) {
     return object->locals[OBJECT_STEP];
 }
+// The object's first frame in its step `step`.
+inline bool StartsObjectStep(const BattleObject* object, int32_t step) {
+    return ObjectStep(object) == step && ObjectTick(object) == 0;
+}
 // The object's attack has no hit left: it has connected as often as it may.
 inline bool HitsSpent(const BattleObject* object) {
     return object->attack.hits == 0;

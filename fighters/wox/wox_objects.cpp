@@ -84,7 +84,7 @@ bool Animate(BattleObject* object) {
 }
 
 void Travel(BattleObject* object, const ObjectShot& shot) {
-    if (ObjectTick(object) == 0 && ObjectStep(object) == 0 && Counter(object) == 0) Arm(object, shot);
+    if (StartsObjectStep(object, 0) && Counter(object) == 0) Arm(object, shot);
     MoveBy(object, shot.speed);
     Show(object, GLOWING);
     if (AdvanceObjectStep(object, ScriptOf(object->action))) {
@@ -130,10 +130,9 @@ void FiveHits(BattleObject* object, const ObjectShot& shot) {
 }
 
 void Pillar(BattleObject* object, const ObjectShot& shot) {
-    if (ObjectTick(object) == 0 && ObjectStep(object) == 0) Arm(object, shot);
+    if (StartsObjectStep(object, 0)) Arm(object, shot);
     Show(object, GLOWING);
-    if (ObjectStep(object) == 1 && ObjectTick(object) == 0)
-        object->attack.flags = HITS_ANY_GUARD;  // from its fourth frame
+    if (StartsObjectStep(object, 1)) object->attack.flags = HITS_ANY_GUARD;  // from its fourth frame
     if (Animate(object)) ReleaseObject(object);
 }
 

@@ -13,10 +13,6 @@ constexpr int RISE = 2;  // the runner's vertical speed while it hops
 constexpr int32_t SHOT_SOUND = 28;
 constexpr int16_t STAGE_MIDDLE_Y = 4000;
 
-bool StartsObjectStep(const BattleObject* object, int32_t step) {
-    return ObjectStep(object) == step && ObjectTick(object) == 0;
-}
-
 // The common advance; past the last step the script goes on at `loopStep`, or (-1) the object's
 // script is over: true then.
 bool Advance(BattleObject* object, const FrameScript& script, int32_t loopStep) {

@@ -94,7 +94,7 @@ void TravellingShotFrame(BattleObject* object, const ZorWepObjectTable& table, i
         }
         spentFrames += 1;
         if (spentFrames == rearm.framesSpent) DeclareShot(object, rearm.attack);
-    } else if (ObjectTick(object) == 0 && ObjectStep(object) == 0 && Loop(object) == 0) {
+    } else if (StartsObjectStep(object, 0) && Loop(object) == 0) {
         DeclareShot(object, shot.attack);
     }
     MoveBy(object, shot.speed, 0);
@@ -244,8 +244,7 @@ void DeclareStanding(BattleObject* object, const Attack& attack) {
 
 void StandingBurstFrame(BattleObject* object, const ZorWepObjectTable& table, int32_t kind) {
     const int32_t index = kind <= STANDING_LAST ? kind - STANDING_FIRST : kind - AIR_STANDING_FIRST + 4;
-    if (ObjectTick(object) == 0 && ObjectStep(object) == 0)
-        DeclareStanding(object, table.standingBursts[index]);
+    if (StartsObjectStep(object, 0)) DeclareStanding(object, table.standingBursts[index]);
     ShowStanding(object);
     AdvanceEvenStep(object, STANDING_TICKS);
     if (ObjectStep(object) >= STANDING_STEPS) ReleaseObject(object);
@@ -260,7 +259,7 @@ constexpr Attack RING_ATTACK = ZorWepShot(ATTACK_GAUGE, 590, 4, AllThree({26, 4,
 
 void RingFrame(BattleObject* object, int32_t kind) {
     int32_t& n = Loop(object);
-    if (ObjectTick(object) == 0 && ObjectStep(object) == 0 && n == 0) DeclareStanding(object, RING_ATTACK);
+    if (StartsObjectStep(object, 0) && n == 0) DeclareStanding(object, RING_ATTACK);
     const int32_t place = kind - RING_FIRST;  // each 45 degrees further on
     const double angle = place == 0 ? n * SEVEN_DEGREES : (7 * n + 45 * place) * ONE_DEGREE;
     // Each coordinate in double precision from the current position, truncated toward zero.
