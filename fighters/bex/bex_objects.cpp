@@ -1,6 +1,7 @@
 // Bex's object script: the three 236 shots, each a launch animation that turns into a flying shot,
-// which turns into its impact when its hits are spent or fades out at the end of its flight. Every
-// object keeps its script's tick in locals[0], its step in locals[1] and its life in locals[2].
+// which turns into its impact when its hits are spent or fades out at the end of its flight; each
+// shot's three kinds follow one another. Every object keeps its script's tick in locals[0], its step
+// in locals[1] and its life in locals[2].
 #include "fighters/bex/bex.h"
 
 namespace {
@@ -27,10 +28,11 @@ void Become(BattleObject* object, int32_t kind) {
     SetObjectAction(object, kind);
 }
 
-// A launch animation plays once and turns into its shot; it neither moves nor strikes.
-void Launch(BattleObject* object, const FrameScript& script, int32_t shot) {
+// A launch animation plays once and turns into its shot (the next kind); it neither moves nor
+// strikes.
+void Launch(BattleObject* object, const FrameScript& script) {
     ShowObjectStep(object, script, GLOWING);
-    if (AdvanceObjectScript(object, script)) Become(object, shot);
+    if (AdvanceObjectScript(object, script)) Become(object, object->action + 1);
 }
 // An impact plays once and leaves.
 void Impact(BattleObject* object, const FrameScript& script) {
@@ -50,7 +52,6 @@ struct Shot {
     int32_t fadeFrom;
     int32_t fadeBase;
     int32_t life;
-    int32_t impact;
 };
 constexpr int32_t ARMED_AT = 3;
 constexpr int32_t OFF_STAGE = 9000;
@@ -73,8 +74,7 @@ const Shot BOLT_SHOT = {&BOLT_SCRIPT,
                         0,
                         23,
                         -32,
-                        30,
-                        BEX_OBJECT_BOLT_IMPACT};
+                        30};
 // The slow orb knocks down (reaction kind 21).
 const Shot ORB_SHOT = {&ORB_SCRIPT,
                        {.attackClass = ATTACK_SPECIAL,
@@ -89,8 +89,7 @@ const Shot ORB_SHOT = {&ORB_SCRIPT,
                        0,
                        23,
                        -32,
-                       30,
-                       BEX_OBJECT_ORB_IMPACT};
+                       30};
 const Shot GAUGE_SHOT = {&GAUGE_BOLT_SCRIPT,
                          {.attackClass = ATTACK_GAUGE,
                           .hits = 5,
@@ -105,12 +104,11 @@ const Shot GAUGE_SHOT = {&GAUGE_BOLT_SCRIPT,
                          41,
                          43,
                          32,
-                         50,
-                         BEX_OBJECT_GAUGE_IMPACT};
+                         50};
 
 void ShotFrame(BattleObject* object, const Shot& shot) {
     int32_t* locals = object->locals;
-    if (locals[LIFE] == 0 && locals[OBJECT_STEP] == 0 && locals[OBJECT_TICK] == 0) {
+    if (locals[LIFE] == 0 && StartsObjectStep(object, 0)) {
         DeclareObjectAttack(object, shot.attack);
         PlayBattleSound(shot.sound);
     }
@@ -124,7 +122,7 @@ void ShotFrame(BattleObject* object, const Shot& shot) {
     ShowObjectStep(object, *shot.script, GlowingAt(static_cast<uint8_t>(blend)));
     if (AdvanceObjectScript(object, *shot.script)) locals[OBJECT_STEP] = 0;
     if (object->attack.hits == 0) {
-        Become(object, shot.impact);
+        Become(object, object->action + 1);  // the shot's impact
         return;
     }
     const int32_t fromCentre = object->x - STAGE_CENTRE;
@@ -138,39 +136,35 @@ const FrameScript ORB_IMPACT_SCRIPT = MakeScript(ORB_IMPACT);
 const FrameScript GAUGE_LAUNCH_SCRIPT = MakeScript(GAUGE_LAUNCH);
 const FrameScript GAUGE_IMPACT_SCRIPT = MakeScript(GAUGE_IMPACT);
 
+// Each shot's kinds run in threes: its launch, its flight, its impact.
+struct ShotKinds {
+    const FrameScript* launch;
+    const Shot* shot;
+    const FrameScript* impact;
+};
+constexpr int32_t KINDS_A_SHOT = 3;
+const ShotKinds SHOT_KINDS[] = {{&BOLT_LAUNCH_SCRIPT, &BOLT_SHOT, &BOLT_IMPACT_SCRIPT},
+                                {&ORB_LAUNCH_SCRIPT, &ORB_SHOT, &ORB_IMPACT_SCRIPT},
+                                {&GAUGE_LAUNCH_SCRIPT, &GAUGE_SHOT, &GAUGE_IMPACT_SCRIPT}};
+
 }  // namespace
 
 void BexObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    switch (object->action) {
-        case BEX_OBJECT_BOLT_LAUNCH:
-            Launch(object, BOLT_LAUNCH_SCRIPT, BEX_OBJECT_BOLT);
+    const int32_t index = object->action - BEX_OBJECT_BOLT_LAUNCH;
+    if (index < 0 || object->action > BEX_OBJECT_GAUGE_IMPACT) {
+        FatalCheck(1);
+        return;
+    }
+    const ShotKinds& kinds = SHOT_KINDS[index / KINDS_A_SHOT];
+    switch (index % KINDS_A_SHOT) {
+        case 0:
+            Launch(object, *kinds.launch);
             break;
-        case BEX_OBJECT_BOLT:
-            ShotFrame(object, BOLT_SHOT);
-            break;
-        case BEX_OBJECT_BOLT_IMPACT:
-            Impact(object, BOLT_IMPACT_SCRIPT);
-            break;
-        case BEX_OBJECT_ORB_LAUNCH:
-            Launch(object, ORB_LAUNCH_SCRIPT, BEX_OBJECT_ORB);
-            break;
-        case BEX_OBJECT_ORB:
-            ShotFrame(object, ORB_SHOT);
-            break;
-        case BEX_OBJECT_ORB_IMPACT:
-            Impact(object, ORB_IMPACT_SCRIPT);
-            break;
-        case BEX_OBJECT_GAUGE_LAUNCH:
-            Launch(object, GAUGE_LAUNCH_SCRIPT, BEX_OBJECT_GAUGE_BOLT);
-            break;
-        case BEX_OBJECT_GAUGE_BOLT:
-            ShotFrame(object, GAUGE_SHOT);
-            break;
-        case BEX_OBJECT_GAUGE_IMPACT:
-            Impact(object, GAUGE_IMPACT_SCRIPT);
+        case 1:
+            ShotFrame(object, *kinds.shot);
             break;
         default:
-            FatalCheck(1);
+            Impact(object, *kinds.impact);
             break;
     }
 }

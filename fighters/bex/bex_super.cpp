@@ -39,13 +39,7 @@ constexpr Attack STORM = {.attackClass = ATTACK_SUPER,
                           .level = 6,
                           .spark = 15,
                           .reactions = {{8, 6, 6, 2}, {10, 6, 6, 2}, {14, 6, 4, 2}}};
-constexpr GaugeFlash SUPER_FLASH = {.cost = BEX_SUPER_COST,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = BEX_CUT_IN,
-                                    .height = 960};
+constexpr GaugeFlash SUPER_FLASH = MoveFlash(FlashMove::SUPER, BEX_SUPER_COST, BEX_CUT_IN, 960);
 
 // The leap aims at the middle between the fighters, kept inside the stage's middle part.
 void Leap(Fighter* fighter) {

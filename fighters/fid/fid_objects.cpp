@@ -1,6 +1,6 @@
 // Fid's object script (kinds 131-144): the 236 family's projectiles and their fades. A travelling
 // projectile arms itself every third run and turns into its fade once its hit is used; the air
-// projectiles explode where they reach the floor. Locals 0, 1 and 2 are each object's count, step
+// projectiles explode where they reach the floor. Locals 0, 1 and 2 are each object's tick, step
 // and cycle, 0 again at each change of kind.
 #include <optional>
 
@@ -66,39 +66,28 @@ const ObjectKind KINDS[] = {
 };
 // clang-format on
 
-int32_t& Count(BattleObject* o) {
-    return o->locals[0];
-}
-int32_t& Step(BattleObject* o) {
-    return o->locals[1];
-}
 int32_t& Cycle(BattleObject* o) {
     return o->locals[2];
 }
 
-bool HitUsed(const BattleObject* o) {
-    return o->attack.hits == 0;
-}
-
 void TurnInto(BattleObject* o, int32_t kind) {
-    Count(o) = 0;
-    Step(o) = 0;
+    ObjectTick(o) = 0;
+    ObjectStep(o) = 0;
     Cycle(o) = 0;
     SetObjectAction(o, kind);
 }
 
 void Show(BattleObject* o, const ObjectKind& k) {
-    SetObjectSprite(o, k.sprite + Step(o), 1, 0, 2, 255, 100, static_cast<uint16_t>(k.box + Step(o)));
+    SetObjectSprite(o, k.sprite + ObjectStep(o), 1, 0, 2, 255, 100,
+                    static_cast<uint16_t>(k.box + ObjectStep(o)));
 }
 
 // Every third run: armed again and the next of three pictures.
 void RunCycle(BattleObject* o, const ObjectKind& k) {
-    Count(o) += 1;
-    if (Count(o) < RUNS_A_STEP) return;
-    Count(o) = 0;
+    if (!AdvanceEvenStep(o, RUNS_A_STEP)) return;
     Cycle(o) += 1;
     o->attack.flags = k.armedFlags;
-    Step(o) = (Step(o) + 1) % 3;
+    ObjectStep(o) %= 3;
 }
 
 bool Gone(const BattleObject* o) {
@@ -107,7 +96,7 @@ bool Gone(const BattleObject* o) {
 }
 
 void Travel(BattleObject* o, const ObjectKind& k) {
-    if (HitUsed(o)) {
+    if (HitsSpent(o)) {
         TurnInto(o, k.next);
         return;
     }
@@ -126,28 +115,20 @@ void Travel(BattleObject* o, const ObjectKind& k) {
 // The stationary gauge projectile: one hit, armed again as each of its steps starts, so it has
 // three chances to land it; it fades once the hit is used or after its third step came.
 void Stand(BattleObject* o, const ObjectKind& k) {
-    if (HitUsed(o) || Step(o) == 3) {
+    if (HitsSpent(o) || ObjectStep(o) == 3) {
         TurnInto(o, k.next);
         return;
     }
-    Count(o) += 1;
-    if (Count(o) == RUNS_A_STEP) {
-        Count(o) = 0;
-        Step(o) += 1;
-        o->attack.flags = k.armedFlags;
-    }
+    if (AdvanceEvenStep(o, RUNS_A_STEP)) o->attack.flags = k.armedFlags;
     Show(o, k);
 }
 
 // Two steps of three runs; an explosion strikes from its third run.
 void Fade(BattleObject* o, const ObjectKind& k) {
     Show(o, k);
-    Count(o) += 1;
-    if (k.attack && Count(o) + RUNS_A_STEP * Step(o) == 3) o->attack.flags = k.armedFlags;
-    if (Count(o) < RUNS_A_STEP) return;
-    Count(o) = 0;
-    Step(o) += 1;
-    if (Step(o) < 2) return;
+    const bool stepped = AdvanceEvenStep(o, RUNS_A_STEP);
+    if (k.attack && ObjectTick(o) + RUNS_A_STEP * ObjectStep(o) == 3) o->attack.flags = k.armedFlags;
+    if (!stepped || ObjectStep(o) < 2) return;
     if (k.next != 0) {
         TurnInto(o, k.next);
     } else {

@@ -62,13 +62,7 @@ constexpr int32_t SPECIAL_PRIORITY = 6;
 constexpr int32_t GAUGE_PRIORITY = 7;
 constexpr FamilyDefenceActions GAUGE_GUARD_STUNS = {ACT_GAUGE_GUARD_STAND_STUN, ACT_GAUGE_GUARD_CROUCH_STUN,
                                                     ACT_GAUGE_GUARD_AIR_STUN};
-constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 76,
-                                    .sound = 56,
-                                    .notice = 5,
-                                    .cutIn = FID_CUT_IN,
-                                    .height = 960};
+constexpr GaugeFlash GAUGE_FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, FID_CUT_IN, 960);
 constexpr uint8_t GAUGE_AFTERIMAGE = 4;
 constexpr SlotValues GAUGE_AND_SUPER = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER});
 constexpr SlotValues FOLLOWS_A_SPECIAL = OpenSlotRange(17, 19);

@@ -27,13 +27,7 @@ constexpr int16_t LUNGE_SPEED = 500;
 constexpr SlotValues ENDING_CHOICE = OpenSlots({CMD_SUPER});
 constexpr FamilyDefenceActions GAUGE_GUARD_STUNS = {ACT_GAUGE_GUARD_STAND_STUN, ACT_GAUGE_GUARD_CROUCH_STUN,
                                                     ACT_GAUGE_GUARD_AIR_STUN};
-constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = FID_CUT_IN,
-                                    .height = 1280};
+constexpr GaugeFlash SUPER_FLASH = MoveFlash(FlashMove::SUPER, 3000, FID_CUT_IN);
 
 // The lunges by direction class (falling, rising, level, up, down) and the turns after them.
 constexpr Picture LUNGE_PICTURES[] = {{250, 437}, {251, 438}, {137, 439}, {252, 440}, {253, 441}};

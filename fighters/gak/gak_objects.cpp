@@ -150,28 +150,11 @@ constexpr int32_t FLASH_CYCLES = 2;
 constexpr int16_t SHOT_SPEED = 100;
 constexpr int32_t SHOT_RANGE = 9000;
 
-int32_t& Tick(BattleObject* o) {
-    return o->locals[0];
-}
-int32_t& Step(BattleObject* o) {
-    return o->locals[1];
-}
 int32_t& Own(BattleObject* o) {  // locals 2: each kind's counter or mark
     return o->locals[2];
 }
 int32_t& FlashDone(BattleObject* o) {
     return o->locals[3];
-}
-
-bool HitsSpent(const BattleObject* o) {
-    return o->attack.hits == 0;
-}
-
-// One run counted on the object's script; true when the step changed.
-bool Advance(BattleObject* o, const FrameScript& script) {
-    const int32_t step = Step(o);
-    AdvanceScript(script, &Step(o), &Tick(o));
-    return Step(o) != step;
 }
 
 // A spawn of this object's own: the child takes its direction and image fighter.
@@ -192,22 +175,22 @@ void FlashOnce(Fighter* owner, BattleObject* o, int32_t& done) {
 }
 
 void Shot(BattleObject* o) {
-    if (Own(o) == 0 && Step(o) == 0 && Tick(o) == 0) {
+    if (Own(o) == 0 && StartsObjectStep(o, 0)) {
         DeclareObjectAttack(o, SHOT_ATTACK);
         PlayBattleSound(25);
     }
     o->x = static_cast<int16_t>(o->x + SHOT_SPEED * o->dir);
-    if (Advance(o, SHOT_SCRIPT)) {
+    if (AdvanceObjectStep(o, SHOT_SCRIPT)) {
         o->attack.flags = ARMED;
-        if (Step(o) == SHOT_SCRIPT.count) {
-            Step(o) = 0;
+        if (ObjectStep(o) == SHOT_SCRIPT.count) {
+            ObjectStep(o) = 0;
             Own(o) = 1;
         }
     }
     ShowObjectStep(o, SHOT_SCRIPT, GLOWING);
     if (HitsSpent(o)) {
-        Tick(o) = 0;
-        Step(o) = 0;
+        ObjectTick(o) = 0;
+        ObjectStep(o) = 0;
         Own(o) = 0;
         SetObjectAction(o, SHOT_BURST);
     }
@@ -216,7 +199,7 @@ void Shot(BattleObject* o) {
 }
 
 void ShotBurst(BattleObject* o) {
-    if (Advance(o, SHOT_BURST_SCRIPT) && Step(o) == SHOT_BURST_SCRIPT.count) {
+    if (AdvanceObjectScript(o, SHOT_BURST_SCRIPT)) {
         ReleaseObject(o);
         return;
     }
@@ -226,12 +209,12 @@ void ShotBurst(BattleObject* o) {
 // A launcher vanishes with its special while in its first two steps; at its fifth step it puts
 // its spots down and goes.
 void RunLauncher(Fighter* owner, BattleObject* o, const Launcher& launcher) {
-    if (Step(o) <= 1 && owner->action.current != launcher.special) {
+    if (ObjectStep(o) <= 1 && owner->action.current != launcher.special) {
         ReleaseObject(o);
         return;
     }
     ShowObjectStep(o, launcher.script, GLOWING);
-    if (!Advance(o, launcher.script) || Step(o) < launcher.script.count) return;
+    if (!AdvanceObjectScript(o, launcher.script)) return;
     for (const Launcher::Child& child : launcher.children) {
         SpawnChild(owner, o, child.kind, CHILD_FLAGS, o->x + child.at.dx * o->dir, o->y + child.at.dy);
     }
@@ -239,14 +222,14 @@ void RunLauncher(Fighter* owner, BattleObject* o, const Launcher& launcher) {
 }
 
 void LightSpot(Fighter* owner, BattleObject* o) {
-    int32_t& tick = Tick(o);
+    int32_t& tick = ObjectTick(o);
     if (tick == 0) DeclareObjectAttack(o, LIGHT_SPOT_ATTACK);
     ShowObjectStep(o, LIGHT_SPOT_SCRIPT, GlowingAt(static_cast<uint8_t>(FULL_BLEND - 8 * tick)));
     FlashOnce(owner, o, Own(o));
     tick += 1;
     if (tick % 3 == 0) {
         o->attack.flags = ARMED;
-        if (Step(o) < 2) Step(o) += 1;
+        if (ObjectStep(o) < 2) ObjectStep(o) += 1;
     }
     if (tick == 16) ReleaseObject(o);
 }
@@ -254,42 +237,42 @@ void LightSpot(Fighter* owner, BattleObject* o) {
 void HeavySpot(Fighter* owner, BattleObject* o) {
     const FrameScript& script = HEAVY_SPOT_SCRIPTS[o->action - HEAVY_SPOT_FIRST];
     int32_t& fade = Own(o);
-    if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, HEAVY_SPOT_ATTACK);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, HEAVY_SPOT_ATTACK);
     ShowObjectStep(o, script,
-                   GlowingAt(static_cast<uint8_t>(Step(o) == 0 ? FULL_BLEND : FULL_BLEND - 8 * fade)));
+                   GlowingAt(static_cast<uint8_t>(ObjectStep(o) == 0 ? FULL_BLEND : FULL_BLEND - 8 * fade)));
     FlashOnce(owner, o, FlashDone(o));
-    if (Step(o) > 0) fade += 1;
-    if (Advance(o, script) && Step(o) == 2) o->attack.flags = ARMED;
+    if (ObjectStep(o) > 0) fade += 1;
+    if (AdvanceObjectStep(o, script) && ObjectStep(o) == 2) o->attack.flags = ARMED;
     if (fade == 16) ReleaseObject(o);
 }
 
 void GaugeSpot(Fighter* owner, BattleObject* o) {
     int32_t& fade = Own(o);
-    if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, GAUGE_SPOT_ATTACK);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, GAUGE_SPOT_ATTACK);
     ShowObjectStep(o, GAUGE_SPOT_SCRIPT, GlowingAt(static_cast<uint8_t>(FULL_BLEND - 4 * fade)));
     FlashOnce(owner, o, FlashDone(o));
-    if (Step(o) > 1) fade += 1;
-    if (Advance(o, GAUGE_SPOT_SCRIPT)) o->attack.flags = ARMED;
+    if (ObjectStep(o) > 1) fade += 1;
+    if (AdvanceObjectStep(o, GAUGE_SPOT_SCRIPT)) o->attack.flags = ARMED;
     if (fade == 32) ReleaseObject(o);
 }
 
 // Shown at once where it was put, striking only after its 120-run wait; a thrower that moves
 // away does not move it.
 void Delayed(BattleObject* o, const DelayedHit& hit) {
-    if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, *hit.attack);
-    if (Step(o) == 1 && Tick(o) == 0) PlayBattleSound(27);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, *hit.attack);
+    if (StartsObjectStep(o, 1)) PlayBattleSound(27);
     ShowObjectStep(o, hit.script, GLOWING);
-    if (!Advance(o, hit.script)) return;
-    if (Step(o) >= hit.firstArmed && Step(o) <= hit.lastArmed) o->attack.flags = ARMED;
-    if (Step(o) == hit.script.count) ReleaseObject(o);
+    if (!AdvanceObjectStep(o, hit.script)) return;
+    if (ObjectStep(o) >= hit.firstArmed && ObjectStep(o) <= hit.lastArmed) o->attack.flags = ARMED;
+    if (ObjectStep(o) == hit.script.count) ReleaseObject(o);
 }
 
 void Close(BattleObject* o, const FrameScript& script, const Attack& attack) {
-    if (Step(o) == 0 && Tick(o) == 0) DeclareObjectAttack(o, attack);
+    if (StartsObjectStep(o, 0)) DeclareObjectAttack(o, attack);
     ShowObjectStep(o, script, GLOWING);
-    if (!Advance(o, script)) return;
+    if (!AdvanceObjectStep(o, script)) return;
     o->attack.flags = ARMED;
-    if (Step(o) == script.count) ReleaseObject(o);
+    if (ObjectStep(o) == script.count) ReleaseObject(o);
 }
 
 void CloseField(BattleObject* o) {
@@ -297,9 +280,9 @@ void CloseField(BattleObject* o) {
     if (runs == 0) DeclareObjectAttack(o, FIELD_ATTACK);
     ShowObjectStep(o, CLOSE_SCRIPT, GLOWING);
     runs += 1;
-    if (Advance(o, CLOSE_SCRIPT)) {
+    if (AdvanceObjectStep(o, CLOSE_SCRIPT)) {
         o->attack.flags = ARMED;
-        if (Step(o) == CLOSE_SCRIPT.count) Step(o) = 0;
+        if (ObjectStep(o) == CLOSE_SCRIPT.count) ObjectStep(o) = 0;
     }
     if (runs == FIELD_RUNS || HitsSpent(o)) ReleaseObject(o);
 }
@@ -311,29 +294,29 @@ void SuperObject(Fighter* owner, BattleObject* o) {
         ReleaseObject(o);
         return;
     }
-    const int32_t step = Step(o);
-    if (Tick(o) == 0) {
+    const int32_t step = ObjectStep(o);
+    if (ObjectTick(o) == 0) {
         if (step < SUPER_LAST_HIT_STEP) DeclareObjectAttack(o, SUPER_ATTACK);
         if (step == SUPER_LAST_HIT_STEP) DeclareObjectAttack(o, SUPER_LAST_ATTACK);
         o->attack.flags = ARMED;
     }
     o->x = static_cast<int16_t>(owner->x + SUPER_AHEAD * o->dir);
     ShowObjectStep(o, SUPER_SCRIPT, GLOWING);
-    if (Tick(o) == 1 && HitsSpent(o)) SpawnFlash(owner, o, SUPER_FLASH, SUPER_FLASH_HEIGHT);
-    if (Advance(o, SUPER_SCRIPT) && Step(o) == SUPER_SCRIPT.count) ReleaseObject(o);
+    if (ObjectTick(o) == 1 && HitsSpent(o)) SpawnFlash(owner, o, SUPER_FLASH, SUPER_FLASH_HEIGHT);
+    if (AdvanceObjectScript(o, SUPER_SCRIPT)) ReleaseObject(o);
 }
 
 void HitFlash(BattleObject* o) {
     ShowObjectStep(o, HIT_FLASH_SCRIPT, GLOWING);
-    if (!Advance(o, HIT_FLASH_SCRIPT) || Step(o) < HIT_FLASH_SCRIPT.count) return;
-    Step(o) = 0;
+    if (!AdvanceObjectScript(o, HIT_FLASH_SCRIPT)) return;
+    ObjectStep(o) = 0;
     Own(o) += 1;
     if (Own(o) == FLASH_CYCLES) ReleaseObject(o);
 }
 
 void SuperFlash(BattleObject* o) {
     ShowObjectStep(o, SUPER_FLASH_SCRIPT, GLOWING);
-    if (Advance(o, SUPER_FLASH_SCRIPT) && Step(o) == SUPER_FLASH_SCRIPT.count) ReleaseObject(o);
+    if (AdvanceObjectScript(o, SUPER_FLASH_SCRIPT)) ReleaseObject(o);
 }
 
 }  // namespace

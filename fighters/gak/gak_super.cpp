@@ -23,13 +23,8 @@ constexpr int32_t SUPER_FLASH_STEP = 1;
 constexpr int32_t SUPER_FLASH_TICK = 8;
 constexpr int32_t SUPER_OBJECT_STEP = 9;
 constexpr uint8_t SUPER_FREEZE = 68;
-constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
-                                    .freeze = FreezeTimes::All(SUPER_FREEZE),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = GAK_CUT_IN,
-                                    .height = GAK_FLASH_HEIGHT};
+constexpr GaugeFlash SUPER_FLASH =
+    MoveFlash(FlashMove::SUPER, 3000, GAK_CUT_IN, GAK_FLASH_HEIGHT, SUPER_FREEZE);
 constexpr GakSpecialDefence SUPER_DEFENCE = {13, 13, GAK_ALWAYS, 31};
 constexpr VoiceRoll SUPER_VOICE = {5, 56, 3, 100};
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int32_t FRAMES = 0;
-constexpr int32_t PHASE = 1;
+constexpr int32_t FRAMES = OBJECT_TICK;
+constexpr int32_t PHASE = OBJECT_STEP;
 constexpr int32_t MARK = 2;
 
 constexpr int32_t BLAST_PHASE_FRAMES = 5;
@@ -37,13 +37,11 @@ void Blast(BattleObject* object) {
         DeclareObjectAttack(object, BLAST_ATTACK);
         PlayBattleSound(25);
     }
-    SetObjectSprite(object, 120 + locals[PHASE], 1, 0, 2, 128, 100,
-                    static_cast<uint16_t>(153 + locals[PHASE]));
+    ShowObjectPicture(
+        object, {static_cast<uint16_t>(120 + locals[PHASE]), static_cast<uint16_t>(153 + locals[PHASE])},
+        GLOWING);
     object->attack.flags = HITS_ANY_GUARD;
-    if (++locals[FRAMES] == BLAST_PHASE_FRAMES) {
-        locals[FRAMES] = 0;
-        if (++locals[PHASE] == BLAST_PHASES) ReleaseObject(object);
-    }
+    if (AdvanceEvenStep(object, BLAST_PHASE_FRAMES) && locals[PHASE] == BLAST_PHASES) ReleaseObject(object);
 }
 
 // A blade flying forward, its two images alternating every three frames. The dash C's blade
@@ -57,10 +55,9 @@ void Blade(BattleObject* object, bool strikes) {
     object->x = static_cast<int16_t>(object->x + object->dir * BLADE_SPEED);
     SetObjectSprite(object, 124 + locals[PHASE], 1, strikes ? 0 : 1, 0, 255, 100,
                     static_cast<uint16_t>(184 + locals[PHASE]));
-    if (++locals[FRAMES] == BLADE_IMAGE_FRAMES) {
-        locals[FRAMES] = 0;
+    if (AdvanceEvenStep(object, BLADE_IMAGE_FRAMES)) {
         if (strikes) object->attack.flags = HITS_ANY_GUARD;
-        if (++locals[PHASE] == BLADE_IMAGES) {
+        if (locals[PHASE] == BLADE_IMAGES) {
             locals[PHASE] = 0;
             locals[MARK] = 1;
         }
@@ -101,7 +98,7 @@ void Bolt(Fighter* owner, BattleObject* object) {
         PlayBattleSound(23);
     }
     object->x = static_cast<int16_t>(object->x + object->dir * BOLT_SPEED);
-    SetObjectSprite(object, 126, 1, 0, 2, 128, 100, 222);
+    ShowObjectPicture(object, {126, 222}, GLOWING);
     if (object->attack.hits == 0 && locals[MARK] == 0) {
         locals[MARK] = 1;
         SpawnHitFlash(owner, object, static_cast<int16_t>(object->y - FLASH_HEIGHT));
@@ -167,8 +164,9 @@ void Burst(Fighter* owner, BattleObject* object, const BurstKind& kind) {
     const int32_t second = locals[FRAMES] >= BURST_SECOND_PICTURE ? 1 : 0;
     const uint8_t blend =
         locals[FRAMES] < kind.fadeFrom ? 128 : Fading(kind.fadeStart, FADE_STEP, locals[FRAMES]);
-    SetObjectSprite(object, kind.sprite + second, 1, 0, 2, blend, 100,
-                    static_cast<uint16_t>(kind.box + second));
+    ShowObjectPicture(object,
+                      {static_cast<uint16_t>(kind.sprite + second), static_cast<uint16_t>(kind.box + second)},
+                      GlowingAt(blend));
     if (object->attack.hits != locals[MARK]) {
         locals[MARK] = object->attack.hits;
         SpawnHitFlash(owner, object, static_cast<int16_t>(object->y - FLASH_HEIGHT));
@@ -180,14 +178,12 @@ void Burst(Fighter* owner, BattleObject* object, const BurstKind& kind) {
 // A hit's flash: its two pictures alternate every three frames, twice.
 void HitFlash(BattleObject* object) {
     int32_t* locals = object->locals;
-    SetObjectSprite(object, 142 + locals[PHASE], 1, 0, 2, 128, 100,
-                    static_cast<uint16_t>(224 + locals[PHASE]));
-    if (++locals[FRAMES] == 3) {
-        locals[FRAMES] = 0;
-        if (++locals[PHASE] == 2) {
-            locals[PHASE] = 0;
-            if (++locals[MARK] == 2) ReleaseObject(object);
-        }
+    ShowObjectPicture(
+        object, {static_cast<uint16_t>(142 + locals[PHASE]), static_cast<uint16_t>(224 + locals[PHASE])},
+        GLOWING);
+    if (AdvanceEvenStep(object, 3) && locals[PHASE] == 2) {
+        locals[PHASE] = 0;
+        if (++locals[MARK] == 2) ReleaseObject(object);
     }
 }
 
@@ -221,7 +217,7 @@ void SuperBlade(Fighter* owner, BattleObject* object) {
                               ? SUPER_BLADE_SPEED
                               : SUPER_BLADE_SPEED / (locals[FRAMES] - SUPER_BLADE_CRUISE);
     object->x = static_cast<int16_t>(object->x + object->dir * speed);
-    SetObjectSprite(object, 130, 0, 1, 0, 255, 100, 318);
+    ShowObjectPicture(object, {130, 318}, SOLID);
     ++locals[FRAMES];
     if (locals[FRAMES] == SUPER_BLADE_ARMED_AT) object->attack.flags = HITS_MID;
     if (locals[FRAMES] == SUPER_BLADE_FRAMES) {
@@ -245,25 +241,22 @@ constexpr int16_t STRIKE_HEIGHT = 2650;
 void SuperPose(Fighter* owner, BattleObject* object, const FrameScript& script, int32_t next, bool strikes) {
     int32_t* locals = object->locals;
     const int32_t step = locals[PHASE];
-    const ScriptStep& shown = ScriptStepAt(script, step);
-    SetObjectSprite(object, shown.sprite, 0, 1, 0, 255, 100, shown.box);
+    ShowObjectStep(object, script, SOLID);
     if (strikes && step == STRIKE_STEP && locals[FRAMES] == 0) {
         SpawnObject(owner, HOX_OBJECT_SUPER_STRIKE, 0, 0, 5,
                     static_cast<int16_t>(object->x + object->dir * STRIKE_AHEAD),
                     static_cast<int16_t>(object->y - STRIKE_HEIGHT), object->dir, object->imageFighter);
     }
-    if (OnLastTick(script, step, locals[FRAMES])) {
+    if (AdvanceObjectScript(object, script)) {
         locals[FRAMES] = locals[PHASE] = locals[MARK] = 0;
         SetObjectAction(object, next);
-    } else {
-        AdvanceScript(script, &locals[PHASE], &locals[FRAMES]);
     }
 }
 
 // The blade goes back the way it came.
 void SuperExit(BattleObject* object) {
     object->x = static_cast<int16_t>(object->x - object->dir * SUPER_BLADE_SPEED);
-    SetObjectSprite(object, 132, 0, 1, 0, 255, 100, 320);
+    ShowObjectPicture(object, {132, 320}, SOLID);
     ReleaseOffStage(object, SUPER_EXIT_DISTANCE);
 }
 
@@ -276,8 +269,8 @@ void SuperStrike(Fighter* owner, BattleObject* object) {
         PlayBattleSound(24);
     }
     const int32_t second = locals[FRAMES] >= 3 ? 1 : 0;
-    SetObjectSprite(object, 140 + second, 1, 0, 2, Fading(128, 4, locals[FRAMES]), 100,
-                    static_cast<uint16_t>(332 + second));
+    ShowObjectPicture(object, {static_cast<uint16_t>(140 + second), static_cast<uint16_t>(332 + second)},
+                      GlowingAt(Fading(128, 4, locals[FRAMES])));
     if (object->attack.hits == 0 && locals[MARK] == 0) {
         locals[MARK] = 1;
         SpawnHitFlash(owner, object, owner->opponent->y);

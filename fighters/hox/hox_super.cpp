@@ -10,13 +10,7 @@ constexpr int32_t AFTERIMAGE = 3;
 constexpr ScriptStep SUPER_STEPS[] = {{10, 59, 334}, {10, 93, 335}, {10, 93, 336}, {10, 93, 337},
                                       {10, 93, 338}, {10, 93, 339}, {50, 59, 340}};
 constexpr int32_t FLASH_STEP = 1;
-constexpr GaugeFlash FLASH = {.cost = HOX_SUPER_COST,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 77,
-                              .sound = 57,
-                              .notice = 6,
-                              .cutIn = HOX_CUT_IN,
-                              .height = 960};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::SUPER, HOX_SUPER_COST, HOX_CUT_IN, 960);
 // The blade starts 400 pixels beyond the screen edge behind hox (the screen is 640 wide), 20
 // pixels below hox's feet.
 constexpr int32_t BLADE_BEHIND = 7200;

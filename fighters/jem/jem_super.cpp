@@ -62,12 +62,7 @@ constexpr SuperStage STAGES[JEM_SUPER_SCRIPTED_STAGES] = {
      -1,
      0},
 };
-constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = JEM_CUT_IN};
+constexpr GaugeFlash SUPER_FLASH = MoveFlash(FlashMove::SUPER, 3000, JEM_CUT_IN);
 constexpr uint8_t SUPER_FREEZE_EXEMPTION = 11;
 // Stage 0: the flash on step 1, the slide on step 7, invulnerable before it.
 enum OpeningSteps : int32_t { OPENING_FLASH_STEP = 1, OPENING_SLIDE_STEP = 7 };

@@ -35,14 +35,8 @@ constexpr int32_t PROJECTILE_RELEASE_DISTANCE = 9001;
 constexpr int32_t SHOCK_WAVE_STEP_FRAMES = 3;
 constexpr int32_t SHOCK_WAVE_LAST_FRAME = 11 * SHOCK_WAVE_STEP_FRAMES + 1;  // the second frame of step 11
 
-// The locals: frames within the step, the step, a value of the kind's own, and whether the
-// object has run its first frame.
-int32_t& Frames(BattleObject* object) {
-    return object->locals[0];
-}
-int32_t& Step(BattleObject* object) {
-    return object->locals[1];
-}
+// Past the frames within the step and the step, the locals hold a value of the kind's own and
+// whether the object has run its first frame.
 int32_t& Own(BattleObject* object) {
     return object->locals[2];
 }
@@ -52,18 +46,18 @@ int32_t& Started(BattleObject* object) {
 
 void Become(BattleObject* object, int32_t kind) {
     SetObjectAction(object, kind);
-    Frames(object) = 0;
-    Step(object) = 0;
+    ObjectTick(object) = 0;
+    ObjectStep(object) = 0;
     Own(object) = 0;
     Started(object) = 0;
 }
 
 // The allies walk behind the fighters with a shadow; the rest glow in front of them.
 void ShowAlly(BattleObject* object, int32_t sprite, uint16_t box) {
-    SetObjectSprite(object, sprite, 0, 1, 0, 255, 100, box);
+    ShowObjectPicture(object, {static_cast<uint16_t>(sprite), box}, SOLID);
 }
 void ShowGlowing(BattleObject* object, int32_t sprite, uint16_t box) {
-    SetObjectSprite(object, sprite, 1, 0, 2, 128, 100, box);
+    ShowObjectPicture(object, {static_cast<uint16_t>(sprite), box}, GLOWING);
 }
 
 void Move(BattleObject* object, int32_t speed) {
@@ -88,8 +82,8 @@ constexpr Throw THROWS[3] = {{7, 3, 5}, {10, 3, 4}, {13, 4, 3}};
 void Runner(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     const int32_t which = object->action - KIND_RUNNER_FIRST;
     const FrameScript& script = KUB_RUNNER_SCRIPTS[which];
-    int32_t& frames = Frames(object);
-    int32_t& step = Step(object);
+    int32_t& frames = ObjectTick(object);
+    int32_t& step = ObjectStep(object);
     int32_t& stop = Own(object);
     if (Started(object) == 0) {
         Started(object) = 1;
@@ -120,7 +114,7 @@ void Runner(BattleRecord* battle, Fighter* owner, BattleObject* object) {
 // ---- the ally leaving and the healer ---------------------------------------------------------------
 
 void Leaving(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    int32_t& frames = Frames(object);
+    int32_t& frames = ObjectTick(object);
     Move(object, LEAVE_SPEED);
     const int32_t picture = frames / LEAVE_EVERY % KUB_LEAVING_PICTURES;
     ShowAlly(object, KUB_LEAVING_SPRITE + picture, static_cast<uint16_t>(KUB_LEAVING_BOX + picture));
@@ -135,8 +129,8 @@ void Leaving(BattleRecord* battle, Fighter* owner, BattleObject* object) {
 }
 
 void Healer(BattleRecord* battle, Fighter* owner, BattleObject* object) {
-    int32_t& frames = Frames(object);
-    int32_t& step = Step(object);
+    int32_t& frames = ObjectTick(object);
+    int32_t& step = ObjectStep(object);
     // Kub stopped calling: the healer goes at once.
     if (owner->action.current != ACT_D_SPECIAL || step >= KUB_HEALER.count) {
         TurnToLeave(object);
@@ -150,7 +144,7 @@ void Healer(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     }
     if (step >= HEALER_FIRST_STEP && step <= HEALER_LAST_STEP) RecoverLife(owner, HEAL_PER_FRAME);
     ShowAlly(object, ScriptStepAt(KUB_HEALER, step).sprite, KUB_HEALER_BOX);
-    AdvanceScript(KUB_HEALER, &step, &frames);
+    AdvanceObjectScript(object, KUB_HEALER);
 }
 
 // ---- the projectiles -------------------------------------------------------------------------------
@@ -236,8 +230,8 @@ void Flight(BattleObject* object, const Projectile& p);
 void Burst(BattleObject* object, const Projectile& p);
 
 void WindUp(BattleObject* object, const Projectile& p, int32_t flyingKind) {
-    int32_t& frames = Frames(object);
-    int32_t& step = Step(object);
+    int32_t& frames = ObjectTick(object);
+    int32_t& step = ObjectStep(object);
     if (step == p.windUpSteps - 1 && frames == 1) {
         Become(object, flyingKind);
         Flight(object, p);
@@ -245,15 +239,11 @@ void WindUp(BattleObject* object, const Projectile& p, int32_t flyingKind) {
     }
     const int32_t sprite = p.windUpSprite + step;
     ShowGlowing(object, sprite, ProjectileBox(sprite));
-    frames += 1;
-    if (frames == p.windUpFrames) {
-        frames = 0;
-        step += 1;
-    }
+    AdvanceEvenStep(object, p.windUpFrames);
 }
 
 void Flight(BattleObject* object, const Projectile& p) {
-    int32_t& frames = Frames(object);
+    int32_t& frames = ObjectTick(object);
     int32_t& declared = Own(object);
     if (declared == 0) {
         declared = 1;
@@ -261,7 +251,7 @@ void Flight(BattleObject* object, const Projectile& p) {
         object->attack.flags = HITS_ANY_GUARD;
         PlayBattleSound(p.sound);
     }
-    if (object->attack.hits == 0) {
+    if (HitsSpent(object)) {
         Become(object, object->action + 1);
         Burst(object, p);
         return;
@@ -280,7 +270,7 @@ void Flight(BattleObject* object, const Projectile& p) {
 }
 
 void Burst(BattleObject* object, const Projectile& p) {
-    int32_t& frames = Frames(object);
+    int32_t& frames = ObjectTick(object);
     object->attack.flags = 0;
     const int32_t sprite = p.burstSprite + frames / BURST_STEP_FRAMES;
     ShowGlowing(object, sprite, ProjectileBox(sprite));
@@ -308,7 +298,7 @@ void RunProjectile(BattleObject* object) {
 // ---- the shock wave --------------------------------------------------------------------------------
 
 void ShockWave(BattleObject* object) {
-    int32_t& frames = Frames(object);
+    int32_t& frames = ObjectTick(object);
     if (frames == 0) {
         DeclareObjectAttack(object, SHOCK_WAVE_HIT);
         object->attack.flags = HITS_MID;
@@ -316,8 +306,7 @@ void ShockWave(BattleObject* object) {
     const int32_t step = frames / SHOCK_WAVE_STEP_FRAMES;
     if (frames > 0 && frames % SHOCK_WAVE_STEP_FRAMES == 0) object->attack.flags = HITS_MID;
     if (frames == SHOCK_WAVE_STEP_FRAMES) PlayBattleSound(12);
-    SetObjectSprite(object, KUB_SHOCK_WAVE_SPRITE + step, 1, 0, 2, 128, 100,
-                    static_cast<uint16_t>(KUB_SHOCK_WAVE_BOX + step));
+    ShowGlowing(object, KUB_SHOCK_WAVE_SPRITE + step, static_cast<uint16_t>(KUB_SHOCK_WAVE_BOX + step));
     if (frames == SHOCK_WAVE_LAST_FRAME) ReleaseObject(object);
     frames += 1;
 }

@@ -13,12 +13,7 @@ constexpr int32_t PRIORITY_SUPER = 8;
 constexpr int32_t KIND_SHOCK_WAVE = 16;
 constexpr int16_t SHOCK_WAVE_AHEAD = 800;
 
-constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = KUB_CUT_IN};
+constexpr GaugeFlash SUPER_FLASH = MoveFlash(FlashMove::SUPER, 3000, KUB_CUT_IN);
 // The super's second flash, as it drops: no gauge and no notice.
 constexpr GaugeFlash DROP_FLASH = {
     .cost = 0, .freeze = FreezeTimes::All(60), .effect = 78, .sound = 58, .cutIn = KUB_CUT_IN};

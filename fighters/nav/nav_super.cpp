@@ -33,13 +33,7 @@ void Toss(Fighter* fighter, ActionBlock* action) {
         NavReversalNotice(fighter, action);
     }
     if (action->step == 0 && action->tick == FLASH_TICK) {
-        DeclareGaugeFlash(fighter, {.cost = 3000,
-                                    .freeze = FreezeTimes::All(61),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = NAV_CUT_IN,
-                                    .height = 960});
+        DeclareGaugeFlash(fighter, MoveFlash(FlashMove::SUPER, 3000, NAV_CUT_IN, 960, 61));
         SetFreezeExemption(fighter, 61);
     }
     if (action->step == TOSS_STEP && action->tick == 0 && NavFormOf(fighter) == NAV_ITEM_IN_HAND) {

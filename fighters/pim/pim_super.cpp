@@ -5,12 +5,7 @@ namespace {
 
 constexpr int32_t PRIORITY_SUPER = 8;
 
-constexpr GaugeFlash SUPER_FLASH = {.cost = 3000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = PIM_CUT_IN};
+constexpr GaugeFlash SUPER_FLASH = MoveFlash(FlashMove::SUPER, 3000, PIM_CUT_IN);
 constexpr GaugeOpening SUPER_OPENER = {.afterimage = 3,
                                        .attack = {.attackClass = ATTACK_SUPER,
                                                   .damage = 2000,

@@ -233,3 +233,16 @@ bool AdvanceObjectScript(BattleObject* object, const FrameScript& script) {
     AdvanceScript(script, &object->locals[OBJECT_STEP], &object->locals[OBJECT_TICK]);
     return object->locals[OBJECT_STEP] >= script.count;
 }
+
+bool AdvanceObjectStep(BattleObject* object, const FrameScript& script) {
+    const int32_t step = ObjectStep(object);
+    AdvanceScript(script, &ObjectStep(object), &ObjectTick(object));
+    return ObjectStep(object) != step;
+}
+
+bool AdvanceEvenStep(BattleObject* object, int32_t frames) {
+    if (++ObjectTick(object) < frames) return false;
+    ObjectTick(object) = 0;
+    ++ObjectStep(object);
+    return true;
+}

@@ -378,3 +378,27 @@ void ShowObjectPicture(BattleObject* object, Picture picture, const ObjectLook& 
 void ShowObjectStep(BattleObject* object, const FrameScript& script, const ObjectLook& look);
 // One frame of the object's script; true once its last step has run out.
 bool AdvanceObjectScript(BattleObject* object, const FrameScript& script);
+// One frame of the object's script; true on the frame its step changes (the last one's end too).
+bool AdvanceObjectStep(BattleObject* object, const FrameScript& script);
+// One frame of an animation whose every step lasts `frames` frames; true when its step changes.
+bool AdvanceEvenStep(BattleObject* object, int32_t frames);
+inline int32_t& ObjectTick(BattleObject* object) {
+    return object->locals[OBJECT_TICK];
+}
+inline int32_t& ObjectStep(BattleObject* object) {
+    return object->locals[OBJECT_STEP];
+}
+inline int32_t ObjectTick(const BattleObject* object) {
+    return object->locals[OBJECT_TICK];
+}
+inline int32_t ObjectStep(const BattleObject* object) {
+    return object->locals[OBJECT_STEP];
+}
+// The object's first frame in its step `step`.
+inline bool StartsObjectStep(const BattleObject* object, int32_t step) {
+    return ObjectStep(object) == step && ObjectTick(object) == 0;
+}
+// The object's attack has no hit left: it has connected as often as it may.
+inline bool HitsSpent(const BattleObject* object) {
+    return object->attack.hits == 0;
+}

@@ -34,6 +34,20 @@ struct GaugeFlash {
     int16_t height = 1280;
 };
 void DeclareGaugeFlash(Fighter* fighter, const GaugeFlash& flash);
+// The flashes the gauge specials and supers show: the move kind's effect, sound and notice, with
+// the fighter's cost, cut-in, flash height and freeze (both fighters, all six timers).
+enum class FlashMove : uint8_t { GAUGE_SPECIAL, SUPER };
+constexpr GaugeFlash MoveFlash(FlashMove move, uint16_t cost, int32_t cutIn, int16_t height = 1280,
+                               uint8_t freeze = 60) {
+    const bool super = move == FlashMove::SUPER;
+    return {.cost = cost,
+            .freeze = FreezeTimes::All(freeze),
+            .effect = super ? 77 : 76,
+            .sound = super ? 57 : 56,
+            .notice = super ? 6 : 5,
+            .cutIn = cutIn,
+            .height = height};
+}
 
 // The opening of a gauge move or a super: on its first frame the afterimage of `afterimage` (kept
 // until the move turns it off), the attack and the voice; on tick `flashTick` of step 0 its flash.

@@ -110,13 +110,7 @@ void RushFrame(Fighter* fighter, ActionBlock* action) {
         BackDefendMarks(fighter, action, false);
     }
     if (step == FLASH_STEP && tick == 0) {
-        DeclareGaugeFlash(fighter, {.cost = SUPER_COST,
-                                    .freeze = FreezeTimes::All(FREEZE),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = CUT_IN,
-                                    .height = 960});
+        DeclareGaugeFlash(fighter, MoveFlash(FlashMove::SUPER, SUPER_COST, CUT_IN, 960, FREEZE));
         SetFreezeExemption(fighter, FREEZE);
     }
     if (step == DASH_STEP && tick == 0) {

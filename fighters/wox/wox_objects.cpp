@@ -44,13 +44,7 @@ constexpr ObjectShot SHOTS[] = {
     {Shot(4, 832, 6, 18, 5, AllThree({14, 6, 6, 4})), 26, 0},
 };
 
-// The script locals: tick, step, a counter and a speed.
-int32_t& Tick(BattleObject* object) {
-    return object->locals[0];
-}
-int32_t& Step(BattleObject* object) {
-    return object->locals[1];
-}
+// Past the script's tick and step, the locals hold a counter and a speed.
 int32_t& Counter(BattleObject* object) {
     return object->locals[2];
 }
@@ -90,18 +84,16 @@ bool Animate(BattleObject* object) {
 }
 
 void Travel(BattleObject* object, const ObjectShot& shot) {
-    if (Tick(object) == 0 && Step(object) == 0 && Counter(object) == 0) Arm(object, shot);
+    if (StartsObjectStep(object, 0) && Counter(object) == 0) Arm(object, shot);
     MoveBy(object, shot.speed);
     Show(object, GLOWING);
-    const int32_t step = Step(object);
-    AdvanceScript(ScriptOf(object->action), &Step(object), &Tick(object));
-    if (Step(object) != step) {
+    if (AdvanceObjectStep(object, ScriptOf(object->action))) {
         // Armed from the end of its first step on: it can hit from its third frame.
         object->attack.flags = HITS_ANY_GUARD;
         Counter(object) += 1;
-        if (Step(object) >= ScriptOf(object->action).count) Step(object) = 0;
+        if (ObjectStep(object) >= ScriptOf(object->action).count) ObjectStep(object) = 0;
     }
-    if (object->attack.hits == 0) {
+    if (HitsSpent(object)) {
         TurnToBurst(object);
     } else if (OffStage(object)) {
         ReleaseObject(object);
@@ -116,7 +108,7 @@ void FiveHits(BattleObject* object, const ObjectShot& shot) {
         Counter(object) = 1;
         Speed(object) = 5;
     }
-    const bool spent = object->attack.hits == 0;
+    const bool spent = HitsSpent(object);
     if (!spent) {
         MoveBy(object, Speed(object));
     } else {
@@ -128,9 +120,9 @@ void FiveHits(BattleObject* object, const ObjectShot& shot) {
     }
     Show(object, GLOWING);
     object->attack.flags = HITS_ANY_GUARD;
-    if (Animate(object)) Step(object) = 0;
+    if (Animate(object)) ObjectStep(object) = 0;
     Speed(object) = Speed(object) * 120 / 100;
-    if (object->attack.hits == 0 && Counter(object) == FIVE_HITS) {
+    if (HitsSpent(object) && Counter(object) == FIVE_HITS) {
         TurnToBurst(object);
     } else if (OffStage(object)) {
         ReleaseObject(object);
@@ -138,10 +130,9 @@ void FiveHits(BattleObject* object, const ObjectShot& shot) {
 }
 
 void Pillar(BattleObject* object, const ObjectShot& shot) {
-    if (Tick(object) == 0 && Step(object) == 0) Arm(object, shot);
+    if (StartsObjectStep(object, 0)) Arm(object, shot);
     Show(object, GLOWING);
-    if (Step(object) == 1 && Tick(object) == 0)
-        object->attack.flags = HITS_ANY_GUARD;  // from its fourth frame
+    if (StartsObjectStep(object, 1)) object->attack.flags = HITS_ANY_GUARD;  // from its fourth frame
     if (Animate(object)) ReleaseObject(object);
 }
 
@@ -158,7 +149,7 @@ void WoxObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
         FatalCheck(1);
         return;
     }
-    const int32_t tick = Tick(object);
+    const int32_t tick = ObjectTick(object);
     switch (kind) {
         case 18:
         case 19:

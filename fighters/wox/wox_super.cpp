@@ -91,13 +91,7 @@ void Dive(Fighter* fighter, ActionBlock* action) {
         SetMotion(fighter, 0, -10, 0, 1, MOTION_BALLISTIC);
     }
     if (step == DIVE_FLASH_STEP && action->tick == 0) {
-        DeclareGaugeFlash(fighter, {.cost = 3000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = 5,
-                                    .height = 960});
+        DeclareGaugeFlash(fighter, MoveFlash(FlashMove::SUPER, 3000, 5, 960));
         RequestVoice(fighter, 5, 43, 100);
     }
     if (step == DIVE_STRIKE_STEP && action->tick == 0) PlayBattleSound(15);

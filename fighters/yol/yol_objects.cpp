@@ -8,22 +8,16 @@
 
 namespace {
 
-constexpr int TICK = 0;
-constexpr int STEP = 1;
 constexpr int RISE = 2;  // the runner's vertical speed while it hops
 
 constexpr int32_t SHOT_SOUND = 28;
 constexpr int16_t STAGE_MIDDLE_Y = 4000;
 
-bool StartsObjectStep(const BattleObject* object, int32_t step) {
-    return object->locals[STEP] == step && object->locals[TICK] == 0;
-}
-
 // The common advance; past the last step the script goes on at `loopStep`, or (-1) the object's
 // script is over: true then.
 bool Advance(BattleObject* object, const FrameScript& script, int32_t loopStep) {
-    int32_t& step = object->locals[STEP];
-    int32_t& tick = object->locals[TICK];
+    int32_t& step = ObjectStep(object);
+    int32_t& tick = ObjectTick(object);
     if (loopStep >= 0) {
         AdvanceLoop(script, &step, &tick, loopStep);
         return false;
@@ -39,8 +33,8 @@ void Move(BattleObject* object, int32_t dx, int32_t dy) {
 }
 
 void BecomeBurst(BattleObject* object, int32_t kind) {
-    object->locals[TICK] = 0;
-    object->locals[STEP] = 0;
+    ObjectTick(object) = 0;
+    ObjectStep(object) = 0;
     SetObjectAction(object, kind);
 }
 
@@ -96,7 +90,7 @@ constexpr int32_t VIEW_MIDDLE_HIGH = 12800;
 
 void Faller(Fighter* owner, BattleObject* object) {
     const FrameScript script = MakeScript(FALLER);
-    const int32_t step = object->locals[STEP];
+    const int32_t step = ObjectStep(object);
     if (StartsObjectStep(object, 0)) DeclareObjectAttack(object, SUMMON_ATTACK);
     if (StartsObjectStep(object, 5)) RequestVoiceRoll(owner, Voice(3, 62, 1, 100));
     const bool falling = step >= 5 && step <= 8;
@@ -111,7 +105,7 @@ void Faller(Fighter* owner, BattleObject* object) {
 
 void Riser(Fighter* owner, BattleObject* object) {
     const FrameScript script = MakeScript(RISER);
-    const bool rising = object->locals[STEP] >= RISER_LOOP_STEP;
+    const bool rising = ObjectStep(object) >= RISER_LOOP_STEP;
     if (StartsObjectStep(object, 0)) DeclareObjectAttack(object, SUMMON_ATTACK);
     if (StartsObjectStep(object, RISER_LOOP_STEP)) RequestVoiceRoll(owner, Voice(3, 63, 1, 100));
     if (rising) Move(object, 100, -100);
@@ -129,7 +123,7 @@ void Riser(Fighter* owner, BattleObject* object) {
 // first 20 after the landing, its other pictures carry no attack box), turns and runs off.
 void Runner(Fighter* owner, BattleObject* object) {
     const FrameScript script = MakeScript(RUNNER);
-    const int32_t step = object->locals[STEP];
+    const int32_t step = ObjectStep(object);
     if (StartsObjectStep(object, 0)) DeclareObjectAttack(object, RUNNER_ATTACK);
     if (StartsObjectStep(object, 9)) RequestVoiceRoll(owner, Voice(3, 64, 1, 100));
     if (StartsObjectStep(object, 8)) object->locals[RISE] = -195;
@@ -216,7 +210,7 @@ constexpr int32_t SHOT_GONE_Y = 5000;
 
 void RunShot(BattleObject* object, const Shot& shot) {
     const FrameScript script = {shot.steps, shot.count};
-    const int32_t step = object->locals[STEP];
+    const int32_t step = ObjectStep(object);
     if (StartsObjectStep(object, 0)) {
         DeclareObjectAttack(object, shot.attack);
         PlayBattleSound(SHOT_SOUND);
@@ -226,7 +220,7 @@ void RunShot(BattleObject* object, const Shot& shot) {
     const bool active = step >= shot.activeFrom && (shot.activeTo < 0 || step <= shot.activeTo);
     object->attack.flags = active ? HITS_ANY_GUARD : 0;
     Advance(object, script, shot.loopStep);
-    if (object->attack.hits == 0) {
+    if (HitsSpent(object)) {
         BecomeBurst(object, shot.burst);
     } else if (FarOff(object, SHOT_GONE_X, shot.leavesByHeight ? SHOT_GONE_Y : 0)) {
         ReleaseObject(object);

@@ -11,13 +11,7 @@ constexpr int32_t GAUGE_PRIORITY = 7;
 constexpr int32_t AFTERIMAGE = 4;
 constexpr int32_t NO_AFTERIMAGE = 0;
 
-constexpr GaugeFlash FLASH = {.cost = YOL_GAUGE_SPECIAL_COST,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 76,
-                              .sound = 56,
-                              .notice = 5,
-                              .cutIn = YOL_CUT_IN,
-                              .height = 960};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, YOL_GAUGE_SPECIAL_COST, YOL_CUT_IN, 960);
 
 bool FirstFrame(const ActionBlock* action) {
     return action->step == 0 && action->tick == 0;

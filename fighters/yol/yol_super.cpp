@@ -12,8 +12,6 @@ namespace {
 
 constexpr int32_t PRIORITY = 8;
 constexpr int32_t AFTERIMAGE = 3;
-constexpr int TICK = 0;
-constexpr int STEP = 1;
 constexpr int FRAMES = 0;  // the hold's and the meter's counter (action local 0)
 
 constexpr ScriptStep GRAB[] = {{3, 84, 408},  {3, 85, 409}, {5, 92, 410}, {3, 207, 411},
@@ -29,13 +27,7 @@ constexpr int32_t GRAB_LAST_STEP = 14;
 constexpr int32_t HOLD_FRAMES = 50;
 constexpr int32_t METER_POSITIONS = 180;
 constexpr int32_t POINTER_SPEED = 2;
-constexpr GaugeFlash FLASH = {.cost = YOL_SUPER_COST,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 77,
-                              .sound = 57,
-                              .notice = 6,
-                              .cutIn = YOL_CUT_IN,
-                              .height = 960};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::SUPER, YOL_SUPER_COST, YOL_CUT_IN, 960);
 constexpr Attack GRAB_ATTACK = {.attackClass = ATTACK_SUPER,
                                 .damage = 0,
                                 .level = 6,
@@ -211,40 +203,30 @@ int16_t ViewLeft(const Fighter* owner) {
 void Rise(BattleObject* object) {
     const FrameScript script = MakeScript(RISE);
     object->y = static_cast<int16_t>(object->y - 50);
-    const ScriptStep& shown = ScriptStepAt(script, object->locals[STEP]);
-    SetObjectSprite(object, shown.sprite, 1, 0, 2, 128, 100, shown.box);
+    ShowObjectStep(object, script, GLOWING);
     object->attack.flags = 0;
-    if (OnLastTick(script, object->locals[STEP], object->locals[TICK])) {
-        ReleaseObject(object);
-    } else {
-        AdvanceScript(script, &object->locals[STEP], &object->locals[TICK]);
-    }
+    if (AdvanceObjectScript(object, script)) ReleaseObject(object);
 }
 
 // Fades in while it comes down onto the held opponent, waits until the meter stops, fades out.
 void Drop(Fighter* owner, BattleObject* object) {
     const FrameScript script = MakeScript(DROP);
-    int32_t& step = object->locals[STEP];
-    int32_t& tick = object->locals[TICK];
+    int32_t& step = ObjectStep(object);
+    int32_t& tick = ObjectTick(object);
     if (step == DROP_WAITS && owner->charVars[YOL_VAR_METER_STOP] == 1) {
         step = DROP_FADE_OUT;
         tick = 0;
     }
-    const ScriptStep& shown = ScriptStepAt(script, step);
     if (step == DROP_FADE_IN) {
         object->y = static_cast<int16_t>(object->y + 200);
-        SetObjectSprite(object, shown.sprite, 1, 0, 1, static_cast<uint8_t>(tick * 25), 100, shown.box);
+        ShowObjectStep(object, script, {1, 0, 1, static_cast<uint8_t>(tick * 25)});
     } else if (step == DROP_FADE_OUT) {
-        SetObjectSprite(object, shown.sprite, 1, 0, 1, static_cast<uint8_t>(255 - tick * 25), 100, shown.box);
+        ShowObjectStep(object, script, {1, 0, 1, static_cast<uint8_t>(255 - tick * 25)});
     } else {
-        SetObjectSprite(object, shown.sprite, 1, 1, 0, 255, 100, shown.box);
+        ShowObjectStep(object, script, {1, 1, 0, 255});
     }
     object->attack.flags = 0;
-    if (OnLastTick(script, step, tick)) {
-        ReleaseObject(object);
-    } else {
-        AdvanceScript(script, &step, &tick);
-    }
+    if (AdvanceObjectScript(object, script)) ReleaseObject(object);
 }
 
 // The meter of the pattern and its pointer at the left of the view, until the stop.

@@ -56,13 +56,7 @@ void RushFrame(Fighter* fighter, ActionBlock* action) {
         BackDefendMarks(fighter, action, false);
     }
     if (step == 1 && tick == 0) {
-        DeclareGaugeFlash(fighter, {.cost = SUPER_COST,
-                                    .freeze = FreezeTimes::All(FREEZE),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = 10,
-                                    .height = 960});
+        DeclareGaugeFlash(fighter, MoveFlash(FlashMove::SUPER, SUPER_COST, 10, 960, FREEZE));
         SetFreezeExemption(fighter, FREEZE);  // zor acts on while the opponent stands frozen
     }
     if (step == DASH_STEP && tick == 0) {

@@ -38,14 +38,8 @@ enum Kind : int32_t {
     AIR_STANDING_LAST = 121,
 };
 
-// The script locals: a table animation's tick, step and loop counter; a dive's age; the ring's
-// angle counter.
-int32_t& Tick(BattleObject* object) {
-    return object->locals[0];
-}
-int32_t& Step(BattleObject* object) {
-    return object->locals[1];
-}
+// Past a table animation's tick and step, the locals hold its loop counter, or a dive's age, or the
+// ring's angle counter.
 int32_t& Loop(BattleObject* object) {
     return object->locals[2];
 }
@@ -53,9 +47,6 @@ int32_t& Age(BattleObject* object) {
     return object->locals[3];
 }
 
-bool Spent(const BattleObject* object) {
-    return object->attack.hits == 0;
-}
 bool OffStage(const BattleObject* object) {
     return std::abs(object->x - STAGE_MIDDLE) > STAGE_REACH;
 }
@@ -86,15 +77,6 @@ void MoveBy(BattleObject* object, int32_t dx, int32_t dy) {
     object->y = static_cast<int16_t>(object->y + dy);
 }
 
-// Advances a table of `steps` steps of `ticks` frames; true when the step ended.
-bool AdvanceTable(BattleObject* object, int32_t ticks) {
-    Tick(object) += 1;
-    if (Tick(object) < ticks) return false;
-    Tick(object) = 0;
-    Step(object) += 1;
-    return true;
-}
-
 // ---- travelling shots 82-87 and their burst 88 ----------------------------------------------------------
 
 constexpr int32_t SHOT_STEPS = 3;
@@ -103,7 +85,7 @@ constexpr int32_t SHOT_TICKS = 3;
 void TravellingShotFrame(BattleObject* object, const ZorWepObjectTable& table, int32_t kind) {
     const TravellingShot& shot = table.shots[kind - SHOT_FIRST];
     const bool last = kind == SHOT_LAST;
-    if (Spent(object)) {
+    if (HitsSpent(object)) {
         int32_t& spentFrames = Age(object);
         const ShotRearm& rearm = table.lastShotRearm;
         if (!last || spentFrames >= rearm.framesSpent) {
@@ -112,16 +94,16 @@ void TravellingShotFrame(BattleObject* object, const ZorWepObjectTable& table, i
         }
         spentFrames += 1;
         if (spentFrames == rearm.framesSpent) DeclareShot(object, rearm.attack);
-    } else if (Tick(object) == 0 && Step(object) == 0 && Loop(object) == 0) {
+    } else if (StartsObjectStep(object, 0) && Loop(object) == 0) {
         DeclareShot(object, shot.attack);
     }
     MoveBy(object, shot.speed, 0);
-    SetObjectSprite(object, ZW_SHOT_IMAGE + Step(object), IN_FRONT, 0, ALPHA, SEE_THROUGH, FULL_SCALE,
+    SetObjectSprite(object, ZW_SHOT_IMAGE + ObjectStep(object), IN_FRONT, 0, ALPHA, SEE_THROUGH, FULL_SCALE,
                     ZW_SHOT_BOX);
-    if (AdvanceTable(object, SHOT_TICKS)) {
+    if (AdvanceEvenStep(object, SHOT_TICKS)) {
         Arm(object);
-        if (Step(object) == SHOT_STEPS) {
-            Step(object) = 0;
+        if (ObjectStep(object) == SHOT_STEPS) {
+            ObjectStep(object) = 0;
             Loop(object) += 1;
         }
     }
@@ -130,9 +112,10 @@ void TravellingShotFrame(BattleObject* object, const ZorWepObjectTable& table, i
 
 // A burst: its table once, then released.
 void BurstFrame(BattleObject* object, uint16_t image, int32_t steps, int32_t ticks) {
-    SetObjectSprite(object, image + Step(object), IN_FRONT, 0, ALPHA, SEE_THROUGH, FULL_SCALE, ZW_OBJECT_BOX);
-    AdvanceTable(object, ticks);
-    if (Step(object) >= steps) ReleaseObject(object);
+    SetObjectSprite(object, image + ObjectStep(object), IN_FRONT, 0, ALPHA, SEE_THROUGH, FULL_SCALE,
+                    ZW_OBJECT_BOX);
+    AdvanceEvenStep(object, ticks);
+    if (ObjectStep(object) >= steps) ReleaseObject(object);
 }
 
 // ---- falling shots 89-91 and the dives 92-98 -------------------------------------------------------------
@@ -142,9 +125,10 @@ constexpr int32_t LOOP_FRAMES = 3;
 
 // The three-image loop of the falling shots and dives; true on the frame the image changes.
 bool ShowLoop(BattleObject* object, uint8_t alpha) {
-    SetObjectSprite(object, ZW_DIVE_IMAGE + Step(object), IN_FRONT, 0, ALPHA, alpha, FULL_SCALE, ZW_SHOT_BOX);
-    if (!AdvanceTable(object, LOOP_FRAMES)) return false;
-    if (Step(object) == LOOP_IMAGES) Step(object) = 0;
+    SetObjectSprite(object, ZW_DIVE_IMAGE + ObjectStep(object), IN_FRONT, 0, ALPHA, alpha, FULL_SCALE,
+                    ZW_SHOT_BOX);
+    if (!AdvanceEvenStep(object, LOOP_FRAMES)) return false;
+    if (ObjectStep(object) == LOOP_IMAGES) ObjectStep(object) = 0;
     return true;
 }
 
@@ -167,9 +151,9 @@ void FallingShotFrame(Fighter* owner, BattleObject* object, const ZorWepObjectTa
         DeclareShot(object, shot.attack);
         declared = 1;
     }
-    if (Spent(object) || object->y > FLOOR_PASSED) {
+    if (HitsSpent(object) || object->y > FLOOR_PASSED) {
         const Fighter* opponent = owner->opponent;
-        if (kind == FALLING_CHAIN && Spent(object) && InLaunch(opponent->action.current)) {
+        if (kind == FALLING_CHAIN && HitsSpent(object) && InLaunch(opponent->action.current)) {
             SpawnChild(owner, object, 94, opponent->x + 2000 * object->dir, opponent->y - 500, table);
         }
         Vanish(object, DIVE_BURST_FIRST, table);
@@ -226,7 +210,7 @@ void DiveFrame(Fighter* owner, BattleObject* object, const ZorWepObjectTable& ta
                    table);
     }
     const bool pastFloor = kind == 92 ? object->y >= DIVE_FLOOR : object->y > FLOOR_PASSED;
-    if (Spent(object) || (dive.floorEnds && pastFloor)) {
+    if (HitsSpent(object) || (dive.floorEnds && pastFloor)) {
         Vanish(object, dive.burst, table);
         return;
     }
@@ -247,9 +231,9 @@ constexpr int32_t STANDING_TICKS = 5;
 constexpr int32_t STANDING_ACTIVE_STEP = 1;
 
 void ShowStanding(BattleObject* object) {
-    SetObjectSprite(object, ZW_STANDING_BURST_IMAGE + Step(object), IN_FRONT, 0, ADDITIVE, HALF, FULL_SCALE,
-                    ZW_STANDING_BURST_BOX);
-    object->attack.flags = Step(object) == STANDING_ACTIVE_STEP ? HITS_ANY_GUARD : 0;
+    SetObjectSprite(object, ZW_STANDING_BURST_IMAGE + ObjectStep(object), IN_FRONT, 0, ADDITIVE, HALF,
+                    FULL_SCALE, ZW_STANDING_BURST_BOX);
+    object->attack.flags = ObjectStep(object) == STANDING_ACTIVE_STEP ? HITS_ANY_GUARD : 0;
 }
 
 void DeclareStanding(BattleObject* object, const Attack& attack) {
@@ -260,10 +244,10 @@ void DeclareStanding(BattleObject* object, const Attack& attack) {
 
 void StandingBurstFrame(BattleObject* object, const ZorWepObjectTable& table, int32_t kind) {
     const int32_t index = kind <= STANDING_LAST ? kind - STANDING_FIRST : kind - AIR_STANDING_FIRST + 4;
-    if (Tick(object) == 0 && Step(object) == 0) DeclareStanding(object, table.standingBursts[index]);
+    if (StartsObjectStep(object, 0)) DeclareStanding(object, table.standingBursts[index]);
     ShowStanding(object);
-    AdvanceTable(object, STANDING_TICKS);
-    if (Step(object) >= STANDING_STEPS) ReleaseObject(object);
+    AdvanceEvenStep(object, STANDING_TICKS);
+    if (ObjectStep(object) >= STANDING_STEPS) ReleaseObject(object);
 }
 
 constexpr double SEVEN_DEGREES = 0.12217303;
@@ -275,7 +259,7 @@ constexpr Attack RING_ATTACK = ZorWepShot(ATTACK_GAUGE, 590, 4, AllThree({26, 4,
 
 void RingFrame(BattleObject* object, int32_t kind) {
     int32_t& n = Loop(object);
-    if (Tick(object) == 0 && Step(object) == 0 && n == 0) DeclareStanding(object, RING_ATTACK);
+    if (StartsObjectStep(object, 0) && n == 0) DeclareStanding(object, RING_ATTACK);
     const int32_t place = kind - RING_FIRST;  // each 45 degrees further on
     const double angle = place == 0 ? n * SEVEN_DEGREES : (7 * n + 45 * place) * ONE_DEGREE;
     // Each coordinate in double precision from the current position, truncated toward zero.
@@ -283,9 +267,9 @@ void RingFrame(BattleObject* object, int32_t kind) {
         static_cast<int16_t>(static_cast<int32_t>(object->x + std::cos(angle) * object->dir * RING_ACROSS));
     object->y = static_cast<int16_t>(static_cast<int32_t>(object->y + std::sin(angle) * RING_UP));
     ShowStanding(object);
-    AdvanceTable(object, STANDING_TICKS);
+    AdvanceEvenStep(object, STANDING_TICKS);
     n += 1;
-    if (Step(object) >= STANDING_STEPS) ReleaseObject(object);
+    if (ObjectStep(object) >= STANDING_STEPS) ReleaseObject(object);
 }
 
 }  // namespace

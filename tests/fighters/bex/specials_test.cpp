@@ -77,6 +77,44 @@ TEST_F(BexSpecialsMatch, ABoltThatHitsTurnsIntoItsImpactAtOnce) {
     EXPECT_EQ(bolt->sprite, 348);
 }
 
+// Each 236 shot runs its launch, then its flight, then, its hits spent, its impact: the kind after
+// each, whose first picture shows once the hit's stop is over.
+struct ShotKindsCase {
+    const char* name;
+    int32_t action;
+    uint16_t gauge;
+    int32_t launch;
+    int32_t shot;
+    int32_t impact;
+    int32_t impactSprite;
+};
+const ShotKindsCase SHOT_KINDS[] = {
+    {"bolt", ACT_SPECIAL1_LIGHT, 0, BEX_OBJECT_BOLT_LAUNCH, BEX_OBJECT_BOLT, BEX_OBJECT_BOLT_IMPACT, 348},
+    {"orb", ACT_SPECIAL1_HEAVY, 0, BEX_OBJECT_ORB_LAUNCH, BEX_OBJECT_ORB, BEX_OBJECT_ORB_IMPACT, 358},
+    {"gauge_bolt", ACT_SPECIAL1_GAUGE, 1000, BEX_OBJECT_GAUGE_LAUNCH, BEX_OBJECT_GAUGE_BOLT,
+     BEX_OBJECT_GAUGE_IMPACT, 371},
+};
+
+class BexShotKindsTest : public BexMatch, public ::testing::WithParamInterface<ShotKindsCase> {};
+
+TEST_P(BexShotKindsTest, LaunchFlightAndImpactFollowOneAnother) {
+    const ShotKindsCase& c = GetParam();
+    Place(0, 3000);
+    Place(1, 5200);
+    harness::Side(0).superGauge = c.gauge;
+    Start(0, c.action);
+    ASSERT_NE(RunUntilObject(c.launch, 150), nullptr);  // past a flash's freeze
+    BattleObject* shot = RunUntilObject(c.shot, 60);
+    ASSERT_NE(shot, nullptr);
+    harness::RunUntil([&] { return shot->action != c.shot; }, 120);
+    EXPECT_EQ(shot->action, c.impact);
+    harness::RunUntil([&] { return P2().hitstop == 0 && harness::Side(0).hitstop == 0; }, 40);
+    harness::RunFrames(1);
+    EXPECT_EQ(shot->sprite, c.impactSprite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bex, BexShotKindsTest, ::testing::ValuesIn(SHOT_KINDS), CaseName());
+
 // The slow orb of 236 + B deals 200 and knocks down with reaction kind 21 (event 29).
 TEST_F(BexSpecialsMatch, TheSlowOrbKnocksDown) {
     Place(0, 3000);

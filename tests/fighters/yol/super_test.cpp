@@ -152,16 +152,18 @@ class YolSuperMatch : public YolMatch {
 };
 
 // The hold lasts 50 frames of its own (after the grab's hitstop) while the weight (160) comes down 200 a
-// frame onto the held opponent and waits there; C in the hold stops nothing. Then the pointer moves 2 a frame
-// from its second meter frame on and wraps from 178 to 0, until C.
+// frame onto the held opponent, fading in by 25 a frame, and waits there opaque; C in the hold stops nothing.
+// Then the pointer moves 2 a frame from its second meter frame on and wraps from 178 to 0, until C.
 TEST_F(YolSuperMatch, HoldsFiftyFramesThenRunsThePointer) {
     ASSERT_TRUE(GrabLands());
     Fighter& f = P1();
     std::vector<int> dropY;
+    std::vector<int> dropBlend;
     const int frames = Hold(20, [&](int) {
         const BattleObject* drop = FindObject(YOL_OBJECT_SUPER_DROP);
         ASSERT_NE(drop, nullptr);
         dropY.push_back(drop->y - f.y);
+        dropBlend.push_back(drop->blendValue);
         EXPECT_EQ(P2().action.current, ACT_THROWN);
     });
     EXPECT_EQ(frames, 50);
@@ -169,6 +171,9 @@ TEST_F(YolSuperMatch, HoldsFiftyFramesThenRunsThePointer) {
     std::vector<int> expected;
     for (int frame = 1; frame <= 50; ++frame) expected.push_back(-2000 + 200 * std::min(frame, 10));
     EXPECT_EQ(dropY, expected);
+    std::vector<int> fadeIn;
+    for (int frame = 1; frame <= 50; ++frame) fadeIn.push_back(frame <= 10 ? 25 * (frame - 1) : 255);
+    EXPECT_EQ(dropBlend, fadeIn);
 
     std::vector<int> pointer;
     for (int frame = 1; frame <= 100; ++frame) {
