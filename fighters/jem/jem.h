@@ -22,9 +22,6 @@ ActionFn JemIntro, JemWinPose;
 // What the air state (and every air action) does on the frame its flight has landed.
 void JemLandFromAir(Fighter* fighter);
 
-// jem_normals.cpp: the normals.
-ActionFn JemStandA, JemStandB, JemStandC, JemCrouchA, JemCrouchB, JemCrouchC, JemAirA, JemAirB, JemAirC,
-    JemDashA, JemDashB, JemDashC;
 // The row of the shared normal table of an action id (75-88), or nullptr.
 const NormalMove* JemNormalFor(int32_t action);
 

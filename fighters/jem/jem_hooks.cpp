@@ -16,18 +16,6 @@ constexpr CommandChecks CHECKS =
 constexpr ActionTable<TapDefenceFighter> ACTIONS = WithActions<TapDefenceFighter>(
     TAP_DEFENCE_ACTIONS, {
                              {ACT_INTRO, JemIntro},
-                             {ACT_STAND_A, JemStandA},
-                             {ACT_STAND_B, JemStandB},
-                             {ACT_STAND_C, ACT_STAND_C_DIR, JemStandC},
-                             {ACT_CROUCH_A, JemCrouchA},
-                             {ACT_CROUCH_B, JemCrouchB},
-                             {ACT_CROUCH_C, JemCrouchC},
-                             {ACT_AIR_A, JemAirA},
-                             {ACT_AIR_B, JemAirB},
-                             {ACT_AIR_C, ACT_AIR_C_DIR, JemAirC},
-                             {ACT_DASH_A, JemDashA},
-                             {ACT_DASH_B, JemDashB},
-                             {ACT_DASH_C, JemDashC},
                              // 89 to 91 run nothing for jem, as the thrown state
                              {ACT_COMMAND_NORMAL_1, ACT_COMMAND_NORMAL_3, RunsNothing},
                              {ACT_THROW, JemThrow},

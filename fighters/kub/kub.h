@@ -29,9 +29,6 @@ ActionFn KubIntro, KubAirDash, KubAirDashFall, KubWinPose;
 // What the air state (and every air action) does on the frame its flight has landed.
 void KubLandFromAir(Fighter* fighter);
 
-// kub_normals.cpp: the normals and command normals.
-ActionFn KubStandA, KubStandB, KubStandC, KubCrouchA, KubCrouchB, KubCrouchC, KubAirA, KubAirB, KubAirC,
-    KubDashA, KubDashB, KubDashC, KubForwardB, KubDownForwardB, KubAirDownC;
 // The row of the shared normal table of an action id (75-84, 86-91), or nullptr.
 const NormalMove* KubNormalFor(int32_t action);
 

@@ -23,10 +23,8 @@ ActionFn PimIntro, PimBackdash, PimWinPose;
 // What the air state (and every air action) does on the frame its flight has landed.
 void PimLandFromAir(Fighter* fighter);
 
-// pim_normals.cpp: the normals (75-84 and 86-92), each running its row of the shared normal table;
-// PimStandC runs 77 and 78. The row of an action id, or nullptr.
-ActionFn PimStandA, PimStandB, PimStandC, PimCrouchA, PimCrouchB, PimCrouchC, PimAirA, PimAirB, PimAirC,
-    PimDashA, PimDashB, PimDashC, PimForwardA, PimDownForwardC, PimForwardB, PimAirDownB;
+// pim_normals.cpp: the normals (75-84 and 86-92) as the table PIM_NORMALS. The row of an action
+// id, or nullptr.
 const NormalMove* PimNormalFor(int32_t action);
 
 // pim_throws.cpp: the throw (93) and the reactions that start it and the grabs of the command grabs.

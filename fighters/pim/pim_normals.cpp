@@ -170,56 +170,6 @@ constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = PimLandFromAir};
 
 const TapDefenceNormals PIM_NORMALS = {.style = STYLE, .moves = ROWS};
 
-// Each normal's entry point runs its row.
-void PimStandA(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_A, STYLE);
-}
-void PimStandB(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, STAND_B, STYLE);
-}
-void PimStandC(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, action->current == ACT_STAND_C_DIR ? STAND_C_DIR : STAND_C, STYLE);
-}
-void PimCrouchA(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_A, STYLE);
-}
-void PimCrouchB(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_B, STYLE);
-}
-void PimCrouchC(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, CROUCH_C, STYLE);
-}
-void PimAirA(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_A, STYLE);
-}
-void PimAirB(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_B, STYLE);
-}
-void PimAirC(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_C, STYLE);
-}
-void PimDashA(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_A, STYLE);
-}
-void PimDashB(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_B, STYLE);
-}
-void PimDashC(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DASH_C, STYLE);
-}
-void PimForwardA(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, FORWARD_A, STYLE);
-}
-void PimDownForwardC(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, DOWN_FORWARD_C, STYLE);
-}
-void PimForwardB(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, FORWARD_B, STYLE);
-}
-void PimAirDownB(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_DOWN_B, STYLE);
-}
-
 const NormalMove* PimNormalFor(int32_t action) {
     return FindNormalMove(PIM_NORMALS.moves, action);
 }
