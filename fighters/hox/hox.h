@@ -50,8 +50,6 @@ CommandCheckFn HoxSpecialCommand, HoxGaugeSpecialCommand, HoxSuperCommand;
 // hox_normals.cpp: the normals (75-84, 86-88), which NormalAction runs but for crouching B (80).
 extern const CommonNormals HOX_NORMALS;
 ActionFn HoxCrouchBAction;
-// The row of a normal run by the shared runner, or nullptr.
-const NormalMove* HoxNormalFor(int32_t action);
 
 // hox_throws.cpp: the throw (93).
 ActionFn HoxThrowAction;
@@ -70,8 +68,7 @@ BattleActionFn HoxSuperAction;
 extern const HealingStance HOX_HEALING;
 
 // Frame scripts the tests read.
-extern const FrameScript HOX_STAND_A, HOX_STAND_B, HOX_STAND_C, HOX_CROUCH_A, HOX_CROUCH_B, HOX_CROUCH_C,
-    HOX_AIR_A, HOX_AIR_B, HOX_AIR_C, HOX_DASH_A, HOX_DASH_B, HOX_DASH_C, HOX_THROW, HOX_SPECIAL1_LIGHT,
-    HOX_SPECIAL1_HEAVY, HOX_SPECIAL1_GAUGE, HOX_SPECIAL2_LIGHT, HOX_SPECIAL2_HEAVY, HOX_SPECIAL2_GAUGE,
-    HOX_SPECIAL3_LIGHT, HOX_SPECIAL3_LIGHT_AIR, HOX_SPECIAL3_HEAVY, HOX_SPECIAL3_HEAVY_AIR,
-    HOX_SPECIAL3_GAUGE, HOX_SPECIAL3_GAUGE_AIR, HOX_SUPER, HOX_D_SPECIAL, HOX_D_SPECIAL_FOLLOW;
+extern const FrameScript HOX_CROUCH_B, HOX_THROW, HOX_SPECIAL1_LIGHT, HOX_SPECIAL1_HEAVY, HOX_SPECIAL1_GAUGE,
+    HOX_SPECIAL2_LIGHT, HOX_SPECIAL2_HEAVY, HOX_SPECIAL2_GAUGE, HOX_SPECIAL3_LIGHT, HOX_SPECIAL3_LIGHT_AIR,
+    HOX_SPECIAL3_HEAVY, HOX_SPECIAL3_HEAVY_AIR, HOX_SPECIAL3_GAUGE, HOX_SPECIAL3_GAUGE_AIR, HOX_SUPER,
+    HOX_D_SPECIAL, HOX_D_SPECIAL_FOLLOW;

@@ -79,8 +79,6 @@ CommandCheckFn NavAirDownCCommand, NavDSpecialCommand, NavSpecialCommand, NavGau
 // The normals (75-84, 86-88) in hand and away, which NormalAction runs by the form.
 extern const CommonNormals NAV_NORMALS[2];
 ActionFn NavCommandNormal1Action;
-// The row of a normal in a form, or nullptr (for tests and the art check).
-const NormalMove* NavNormalFor(int32_t action, NavForm form);
 // The air normals' landing, in the picture of the form.
 void NavLandFromAir(Fighter* fighter);
 
