@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "fighters/toolkit/air_recovery.h"
+
 namespace {
 
 constexpr int32_t PRIORITY = 2;
@@ -27,10 +29,6 @@ constexpr int16_t ESCAPE_DX = -59;
 constexpr int16_t ESCAPE_DY = -35;
 constexpr int16_t ESCAPE_ACCEL = 3;
 constexpr int32_t RECOVERY_EFFECTS = 10;
-// The air recovery each launched recovery (forward, back, up, neutral) turns into once the
-// fighter is free in the air.
-constexpr int32_t AIR_RECOVERY[] = {ACT_AIR_RECOVER_FORWARD, ACT_AIR_RECOVER_BACK, ACT_AIR_RECOVER_UP,
-                                    ACT_AIR_RECOVER_NEUTRAL};
 
 const LaunchTable& Table(const Fighter* fighter, const CommonFighter& style) {
     return *style.launch[FormOf(fighter, style)];
@@ -170,7 +168,7 @@ void InFlight(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
             case ACT_LAUNCHED_RECOVER_BACK:
             case ACT_LAUNCHED_RECOVER_UP:
             case ACT_LAUNCHED_RECOVER_NEUTRAL:
-                RequestAction(AIR_RECOVERY[current - ACT_LAUNCHED_RECOVER_FORWARD], fighter);
+                RequestAction(AirRecoveryFor(current), fighter);
                 WindowCleared(fighter);
                 break;
             case ACT_LAUNCHED_TECH_A:

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fighters/families/tap_defence/tap_defence_reactions.h"
+#include "fighters/toolkit/air_recovery.h"
 
 namespace {
 
@@ -90,9 +91,7 @@ void Flight(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch)
         if (recovery) {
             openFollowUp = false;
             WindowCleared(fighter);
-            static constexpr int32_t RECOVERY[4] = {ACT_AIR_RECOVER_FORWARD, ACT_AIR_RECOVER_BACK,
-                                                    ACT_AIR_RECOVER_UP, ACT_AIR_RECOVER_NEUTRAL};
-            RequestAction(RECOVERY[current - ACT_LAUNCHED_RECOVER_FORWARD], fighter);
+            RequestAction(AirRecoveryFor(current), fighter);
         }
     }
     if (reboundAllowed && action->variant == VARIANT_WALL_REBOUND && AtRebound(fighter)) {
