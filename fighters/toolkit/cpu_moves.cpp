@@ -4,6 +4,7 @@
 
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/frame_script.h"
+#include "fighters/toolkit/launch_techs.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void CpuGuard(Fighter* fighter) {
 }
 
 void CpuWhileLaunched(Fighter* fighter) {
-    if (fighter->reactionFrames == 2) {
+    if (fighter->reactionFrames == AIR_RECOVERY_CLASS) {
         switch (GameRandom() % 4) {
             case 0:
                 CpuHoldInput(fighter, CPU_UP);

@@ -16,11 +16,7 @@ void CommonActionStart(ActionBlock* action) {
 
 void NormalAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
     const CommonNormals* normals = design.normals[FormOf(fighter, design)];
-    const int32_t slot = action->current - ACT_STAND_A;
-    const NormalMove* move =
-        normals != nullptr && slot >= 0 && slot < static_cast<int32_t>(normals->moves.size())
-            ? normals->moves[slot]
-            : nullptr;
+    const NormalMove* move = normals != nullptr ? NormalRowFor(*normals, action->current) : nullptr;
     if (move == nullptr) {
         FatalCheck(1);
         return;

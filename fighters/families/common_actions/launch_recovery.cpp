@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "fighters/toolkit/launch_techs.h"
+
 namespace {
 
 constexpr int32_t PRIORITY = 2;
@@ -13,8 +15,6 @@ constexpr int32_t KIND_HOLD = 8;
 constexpr int32_t KIND_SECOND_BOUNCE = 10;
 constexpr int32_t KIND_HIGH_BOUNCE = 11;
 constexpr int32_t KIND_BOUNCED_BACK = 2;
-constexpr int32_t CLASS_AIR_RECOVERY = 2;
-constexpr int32_t CLASS_NO_TECH = 4;
 constexpr int32_t STEP_FLIGHT = 0;
 constexpr int32_t STEP_BOUNCE = 1;
 constexpr int32_t STEP_STAGGER = 2;
@@ -27,10 +27,6 @@ constexpr int16_t ESCAPE_DX = -59;
 constexpr int16_t ESCAPE_DY = -35;
 constexpr int16_t ESCAPE_ACCEL = 3;
 constexpr int32_t RECOVERY_EFFECTS = 10;
-// The air recovery each launched recovery (forward, back, up, neutral) turns into once the
-// fighter is free in the air.
-constexpr int32_t AIR_RECOVERY[] = {ACT_AIR_RECOVER_FORWARD, ACT_AIR_RECOVER_BACK, ACT_AIR_RECOVER_UP,
-                                    ACT_AIR_RECOVER_NEUTRAL};
 
 const LaunchTable& Table(const Fighter* fighter, const CommonFighter& style) {
     return *style.launch[FormOf(fighter, style)];
@@ -113,7 +109,6 @@ void FlightLanded(Fighter* fighter, ActionBlock* action, const LaunchTable& tabl
     LandingCues(fighter);
     const int32_t variant = action->variant;
     const FlightKind kind = KindOf(table, variant);
-    const int32_t recoveryClass = fighter->reactionFrames;
     if (variant == KIND_STAGGER && !KnockedOut(fighter)) {
         action->step = STEP_STAGGER;
         DeclareStop(fighter);
@@ -130,15 +125,7 @@ void FlightLanded(Fighter* fighter, ActionBlock* action, const LaunchTable& tabl
         ShowPose(fighter, first, first.poses[POSE_LANDING]);
     } else {
         ShowPose(fighter, kind, kind.poses[POSE_LANDING]);
-        const int32_t current = fighter->action.current;
-        const int32_t tech = current == ACT_LAUNCHED_TECH_A   ? ACT_TECH_A
-                             : current == ACT_LAUNCHED_TECH_B ? ACT_TECH_B
-                                                              : 0;
-        if (tech != 0 && recoveryClass < CLASS_NO_TECH) {
-            SetNeutral(fighter, 1);
-            DeclareStop(fighter);
-            RequestAction(tech, fighter);
-        } else {
+        if (!TechOnLanding(fighter)) {
             action->step = STEP_BOUNCE;
             fighter->bounced = 1;
             Ballistic(fighter, kind.bounce.dx, kind.bounce.dy, 5);
@@ -163,14 +150,14 @@ Picture LaunchFlightPose(const FlightKind& kind, int16_t dy, int32_t lock) {
 void InFlight(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
     const int32_t lock = fighter->reactionWork[LOCK];
     const int32_t current = action->current;
-    if (current != ACT_LAUNCHED && lock == 0 && fighter->reactionFrames == CLASS_AIR_RECOVERY) {
+    if (current != ACT_LAUNCHED && lock == 0 && fighter->reactionFrames == AIR_RECOVERY_CLASS) {
         SetNeutral(fighter, 1);
         switch (current) {
             case ACT_LAUNCHED_RECOVER_FORWARD:
             case ACT_LAUNCHED_RECOVER_BACK:
             case ACT_LAUNCHED_RECOVER_UP:
             case ACT_LAUNCHED_RECOVER_NEUTRAL:
-                RequestAction(AIR_RECOVERY[current - ACT_LAUNCHED_RECOVER_FORWARD], fighter);
+                RequestAction(AirRecoveryFor(current), fighter);
                 WindowCleared(fighter);
                 break;
             case ACT_LAUNCHED_TECH_A:

@@ -1,27 +1,12 @@
 #include "fighters/families/gauge_guard/gauge_guard_family.h"
 
+#include "fighters/families/common_actions/common_commands.h"
 #include "fighters/families/gauge_guard/gauge_guard.h"
-#include "fighters/toolkit/command_checks.h"
-#include "fighters/toolkit/command_rows.h"
 
 namespace {
 
 constexpr uint16_t BURST_COST = 1000;
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
-
-struct SpecialRow {
-    int32_t row;
-    int32_t action;
-};
-
-// The ground specials in the order they are tried: 623, 236, 214, each with A, B, then C.
-constexpr SpecialRow GROUND_SPECIALS[] = {
-    {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY},
-    {ROWS_236.a, ACT_SPECIAL1_LIGHT}, {ROWS_236.b, ACT_SPECIAL1_HEAVY}, {ROWS_236.c, ACT_SPECIAL1_HEAVY},
-    {ROWS_214.a, ACT_SPECIAL3_LIGHT}, {ROWS_214.b, ACT_SPECIAL3_HEAVY}, {ROWS_214.c, ACT_SPECIAL3_HEAVY}};
-// The C versions with a gauge level.
-constexpr SpecialRow GAUGE_SPECIALS[] = {
-    {ROWS_623.c, ACT_SPECIAL2_GAUGE}, {ROWS_236.c, ACT_SPECIAL1_GAUGE}, {ROWS_214.c, ACT_SPECIAL3_GAUGE}};
 
 bool GaugeGuardAsked(const Fighter* fighter) {
     return KeyHeld(fighter, KEY_D) && fighter->superGauge >= GAUGE_GUARD_COST;
@@ -61,21 +46,12 @@ void GaugeGuardActionValid(const ActionBlock* action, std::initializer_list<int3
 }
 
 bool ProposeGroundSpecial(Fighter* fighter, CommandProposal* proposal) {
-    for (const SpecialRow& s : GROUND_SPECIALS) {
-        if (ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) return true;
-    }
-    return false;
+    return ProposeFirstRow(fighter, proposal, USUAL_SPECIALS, PROPOSE_CARRYING);
 }
 
 bool ProposeGroundGaugeSpecial(Fighter* fighter, CommandProposal* proposal) {
-    if (fighter->superGauge < GAUGE_SPECIAL_COST) return false;
-    for (const SpecialRow& s : GAUGE_SPECIALS) {
-        if (!InAction(fighter, s.action) &&
-            ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_CARRYING)) {
-            return true;
-        }
-    }
-    return false;
+    return fighter->superGauge >= GAUGE_SPECIAL_COST &&
+           ProposeFirstRow(fighter, proposal, USUAL_GAUGE_SPECIALS, PROPOSE_CARRYING, true);
 }
 
 void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fighters/families/tap_defence/tap_defence_reactions.h"
+#include "fighters/toolkit/launch_techs.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr int32_t PRIORITY = 2;
 enum LaunchVariant : int32_t { VARIANT_FIRST = 0, VARIANT_AFTER_REBOUND = 2, VARIANT_WALL_REBOUND = 5 };
 enum LaunchVariantLanding : int32_t { VARIANT_NO_WALL_PUSH = 6, VARIANT_FEET = 7, VARIANT_STAGGER = 8 };
 enum LaunchVariantBounce : int32_t { VARIANT_SECOND_BOUNCE = 10, VARIANT_HIGH_BOUNCE = 11 };
-// Tech classes: 2 allows an air recovery, below 4 a ground tech.
-enum TechClass : int32_t { AIR_RECOVERY_CLASS = 2, TECH_CLASS_LIMIT = 4 };
 
 enum LaunchPicture { RISING, APEX, FALLING_A, FALLING_B, GROUND_BOUNCE };
 
@@ -90,9 +89,7 @@ void Flight(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch)
         if (recovery) {
             openFollowUp = false;
             WindowCleared(fighter);
-            static constexpr int32_t RECOVERY[4] = {ACT_AIR_RECOVER_FORWARD, ACT_AIR_RECOVER_BACK,
-                                                    ACT_AIR_RECOVER_UP, ACT_AIR_RECOVER_NEUTRAL};
-            RequestAction(RECOVERY[current - ACT_LAUNCHED_RECOVER_FORWARD], fighter);
+            RequestAction(AirRecoveryFor(current), fighter);
         }
     }
     if (reboundAllowed && action->variant == VARIANT_WALL_REBOUND && AtRebound(fighter)) {
@@ -136,14 +133,7 @@ void Landed(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch)
         Ballistic(fighter, bounce.xPercent, bounce.yPercent, bounce.accel);
         return;
     }
-    const int32_t current = action->current;
-    if ((current == ACT_LAUNCHED_TECH_A || current == ACT_LAUNCHED_TECH_B) &&
-        fighter->reactionFrames < TECH_CLASS_LIMIT) {
-        SetNeutral(fighter, 1);
-        DeclareStop(fighter);
-        RequestAction(current == ACT_LAUNCHED_TECH_A ? ACT_TECH_A : ACT_TECH_B, fighter);
-        return;
-    }
+    if (TechOnLanding(fighter)) return;
     action->step = 1;
     fighter->bounced = 1;
     Ballistic(fighter, row.bounceDx, row.bounceDy, 5);
