@@ -11,13 +11,8 @@ constexpr int16_t AIR_SPECIAL_LINE = 7280;  // air specials only above it
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
-struct SpecialRow {
-    int32_t row;
-    int32_t action;
-};
-
 // Only the 623 family is done in the air.
-constexpr SpecialRow AIR_SPECIALS[] = {
+constexpr RowAction AIR_SPECIALS[] = {
     {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY}};
 
 bool AirSpecialAllowed(Fighter* fighter) {
@@ -30,9 +25,7 @@ void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {
         ProposeGroundSpecial(fighter, proposal);
     } else if (fighter->airborne == 1 && AirSpecialAllowed(fighter)) {
-        for (const SpecialRow& s : AIR_SPECIALS) {
-            if (ProposeByRow(fighter, proposal, s.row, s.action, PROPOSE_SPECIAL)) return;
-        }
+        ProposeFirstRow(fighter, proposal, AIR_SPECIALS, PROPOSE_SPECIAL, false);
     }
 }
 
