@@ -91,12 +91,6 @@ struct Opening {
     bool gaugeSpecial = false;
     int32_t flashTick = 0;
 };
-bool FirstFrame(const ActionBlock* action) {
-    return action->step == 0 && action->tick == 0;
-}
-bool StartsStep(const ActionBlock* action, int32_t step) {
-    return action->step == step && action->tick == 0;
-}
 void Open(Fighter* fighter, const ActionBlock* action, const Opening& opening) {
     if (FirstFrame(action)) {
         OpenSpecial(fighter, action,

@@ -145,12 +145,6 @@ using Opening = SpecialOpening;
 void Open(Fighter* fighter, const ActionBlock* action, const Opening& opening) {
     OpenSpecial(fighter, action, opening, GUARD_POINT_PARRIES);
 }
-bool FirstFrame(const ActionBlock* action) {
-    return action->step == 0 && action->tick == 0;
-}
-bool StartsStep(const ActionBlock* action, int32_t step) {
-    return action->step == step && action->tick == 0;
-}
 // The last frame opens slots 0-18 and returns to the stand (turning an afterimage off); every
 // other frame is busy: each slot at 0, so the slots a landed hit opened stay open.
 void EndOrBusy(Fighter* fighter, bool last, bool afterimage) {

@@ -30,9 +30,6 @@ int32_t Index(int32_t action) {
 bool At(const ActionBlock* action, int32_t step, int32_t tick) {
     return action->step == step && action->tick == tick;
 }
-bool FirstFrame(const ActionBlock* action) {
-    return At(action, 0, 0);
-}
 
 void StopWhenStill(Fighter* fighter) {
     if (!MotionRuns(fighter)) DeclareStop(fighter);
