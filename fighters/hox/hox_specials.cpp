@@ -132,13 +132,7 @@ namespace {
 constexpr SlotValues SPECIAL_CANCELS = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER, CMD_BURST});
 
 // The flash of the gauge specials.
-constexpr GaugeFlash FLASH = {.cost = HOX_GAUGE_SPECIAL_COST,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 76,
-                              .sound = 56,
-                              .notice = 5,
-                              .cutIn = HOX_CUT_IN,
-                              .height = 960};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, HOX_GAUGE_SPECIAL_COST, HOX_CUT_IN, 960);
 
 // What a special declares on its first frame besides its attack.
 using Opening = SpecialOpening;

@@ -11,12 +11,7 @@ constexpr int32_t STRIKE_SOUND = 18;
 constexpr int32_t RISING_SOUND = 17;
 constexpr SlotValues CANCELS_17_19 = OpenSlotRange(17, 19);
 
-constexpr GaugeFlash FLASH = {.cost = 1000,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 76,
-                              .sound = 56,
-                              .notice = 5,
-                              .cutIn = JEM_CUT_IN};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, JEM_CUT_IN);
 
 bool Ballistic(const Fighter* fighter) {
     return fighter->motion.kind == MOTION_BALLISTIC;

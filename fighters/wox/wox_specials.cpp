@@ -38,13 +38,7 @@ void WoxSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
 // The flash of a gauge special: 1000 gauge, the cut-in, both fighters frozen for 60 frames, and
 // the named voice.
 void WoxGaugeFlash(Fighter* fighter, int32_t voice) {
-    DeclareGaugeFlash(fighter, {.cost = 1000,
-                                .freeze = FreezeTimes::All(60),
-                                .effect = 76,
-                                .sound = 56,
-                                .notice = 5,
-                                .cutIn = 5,
-                                .height = 960});
+    DeclareGaugeFlash(fighter, MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, 5, 960));
     RequestVoice(fighter, 4, voice, 100);
 }
 

@@ -615,13 +615,7 @@ void ZorWepSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge)
 }
 
 void ZorWepGaugeFlash(Fighter* fighter, const ZorWepSpecialTable& table) {
-    DeclareGaugeFlash(fighter, {.cost = GAUGE_COST,
-                                .freeze = FreezeTimes::All(60),
-                                .effect = 76,
-                                .sound = 56,
-                                .notice = 5,
-                                .cutIn = table.cutIn,
-                                .height = 960});
+    DeclareGaugeFlash(fighter, MoveFlash(FlashMove::GAUGE_SPECIAL, GAUGE_COST, table.cutIn, 960));
 }
 
 void ZorWepSpecialLanding(Fighter* fighter) {
