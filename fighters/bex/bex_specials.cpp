@@ -74,13 +74,7 @@ const FrameScript RUSH_HEAVY_SCRIPT = MakeScript(RUSH_HEAVY);
 constexpr SlotValues SPECIAL_CANCELS = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER, CMD_BURST});
 
 // The flash of the gauge specials.
-constexpr GaugeFlash FLASH = {.cost = BEX_GAUGE_SPECIAL_COST,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 76,
-                              .sound = 56,
-                              .notice = 5,
-                              .cutIn = BEX_CUT_IN,
-                              .height = 960};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, BEX_GAUGE_SPECIAL_COST, BEX_CUT_IN, 960);
 
 // What a special declares on its first frame: gauge, voice, the afterimage of a gauge special
 // (kept to the last frame), and the reversal notice out of a parry, a stun or a knock-down; the
@@ -91,12 +85,6 @@ struct Opening {
     bool gaugeSpecial = false;
     int32_t flashTick = 0;
 };
-bool FirstFrame(const ActionBlock* action) {
-    return action->step == 0 && action->tick == 0;
-}
-bool StartsStep(const ActionBlock* action, int32_t step) {
-    return action->step == step && action->tick == 0;
-}
 void Open(Fighter* fighter, const ActionBlock* action, const Opening& opening) {
     if (FirstFrame(action)) {
         OpenSpecial(fighter, action,

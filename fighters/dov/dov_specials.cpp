@@ -1,22 +1,13 @@
 // Dov's rushes (236: 95, 97, 99) and 214 strikes (107, 109), and what its specials share.
 #include "fighters/dov/dov_specials.h"
 
-const GaugeFlash DOV_GAUGE_FLASH = {.cost = 1000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 76,
-                                    .sound = 56,
-                                    .notice = 5,
-                                    .cutIn = DOV_CUT_IN,
-                                    .ahead = 640,
-                                    .height = 960};
-const GaugeFlash DOV_SUPER_FLASH = {.cost = 3000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 77,
-                                    .sound = 57,
-                                    .notice = 6,
-                                    .cutIn = DOV_CUT_IN,
-                                    .ahead = 0,
-                                    .height = 960};
+// The gauge moves' flash shows ahead of dov, the super's over it.
+const GaugeFlash DOV_GAUGE_FLASH = [] {
+    GaugeFlash flash = MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, DOV_CUT_IN, 960);
+    flash.ahead = 640;
+    return flash;
+}();
+const GaugeFlash DOV_SUPER_FLASH = MoveFlash(FlashMove::SUPER, 3000, DOV_CUT_IN, 960);
 
 void DovReversalNotice(Fighter* fighter, const ActionBlock* action) {
     ReversalNotice(fighter, action, {ACT_GUARD_CANCEL_FORWARD, ACT_GUARD_CANCEL_BACK, ACT_GUARD_CANCEL_AIR});

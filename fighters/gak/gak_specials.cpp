@@ -79,13 +79,7 @@ struct GakSpecial {
 constexpr FamilyDefenceActions GAUGE_GUARD_STUNS = {ACT_GAUGE_GUARD_STAND_STUN, ACT_GAUGE_GUARD_CROUCH_STUN,
                                                     ACT_GAUGE_GUARD_AIR_STUN};
 constexpr int32_t GAUGE_FLASH_TICK = 5;
-constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 76,
-                                    .sound = 56,
-                                    .notice = 5,
-                                    .cutIn = GAK_CUT_IN,
-                                    .height = GAK_FLASH_HEIGHT};
+constexpr GaugeFlash GAUGE_FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, GAK_CUT_IN, GAK_FLASH_HEIGHT);
 constexpr uint8_t GAUGE_AFTERIMAGE = 4;
 constexpr int16_t AIR_FALL_ACCEL = 8;
 

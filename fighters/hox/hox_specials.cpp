@@ -132,24 +132,12 @@ namespace {
 constexpr SlotValues SPECIAL_CANCELS = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER, CMD_BURST});
 
 // The flash of the gauge specials.
-constexpr GaugeFlash FLASH = {.cost = HOX_GAUGE_SPECIAL_COST,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 76,
-                              .sound = 56,
-                              .notice = 5,
-                              .cutIn = HOX_CUT_IN,
-                              .height = 960};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, HOX_GAUGE_SPECIAL_COST, HOX_CUT_IN, 960);
 
 // What a special declares on its first frame besides its attack.
 using Opening = SpecialOpening;
 void Open(Fighter* fighter, const ActionBlock* action, const Opening& opening) {
     OpenSpecial(fighter, action, opening, GUARD_POINT_PARRIES);
-}
-bool FirstFrame(const ActionBlock* action) {
-    return action->step == 0 && action->tick == 0;
-}
-bool StartsStep(const ActionBlock* action, int32_t step) {
-    return action->step == step && action->tick == 0;
 }
 // The last frame opens slots 0-18 and returns to the stand (turning an afterimage off); every
 // other frame is busy: each slot at 0, so the slots a landed hit opened stay open.

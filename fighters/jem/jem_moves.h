@@ -1,5 +1,5 @@
 // What jem's specials, spin grabs and super share: priorities, the gauge a special gains and the
-// trail of its gauge moves, the camera, the first frame, the hops, the held victim and the spin.
+// trail of its gauge moves, the camera, the hops, the held victim and the spin.
 #pragma once
 
 #include "fighters/jem/jem.h"
@@ -15,9 +15,6 @@ constexpr uint16_t SPECIAL_GAIN = 25;
 constexpr int32_t GAUGE_AFTERIMAGE = 4;
 constexpr uint8_t CAMERA_ON_JEM = 1;
 
-inline bool FirstFrame(const ActionBlock* action) {
-    return action->step == 0 && action->tick == 0;
-}
 // A move that started a slide or a jump lets it run, and stops only once it has ended.
 inline void KeepMotion(Fighter* fighter) {
     if (!MotionRuns(fighter)) DeclareStop(fighter);

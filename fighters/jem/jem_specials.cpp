@@ -11,16 +11,8 @@ constexpr int32_t STRIKE_SOUND = 18;
 constexpr int32_t RISING_SOUND = 17;
 constexpr SlotValues CANCELS_17_19 = OpenSlotRange(17, 19);
 
-constexpr GaugeFlash FLASH = {.cost = 1000,
-                              .freeze = FreezeTimes::All(60),
-                              .effect = 76,
-                              .sound = 56,
-                              .notice = 5,
-                              .cutIn = JEM_CUT_IN};
+constexpr GaugeFlash FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, JEM_CUT_IN);
 
-bool StepStarts(const ActionBlock* action, int32_t step) {
-    return action->step == step && action->tick == 0;
-}
 bool Ballistic(const Fighter* fighter) {
     return fighter->motion.kind == MOTION_BALLISTIC;
 }
@@ -83,7 +75,7 @@ void RushStrike(Fighter* fighter, ActionBlock* action, const Rush& rush) {
     } else {
         KeepMotion(fighter);
     }
-    if (StepStarts(action, RUSH_SOUND_STEP)) PlayBattleSound(STRIKE_SOUND);
+    if (StartsStep(action, RUSH_SOUND_STEP)) PlayBattleSound(STRIKE_SOUND);
     PostureStanding(fighter);
     ShowStep(fighter, *rush.script, step, PRIORITY_SPECIAL);
     const bool active = step >= RUSH_ACTIVE_FIRST && step <= RUSH_ACTIVE_LAST;
@@ -157,7 +149,7 @@ void Release(Fighter* fighter, ActionBlock* action) {
         KeepMotion(fighter);
     }
     const FrameScript& script = longStep == RELEASE_LONG_STEP_STRONG ? JEM_RELEASE_STRONG : JEM_RELEASE;
-    if (StepStarts(action, RELEASE_SOUND_STEP)) PlayBattleSound(STRIKE_SOUND);
+    if (StartsStep(action, RELEASE_SOUND_STEP)) PlayBattleSound(STRIKE_SOUND);
     const bool last = OnLastTick(script, step, action->tick);
     if (last && strong && fighter->attack.hits == 0) {
         RequestVoiceRoll(fighter, {.priority = 4, .first = 10, .choices = 2, .percent = 100});
@@ -207,12 +199,12 @@ void RisingStrike(Fighter* fighter, ActionBlock* action, const Rising& rising) {
         RequestVoiceRoll(fighter, {.priority = 3, .first = rising.voice, .percent = 100});
         ReversalNotice(fighter, action);
     }
-    if (StepStarts(action, RISING_JUMP_STEP)) {
+    if (StartsStep(action, RISING_JUMP_STEP)) {
         Hop(fighter, 30, rising.jumpDy);
     } else {
         KeepMotion(fighter);
     }
-    if (StepStarts(action, RISING_SOUND_STEP)) PlayBattleSound(RISING_SOUND);
+    if (StartsStep(action, RISING_SOUND_STEP)) PlayBattleSound(RISING_SOUND);
     const bool flying = Ballistic(fighter);
     SetPosture(fighter, flying ? 1 : 0, 0, 1);
     ShowStep(fighter, *rising.script, step, PRIORITY_SPECIAL);
@@ -249,7 +241,7 @@ void Stance(Fighter* fighter, ActionBlock* action) {
         ReversalNotice(fighter, action);
         lifeAtStart = fighter->life;
     }
-    if (StepStarts(action, STANCE_FLASH_STEP)) DeclareGaugeFlash(fighter, FLASH);
+    if (StartsStep(action, STANCE_FLASH_STEP)) DeclareGaugeFlash(fighter, FLASH);
     DeclareStop(fighter);
     PostureStanding(fighter);
     WindowClosed(fighter);
@@ -277,12 +269,12 @@ void Counter(Fighter* fighter, ActionBlock* action) {
         DeclareAttack(fighter, COUNTER_STRIKE);
         RequestVoiceRoll(fighter, {.priority = 4, .first = 16, .percent = 100});
     }
-    if (StepStarts(action, COUNTER_JUMP_STEP)) {
+    if (StartsStep(action, COUNTER_JUMP_STEP)) {
         Hop(fighter, 30, -173);
     } else {
         KeepMotion(fighter);
     }
-    if (StepStarts(action, COUNTER_SOUND_STEP)) PlayBattleSound(STRIKE_SOUND);
+    if (StartsStep(action, COUNTER_SOUND_STEP)) PlayBattleSound(STRIKE_SOUND);
     const bool flying = Ballistic(fighter);
     SetPosture(fighter, flying ? 1 : 0, 0, 1);
     ShowStep(fighter, JEM_COUNTER, step, PRIORITY_GAUGE);

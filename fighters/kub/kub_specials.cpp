@@ -35,12 +35,7 @@ constexpr Attack WithReactions(Attack attack, Reactions reactions) {
 
 // The flash of a gauge version: both fighters and their objects stand still for 60 frames from
 // the next one, kub included, and kub's action then goes on where it stopped.
-constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 76,
-                                    .sound = 56,
-                                    .notice = 5,
-                                    .cutIn = KUB_CUT_IN};
+constexpr GaugeFlash GAUGE_FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, KUB_CUT_IN);
 
 Picture Offset(uint16_t sprite, uint16_t box, int32_t by) {
     return Picture{static_cast<uint16_t>(sprite + by), static_cast<uint16_t>(box + by)};

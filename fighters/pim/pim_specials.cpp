@@ -16,12 +16,7 @@ constexpr int16_t DIVE_CLING_DISTANCE = 5800;
 enum DivePhase { DIVE_START, DIVE_TAKE_OFF, DIVE_FLIP, DIVE_CLING, DIVE_DIVE, DIVE_LANDING, DIVE_COMBO };
 
 // The flash of the gauge strike and the gauge dive.
-constexpr GaugeFlash GAUGE_FLASH = {.cost = 1000,
-                                    .freeze = FreezeTimes::All(60),
-                                    .effect = 76,
-                                    .sound = 56,
-                                    .notice = 5,
-                                    .cutIn = PIM_CUT_IN};
+constexpr GaugeFlash GAUGE_FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, PIM_CUT_IN);
 
 // ---- family 1: the charge strike ------------------------------------------------------------------
 

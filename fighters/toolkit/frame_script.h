@@ -154,6 +154,13 @@ struct ScriptPlace {
 constexpr bool StartsStep(ScriptPlace place, int32_t step) {
     return place.step == step && place.tick == 0;
 }
+// The same tests on an action's own place, for routines that read it before they move it on.
+constexpr bool StartsStep(const ActionBlock* action, int32_t step) {
+    return action->step == step && action->tick == 0;
+}
+constexpr bool FirstFrame(const ActionBlock* action) {
+    return StartsStep(action, 0);
+}
 
 // The two halves of a scripted frame. BeginScriptFrame returns the place the frame started at
 // (where a step's voice or sound is tested) and, advancing first, moves on before the frame's

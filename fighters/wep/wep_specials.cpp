@@ -51,7 +51,7 @@ void WepAirHopAction(Fighter* fighter, ActionBlock* action) {
     const FrameScript& script = *move.script;
     const int32_t step = action->step;
     if (step == 0 && action->tick == 0) {
-        ZorWepSpecialStart(fighter, action, move.gauge);
+        BackDefendSpecialStart(fighter, action, move.gauge);
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * move.dx), HOP_RISE, 0, move.gravity,
                   MOTION_BALLISTIC);
     }

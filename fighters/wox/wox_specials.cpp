@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t PRIORITY_SPECIAL = 6;
 constexpr int32_t PRIORITY_GAUGE = 7;
-constexpr uint16_t SPECIAL_GAUGE_GAIN = 25;
 constexpr uint32_t TRADES_AND_REFLECTS = 1;
 constexpr uint32_t TRADES_ONLY = 5;
 constexpr uint32_t NEITHER = 7;
@@ -24,27 +23,10 @@ constexpr uint16_t FOLLOW_UP_LIFE = 2500;
 constexpr SlotValues SUPER_CANCEL = OpenSlots({CMD_GAUGE_SPECIAL, CMD_SUPER});
 constexpr SlotValues CANCELS_GAUGE = OpenSlotRange(17, 19);
 
-// The first frame of a special: 25 gauge (none for the gauge versions, which start their trail
-// of kind 4 instead) and the marks of a move entered out of a defence.
-void WoxSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
-    if (gauge) {
-        SetAfterimage(fighter, 4, 255);
-    } else {
-        AddSuperGauge(fighter, SPECIAL_GAUGE_GAIN);
-    }
-    BackDefendMarks(fighter, action, !gauge);
-}
-
 // The flash of a gauge special: 1000 gauge, the cut-in, both fighters frozen for 60 frames, and
 // the named voice.
 void WoxGaugeFlash(Fighter* fighter, int32_t voice) {
-    DeclareGaugeFlash(fighter, {.cost = 1000,
-                                .freeze = FreezeTimes::All(60),
-                                .effect = 76,
-                                .sound = 56,
-                                .notice = 5,
-                                .cutIn = 5,
-                                .height = 960});
+    DeclareGaugeFlash(fighter, MoveFlash(FlashMove::GAUGE_SPECIAL, 1000, 5, 960));
     RequestVoice(fighter, 4, voice, 100);
 }
 
@@ -219,7 +201,7 @@ void NextPhase(ActionBlock* action, int32_t phase) {
 void RushFrame(Fighter* fighter, ActionBlock* action, const Rush& rush) {
     int32_t& rushFrames = action->locals[1];
     if (action->step == 0 && action->tick == 0) {
-        WoxSpecialStart(fighter, action, false);
+        BackDefendSpecialStart(fighter, action, false);
         DeclareAttack(fighter, rush.attack);
     }
     if (action->step == 1 && action->tick == 0) {
@@ -291,7 +273,7 @@ void AirStrikeFrame(Fighter* fighter, ActionBlock* action, const AirStrike& stri
     const int32_t step = action->step;
     const bool first = step == 0 && action->tick == 0;
     if (first) {
-        WoxSpecialStart(fighter, action, strike.gauge);
+        BackDefendSpecialStart(fighter, action, strike.gauge);
         SetStocks(fighter, 0, 0, 0, 1);
         DeclareAttack(fighter, strike.attack);
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * -30), strike.hopRise, 0, strike.hopGravity,
@@ -396,7 +378,7 @@ void RushSpecial(Fighter* fighter, ActionBlock* action, const Rush& rush, const 
 void GaugeRushFrame(Fighter* fighter, ActionBlock* action) {
     const int32_t step = action->step;
     if (step == 0 && action->tick == 0) {
-        WoxSpecialStart(fighter, action, true);
+        BackDefendSpecialStart(fighter, action, true);
         DeclareAttack(fighter, GAUGE_RUSH_ATTACK);
     }
     if (step == 0 && action->tick == 4) WoxGaugeFlash(fighter, GAUGE_RUSH_FLASH_VOICE);
@@ -476,7 +458,7 @@ void WoxStandingSpecial(Fighter* fighter, ActionBlock* action) {
     }
     int32_t& frames = action->locals[0];
     const int32_t frame = ++frames;
-    if (frame == 1) WoxSpecialStart(fighter, action, move->gauge);
+    if (frame == 1) BackDefendSpecialStart(fighter, action, move->gauge);
     if (move->gauge && frame == move->flashFrame) WoxGaugeFlash(fighter, move->flashVoice);
     if (frame == move->voiceFrame) RequestVoiceRoll(fighter, move->voice);
     for (const Spawn& spawn : move->spawns) {

@@ -13,10 +13,6 @@ constexpr int32_t NO_AFTERIMAGE = 0;
 
 constexpr GaugeFlash FLASH = MoveFlash(FlashMove::GAUGE_SPECIAL, YOL_GAUGE_SPECIAL_COST, YOL_CUT_IN, 960);
 
-bool FirstFrame(const ActionBlock* action) {
-    return action->step == 0 && action->tick == 0;
-}
-
 void Open(Fighter* fighter, const ActionBlock* action, const SpecialOpening& opening) {
     OpenSpecial(fighter, action, opening, GUARD_POINT_PARRIES);
 }

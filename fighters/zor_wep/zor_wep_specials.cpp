@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t PRIORITY_SPECIAL = 6;
 constexpr int32_t PRIORITY_GAUGE = 7;
-constexpr uint16_t SPECIAL_GAUGE_GAIN = 25;
 constexpr uint16_t GAUGE_COST = 1000;
 constexpr uint32_t TRADES_AND_REFLECTS = 1;
 constexpr uint32_t NEITHER = 7;
@@ -29,9 +28,6 @@ int32_t Index(int32_t action) {
 
 bool At(const ActionBlock* action, int32_t step, int32_t tick) {
     return action->step == step && action->tick == tick;
-}
-bool FirstFrame(const ActionBlock* action) {
-    return At(action, 0, 0);
 }
 
 void StopWhenStill(Fighter* fighter) {
@@ -119,7 +115,7 @@ void GroundThrowSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpeci
     const GroundThrowMove& move = GROUND_THROWS[Index(action->current) / 2];
     const FrameScript& script = ScriptOf(table, action->current);
     const int32_t step = action->step;
-    if (FirstFrame(action)) ZorWepSpecialStart(fighter, action, move.gauge);
+    if (FirstFrame(action)) BackDefendSpecialStart(fighter, action, move.gauge);
     if (move.gauge && At(action, 1, 0)) {
         ZorWepGaugeFlash(fighter, table);
         Voice(fighter, table, 4, 34, 2);
@@ -156,7 +152,7 @@ void AirThrowFrame(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTab
     const AirThrowSpecial& move = AIR_THROWS[Index(action->current) / 2];
     const FrameScript& script = ScriptOf(table, action->current);
     if (FirstFrame(action)) {
-        ZorWepSpecialStart(fighter, action, move.gauge);
+        BackDefendSpecialStart(fighter, action, move.gauge);
         Stocks0001(fighter, table);
         Hop(fighter, move.dx, table.airHopRise, move.gravity);
     }
@@ -339,7 +335,7 @@ void ChainSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTabl
     FatalCheck(script == nullptr);
     if (script == nullptr) return;
     if (phase == CHAIN_SLIDE && FirstFrame(action)) {
-        ZorWepSpecialStart(fighter, action, false);
+        BackDefendSpecialStart(fighter, action, false);
         Stocks0001(fighter, table);
     }
     PhaseFrame frame;
@@ -391,7 +387,7 @@ void AirHopSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTab
     const int32_t step = action->step;
     const int32_t throwTick = gauge ? 6 : (heavy ? 4 : 2);
     if (FirstFrame(action)) {
-        ZorWepSpecialStart(fighter, action, gauge);
+        BackDefendSpecialStart(fighter, action, gauge);
         Stocks0001(fighter, table);
     }
     if (gauge && At(action, 0, 5)) ZorWepGaugeFlash(fighter, table);
@@ -445,7 +441,7 @@ bool RingCondition(const Fighter* fighter) {
 void GaugeSlideSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table) {
     const FrameScript& script = ScriptOf(table, ACT_SPECIAL2_GAUGE);
     const int32_t step = action->step;
-    if (FirstFrame(action)) ZorWepSpecialStart(fighter, action, true);
+    if (FirstFrame(action)) BackDefendSpecialStart(fighter, action, true);
     if (At(action, 2, 0)) ZorWepGaugeFlash(fighter, table);
     if (At(action, 3, 0)) {
         Voice(fighter, table, 4, 40, 2);
@@ -552,7 +548,7 @@ void RisingSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTab
     const FrameScript& script = ScriptOf(table, id);
     const int32_t step = action->step;
     if (FirstFrame(action)) {
-        ZorWepSpecialStart(fighter, action, move.gauge);
+        BackDefendSpecialStart(fighter, action, move.gauge);
         if (!move.air) Stocks0001(fighter, table);
     }
     if (move.gauge && At(action, 0, 4)) ZorWepGaugeFlash(fighter, table);
@@ -608,23 +604,8 @@ void RisingSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTab
 
 }  // namespace
 
-void ZorWepSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
-    if (gauge) {
-        SetAfterimage(fighter, 4, 255);
-    } else {
-        AddSuperGauge(fighter, SPECIAL_GAUGE_GAIN);
-    }
-    BackDefendMarks(fighter, action, !gauge);
-}
-
 void ZorWepGaugeFlash(Fighter* fighter, const ZorWepSpecialTable& table) {
-    DeclareGaugeFlash(fighter, {.cost = GAUGE_COST,
-                                .freeze = FreezeTimes::All(60),
-                                .effect = 76,
-                                .sound = 56,
-                                .notice = 5,
-                                .cutIn = table.cutIn,
-                                .height = 960});
+    DeclareGaugeFlash(fighter, MoveFlash(FlashMove::GAUGE_SPECIAL, GAUGE_COST, table.cutIn, 960));
 }
 
 void ZorWepSpecialLanding(Fighter* fighter) {

@@ -155,9 +155,6 @@ struct ZorWepSpecialTable {
 };
 
 // The pieces wep's own air moves use.
-// The first frame of a special: 25 gauge for a light or heavy move, the gauge move's trail, the
-// marks of a move entered out of a defence.
-void ZorWepSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge);
 // The flash of a gauge move, with the fighter's cut-in.
 void ZorWepGaugeFlash(Fighter* fighter, const ZorWepSpecialTable& table);
 // A family-1 air move's frame once its hop has landed: effect, sound, stop, landing picture, the

@@ -136,6 +136,9 @@ void BurstFrame(Fighter* fighter);
 // after a back defend (27, 29, 31), with the kind-1 trail when `trail`; notice 4 out of a stance,
 // a guard stun, a hit stun or a knock-down.
 void BackDefendMarks(Fighter* fighter, const ActionBlock* action, bool trail);
+// The first frame of a special: 25 gauge for a light or heavy move, the kind-4 trail of a gauge
+// move (which turns it off itself), and the marks above (the back-defend trail only when not gauge).
+void BackDefendSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge);
 
 // What an air action does on the frame its flight has ended on the floor: dust and sound, a stop
 // standing with the landing picture, the window given, and request 20.

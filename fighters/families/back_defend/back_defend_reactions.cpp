@@ -290,6 +290,15 @@ void BackDefendMarks(Fighter* fighter, const ActionBlock* action, bool trail) {
     ReversalNotice(fighter, action, {ACT_BACK_DEFEND_STAND, ACT_BACK_DEFEND_CROUCH, ACT_BACK_DEFEND_AIR});
 }
 
+void BackDefendSpecialStart(Fighter* fighter, const ActionBlock* action, bool gauge) {
+    if (gauge) {
+        SetAfterimage(fighter, 4, 255);
+    } else {
+        AddSuperGauge(fighter, 25);
+    }
+    BackDefendMarks(fighter, action, !gauge);
+}
+
 void BackDefendTechA(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
     RollTech(fighter, action, *design.techA.script, design.techA.speed, design.reactions->recovery.voice,
              design.defence->freeWindow);

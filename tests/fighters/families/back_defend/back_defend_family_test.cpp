@@ -280,6 +280,46 @@ INSTANTIATE_TEST_SUITE_P(TapDefence, StunLengthTest,
                                                                                   info.index));
                          });
 
+// ---- a special's first frame -----------------------------------------------------------------
+
+struct SpecialStartCase {
+    const char* name;
+    int32_t previous;
+    bool gauge;
+    uint16_t gained;
+    int32_t afterimage;
+    int32_t notice;  // -1: none
+};
+
+const SpecialStartCase SPECIAL_START_CASES[] = {
+    {"light from the stand", ACT_STAND, false, 25, 0, -1},
+    {"gauge from the stand", ACT_STAND, true, 0, 4, -1},
+    {"light after a back defend", ACT_BACK_DEFEND_STAND_START, false, 25, 1, 1},
+    {"gauge after a back defend", ACT_BACK_DEFEND_AIR_START, true, 0, 4, 1},
+    {"light out of a guard stun", ACT_GUARD_CROUCH_STUN, false, 25, 0, 4},
+    {"gauge out of the crouching stance", ACT_BACK_DEFEND_CROUCH, true, 0, 4, 4},
+};
+
+class SpecialStartTest : public ::testing::TestWithParam<SpecialStartCase> {};
+
+TEST_P(SpecialStartTest, GainsOrTrailsAndMarksWhereItCameFrom) {
+    const SpecialStartCase& c = GetParam();
+    ResetFighters(ROSTER_WOX, ROSTER_WOX);
+    Fighter& fighter = harness::Side(0);
+    fighter.superGauge = 1000;
+    fighter.action.previous = c.previous;
+    BackDefendSpecialStart(&fighter, &fighter.action, c.gauge);
+    EXPECT_EQ(fighter.superGauge, 1000 + c.gained);
+    EXPECT_EQ(fighter.afterimageKind, c.afterimage);
+    int32_t notice = -1;
+    for (const NoticeSlot& slot : fighter.notices) {
+        if (slot.age != 0) notice = slot.id;
+    }
+    EXPECT_EQ(notice, c.notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wox, SpecialStartTest, ::testing::ValuesIn(SPECIAL_START_CASES), CaseName{});
+
 // ---- what the family's fighters share beyond the defences --------------------------------------
 
 class FamilyMatch : public FighterMatch, public ::testing::WithParamInterface<int32_t> {
