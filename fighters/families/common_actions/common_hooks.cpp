@@ -18,7 +18,7 @@ void NormalAction(Fighter* fighter, ActionBlock* action, const CommonFighter& de
     const CommonNormals* normals = design.normals[FormOf(fighter, design)];
     const NormalMove* move = normals != nullptr ? NormalRowFor(*normals, action->current) : nullptr;
     if (move == nullptr) {
-        FatalCheck(1);
+        ActionNotAllowed();  // no row: not an action this fighter has
         return;
     }
     RunNormalMove(fighter, action, *move, normals->style);

@@ -169,7 +169,7 @@ void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const TapDefenceFi
 void NormalAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design) {
     const NormalMove* move = FindNormalMove(design.normals->moves, action->current);
     if (move == nullptr) {
-        FatalCheck(1);
+        ActionNotAllowed();  // no row: not an action this fighter has
         return;
     }
     RunNormalMove(fighter, action, *move, design.normals->style);
