@@ -30,8 +30,8 @@ ActionFn JemThrow, JemAirThrow;
 PlainReactionFn JemThrowConnect, JemAirThrowConnect;
 
 // jem_specials.cpp: the specials.
-BattleActionFn JemRushStrikeLight, JemRushStrikeHeavy, JemChargeStrike, JemRisingStrikeLight,
-    JemRisingStrikeHeavy, JemCounterStance;
+ActionFn JemRushStrike, JemRisingStrike;  // light and heavy, by strength
+BattleActionFn JemChargeStrike, JemCounterStance;
 
 // jem_grabs.cpp: the command grabs and their connects.
 BattleActionFn JemSpinGrabLight, JemSpinGrabHeavy, JemSpinGrabGauge;

@@ -63,6 +63,9 @@ enum RushSteps : int32_t {
     RUSH_COUNTER_BELOW = 7
 };
 
+// The light and heavy rush, by strength.
+constexpr const Rush* RUSHES[] = {&RUSH_LIGHT, &RUSH_HEAVY};
+
 void RushStrike(Fighter* fighter, ActionBlock* action, const Rush& rush) {
     const int32_t step = action->step;
     if (FirstFrame(action)) {
@@ -186,6 +189,9 @@ enum RisingSteps : int32_t {
     RISING_COUNTER_BELOW = 6,
 };
 
+// The light and heavy rising strike, by strength.
+constexpr const Rising* RISINGS[] = {&RISING_LIGHT, &RISING_HEAVY};
+
 void RisingStrike(Fighter* fighter, ActionBlock* action, const Rising& rising) {
     const int32_t step = action->step;
     if (FirstFrame(action)) {
@@ -293,12 +299,8 @@ void Counter(Fighter* fighter, ActionBlock* action) {
 
 }  // namespace
 
-void JemRushStrikeLight(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    RushStrike(fighter, action, RUSH_LIGHT);
-}
-
-void JemRushStrikeHeavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    RushStrike(fighter, action, RUSH_HEAVY);
+void JemRushStrike(Fighter* fighter, ActionBlock* action) {
+    RushStrike(fighter, action, *RUSHES[StrengthOf(action->current)]);
 }
 
 void JemChargeStrike(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
@@ -309,12 +311,8 @@ void JemChargeStrike(BattleRecord* battle, Fighter* fighter, ActionBlock* action
     }
 }
 
-void JemRisingStrikeLight(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    RisingStrike(fighter, action, RISING_LIGHT);
-}
-
-void JemRisingStrikeHeavy(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    RisingStrike(fighter, action, RISING_HEAVY);
+void JemRisingStrike(Fighter* fighter, ActionBlock* action) {
+    RisingStrike(fighter, action, *RISINGS[StrengthOf(action->current)]);
 }
 
 void JemCounterStance(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
