@@ -32,8 +32,8 @@ ActionFn PimThrow;
 PlainReactionFn PimThrowReaction, PimGrab48Reaction, PimGrab49Reaction, PimGrab50Reaction;
 
 // pim_specials.cpp: the charge strike (95, 97, 99) and the wall dive (101, 103, 105).
-ActionFn PimSpecial1Light, PimSpecial1Heavy, PimSpecial1Gauge, PimSpecial2Light, PimSpecial2Heavy,
-    PimSpecial2Gauge;
+// The charge strike runs light and heavy (the gauge one is its own move); the dive all three.
+ActionFn PimChargeStrike, PimSpecial1Gauge, PimWallDive;
 
 // pim_grabs.cpp: the command grabs (107, 109, 111).
 ActionFn PimSpecial3Light, PimSpecial3Heavy, PimSpecial3Gauge;

@@ -140,6 +140,7 @@ struct DiveMove {
     const FrameScript* takeOff;
     int32_t priority;
     VoiceRoll clingVoice;
+    bool turns = false;  // the flip turns pim round (the heavy dive, which jumps forward)
 };
 constexpr DiveMove DIVE_LIGHT = {.gauge = false,
                                  .jumpDx = -200,
@@ -154,7 +155,8 @@ constexpr DiveMove DIVE_HEAVY = {.gauge = false,
                                  .groundJumpDy = -250,
                                  .takeOff = &PIM_DIVE_TAKE_OFF,
                                  .priority = PRIORITY_SPECIAL,
-                                 .clingVoice = {.priority = 3, .first = 6, .choices = 2, .percent = 100}};
+                                 .clingVoice = {.priority = 3, .first = 6, .choices = 2, .percent = 100},
+                                 .turns = true};
 constexpr DiveMove DIVE_GAUGE = {.gauge = true,
                                  .jumpDx = -250,
                                  .airJumpDy = -150,
@@ -251,7 +253,7 @@ bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
            distance < -DIVE_CLING_DISTANCE;
 }
 
-void DiveFlip(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool turns) {
+void DiveFlip(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     if (!MotionRuns(fighter)) {
         Land(fighter, action, move);
         return;
@@ -264,7 +266,7 @@ void DiveFlip(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool 
     DiveWindow(fighter, move, DIVE_FLIP);
     AdvanceLoop(PIM_DIVE_FLIP, &subStep, &action->tick, 0);
     if (CanCling(fighter, move, action->variant)) {
-        if (turns) ForceTurn(fighter);
+        if (move.turns) ForceTurn(fighter);
         GoToPhase(action, DIVE_CLING);
     }
 }
@@ -396,7 +398,7 @@ void DiveCombo(Fighter* fighter, ActionBlock* action) {
     AdvanceScript(PIM_DIVE_COMBO, &subStep, &action->tick);
 }
 
-void WallDive(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool turns) {
+void WallDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
     switch (action->step) {
         case DIVE_START:
             DiveStart(fighter, action, move);
@@ -405,7 +407,7 @@ void WallDive(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool 
             DiveTakeOff(fighter, action, move);
             break;
         case DIVE_FLIP:
-            DiveFlip(fighter, action, move, turns);
+            DiveFlip(fighter, action, move);
             break;
         case DIVE_CLING:
             DiveCling(fighter, action, move);
@@ -430,12 +432,8 @@ void WallDive(Fighter* fighter, ActionBlock* action, const DiveMove& move, bool 
 
 }  // namespace
 
-void PimSpecial1Light(Fighter* fighter, ActionBlock* action) {
-    ChargeStrike(fighter, action, false);
-}
-
-void PimSpecial1Heavy(Fighter* fighter, ActionBlock* action) {
-    ChargeStrike(fighter, action, true);
+void PimChargeStrike(Fighter* fighter, ActionBlock* action) {
+    ChargeStrike(fighter, action, StrengthOf(action->current) == 1);  // heavy
 }
 
 namespace {
@@ -489,14 +487,7 @@ void PimSpecial1Gauge(Fighter* fighter, ActionBlock* action) {
     AdvanceScript(script, &action->step, &action->tick);
 }
 
-void PimSpecial2Light(Fighter* fighter, ActionBlock* action) {
-    WallDive(fighter, action, DIVE_LIGHT, false);
-}
-
-void PimSpecial2Heavy(Fighter* fighter, ActionBlock* action) {
-    WallDive(fighter, action, DIVE_HEAVY, true);
-}
-
-void PimSpecial2Gauge(Fighter* fighter, ActionBlock* action) {
-    WallDive(fighter, action, DIVE_GAUGE, false);
+void PimWallDive(Fighter* fighter, ActionBlock* action) {
+    static constexpr const DiveMove* DIVES[] = {&DIVE_LIGHT, &DIVE_HEAVY, &DIVE_GAUGE};
+    WallDive(fighter, action, *DIVES[StrengthOf(action->current)]);
 }

@@ -39,7 +39,7 @@ ActionFn WoxThrowAction;
 
 // wox_specials.cpp: the poses of families 1 and 2 (95, 97, 99, 101, 103, 105), and the rushes of
 // family 3.
-ActionFn WoxStandingSpecial, WoxSpecial3Light, WoxSpecial3Heavy, WoxSpecial3Gauge;
+ActionFn WoxStandingSpecial, WoxRushSpecial, WoxSpecial3Gauge;  // the rush: light and heavy
 
 // wox_super.cpp: the air dive and the grab its hit turns into.
 ActionFn WoxSuper;

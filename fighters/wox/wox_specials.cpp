@@ -478,12 +478,9 @@ void WoxStandingSpecial(Fighter* fighter, ActionBlock* action) {
     AdvanceScript(*move->script, &action->step, &action->tick);
 }
 
-void WoxSpecial3Light(Fighter* fighter, ActionBlock* action) {
-    RushSpecial(fighter, action, LIGHT_RUSH, LIGHT_AIR);
-}
-
-void WoxSpecial3Heavy(Fighter* fighter, ActionBlock* action) {
-    RushSpecial(fighter, action, HEAVY_RUSH, HEAVY_AIR);
+void WoxRushSpecial(Fighter* fighter, ActionBlock* action) {
+    const bool heavy = StrengthOf(action->current) == 1;
+    RushSpecial(fighter, action, heavy ? HEAVY_RUSH : LIGHT_RUSH, heavy ? HEAVY_AIR : LIGHT_AIR);
 }
 
 void WoxSpecial3Gauge(Fighter* fighter, ActionBlock* action) {
