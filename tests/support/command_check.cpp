@@ -4,6 +4,18 @@
 
 namespace rig {
 
+void ExpectProposal(const Fighter* f, const CommandProposal& proposal, int32_t actionA, int32_t actionB,
+                    int32_t flags, const std::vector<int32_t>& ready, const std::vector<int32_t>& consumed) {
+    EXPECT_FALSE(Failed());
+    EXPECT_EQ(proposal.actionA, actionA);
+    EXPECT_EQ(proposal.actionB, actionB);
+    EXPECT_EQ(proposal.flags, flags);
+    for (int32_t row : ready) {
+        const bool reset = std::find(consumed.begin(), consumed.end(), row) != consumed.end();
+        EXPECT_EQ(f->commands[row].ready == 0, reset) << "command " << row;
+    }
+}
+
 void ExpectCheck(int32_t character, CheckFn check, const CheckCase& c,
                  const std::function<void(Fighter*)>& arrange) {
     ResetMirror(character);
@@ -23,14 +35,7 @@ void ExpectCheck(int32_t character, CheckFn check, const CheckCase& c,
     for (int32_t row : c.ready) f->commands[row].ready = 1;
     CommandProposal proposal{};
     check(&g_battle, f, c.slot, &proposal);
-    EXPECT_FALSE(Failed());
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, c.actionB);
-    EXPECT_EQ(proposal.flags, c.flags);
-    for (int32_t row : c.ready) {
-        const bool consumed = std::find(c.consumed.begin(), c.consumed.end(), row) != c.consumed.end();
-        EXPECT_EQ(f->commands[row].ready == 0, consumed) << "command " << row;
-    }
+    ExpectProposal(f, proposal, c.actionA, c.actionB, c.flags, c.ready, c.consumed);
 }
 
 }  // namespace rig

@@ -38,6 +38,11 @@ struct CheckCase {
 // A slot's check as the command walk calls it.
 using CheckFn = void (*)(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal);
 
+// After a check ran: no failed internal check, the proposal is `actionA`, `actionB`, `flags`,
+// and of the `ready` rows exactly the `consumed` ones were reset.
+void ExpectProposal(const Fighter* f, const CommandProposal& proposal, int32_t actionA, int32_t actionB,
+                    int32_t flags, const std::vector<int32_t>& ready, const std::vector<int32_t>& consumed);
+
 // Both sides `character` on bare records, side 1 in the case's situation (after `arrange`, for
 // what only that fighter has), then its check of the case's slot: the proposal, the rows it
 // reset and no failed internal check are as the case says.

@@ -2,12 +2,12 @@
 // follow-up check without a guard cancel. One table of situations; a row names its fighter.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "battle/dispatch.h"
 #include "fighters/families/common_actions/common_test.h"
 #include "fighters/toolkit/input_checks.h"
+#include "support/command_check.h"
 
 namespace familytest {
 namespace {
@@ -182,14 +182,7 @@ TEST_P(GuardPointFamilyCheckTest, ProposesWhatTheInputAndActionAsk) {
     for (int32_t row : c.ready) f->commands[row].ready = 1;
     CommandProposal proposal{};
     CallCommandHook(&g_battle, f, c.slot, &proposal);
-    EXPECT_FALSE(Failed());
-    EXPECT_EQ(proposal.actionA, c.actionA);
-    EXPECT_EQ(proposal.actionB, c.actionB);
-    EXPECT_EQ(proposal.flags, c.flags);
-    for (int32_t row : c.ready) {
-        const bool consumed = std::find(c.consumed.begin(), c.consumed.end(), row) != c.consumed.end();
-        EXPECT_EQ(f->commands[row].ready == 0, consumed) << "command " << row;
-    }
+    rig::ExpectProposal(f, proposal, c.actionA, c.actionB, c.flags, c.ready, c.consumed);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonActions, GuardPointFamilyCheckTest, ::testing::ValuesIn(CASES), CaseName());
