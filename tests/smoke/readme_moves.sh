@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The README's move list is what `quelvar-sim moves` finds in the fighters' command checks: a
-# change to a fighter's commands that leaves the README behind fails here, with the difference.
+# The README's move list is what `quelvar-sim moves` finds in the fighters' command checks and
+# sees each move do in a fight: a change to a fighter's commands or moves that leaves the README
+# behind fails here, with the difference.
 # Usage: readme_moves.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 

@@ -18,12 +18,7 @@ namespace {
 
 constexpr int FIGHT_WAIT_FRAMES = 2000;
 
-struct FightStart {
-    GameState game;
-    BattleRecord battle;
-    uint32_t random;
-};
-FightStart g_start;
+FightMoment g_start;
 
 }  // namespace
 
@@ -57,19 +52,27 @@ bool ReachFight(int32_t character) {
     for (int frame = 0; frame < FIGHT_WAIT_FRAMES && g_game.exitStatus == EXIT_RUNNING; ++frame) {
         RunOneFrame(&g_game);
         if (g_game.sceneId == SCENE_BATTLE && g_game.subState == BATTLE_FIGHT) {
-            g_start.game = g_game;
-            g_start.battle = g_battle;
-            g_start.random = GameRandomState();
+            SaveFightMoment(&g_start);
             return true;
         }
     }
     return false;
 }
 
+void SaveFightMoment(FightMoment* moment) {
+    moment->game = g_game;
+    moment->battle = g_battle;
+    moment->random = GameRandomState();
+}
+
+void RestoreFightMoment(const FightMoment& moment) {
+    g_game = moment.game;
+    g_battle = moment.battle;
+    GameSetRandomState(moment.random);
+}
+
 void RestoreFightStart() {
-    g_game = g_start.game;
-    g_battle = g_start.battle;
-    GameSetRandomState(g_start.random);
+    RestoreFightMoment(g_start);
 }
 
 QuietStderr::QuietStderr() {

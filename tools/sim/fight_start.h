@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "battle/battle_record.h"
 
 namespace sim {
 
@@ -15,6 +16,15 @@ bool IsFighterSlot(int32_t slot);
 // The headless game in the data folder, sound off, default settings; false (said on stderr,
 // prefixed with `mode`) when the folder cannot be entered or lacks the game's data.
 bool StartProbeHeadless(const char* mode, const std::string& dataDir);
+
+// The records of a moment of a battle, to come back to.
+struct FightMoment {
+    GameState game;
+    BattleRecord battle;
+    uint32_t random;
+};
+void SaveFightMoment(FightMoment* moment);
+void RestoreFightMoment(const FightMoment& moment);
 
 // A mirror match of the character up to its first fight frame, the computer on both sides (some
 // fighters fight only under its control), kept for RestoreFightStart; false when it never got there.
