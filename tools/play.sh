@@ -9,16 +9,31 @@ build=$(cd "$1" && pwd)
 run=$2
 mkdir -p "$run"
 
-# The player's files of the time when the game ran inside the build folder come along once.
+# The player's files of the time when the game ran inside the build folder come along once, and
+# only into a run folder with none of its own, never over a file. The mark lies beside the old
+# files: it goes with them at `make clean`, and stays when the run folder is deleted to start afresh.
 old="$build/game"
-if [ ! -e "$run/Quelvar.ini" ] && [ -f "$old/Quelvar.ini" ]; then
-    echo "play: taking Quelvar.ini, Quelvar.log and replay/ from $old into $run"
-    cp -p "$old/Quelvar.ini" "$run/"
-    [ ! -f "$old/Quelvar.log" ] || cp -p "$old/Quelvar.log" "$run/"
-    [ ! -d "$old/replay" ] || cp -Rp "$old/replay" "$run/"
+mark="$old/.taken-into-play"
+if [ -f "$old/Quelvar.ini" ] && [ ! -e "$mark" ]; then
+    if [ -e "$run/Quelvar.ini" ] || [ -L "$run/Quelvar.ini" ] || [ -e "$run/Quelvar.log" ] ||
+        [ -n "$(ls -A "$run/replay" 2>/dev/null)" ]; then
+        echo "play: $run has player files of its own; the old ones stay in $old"
+    else
+        echo "play: taking Quelvar.ini, Quelvar.log and replay/ from $old into $run"
+        cp -pn "$old/Quelvar.ini" "$run/"
+        [ ! -f "$old/Quelvar.log" ] || cp -pn "$old/Quelvar.log" "$run/"
+        [ ! -d "$old/replay" ] || cp -Rpn "$old/replay" "$run/"
+    fi
+    echo "$run" >"$mark" || true
+fi
+if [ -L "$run/Quelvar.ini" ] && [ ! -e "$run/Quelvar.ini" ]; then
+    echo "play: $run/Quelvar.ini links to $(readlink "$run/Quelvar.ini"), which is not there;" \
+        "the game starts from the default settings" >&2
 fi
 
-# Half a second; it also mends data a crash or a hand has damaged.
-"$build/quelvar-standin" "$run" >/dev/null
+# Half a second; it also mends data a crash or a hand has damaged. A file the tool may not
+# replace keeps what it held, and the game checks every file it loads, so the game starts anyway.
+"$build/quelvar-standin" "$run" >/dev/null ||
+    echo "play: some of the data was not written (above); the game starts with what is there" >&2
 cd "$run"
 exec "$build/quelvar"

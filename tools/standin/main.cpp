@@ -9,11 +9,23 @@
 
 #include "app/wrappers.h"
 #include "assets/archive_writer.h"
-#include "platform/files.h"
+#include "tools/standin/data_file.h"
 #include "tools/standin/figure.h"
 #include "tools/standin/standin.h"
 
 namespace {
+
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    bool replacedLink = false;
+    if (!WriteDataFile(path, bytes, error, &replacedLink)) return false;
+    if (replacedLink) {
+        std::fprintf(
+            stderr,
+            "quelvar-standin: %s was a link: replaced by the stand-in file, its target left as it is\n",
+            path.c_str());
+    }
+    return true;
+}
 
 bool BuildImages(int archive, const std::string& dir, std::string* error) {
     const ArchiveInfo* info = GetArchiveInfo(archive);
@@ -46,8 +58,10 @@ bool BuildImages(int archive, const std::string& dir, std::string* error) {
         MakeBmp8(canvas.width, canvas.height, canvas.pixels.data(), tables.data(), &bmp);
         if (!AddImageEntry(&builder, bmp.data(), bmp.size(), error)) return false;
     }
-    return FinishImageArchive(&builder, error) &&
-           WriteImageArchive(dir + "/dat/" + info->code, builder, error);
+    if (!FinishImageArchive(&builder, error)) return false;
+    const std::string prefix = dir + "/dat/" + info->code;
+    return Write(prefix + ".bin", builder.bin, error) && Write(prefix + ".dat", builder.dat, error) &&
+           Write(prefix + ".pal", builder.pal, error);
 }
 
 bool BuildSounds(int archive, const std::string& dir, std::string* error) {
@@ -64,11 +78,13 @@ bool BuildSounds(int archive, const std::string& dir, std::string* error) {
         MakeStandinSound(archive, entry, entryInfo, &wav);
         if (!AddSoundEntry(&builder, wav.data(), wav.size(), error)) return false;
     }
-    return FinishSoundArchive(&builder, error) &&
-           WriteSoundArchive(dir + "/wav/" + info->code, builder, error);
+    if (!FinishSoundArchive(&builder, error)) return false;
+    const std::string prefix = dir + "/wav/" + info->code;
+    return Write(prefix + ".bin", builder.bin, error) && Write(prefix + ".dat", builder.dat, error);
 }
 
-bool BuildMusic(const std::string& dir, std::string* error) {
+// Every piece is tried, so one the tool may not replace leaves the others mended.
+void BuildMusic(const std::string& dir, std::vector<std::string>* errors) {
     std::vector<uint8_t> smf;
     for (int track = 1; track < MUSIC_TRACK_COUNT; ++track) {
         std::string name = MusicTrackFile(track);
@@ -76,13 +92,9 @@ bool BuildMusic(const std::string& dir, std::string* error) {
             if (ch == '\\') ch = '/';
         }
         MakeMusicPiece(track, &smf);
-        const std::string path = dir + "/" + name;
-        if (!WriteGameFileAtomic(path.c_str(), smf.data(), smf.size())) {
-            *error = "cannot write " + path;
-            return false;
-        }
+        std::string error;
+        if (!Write(dir + "/" + name, smf, &error)) errors->push_back("music: " + error);
     }
-    return true;
 }
 
 }  // namespace
@@ -93,16 +105,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    std::error_code ec;
-    for (const char* sub : {"dat", "wav", "music", "replay"})
+    bool folders = true;
+    for (const char* sub : {"dat", "wav", "music", "replay"}) {
+        std::error_code ec;
         std::filesystem::create_directories(dir + "/" + sub, ec);
-    if (ec) {
-        std::fprintf(stderr, "quelvar-standin: cannot create the folders in %s\n", dir.c_str());
-        return 1;
+        if (ec) {
+            std::fprintf(stderr, "quelvar-standin: cannot make the folder %s/%s (%s)\n", dir.c_str(), sub,
+                         ec.message().c_str());
+            folders = false;
+        }
     }
+    if (!folders) return 1;
 
     // Each archive is made on its own thread; each writes only its own files.
-    std::vector<std::string> errors(ARCHIVE_COUNT + 1);
+    std::vector<std::string> errors(ARCHIVE_COUNT);
     std::vector<std::thread> workers;
     for (int archive = 0; archive < ARCHIVE_COUNT; ++archive) {
         workers.emplace_back([&, archive] {
@@ -112,9 +128,10 @@ int main(int argc, char** argv) {
             }
         });
     }
-    std::string musicError;
-    if (!BuildMusic(dir, &musicError)) errors[ARCHIVE_COUNT] = "music: " + musicError;
+    std::vector<std::string> musicErrors;
+    BuildMusic(dir, &musicErrors);
     for (std::thread& worker : workers) worker.join();
+    errors.insert(errors.end(), musicErrors.begin(), musicErrors.end());
 
     int failures = 0;
     for (const std::string& error : errors) {
