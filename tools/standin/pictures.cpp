@@ -104,6 +104,10 @@ constexpr int ENDING_A_CREDITS_TOP = 360;
 constexpr int ENDING_B_CREDITS_LEFT = 384;
 
 constexpr int WIN_QUOTE_LAYER = 14;
+// The continue prompt's yes and no lie over the quote, the one not chosen at half alpha: each on
+// a dark plate of its own, so the dimmed one still stands apart from the quote's letters.
+constexpr int WIN_YES = 618;
+constexpr int WIN_NO = 619;
 
 void DrawSelectCursor(int side, int hue, const std::string& label, Canvas* c) {
     const int iconTop = CURSOR_ICON_OFFSET;
@@ -192,19 +196,21 @@ constexpr FighterPictureRange kFighterPictures[] = {
     {ARCHIVE_WIN, 356, 12, SHOWS_BUST},  // the after-fight story's portraits
 };
 
-// The grid draws the icons in slot order and they overlap: the columns of a slot's icon that no
-// later icon covers, the widest run of them.
-void ShownIconColumns(int slot, int w, int h, int* first, int* count) {
+// The grid draws the icons in slot order and they overlap, and a cursor draws its slot's icon
+// again on top. The widest run of columns of a slot's icon, within rows top to bottom - 1, that no
+// icon drawn after it covers, nor (with `lit`) one drawn before it.
+void ShownIconColumns(int slot, int w, int h, int top, int bottom, bool lit, int* first, int* count) {
     *first = 0;
     *count = 0;
     const SelectIconPosition& own = SelectIconPositions[slot];
     int run = 0;
     for (int col = 0; col < w; ++col) {
         bool shown = true;
-        for (int later = slot + 1; later < SELECT_PICKABLE_SLOTS; ++later) {
-            const SelectIconPosition& p = SelectIconPositions[later];
+        for (int other = lit ? 0 : slot + 1; other < SELECT_PICKABLE_SLOTS; ++other) {
+            const SelectIconPosition& p = SelectIconPositions[other];
             const int x = own.x + col;
-            shown = shown && !(x >= p.x && x < p.x + w && p.y < own.y + h && own.y < p.y + h);
+            shown = shown && (other == slot || x < p.x || x >= p.x + w || p.y >= own.y + bottom ||
+                              own.y + top >= p.y + h);
         }
         run = shown ? run + 1 : 0;
         if (run > *count) {
@@ -215,16 +221,20 @@ void ShownIconColumns(int slot, int w, int h, int* first, int* count) {
 }
 
 // A select icon: the fighter's card, and its head and name in the columns its neighbours leave
-// showing (the whole icon shows once the cursor lights it).
+// showing (the whole icon shows once the cursor lights it); the name also clear of a lit
+// neighbour.
 constexpr int ICON_NAME_HEIGHT = 9;
 void DrawSelectIcon(int slot, const std::string& name, const FigureInks& inks, Canvas* c) {
     DrawFighterCard(0, 0, c->width, c->height, inks, c);
-    int first = 0, count = c->width;
-    if (slot < SELECT_PICKABLE_SLOTS) ShownIconColumns(slot, c->width, c->height, &first, &count);
     const int nameTop = c->height - ICON_NAME_HEIGHT;
+    int first = 0, count = c->width, nameFirst = 0, nameCount = c->width;
+    if (slot < SELECT_PICKABLE_SLOTS) {
+        ShownIconColumns(slot, c->width, c->height, 0, c->height, false, &first, &count);
+        ShownIconColumns(slot, c->width, c->height, nameTop, c->height, true, &nameFirst, &nameCount);
+    }
     DrawFighterBust(slot, first, 0, count, nameTop, inks, c);
-    FillRect(c, first, nameTop, count, ICON_NAME_HEIGHT, INK_DARK);
-    DrawTextCentred(c, first, nameTop + 1, count, ICON_NAME_HEIGHT - 1, name, FONT_SIZE, INK_WHITE,
+    FillRect(c, 0, nameTop, c->width, ICON_NAME_HEIGHT, INK_DARK);
+    DrawTextCentred(c, nameFirst, nameTop + 1, nameCount, ICON_NAME_HEIGHT - 1, name, FONT_SIZE, INK_WHITE,
                     INK_WHITE);
 }
 
@@ -378,6 +388,12 @@ bool DrawLaidOutPicture(int archive, int entry, int hue, const std::string& labe
     if (IsMenuBackground(archive, entry)) {
         DrawBands(hue, c, 0, 0, c->width, c->height);
         DrawTextCentred(c, 0, 2, c->width, MENU_TOP - 4, label, 3, INK_WHITE, INK_DARK);
+        return true;
+    }
+    if (archive == ARCHIVE_WIN && (entry == WIN_YES || entry == WIN_NO)) {
+        FillRect(c, 2, 2, c->width - 4, c->height - 4, INK_DARK);
+        OutlineRect(c, 2, 2, c->width - 4, c->height - 4, 2, INK_LIGHT);
+        DrawTextCentred(c, 4, 4, c->width - 8, c->height - 8, label, 6, INK_WHITE, INK_DARK);
         return true;
     }
     if (archive == ARCHIVE_WIN && entry == WIN_QUOTE_LAYER) {
