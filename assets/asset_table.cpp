@@ -27,7 +27,7 @@ constexpr ImageRange kSelImages[] = {
     {1, 1, 48, 40, IMAGE_SHAPE, LABEL_PLAIN, "2P", nullptr},
     {2, 1, 640, 480, IMAGE_PICTURE, LABEL_PLAIN, "SELECT", nullptr},
     {3, 1, 640, 480, IMAGE_FRAME, LABEL_PLAIN, "", nullptr},
-    {4, 1, 240, 320, IMAGE_SHAPE, LABEL_PLAIN, "GRID", nullptr},
+    {4, 1, 240, 320, IMAGE_SHAPE, LABEL_PLAIN, "SELECT", nullptr},
     {5, 12, 16, 16, IMAGE_UNUSED, LABEL_ENTRY, "sel", nullptr},
     {17, 12, 512, 512, IMAGE_SHAPE, LABEL_FIGHTER, "PORTRAIT", nullptr},
     {29, 12, 40, 32, IMAGE_SHAPE, LABEL_FIGHTER, "", nullptr},
@@ -161,11 +161,16 @@ constexpr const char* kEndTexts[] = {"K.O.", "DOUBLE K.O.", "PERFECT"};
 constexpr const char* kPauseRows[] = {"LIFE",   "GAUGE",  "CPU",   "RECOVERY",  "REVERSAL", "GUARD",
                                       "STANCE", "DAMAGE", "INPUT", "TO SELECT", "TO TITLE"};
 // The menu shares these: 143 to 146 are the recovery directions, 144 and 146 also reversal 1
-// and 2, 146 to 149 the stance values, 149 also every input-history cell without a direction
-// (so it stays blank). A line break stacks the meanings of a shared picture, the one seen most
-// (the default free stance) first and largest.
-constexpr const char* kPauseValues[] = {"%",    "GAUGE",        "ON",    "OFF",    "UP", "FWD\n1",
-                                        "NONE", "FREE\nBACK 2", "STAND", "CROUCH", ""};
+// and 2 (the forward roll and the back hop on landing), 146 to 149 the stance values, 149 also
+// every input-history cell without a direction (so it stays blank). A line break stacks the
+// meanings of a shared picture, the one seen most (the default free stance) first and largest.
+constexpr const char* kPauseValues[] = {
+    "%",     "GAUGE", "ON", "OFF", "UP\nTECH", "FWD\nTECH", "NEUT\nTECH", "FREE\nBACK\nTECH",
+    "STAND", "DUCK",  ""};
+// What each notice beside the gauge tells: 0 and 2 the defender's defences, 8 and 9 the
+// attacker's counter hit and knock-out, the rest what a fighter started.
+constexpr const char* kNotices[] = {"BACK DEFEND",   "RIPOSTE", "TAP DEFEND", "RECOVERY",    "REVERSAL",
+                                    "GAUGE SPECIAL", "SUPER",   "BURST",      "COUNTER HIT", "KNOCK-OUT"};
 constexpr const char* kDirections[] = {"U", "UR", "R", "DR", "D", "DL", "L", "UL"};
 constexpr const char* kButtons[] = {"A", "B", "C", "D"};
 constexpr ImageRange kPrmImages[] = {
@@ -191,7 +196,7 @@ constexpr ImageRange kPrmImages[] = {
     {91, 1, 256, 64, IMAGE_TEXT, LABEL_PLAIN, "WINNER", nullptr},
     {92, 14, 256, 64, IMAGE_TEXT, LABEL_FIGHTER, "", nullptr},
     {106, 2, 16, 16, IMAGE_UNUSED, LABEL_ENTRY, "prm", nullptr},
-    {108, 10, 128, 24, IMAGE_TEXT, LABEL_NUMBER, "NOTICE", nullptr},
+    {108, 10, 128, 24, IMAGE_TEXT, LABEL_NAMES, "", kNotices},
     {118, 11, 256, 32, IMAGE_TEXT, LABEL_NAMES, "", kPauseRows},
     {129, 10, 32, 32, IMAGE_DIGIT, LABEL_NUMBER, "", nullptr},
     {139, 11, 64, 32, IMAGE_TEXT, LABEL_NAMES, "", kPauseValues},

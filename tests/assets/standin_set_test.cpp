@@ -136,8 +136,8 @@ TEST_F(StandinSetTest, GeneratorWritesTheSameBytesEveryRun) {
 }
 
 // Pictures that scenes draw other things over leave room for them: no title text under the
-// menu, credits clear of the ending pictures, icons clear of the select cursors, and gallery
-// thumbnails that can be told apart.
+// menu, credits clear of the ending pictures, select cursors clear of the icons around theirs,
+// name plates clear of the other side's portrait, and gallery thumbnails that can be told apart.
 TEST_F(StandinSetTest, PicturesLeaveRoomForWhatTheScenesDrawOverThem) {
     struct Archive {
         std::vector<uint8_t> bin, dat, pal;
@@ -175,9 +175,21 @@ TEST_F(StandinSetTest, PicturesLeaveRoomForWhatTheScenesDrawOverThem) {
         EXPECT_EQ(colours(decode(ARCHIVE_END, entry), 0, 360, 511, 479), clear) << "set A, below row 360";
         EXPECT_EQ(colours(decode(ARCHIVE_END, 14 + entry), 384, 0, 511, 479), clear) << "set B, right of 384";
     }
-    // A cursor lies 20 pixels above its 40 x 32 icon, 20 to its left (side 1) or right (side 2).
-    EXPECT_EQ(colours(decode(ARCHIVE_SEL, 0), 20, 20, 47, 39), clear);
-    EXPECT_EQ(colours(decode(ARCHIVE_SEL, 1), 0, 20, 19, 39), clear);
+    // A cursor lies 20 pixels above its 40 x 32 icon, 20 to its left (side 1) or right (side 2),
+    // over the icons around it: it keeps to its own icon's top and outer edge and a 13 x 9 tag
+    // in its outer corner.
+    const DecodedBitmap cursor1 = decode(ARCHIVE_SEL, 0), cursor2 = decode(ARCHIVE_SEL, 1);
+    EXPECT_EQ(colours(cursor1, 0, 0, 47, 19), clear);
+    EXPECT_EQ(colours(cursor1, 0, 20, 19, 39), clear);
+    EXPECT_EQ(colours(cursor1, 33, 21, 47, 39), clear);
+    EXPECT_EQ(colours(cursor1, 21, 29, 47, 39), clear);
+    EXPECT_EQ(colours(cursor2, 0, 0, 47, 19), clear);
+    EXPECT_EQ(colours(cursor2, 20, 20, 47, 39), clear);
+    EXPECT_EQ(colours(cursor2, 0, 21, 6, 39), clear);
+    EXPECT_EQ(colours(cursor2, 0, 29, 18, 39), clear);
+    // Side 2's name plate (x 384 to 639, from row 416) lies under side 1's portrait (x 0 to 511).
+    for (int fighter = 0; fighter < 12; ++fighter)
+        EXPECT_EQ(colours(decode(ARCHIVE_SEL, 17 + fighter), 384, 416, 511, 479), clear) << fighter;
     // Thumbnails as the gallery draws them: 64 x 48, nearest pixel.
     std::vector<std::vector<int>> thumbnails;
     for (int cell = 0; cell < 24; ++cell) {

@@ -151,13 +151,13 @@ TEST(PauseMenuLabelsTest, SharedValuePicturesReadRightInEveryUse) {
         {"life suffix", HUD_PAUSE_LIFE_SUFFIX, "%"},
         {"recovery up", HUD_PAUSE_OFF + 1, "UP"},
         {"recovery forward", HUD_PAUSE_OFF + 2, "FWD"},
-        {"recovery none", HUD_PAUSE_OFF + 3, "NONE"},
+        {"recovery none", HUD_PAUSE_OFF + 3, "NEUT"},
         {"recovery back", HUD_PAUSE_OFF + 4, "BACK"},
-        {"reversal 1", HUD_PAUSE_OFF + 2, "1"},
-        {"reversal 2", HUD_PAUSE_OFF + 4, "2"},
+        {"reversal 1", HUD_PAUSE_OFF + 2, "FWD\nTECH"},
+        {"reversal 2", HUD_PAUSE_OFF + 4, "BACK\nTECH"},
         {"stance free", HUD_PAUSE_STANCE + 0, "FREE"},
         {"stance standing", HUD_PAUSE_STANCE + 1, "STAND"},
-        {"stance crouching", HUD_PAUSE_STANCE + 2, "CROUCH"},
+        {"stance crouching", HUD_PAUSE_STANCE + 2, "DUCK"},
         {"history without direction", HUD_HISTORY_DIRECTION + 0, ""},
     };
     for (const auto& u : uses) {

@@ -48,6 +48,7 @@ void CanvasInit(Canvas* canvas, int width, int height, uint8_t fill) {
     canvas->height = height;
     canvas->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
     canvas->glyphsDrawn = 0;
+    canvas->textDrawn.clear();
 }
 
 void FillRect(Canvas* canvas, int x, int y, int w, int h, uint8_t colour) {
@@ -125,35 +126,92 @@ void FillRing(Canvas* canvas, int x, int y, int w, int h, int thickness, uint8_t
 }
 
 int TextWidth(const std::string& text, int scale) {
-    return text.empty() ? 0 : (static_cast<int>(text.size()) * CELL_W - 1) * scale;
+    return TextWidth(text, TextSize{GLYPH_W * scale, GLYPH_H * scale, scale});
 }
 
 void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour) {
+    DrawText(canvas, x, y, text, TextSize{GLYPH_W * scale, GLYPH_H * scale, scale}, colour);
+}
+
+int TextWidth(const std::string& text, const TextSize& size) {
+    const int n = static_cast<int>(text.size());
+    return n == 0 ? 0 : n * size.glyphW + (n - 1) * size.gap;
+}
+
+void DrawText(Canvas* canvas, int x, int y, const std::string& text, const TextSize& size, uint8_t colour) {
+    if (text.empty()) return;
     for (char ch : text) canvas->glyphsDrawn += ch != ' ' ? 1 : 0;
+    canvas->textDrawn += text + "\n";
     for (size_t i = 0; i < text.size(); ++i) {
         const uint8_t* rows = GlyphRows(text[i]);
-        const int gx = x + static_cast<int>(i) * CELL_W * scale;
+        const int gx = x + static_cast<int>(i) * (size.glyphW + size.gap);
         for (int row = 0; row < GLYPH_H; ++row) {
+            const int y0 = y + row * size.glyphH / GLYPH_H, y1 = y + (row + 1) * size.glyphH / GLYPH_H;
             for (int col = 0; col < GLYPH_W; ++col) {
-                if (rows[row] & (0x10 >> col))
-                    FillRect(canvas, gx + col * scale, y + row * scale, scale, scale, colour);
+                if ((rows[row] & (0x10 >> col)) == 0) continue;
+                const int x0 = gx + col * size.glyphW / GLYPH_W, x1 = gx + (col + 1) * size.glyphW / GLYPH_W;
+                FillRect(canvas, x0, y0, x1 - x0, y1 - y0, colour);
             }
         }
     }
 }
 
-int FitTextScale(const std::string& text, int w, int h, int maxScale) {
-    int scale = maxScale;
-    while (scale > 1 && (TextWidth(text, scale) > w || GLYPH_H * scale > h)) --scale;
-    return std::max(scale, 1);
+TextSize FitText(const std::string& text, int w, int h, int maxScale) {
+    const int n = std::max(1, static_cast<int>(text.size()));
+    // The widest letters of height 7 * scale that fit, with gaps of `scale` or less; at least
+    // minTenths / 10 of the font's own width.
+    auto fit = [&](int scale, int minTenths, TextSize* out) {
+        if (GLYPH_H * scale > h) return false;
+        for (int gap : {scale, std::max(1, scale / 2)}) {
+            const int glyphW = std::min(GLYPH_W * scale, (w - (n - 1) * gap) / n);
+            if (glyphW * 10 >= minTenths * GLYPH_W * scale) {
+                *out = TextSize{glyphW, GLYPH_H * scale, gap};
+                return true;
+            }
+        }
+        return false;
+    };
+    TextSize size = FONT_SIZE;
+    for (int minTenths : {7, 5}) {
+        for (int scale = std::max(maxScale, 1); scale >= 2; --scale) {
+            if (fit(scale, minTenths, &size)) return size;
+        }
+    }
+    fit(1, 6, &size);
+    return size;
 }
 
 void DrawTextCentred(Canvas* canvas, int x, int y, int w, int h, const std::string& text, int maxScale,
                      uint8_t colour, uint8_t shadow) {
-    const int scale = FitTextScale(text, w - 2 - w / 16, h - 2, maxScale);  // a little margin at the sides
-    const int tx = x + (w - TextWidth(text, scale)) / 2;
-    const int ty = y + (h - GLYPH_H * scale) / 2;
-    if (shadow != colour)
-        DrawText(canvas, tx + std::max(1, scale / 2), ty + std::max(1, scale / 2), text, scale, shadow);
-    DrawText(canvas, tx, ty, text, scale, colour);
+    // A little margin at the sides.
+    DrawTextCentred(canvas, x, y, w, h, text, FitText(text, w - 2 - w / 16, h - 2, maxScale), colour, shadow);
+}
+
+void DrawTextCentred(Canvas* canvas, int x, int y, int w, int h, const std::string& text,
+                     const TextSize& size, uint8_t colour, uint8_t shadow) {
+    const int tx = x + (w - TextWidth(text, size)) / 2;
+    const int ty = y + (h - size.glyphH) / 2;
+    const int offset = std::max(1, size.glyphH / (2 * GLYPH_H));
+    if (shadow != colour) DrawText(canvas, tx + offset, ty + offset, text, size, shadow);
+    DrawText(canvas, tx, ty, text, size, colour);
+}
+
+void Resample(const Canvas& from, uint8_t keep, Canvas* to) {
+    for (int y = 0; y < to->height; ++y) {
+        const int sy0 = y * from.height / to->height;
+        const int sy1 = std::max(sy0 + 1, (y + 1) * from.height / to->height);
+        for (int x = 0; x < to->width; ++x) {
+            const int sx0 = x * from.width / to->width;
+            const int sx1 = std::max(sx0 + 1, (x + 1) * from.width / to->width);
+            uint8_t ink = from.pixels[static_cast<size_t>(sy0) * from.width + sx0];
+            for (int sy = sy0; sy < sy1; ++sy) {
+                for (int sx = sx0; sx < sx1; ++sx) {
+                    if (from.pixels[static_cast<size_t>(sy) * from.width + sx] == keep) ink = keep;
+                }
+            }
+            to->pixels[static_cast<size_t>(y) * to->width + x] = ink;
+        }
+    }
+    to->glyphsDrawn += from.glyphsDrawn;
+    to->textDrawn += from.textDrawn;
 }

@@ -10,6 +10,7 @@ struct Canvas {
     int height = 0;
     std::vector<uint8_t> pixels;  // palette indices, top-down rows
     int glyphsDrawn = 0;          // letters put down by DrawText, so labels can be checked for
+    std::string textDrawn;        // every text put down, a line each
 };
 
 void CanvasInit(Canvas* canvas, int width, int height, uint8_t fill);
@@ -28,8 +29,26 @@ void FillRing(Canvas* canvas, int x, int y, int w, int h, int thickness, uint8_t
 // case prints as upper case, characters the font lacks as a small box.
 int TextWidth(const std::string& text, int scale);
 void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour);
-// The largest scale (at most maxScale, at least 1) at which the text fits w x h.
-int FitTextScale(const std::string& text, int w, int h, int maxScale);
-// Text centred in a rectangle at the largest scale that fits, with a one-cell shadow.
+
+// The same glyphs stretched to glyphW x glyphH pixels (nearest pixel), gap pixels apart.
+struct TextSize {
+    int glyphW;
+    int glyphH;
+    int gap;
+};
+constexpr TextSize FONT_SIZE = {5, 7, 1};  // the font's own letters
+int TextWidth(const std::string& text, const TextSize& size);
+void DrawText(Canvas* canvas, int x, int y, const std::string& text, const TextSize& size, uint8_t colour);
+// The largest letters, at most maxScale times the font, with which the text fits w x h. A text too
+// long for the font's own shape gets narrower letters and gaps before it gets smaller ones.
+TextSize FitText(const std::string& text, int w, int h, int maxScale);
+// Text centred in a rectangle at the largest size that fits (or at the size given), with a shadow
+// unless it is the text's own colour.
 void DrawTextCentred(Canvas* canvas, int x, int y, int w, int h, const std::string& text, int maxScale,
                      uint8_t colour, uint8_t shadow);
+void DrawTextCentred(Canvas* canvas, int x, int y, int w, int h, const std::string& text,
+                     const TextSize& size, uint8_t colour, uint8_t shadow);
+
+// The picture `from` scaled to the size of `to`, nearest pixel; where it is shrunk, a pixel of
+// `keep` among those a target pixel covers wins, so thin strokes of that ink survive.
+void Resample(const Canvas& from, uint8_t keep, Canvas* to);

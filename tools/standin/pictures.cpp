@@ -1,7 +1,11 @@
 // The front-end and battle pictures: flat shapes with a readable label, at the sizes drawn.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "assets/story_tables.h"
+#include "scenes/select.h"
 #include "tools/standin/figure.h"
 #include "tools/standin/standin.h"
 
@@ -26,15 +30,20 @@ int EntryHue(int archive, int entry) {
 }
 
 // Pictures wider or taller than the screen are drawn from their top-left corner, so their label
-// is centred within the area that shows. A label of several lines ("\n") stacks them.
+// is centred within the area that shows. A label of several lines ("\n") stacks them; of three or
+// more, the first takes half the height and the others share the rest.
 void DrawLabelled(Canvas* c, const std::string& label, uint8_t ink, uint8_t shadow, int maxScale) {
     const int w = std::min(c->width, 640), h = std::min(c->height, 480);
     const int lines = 1 + static_cast<int>(std::count(label.begin(), label.end(), '\n'));
+    auto lineTop = [&](int i) {
+        if (lines < 3) return h * i / lines;
+        return i == 0 ? 0 : h / 2 + (h - h / 2) * (i - 1) / (lines - 1);
+    };
     size_t start = 0;
     for (int i = 0; i < lines; ++i) {
         const size_t end = std::min(label.find('\n', start), label.size());
-        DrawTextCentred(c, 0, h * i / lines, w, h * (i + 1) / lines - h * i / lines,
-                        label.substr(start, end - start), maxScale, ink, shadow);
+        DrawTextCentred(c, 0, lineTop(i), w, lineTop(i + 1) - lineTop(i), label.substr(start, end - start),
+                        maxScale, ink, shadow);
         start = end + 1;
     }
 }
@@ -58,6 +67,13 @@ void DrawPicture(int hue, const std::string& label, Canvas* c) {
     DrawLabelled(c, label, INK_WHITE, INK_DARK, PictureLabelScale(c));
 }
 
+void DrawShape(int hue, const std::string& label, int labelScale, Canvas* c) {
+    const int m = std::max(2, std::min(c->width, c->height) / 12);
+    FillRect(c, m, m, c->width - 2 * m, c->height - 2 * m, HueInk(hue, 3));
+    OutlineRect(c, m, m, c->width - 2 * m, c->height - 2 * m, std::max(1, m / 3), HueInk(hue, 6));
+    DrawTextCentred(c, m, m, c->width - 2 * m, c->height - 2 * m, label, labelScale, INK_WHITE, INK_DARK);
+}
+
 // ---- pictures that a scene draws other things over, with room left for them -------------------
 
 // The title: the game's name above the menu, which the scene draws over rows 256 to 471.
@@ -67,12 +83,13 @@ constexpr int TITLE_MENU_TOP = 256;
 constexpr int GALLERY_GRID_BOTTOM = 360;
 
 // The select screen's cursors: 48 x 40, drawn 20 pixels above the fighter icon (40 x 32) and 20
-// pixels to its left (side 1) or right (side 2). An L of the side's colour around the icon's
-// upper corner, with the side's label on its top arm, leaves the icon itself clear.
-constexpr int CURSOR_ARM = 18;
+// pixels to its left (side 1) or right (side 2). The icons around it are packed close, so the
+// cursor keeps to its own icon: the side's tag in the icon's upper outer corner and a line of
+// the side's colour along its top and outer edge.
 constexpr int CURSOR_ICON_OFFSET = 20;
-constexpr int CURSOR_GAP = 2;
 constexpr int SELECT_ICON_WIDTH = 40;
+constexpr int CURSOR_TAG_WIDTH = 13;
+constexpr int CURSOR_TAG_HEIGHT = 9;
 
 // The select screen's grid panel: its icons lie from row 88 down, the cursors from row 68.
 constexpr int GRID_LABEL_BOTTOM = 64;
@@ -87,16 +104,23 @@ constexpr int ENDING_A_CREDITS_TOP = 360;
 constexpr int ENDING_B_CREDITS_LEFT = 384;
 
 constexpr int WIN_QUOTE_LAYER = 14;
+// The continue prompt's yes and no lie over the quote, the one not chosen at half alpha: each on
+// a dark plate of its own, so the dimmed one still stands apart from the quote's letters.
+constexpr int WIN_YES = 618;
+constexpr int WIN_NO = 619;
 
 void DrawSelectCursor(int side, int hue, const std::string& label, Canvas* c) {
-    const uint8_t fill = HueInk(hue, 3);
-    const int armX = side == 0 ? CURSOR_ICON_OFFSET - CURSOR_GAP - CURSOR_ARM
-                               : SELECT_ICON_WIDTH - CURSOR_ICON_OFFSET + CURSOR_GAP;
-    FillRect(c, 0, 0, c->width, CURSOR_ARM, fill);
-    FillRect(c, armX, 0, CURSOR_ARM, c->height, fill);
-    OutlineRect(c, 0, 0, c->width, CURSOR_ARM, 1, HueInk(hue, 6));
-    const int labelX = side == 0 ? 0 : c->width - 2 * CURSOR_ARM;
-    DrawTextCentred(c, labelX, 0, 2 * CURSOR_ARM, CURSOR_ARM, label, 2, INK_WHITE, INK_DARK);
+    const int iconTop = CURSOR_ICON_OFFSET;
+    const int iconLeft = side == 0 ? CURSOR_ICON_OFFSET : 0;
+    const int iconRight = side == 0 ? c->width : SELECT_ICON_WIDTH - CURSOR_ICON_OFFSET;
+    const int edgeX = side == 0 ? iconLeft : iconRight - 1;
+    FillRect(c, iconLeft, iconTop, iconRight - iconLeft, 1, HueInk(hue, 7));
+    FillRect(c, edgeX, iconTop, 1, c->height - iconTop, HueInk(hue, 7));
+    const int tagX = side == 0 ? edgeX : edgeX - CURSOR_TAG_WIDTH + 1;
+    FillRect(c, tagX, iconTop, CURSOR_TAG_WIDTH, CURSOR_TAG_HEIGHT, HueInk(hue, 2));
+    OutlineRect(c, tagX, iconTop, CURSOR_TAG_WIDTH, CURSOR_TAG_HEIGHT, 1, HueInk(hue, 7));
+    DrawTextCentred(c, tagX, iconTop + 1, CURSOR_TAG_WIDTH, CURSOR_TAG_HEIGHT - 1, label, FONT_SIZE,
+                    INK_WHITE, INK_WHITE);
 }
 
 void DrawGridPanel(int hue, const std::string& label, Canvas* c) {
@@ -149,6 +173,10 @@ enum FighterPictureStyle : uint8_t {
 };
 constexpr int PORTRAIT_SHOWN_WIDTH = 200;
 constexpr int PORTRAIT_SHOWN_HEIGHT = 416;  // the name plate lies below
+// Side 1's large portrait covers the screen from x 0 and side 2's (mirrored) ends at x 639: each
+// card stops short, so the other side's portrait shows beside it (on the versus screen), and side
+// 2's name plate at x 384 on the select screen stays whole.
+constexpr int PORTRAIT_CARD_WIDTH = 384;
 constexpr int WINNER_FIGURE_WIDTH = 240;
 constexpr int WINNER_CLEAR_HEIGHT = 224;
 struct FighterPictureRange {
@@ -168,6 +196,48 @@ constexpr FighterPictureRange kFighterPictures[] = {
     {ARCHIVE_WIN, 356, 12, SHOWS_BUST},  // the after-fight story's portraits
 };
 
+// The grid draws the icons in slot order and they overlap, and a cursor draws its slot's icon
+// again on top. The widest run of columns of a slot's icon, within rows top to bottom - 1, that no
+// icon drawn after it covers, nor (with `lit`) one drawn before it.
+void ShownIconColumns(int slot, int w, int h, int top, int bottom, bool lit, int* first, int* count) {
+    *first = 0;
+    *count = 0;
+    const SelectIconPosition& own = SelectIconPositions[slot];
+    int run = 0;
+    for (int col = 0; col < w; ++col) {
+        bool shown = true;
+        for (int other = lit ? 0 : slot + 1; other < SELECT_PICKABLE_SLOTS; ++other) {
+            const SelectIconPosition& p = SelectIconPositions[other];
+            const int x = own.x + col;
+            shown = shown && (other == slot || x < p.x || x >= p.x + w || p.y >= own.y + bottom ||
+                              own.y + top >= p.y + h);
+        }
+        run = shown ? run + 1 : 0;
+        if (run > *count) {
+            *count = run;
+            *first = col - run + 1;
+        }
+    }
+}
+
+// A select icon: the fighter's card, and its head and name in the columns its neighbours leave
+// showing (the whole icon shows once the cursor lights it); the name also clear of a lit
+// neighbour.
+constexpr int ICON_NAME_HEIGHT = 9;
+void DrawSelectIcon(int slot, const std::string& name, const FigureInks& inks, Canvas* c) {
+    DrawFighterCard(0, 0, c->width, c->height, inks, c);
+    const int nameTop = c->height - ICON_NAME_HEIGHT;
+    int first = 0, count = c->width, nameFirst = 0, nameCount = c->width;
+    if (slot < SELECT_PICKABLE_SLOTS) {
+        ShownIconColumns(slot, c->width, c->height, 0, c->height, false, &first, &count);
+        ShownIconColumns(slot, c->width, c->height, nameTop, c->height, true, &nameFirst, &nameCount);
+    }
+    DrawFighterBust(slot, first, 0, count, nameTop, inks, c);
+    FillRect(c, 0, nameTop, c->width, ICON_NAME_HEIGHT, INK_DARK);
+    DrawTextCentred(c, nameFirst, nameTop + 1, nameCount, ICON_NAME_HEIGHT - 1, name, FONT_SIZE, INK_WHITE,
+                    INK_WHITE);
+}
+
 bool DrawFighterScenePicture(int archive, int entry, const std::string& label, Canvas* c) {
     for (const FighterPictureRange& range : kFighterPictures) {
         if (archive != range.archive || entry < range.first || entry >= range.first + range.count) continue;
@@ -179,13 +249,11 @@ bool DrawFighterScenePicture(int archive, int entry, const std::string& label, C
                 DrawFighterBust(slot, 0, 0, c->width, c->height, inks, c);
                 break;
             case SHOWS_BUST_AT_EDGE:
-                DrawFighterCard(0, 0, c->width, c->height, inks, c);
+                DrawFighterCard(0, 0, PORTRAIT_CARD_WIDTH, c->height, inks, c);
                 DrawFighterBust(slot, 0, 0, PORTRAIT_SHOWN_WIDTH, PORTRAIT_SHOWN_HEIGHT, inks, c);
                 break;
             case SHOWS_ICON:
-                DrawFighterCard(0, 0, c->width, c->height, inks, c);
-                DrawFighterBust(slot, 0, 0, c->width, c->height, inks, c);
-                DrawTextCentred(c, 1, c->height - 10, c->width - 2, 9, label, 1, INK_WHITE, INK_BLACK);
+                DrawSelectIcon(slot, label, inks, c);
                 break;
             case SHOWS_WINNER:
                 DrawFighterCard(0, 0, c->width, c->height, inks, c);
@@ -209,6 +277,105 @@ bool DrawFighterScenePicture(int archive, int entry, const std::string& label, C
     return false;
 }
 
+// The notices beside the gauges (128 x 24, drawn over the fight): a badge of its own colour
+// with what happened, by notice number.
+constexpr int NOTICE_FIRST = 108;
+constexpr int NOTICE_COUNT = 10;
+constexpr int kNoticeHues[NOTICE_COUNT] = {14, 12, 17, 8, 2, 19, 21, 4, 0, 22};
+
+void DrawNotice(int notice, const std::string& label, Canvas* c) {
+    const int hue = kNoticeHues[notice];
+    FillRect(c, 1, 1, c->width - 2, c->height - 2, HueInk(hue, 1));
+    OutlineRect(c, 1, 1, c->width - 2, c->height - 2, 2, HueInk(hue, 6));
+    DrawTextCentred(c, 3, 3, c->width - 6, c->height - 6, label, 2, INK_WHITE, INK_DARK);
+}
+
+// The pause menu stretches some value pictures (64 x 32) into cells of another width: the values
+// of recovery, reversal and stance and the life suffix into 32 pixels, on and off into 128. They
+// are drawn at the cell's size and scaled to the picture's, so the letters keep their shape.
+struct StretchedCell {
+    int first;
+    int count;
+    int width;
+};
+constexpr StretchedCell kPauseCells[] = {{139, 1, 32}, {140, 1, 64}, {141, 2, 128}, {143, 7, 32}};
+
+// The lines of a value in its cell: all at one size, except that of three lines the first (the
+// meaning seen most) takes half the height.
+void DrawCellLines(const std::string& label, Canvas* cell) {
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = std::min(label.find('\n', start), label.size());
+        lines.push_back(label.substr(start, end - start));
+        if (end == label.size()) break;
+        start = end + 1;
+    }
+    const int n = static_cast<int>(lines.size()), w = cell->width, h = cell->height;
+    auto top = [&](int i) {
+        return n < 3 ? h * i / n : (i == 0 ? 0 : h / 2 + (h - h / 2) * (i - 1) / (n - 1));
+    };
+    auto smaller = [](const TextSize& a, const TextSize& b) {
+        return a.glyphH != b.glyphH ? a.glyphH < b.glyphH : a.glyphW < b.glyphW;
+    };
+    TextSize shared{0, 0, 0};
+    for (int i = n < 3 ? 0 : 1; i < n; ++i) {
+        const TextSize size = FitText(lines[i], w, top(i + 1) - top(i) - 1, 3);
+        if (shared.glyphH == 0 || smaller(size, shared)) shared = size;
+    }
+    for (int i = 0; i < n; ++i) {
+        const TextSize size = n >= 3 && i == 0 ? FitText(lines[0], w, top(1) - 1, 3) : shared;
+        DrawTextCentred(cell, 0, top(i), w, top(i + 1) - top(i), lines[i], size, INK_WHITE, INK_DARK);
+    }
+}
+
+bool DrawPauseValue(int entry, const std::string& label, Canvas* c) {
+    for (const StretchedCell& cell : kPauseCells) {
+        if (entry < cell.first || entry >= cell.first + cell.count) continue;
+        Canvas drawn;
+        CanvasInit(&drawn, cell.width, c->height, INK_BLACK);
+        DrawCellLines(label, &drawn);
+        Resample(drawn, INK_WHITE, c);
+        return true;
+    }
+    return false;
+}
+
+// A story line's picture lies on the top panel (from x 150, sliding in from 118) beside side 1's
+// portrait (x 0 to 255), or on the bottom panel (from x 0, sliding in from 32) beside side 2's
+// (from x 384): its text keeps to the columns no portrait covers.
+constexpr int TOP_PANEL_TEXT_LEFT = 256 - 118;
+constexpr int TOP_PANEL_TEXT_RIGHT = 640 - 150;
+constexpr int BOTTOM_PANEL_TEXT_LEFT = 8;
+constexpr int BOTTOM_PANEL_TEXT_RIGHT = 384 - 32;
+
+// The line at the largest size up to three times the font; one too long for twice the font's own
+// letters goes onto two lines, broken at the space nearest its middle.
+void DrawStoryLine(char panel, const std::string& label, Canvas* c) {
+    const int left = panel == 'T' ? TOP_PANEL_TEXT_LEFT : BOTTOM_PANEL_TEXT_LEFT;
+    const int right = panel == 'T' ? TOP_PANEL_TEXT_RIGHT : BOTTOM_PANEL_TEXT_RIGHT;
+    const int w = right - left, h = c->height;
+    const TextSize one = FitText(label, w - 4, h - 4, 3);
+    const auto distance = [&](size_t at) {
+        return std::abs(static_cast<int>(2 * at) - static_cast<int>(label.size()));
+    };
+    size_t split = std::string::npos;
+    for (size_t i = label.find(' '); i != std::string::npos; i = label.find(' ', i + 1)) {
+        if (split == std::string::npos || distance(i) < distance(split)) split = i;
+    }
+    if (one.glyphW >= 2 * FONT_SIZE.glyphW || split == std::string::npos) {
+        DrawTextCentred(c, left, 0, w, h, label, one, INK_WHITE, INK_DARK);
+        return;
+    }
+    DrawTextCentred(c, left, h / 4, w, h / 4, label.substr(0, split), 3, INK_WHITE, INK_DARK);
+    DrawTextCentred(c, left, h / 2, w, h / 4, label.substr(split + 1), 3, INK_WHITE, INK_DARK);
+}
+
+// The extras menu and picture list B draw their 256 x 32 entries over a box 160 pixels wide.
+constexpr int EXTRAS_BOX_WIDTH = 160;
+bool InExtrasBox(int archive, int entry) {
+    return archive == ARCHIVE_VOS && ((entry >= 6 && entry < 11) || (entry >= 122 && entry < 131));
+}
+
 // Menu backgrounds: the scene's rows start at row 32 and cover the rest, so the name keeps to
 // the strip above them.
 bool IsMenuBackground(int archive, int entry) {
@@ -221,6 +388,12 @@ bool DrawLaidOutPicture(int archive, int entry, int hue, const std::string& labe
     if (IsMenuBackground(archive, entry)) {
         DrawBands(hue, c, 0, 0, c->width, c->height);
         DrawTextCentred(c, 0, 2, c->width, MENU_TOP - 4, label, 3, INK_WHITE, INK_DARK);
+        return true;
+    }
+    if (archive == ARCHIVE_WIN && (entry == WIN_YES || entry == WIN_NO)) {
+        FillRect(c, 2, 2, c->width - 4, c->height - 4, INK_DARK);
+        OutlineRect(c, 2, 2, c->width - 4, c->height - 4, 2, INK_LIGHT);
+        DrawTextCentred(c, 4, 4, c->width - 8, c->height - 8, label, 6, INK_WHITE, INK_DARK);
         return true;
     }
     if (archive == ARCHIVE_WIN && entry == WIN_QUOTE_LAYER) {
@@ -239,6 +412,27 @@ bool DrawLaidOutPicture(int archive, int entry, int hue, const std::string& labe
     }
     if (archive == ARCHIVE_MEM) {
         DrawGalleryPicture(entry - 1, c);
+        return true;
+    }
+    if (archive == ARCHIVE_SEL && entry == 2) {
+        DrawBands(hue, c, 0, 0, c->width, c->height);  // the grid and the portraits cover its middle
+        return true;
+    }
+    if (archive == ARCHIVE_DMO && entry == 0) {
+        DrawShape(hue, "", 1, c);  // the slash strips are drawn slanted and mirrored
+        return true;
+    }
+    if (archive == ARCHIVE_PRM && entry >= NOTICE_FIRST && entry < NOTICE_FIRST + NOTICE_COUNT) {
+        DrawNotice(entry - NOTICE_FIRST, label, c);
+        return true;
+    }
+    if (archive == ARCHIVE_PRM && DrawPauseValue(entry, label, c)) return true;
+    if (const char panel = StoryLinePanel(archive, entry); panel != 0) {
+        DrawStoryLine(panel, label, c);
+        return true;
+    }
+    if (InExtrasBox(archive, entry)) {
+        DrawTextCentred(c, 0, 0, EXTRAS_BOX_WIDTH, c->height, label, 2, INK_WHITE, INK_DARK);
         return true;
     }
     if (archive == ARCHIVE_SEL && entry <= 1) {
@@ -288,13 +482,6 @@ void DrawStage(int hue, const std::string& label, Canvas* c) {
 // The stage's super backdrop lies behind both fighters and the cut-in: its label stays small.
 constexpr int STAGE_SUPER_BACKDROP = 14;
 
-void DrawShape(int hue, const std::string& label, int labelScale, Canvas* c) {
-    const int m = std::max(2, std::min(c->width, c->height) / 12);
-    FillRect(c, m, m, c->width - 2 * m, c->height - 2 * m, HueInk(hue, 3));
-    OutlineRect(c, m, m, c->width - 2 * m, c->height - 2 * m, std::max(1, m / 3), HueInk(hue, 6));
-    DrawTextCentred(c, m, m, c->width - 2 * m, c->height - 2 * m, label, labelScale, INK_WHITE, INK_DARK);
-}
-
 // Outline the bar slots of a HUD frame so the bars drawn before it stay visible.
 void OutlineSlots(Canvas* c, const int (*slots)[4], int count, uint8_t ink) {
     for (int i = 0; i < count; ++i) {
@@ -327,6 +514,17 @@ void DrawEffect(int hue, Canvas* c) {
     FillEllipse(c, c->width / 2 - r / 2, c->height / 2 - r / 2, r, r, HueInk(hue, 7));
 }
 
+// Captions fill their height, but the rows of a menu keep apart: the options' 128 x 32 labels and
+// values at twice the font, the pause menu's row labels at three times.
+constexpr int PAUSE_LABEL_FIRST = 118;
+constexpr int PAUSE_LABEL_COUNT = 11;
+int TextMaxScale(int archive, int entry, const Canvas* c) {
+    if (archive == ARCHIVE_OPT && c->height == 32) return 2;
+    if (archive == ARCHIVE_PRM && entry >= PAUSE_LABEL_FIRST && entry < PAUSE_LABEL_FIRST + PAUSE_LABEL_COUNT)
+        return 3;
+    return std::max(1, c->height / 8);
+}
+
 // The pictures of every other entry: drawn by what their kind is.
 void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, const std::string& label,
                 Canvas* c) {
@@ -349,7 +547,7 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
             DrawFrame(archive, entry, hue, c);
             break;
         case IMAGE_TEXT:
-            DrawLabelled(c, label, INK_WHITE, INK_DARK, std::max(1, c->height / 8));
+            DrawLabelled(c, label, INK_WHITE, INK_DARK, TextMaxScale(archive, entry, c));
             break;
         case IMAGE_LIST_TEXT:
             DrawTextCentred(c, 0, 0, 152, 24, label, 2, INK_WHITE, INK_DARK);
@@ -371,6 +569,26 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
 }
 
 }  // namespace
+
+char StoryLinePanel(int archive, int entry) {
+    for (int c = 0; c < STORY_FIGHTERS; ++c) {
+        if (archive == ARCHIVE_DMO) {
+            for (int kind = STORY_A; kind <= STORY_B; ++kind) {
+                const StoryLineRun& run = StoryLineTable[kind][c];
+                const int line = entry - run.firstPicture;
+                if (line >= 0 && line < StoryRunLines(&run)) return run.speakers[line];
+            }
+        } else if (archive == ARCHIVE_WIN) {
+            const AfterStoryARun& run = AfterStoryATable[c];
+            const int picture = entry - run.firstPicture;
+            for (int k = 0; k < run.lineCount && picture >= 0; ++k) {
+                if (run.lines[k].top == picture) return 'T';
+                if (run.lines[k].bottom == picture) return 'B';
+            }
+        }
+    }
+    return 0;
+}
 
 void HsvToBgr(int hue, int saturation, int value, uint8_t* bgr) {
     hue = ((hue % 360) + 360) % 360;
@@ -438,12 +656,4 @@ void DrawScenePicture(int archive, int entry, const ImageEntryInfo& info, Canvas
     CanvasInit(c, info.width, info.height, INK_BLACK);
     if (DrawFighterScenePicture(archive, entry, label, c)) return;
     if (!DrawLaidOutPicture(archive, entry, hue, label, c)) DrawByKind(archive, entry, info, hue, label, c);
-    // Every larger picture also names its archive entry in a corner.
-    const bool tagged = info.kind == IMAGE_PICTURE || info.kind == IMAGE_SHAPE ||
-                        (info.kind == IMAGE_TEXT && info.height >= 64);
-    if (tagged && c->width >= 64 && c->height >= 24) {
-        const std::string tag = std::string(GetArchiveInfo(archive)->code) + " " + std::to_string(entry);
-        const int scale = c->height >= 256 ? 2 : 1;
-        DrawText(c, 6 * scale, c->height - 10 * scale, tag, scale, INK_LIGHT);
-    }
 }

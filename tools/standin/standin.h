@@ -29,6 +29,9 @@ void HsvToBgr(int hue, int saturation, int value, uint8_t* bgr);
 uint32_t StandinHash(uint32_t a, uint32_t b, uint32_t c = 0);
 
 void DrawScenePicture(int archive, int entry, const ImageEntryInfo& info, Canvas* canvas);
+// 'T' or 'B': the panel (top or bottom) on which a story line picture of "dmo" or "win" is
+// shown; 0 for any other picture.
+char StoryLinePanel(int archive, int entry);
 void DrawFighterPicture(int slot, int sprite, Canvas* canvas);
 
 // A WAV file image for one sound entry.

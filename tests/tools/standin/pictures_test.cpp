@@ -2,7 +2,9 @@
 // that differ in their own colours.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "assets/asset_table.h"
@@ -22,7 +24,7 @@ const MirroredRange kMirrored[] = {
     {ARCHIVE_SEL, 17, 12, "select portraits"}, {ARCHIVE_PRM, 25, 14, "HUD portraits"},
     {ARCHIVE_DMO, 2, 14, "story portraits"},   {ARCHIVE_DMO, 16, 14, "versus portraits"},
     {ARCHIVE_DMO, 30, 28, "versus bands"},     {ARCHIVE_WIN, 356, 12, "after-fight portraits"},
-    {ARCHIVE_EFT, 0, 144, "effects"},
+    {ARCHIVE_EFT, 0, 144, "effects"},          {ARCHIVE_DMO, 0, 1, "duel slash strip"},
 };
 
 TEST(StandinPicturesTest, MirroredScenePicturesCarryNoText) {
@@ -34,6 +36,75 @@ TEST(StandinPicturesTest, MirroredScenePicturesCarryNoText) {
             DrawScenePicture(range.archive, entry, info, &canvas);
             EXPECT_EQ(canvas.glyphsDrawn, 0)
                 << range.what << ", entry " << entry << " (" << info.label << ")";
+        }
+    }
+}
+
+// A player sees every scene picture: none names its archive entry ("PRM 76", "WIN 617").
+TEST(StandinPicturesTest, NoScenePictureCarriesAnArchiveTag) {
+    Canvas canvas;
+    for (int archive = FIGHTER_ARCHIVE_COUNT; archive < ARCHIVE_COUNT; ++archive) {
+        const ArchiveInfo* info = GetArchiveInfo(archive);
+        for (int entry = 0; entry < info->imageCount; ++entry) {
+            ImageEntryInfo image;
+            ASSERT_TRUE(DescribeImageEntry(archive, entry, &image));
+            if (image.kind == IMAGE_UNUSED || image.kind == IMAGE_EFFECT) continue;
+            DrawScenePicture(archive, entry, image, &canvas);
+            std::istringstream lines(canvas.textDrawn);
+            for (std::string line; std::getline(lines, line);) {
+                std::string code, number;
+                std::istringstream words(line);
+                words >> code >> number;
+                for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                const bool tag = FindArchive(code.c_str()) >= 0 && !number.empty() &&
+                                 std::isdigit(static_cast<unsigned char>(number[0]));
+                EXPECT_FALSE(tag) << info->code << " " << entry << " shows \"" << line << "\"";
+            }
+        }
+    }
+}
+
+// The ten notices beside the gauge each say what they mean, each in a picture of its own.
+TEST(StandinPicturesTest, EachNoticeShowsItsOwnMeaning) {
+    constexpr int NOTICE_FIRST = 108;
+    std::set<std::string> words;
+    std::set<std::vector<uint8_t>> pictures;
+    Canvas canvas;
+    for (int notice = 0; notice < 10; ++notice) {
+        ImageEntryInfo info;
+        ASSERT_TRUE(DescribeImageEntry(ARCHIVE_PRM, NOTICE_FIRST + notice, &info));
+        DrawScenePicture(ARCHIVE_PRM, NOTICE_FIRST + notice, info, &canvas);
+        EXPECT_EQ(std::string(info.label).find("NOTICE"), std::string::npos) << info.label;
+        EXPECT_NE(canvas.textDrawn.find(info.label), std::string::npos) << notice;
+        EXPECT_TRUE(words.insert(info.label).second) << info.label;
+        EXPECT_TRUE(pictures.insert(canvas.pixels).second) << info.label;
+    }
+}
+
+// Story lines lie on panels beside the portraits: their text keeps to the columns no portrait
+// covers, on the top panel right of side 1's (also while sliding in), on the bottom one left of
+// side 2's.
+TEST(StandinPicturesTest, StoryLinesKeepClearOfThePortraits) {
+    struct Run {
+        int archive;
+        int first;
+        int count;
+    };
+    Canvas canvas;
+    for (const Run& run : {Run{ARCHIVE_DMO, 84, 105}, Run{ARCHIVE_WIN, 368, 54}}) {
+        for (int entry = run.first; entry < run.first + run.count; ++entry) {
+            const char panel = StoryLinePanel(run.archive, entry);
+            ASSERT_TRUE(panel == 'T' || panel == 'B') << entry;
+            ImageEntryInfo info;
+            ASSERT_TRUE(DescribeImageEntry(run.archive, entry, &info));
+            DrawScenePicture(run.archive, entry, info, &canvas);
+            const int clearFrom = panel == 'T' ? 0 : 384 - 32, clearTo = panel == 'T' ? 256 - 118 : 512;
+            for (int y = 0; y < canvas.height; ++y) {
+                for (int x = clearFrom; x < clearTo; ++x) {
+                    ASSERT_EQ(canvas.pixels[static_cast<size_t>(y) * canvas.width + x], 0)
+                        << run.archive << " " << entry << " at " << x << ", " << y;
+                }
+            }
         }
     }
 }
