@@ -37,8 +37,9 @@ FILE* OpenGameFile(const char* path, const char* mode, FileFailure* failure = nu
 // Writes the whole buffer through a temporary file, synced, then renamed into place, so the old
 // file stays whole until the new one is. Where that cannot be done but the file itself may be
 // written (a folder that takes no new file, or a shared sticky folder that refuses the rename over
-// another user's file), the file is rewritten in place: first cut to nothing and synced, then
-// everything but its last byte, synced, then that byte. Until the save is done the file is
+// another user's file), the file is rewritten in place: room for it is taken first (a full disk
+// then leaves the file as it was), then it is cut to nothing and synced, then everything but its
+// last byte is written and synced, then that byte. Until the save is done the file is
 // shorter than a whole one, so a reader that refuses a short file never takes half of one save
 // and half of another. A symbolic link is followed and its target saved (the link stays a link);
 // a write-protected or non-regular file is left alone and the save fails. Creates the parent
@@ -73,6 +74,7 @@ bool ReadRegularFile(const std::string& path, std::vector<uint8_t>* out, size_t 
 // I/O error, a process killed partway); SystemSaveCalls() puts the real ones back.
 struct SaveCalls {
     ssize_t (*write)(int fd, const void* data, size_t size);
+    int (*fallocate)(int fd, int mode, off_t offset, off_t size);
     int (*ftruncate)(int fd, off_t size);
     int (*fsync)(int fd);
     int (*close)(int fd);

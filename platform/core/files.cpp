@@ -118,7 +118,8 @@ bool FollowLinks(const std::string& path, std::string* end) {
     return false;
 }
 
-constexpr SaveCalls SYSTEM_SAVE_CALLS = {::write, ::ftruncate, ::fsync, ::close, ::rename, ::mkstemp};
+constexpr SaveCalls SYSTEM_SAVE_CALLS = {::write, ::fallocate, ::ftruncate, ::fsync,
+                                         ::close, ::rename,    ::mkstemp};
 SaveCalls g_saveCalls = SYSTEM_SAVE_CALLS;
 
 bool WriteAll(int fd, const void* data, size_t size) {
@@ -157,6 +158,13 @@ int RewriteInPlace(int fd, const struct stat& checked, const char* bytes, size_t
     if (::fstat(fd, &st) != 0) return errno;
     if (!S_ISREG(st.st_mode) || st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) {
         return EBUSY;  // replaced since it was looked at
+    }
+    // Room for the whole file is taken before anything is changed, so a full disk leaves the old
+    // file as it was (a file system that cannot reserve room is simply written).
+    errno = 0;
+    if (g_saveCalls.fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        return ErrorOrIo();
     }
     errno = 0;
     if (g_saveCalls.ftruncate(fd, 0) != 0) return ErrorOrIo();

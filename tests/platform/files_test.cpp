@@ -335,6 +335,7 @@ TEST_F(PlatformFilesTest, ASaveStoppedAtAnyStepNeverLeavesAMixOfTwoFiles) {
         {"in place: killed before writing", {"write", 0, 0, EIO, true, true}, false, cut},
         {"in place: killed after 100 bytes", {"write", 0, 100, EIO, true, true}, false, cut},
         {"in place: killed before the last byte", {"write", 0, -1, EIO, true, true}, false, cut},
+        {"in place: no room for the whole file", {"fallocate", 1, 0, ENOSPC, false, true}, false, old},
         {"in place: the cut refused", {"ftruncate", 1, 0, EIO, false, true}, false, old},
         {"in place: the sync after the cut fails", {"fsync", 1, 0, EIO, false, true}, false, cut},
         {"in place: a sync before the last byte fails", {"fsync", 2, 0, EIO, false, true}, false, cut},

@@ -13,7 +13,7 @@
 #include "platform/files.h"
 
 struct SaveFault {
-    const char* call = nullptr;  // "write", "ftruncate", "fsync" or "close"; nullptr for none
+    const char* call = nullptr;  // "write", "fallocate", "ftruncate", "fsync" or "close"; nullptr for none
     int nth = 0;                 // the failing call of its kind, from 1 (not for writes)
     long through = 0;      // for writes: the bytes let through first; counted back from the size when < 0
     int error = 0;         // errno of the failure
@@ -28,7 +28,7 @@ struct Run {
     SaveFault fault;
     size_t limit = 0;
     size_t written = 0;
-    int calls[3] = {};  // ftruncate, fsync, close
+    int calls[4] = {};  // ftruncate, fsync, close, fallocate
     bool dead = false;
 };
 inline Run g_run;
@@ -62,6 +62,10 @@ inline ssize_t Write(int fd, const void* data, size_t size) {
     const ssize_t wrote = SystemSaveCalls().write(fd, data, size);
     if (wrote > 0) g_run.written += static_cast<size_t>(wrote);
     return wrote;
+}
+
+inline int Allocate(int fd, int mode, off_t offset, off_t size) {
+    return g_run.dead || Fails(3, "fallocate") ? -1 : SystemSaveCalls().fallocate(fd, mode, offset, size);
 }
 
 inline int Truncate(int fd, off_t size) {
@@ -104,8 +108,9 @@ class InjectedSaveFault {
         save_faults::g_run.fault = fault;
         save_faults::g_run.limit = fault.through >= 0 ? static_cast<size_t>(fault.through)
                                                       : size - static_cast<size_t>(-fault.through);
-        SaveCallsInUse() = {save_faults::Write, save_faults::Truncate, save_faults::Sync,
-                            save_faults::Close, save_faults::Rename,   save_faults::Mkstemp};
+        SaveCallsInUse() = {save_faults::Write,  save_faults::Allocate, save_faults::Truncate,
+                            save_faults::Sync,   save_faults::Close,    save_faults::Rename,
+                            save_faults::Mkstemp};
     }
     ~InjectedSaveFault() { SaveCallsInUse() = SystemSaveCalls(); }
     InjectedSaveFault(const InjectedSaveFault&) = delete;
