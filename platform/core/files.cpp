@@ -150,9 +150,9 @@ const char* WriteRefusal(const std::string& path, const struct stat& st, int* er
 }
 
 // The in-place rewrite of an open file, which must still be the regular file that was checked.
-// It is cut to nothing first and reaches its full length only with its last byte, written once
-// the rest is on the disk: stopped anywhere, it is a short file its reader refuses, never the
-// start of one save with the rest of another.
+// Once room is taken it is cut to nothing and reaches its full length only with its last byte,
+// written once the rest is on the disk: stopped anywhere, it is a short file its reader refuses,
+// never the start of one save with the rest of another.
 int RewriteInPlace(int fd, const struct stat& checked, const char* bytes, size_t size, SaveLeft* left) {
     struct stat st;
     if (::fstat(fd, &st) != 0) return errno;
@@ -162,7 +162,7 @@ int RewriteInPlace(int fd, const struct stat& checked, const char* bytes, size_t
     // Room for the whole file is taken before anything is changed, so a full disk leaves the old
     // file as it was (a file system that cannot reserve room is simply written).
     errno = 0;
-    if (g_saveCalls.fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+    if (size > 0 && g_saveCalls.fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS) {
         return ErrorOrIo();
     }

@@ -390,6 +390,12 @@ TEST_F(PlatformFilesTest, ASaveStoppedAtAnyStepNeverLeavesAMixOfTwoFiles) {
     }
     EXPECT_EQ(failure.left, SaveLeft::NOTHING);
     EXPECT_EQ(Read("slot/none"), "(missing)");
+    // An empty save in place is an empty file.
+    {
+        InjectedSaveFault shut({nullptr, 0, 0, 0, false, true}, 0);
+        EXPECT_TRUE(WriteGameFileAtomic((dir_ + "/slot/file").c_str(), "", 0, &failure)) << failure.reason;
+    }
+    EXPECT_EQ(Read("slot/file"), "");
 }
 
 // What a read does with whatever stands where the file should be: only a regular file within
