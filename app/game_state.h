@@ -152,8 +152,13 @@ void PollPads(GameState* game);
 // Settings file and exit log.
 void LoadSettingsFile(GameState* game);
 void SetDefaultSettings(GameState* game);
-// Writes the 166-byte settings file through a temporary file; false when it could not be written.
+// Writes the 166-byte settings file. One that cannot be written fails the check, and stderr tells
+// the player what is lost, what the file holds now and what to do; false then.
 bool SaveSettingsFile(const GameState* game);
+// Said at start-up, so a player knows before playing: what shut-down will not be able to write
+// (the settings file, the exit log), with what to do about it. Writes nothing.
+void TellIfSettingsCannotBeSaved(const GameState* game);
+void TellIfExitLogCannotBeWritten();
 
 // The scene functions, one per scene id. A scene without code draws nothing.
 using SceneFunction = void (*)(GameState* game);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* SETTINGS_FILE_NAME = "Quelvar.ini";
 constexpr int SETTINGS_READ_TRIES = 10;
+constexpr const char* SETTINGS_KEPT = "this run's unlocks and options";
 constexpr const char* SETTINGS_DAMAGED_ADVICE =
     "; the game ends and leaves it as it is. Delete it to start again from the default settings "
     "(this loses the unlocks), or put back a copy";
@@ -239,8 +240,18 @@ bool SaveSettingsFile(const GameState* game) {
     EncodeSettings(&game->unlock, &game->settings, bytes);
     FileFailure failure;
     if (WriteGameFileAtomic(SETTINGS_FILE_NAME, bytes, sizeof bytes, &failure)) return true;
-    std::fprintf(stderr,
-                 "%s cannot be saved (%s): the settings of this run are lost, the file keeps what it held\n",
-                 failure.path.c_str(), failure.reason.c_str());
+    FatalCheckTellPlayer(
+        1, "%s",
+        SaveFailureText(failure, SETTINGS_KEPT,
+                        "the next start refuses it, and the unlocks it held are lost with it: delete it "
+                        "to start again from the default settings, or put back a copy")
+            .c_str());
     return false;
+}
+
+void TellIfSettingsCannotBeSaved(const GameState* game) {
+    // A file the run does not save (one that could not be read) is left as it is anyway.
+    FileFailure failure;
+    if (game->settingsLoaded != 1 || CanSaveGameFile(SETTINGS_FILE_NAME, &failure)) return;
+    std::fprintf(stderr, "quelvar: %s\n", SaveRefusalText(failure, SETTINGS_KEPT).c_str());
 }

@@ -1,6 +1,9 @@
 // Shut-down: the settings file, one line in the exit log, the platform.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "app/game_state.h"
 #include "platform/files.h"
@@ -35,25 +38,51 @@ constexpr const char* EXIT_MESSAGES[] = {
 };
 constexpr int EXIT_MESSAGE_COUNT = sizeof EXIT_MESSAGES / sizeof EXIT_MESSAGES[0];
 
+constexpr const char* EXIT_LOG_KEPT = "this run's line in the exit log";
+
+// A log that cannot be written fails the check, with a line for the player. The log is only
+// appended to, so nothing but this run's line is lost.
+void TellLogNotWritten(const FileFailure& failure) {
+    const std::string advice = SaveAdvice(failure);
+    const std::string mend = advice.empty() ? std::string() : " To save, " + advice + ".";
+    FatalCheckTellPlayer(1, "%s cannot be written (%s): %s is lost.%s",
+                         std::filesystem::absolute(failure.path).c_str(), failure.reason.c_str(),
+                         EXIT_LOG_KEPT, mend.c_str());
+}
+
+// The failure errno describes, for the log at path.
+FileFailure LogFailure(const std::string& path) {
+    FileFailure failure;
+    failure.path = path;
+    failure.error = errno != 0 ? errno : EIO;
+    failure.reason = std::strerror(failure.error);
+    return failure;
+}
+
 // Flushes so that a full disk shows up as a stream error here and not at close.
-bool StreamFailed(FILE* file) {
+bool StreamFailed(FILE* file, const std::string& path) {
+    errno = 0;
     std::fflush(file);
-    return std::ferror(file) != 0;
+    if (std::ferror(file) == 0) return false;
+    TellLogNotWritten(LogFailure(path));
+    return true;
 }
 
 void AppendExitLog(GameState* game) {
-    FILE* log = OpenGameFile(EXIT_LOG_NAME, "ab");
+    FileFailure failure;
+    FILE* log = OpenGameFile(EXIT_LOG_NAME, "ab", &failure);
     if (log == nullptr) {
-        FatalCheck(1);
+        TellLogNotWritten(failure);
         return;
     }
+    const std::string path = ResolveGamePath(EXIT_LOG_NAME);
     DATEDATA now{};
     if (GetDateTime(&now) == 0) {
         std::fprintf(log, "%04d/%02d/%02d %02d:%02d:%02d", now.Year, now.Mon, now.Day, now.Hour, now.Min,
                      now.Sec);
         std::fwrite(FULL_WIDTH_GREATER_THAN, 1, std::strlen(FULL_WIDTH_GREATER_THAN), log);
     }
-    FatalCheck(StreamFailed(log));
+    bool failed = StreamFailed(log, path);
     // The message follows the status as it stands now, so a failure above reads as a fatal check.
     const int32_t status = game->exitStatus;
     if (status >= 0 && status < EXIT_MESSAGE_COUNT) {
@@ -61,8 +90,9 @@ void AppendExitLog(GameState* game) {
     } else {
         FatalCheck(1);
     }
-    FatalCheck(StreamFailed(log));
-    FatalCheck(std::fclose(log) != 0);
+    if (!failed) failed = StreamFailed(log, path);
+    errno = 0;
+    if (std::fclose(log) != 0 && !failed) TellLogNotWritten(LogFailure(path));
 }
 
 }  // namespace
@@ -71,10 +101,16 @@ void GameShutdown(GameState* game) {
     // Decided before the steps below, whose failures may still change the status.
     const bool platformStarted = game->exitStatus != EXIT_INIT_FAILED;
     if (game->settingsLoaded == 1) {
-        FatalCheck(!SaveSettingsFile(game));
+        SaveSettingsFile(game);  // a failed save says so and fails the check itself
     }
     AppendExitLog(game);
     if (platformStarted) {
         DxLib_End();
     }
+}
+
+void TellIfExitLogCannotBeWritten() {
+    FileFailure failure;
+    if (CanSaveGameFile(EXIT_LOG_NAME, &failure)) return;
+    std::fprintf(stderr, "quelvar: %s\n", SaveRefusalText(failure, EXIT_LOG_KEPT).c_str());
 }

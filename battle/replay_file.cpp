@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "battle/battle_record.h"
 #include "battle/engine.h"
@@ -108,7 +109,22 @@ bool ReadReplayRecordFile(const char* path, ReplayRecord* out) {
     const size_t got = std::fread(bytes.get(), 1, REPLAY_FILE_SIZE + 1, file);
     const bool streamOk = std::ferror(file) == 0;
     std::fclose(file);
-    return streamOk && DecodeReplayRecord(bytes.get(), got, out);
+    if (!streamOk) {
+        std::fprintf(stderr, "%s cannot be read (a read error)\n", ResolveGamePath(path).c_str());
+        return false;
+    }
+    if (got != REPLAY_FILE_SIZE) {
+        const std::string held =
+            got > REPLAY_FILE_SIZE
+                ? "more than its " + std::to_string(REPLAY_FILE_SIZE) + " bytes"
+                : std::to_string(got) + " of its " + std::to_string(REPLAY_FILE_SIZE) + " bytes";
+        std::fprintf(stderr,
+                     "quelvar: %s is not a whole recording (it holds %s): the replay menu shows its slot as "
+                     "empty, and a new recording into it replaces it\n",
+                     ResolveGamePath(path).c_str(), held.c_str());
+        return false;
+    }
+    return DecodeReplayRecord(bytes.get(), got, out);
 }
 
 bool ReadReplayFile(int slot, ReplayRecord* out) {
@@ -116,14 +132,32 @@ bool ReadReplayFile(int slot, ReplayRecord* out) {
     return !name.empty() && ReadReplayRecordFile(name.c_str(), out);
 }
 
-bool WriteReplayRecordFile(const char* path, const ReplayRecord* record) {
+bool WriteReplayRecordFile(const char* path, const ReplayRecord* record, FileFailure* failure) {
     auto bytes = std::make_unique<uint8_t[]>(REPLAY_FILE_SIZE);
     EncodeReplayRecord(record, bytes.get());
-    FileFailure failure;
-    if (WriteGameFileAtomic(path, bytes.get(), REPLAY_FILE_SIZE, &failure)) return true;
-    std::fprintf(stderr, "%s cannot be saved (%s): the recording is lost, the file keeps what it held\n",
-                 failure.path.c_str(), failure.reason.c_str());
-    return false;
+    return WriteGameFileAtomic(path, bytes.get(), REPLAY_FILE_SIZE, failure);
+}
+
+std::string RecordingNotSavedText(const FileFailure& failure) {
+    return SaveFailureText(failure, "the recorded match",
+                           "the replay menu shows the slot as empty, and the recording it held is lost");
+}
+
+void TellIfRecordingsCannotBeSaved() {
+    int refused = 0;
+    FileFailure first;
+    for (int slot = 0; slot < REPLAY_SLOT_COUNT; ++slot) {
+        FileFailure failure;
+        if (!CanSaveGameFile(ReplayFileName(slot).c_str(), &failure) && refused++ == 0) first = failure;
+    }
+    if (refused == 0) return;
+    const std::string kept = refused == REPLAY_SLOT_COUNT
+                                 ? std::string("recordings")
+                                 : "recordings into " + std::to_string(refused) + " of the " +
+                                       std::to_string(REPLAY_SLOT_COUNT) + " replay slots";
+    // As any failed save does, one at the end of a recorded match ends the game.
+    std::fprintf(stderr, "quelvar: %s Recording a match there ends the game when the match is over.\n",
+                 SaveRefusalText(first, kept.c_str()).c_str());
 }
 
 void FillReplayHeader(GameState* game, const uint8_t* trainingValues) {
@@ -144,5 +178,9 @@ void WriteReplayFile(GameState* game) {
     }
     FillReplayHeader(game, g_battle.training);
     const std::string name = ReplayFileName(game->replayRecordSlot);
-    FatalCheck(name.empty() || !WriteReplayRecordFile(name.c_str(), &game->replay));
+    FatalCheck(name.empty());
+    FileFailure failure;
+    if (!name.empty() && !WriteReplayRecordFile(name.c_str(), &game->replay, &failure)) {
+        FatalCheckTellPlayer(1, "%s", RecordingNotSavedText(failure).c_str());
+    }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "platform/files.h"
 
 // Byte offsets of the fields in the file image.
 constexpr size_t REPLAY_OFFSET_P1_CHARACTER = 0;
@@ -39,12 +40,19 @@ bool DecodeReplayRecord(const uint8_t* bytes, size_t size, ReplayRecord* out);
 // to 5, stage 0 to 13, life level up to 10, gauge level up to 9 and a frame count of 1 to 10,800.
 bool ReplayHeaderValid(const ReplayRecord* record);
 
-// Whole files. A missing, short, long or malformed file reads as false (an empty slot).
+// Whole files. A missing, short, long or malformed file reads as false (an empty slot); one that
+// is there but is no whole recording (a save cut short leaves it short) is named on stderr.
 bool ReadReplayFile(int slot, ReplayRecord* out);
 bool ReadReplayRecordFile(const char* path, ReplayRecord* out);
-// Written through a temporary file renamed into place, the folder made when missing: a
-// failed write leaves the old file whole and returns false.
-bool WriteReplayRecordFile(const char* path, const ReplayRecord* record);
+// Saved as WriteGameFileAtomic saves, the folder made when missing. False when it could not be
+// saved, with *failure saying why and what the file holds now; nothing is printed.
+bool WriteReplayRecordFile(const char* path, const ReplayRecord* record, FileFailure* failure);
+// A recording that could not be saved, in a player's words: what is lost, what the slot holds
+// now and what to do.
+std::string RecordingNotSavedText(const FileFailure& failure);
+// Said at start-up when recordings into some or all of the slots could not be saved, with what
+// to do about it. Writes nothing.
+void TellIfRecordingsCannotBeSaved();
 
 // The header the match end stores: both sides' fighters and colours, the stage, the pause
 // menu's refill levels and the frames recorded.

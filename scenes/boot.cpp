@@ -7,6 +7,7 @@
 #include "app/random.h"
 #include "app/wrappers.h"
 #include "assets/archive.h"
+#include "battle/replay_file.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 
@@ -121,6 +122,12 @@ void BootScene(GameState* game) {
     switch (game->subState) {
         case BOOT_LOAD_SETTINGS:
             LoadSettingsFile(game);
+            // Told before the play, not after it: what this run will not be able to keep.
+            if (game->exitStatus == EXIT_RUNNING) {
+                TellIfSettingsCannotBeSaved(game);
+                TellIfExitLogCannotBeWritten();
+                TellIfRecordingsCannotBeSaved();
+            }
             break;
         case BOOT_MEASURE_SPEED:
             MeasureSpeed(game);

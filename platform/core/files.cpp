@@ -21,16 +21,25 @@ void Fail(FileFailure* failure, const std::string& path, int error) {
     if (failure == nullptr) return;
     failure->missing = error == ENOENT || error == ENOTDIR;
     failure->tooLarge = error == EFBIG;
+    failure->error = error;
     failure->path = path;
     failure->reason = std::strerror(error);
 }
 
-void Fail(FileFailure* failure, const std::string& path, const char* reason) {
+void Fail(FileFailure* failure, const std::string& path, const char* reason, int error = 0) {
     if (failure == nullptr) return;
     failure->missing = false;
     failure->tooLarge = false;
+    failure->error = error;
     failure->path = path;
     failure->reason = reason;
+}
+
+// A save that failed before it wrote anything: what stood there still does.
+void LeftAlone(FileFailure* failure, const std::string& path) {
+    if (failure == nullptr) return;
+    struct stat st;
+    failure->left = ::lstat(path.c_str(), &st) == 0 ? SaveLeft::OLD_FILE : SaveLeft::NOTHING;
 }
 
 const char* NotRegularReason(mode_t mode) {
@@ -109,11 +118,15 @@ bool FollowLinks(const std::string& path, std::string* end) {
     return false;
 }
 
+constexpr SaveCalls SYSTEM_SAVE_CALLS = {::write, ::fallocate, ::ftruncate, ::fsync,
+                                         ::close, ::rename,    ::mkstemp};
+SaveCalls g_saveCalls = SYSTEM_SAVE_CALLS;
+
 bool WriteAll(int fd, const void* data, size_t size) {
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
-        const ssize_t wrote = ::write(fd, bytes + done, size - done);
+        const ssize_t wrote = g_saveCalls.write(fd, bytes + done, size - done);
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) return false;
         done += static_cast<size_t>(wrote);
@@ -121,28 +134,80 @@ bool WriteAll(int fd, const void* data, size_t size) {
     return true;
 }
 
-// The save where no temporary file can be made beside the target (a folder the player may not
-// write, holding a file the player may): the file itself is rewritten, whole, then cut to its
-// new size. It must still be the regular file that was checked, and no link is followed.
-int WriteInPlace(const std::string& target, const struct stat& checked, const void* data, size_t size) {
+// The errno of a failed call, or EIO for one that failed without saying why (a write of 0).
+int ErrorOrIo() {
+    return errno != 0 ? errno : EIO;
+}
+
+// Why an existing regular file may not be written by this player; nullptr when it may. Judged by
+// the permission bits too, so a file its owner protected stays so even for root.
+const char* WriteRefusal(const std::string& path, const struct stat& st, int* error) {
+    *error = EACCES;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "write-protected";
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return nullptr;
+    *error = errno;
+    return errno == EROFS ? std::strerror(EROFS) : "write-protected";
+}
+
+// The in-place rewrite of an open file, which must still be the regular file that was checked.
+// Once room is taken it is cut to nothing and reaches its full length only with its last byte,
+// written once the rest is on the disk: stopped anywhere, it is a short file its reader refuses,
+// never the start of one save with the rest of another.
+int RewriteInPlace(int fd, const struct stat& checked, const char* bytes, size_t size, SaveLeft* left) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode) || st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) {
+        return EBUSY;  // replaced since it was looked at
+    }
+    // Room for the whole file is taken before anything is changed, so a full disk leaves the old
+    // file as it was (a file system that cannot reserve room is simply written).
+    errno = 0;
+    if (size > 0 && g_saveCalls.fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        return ErrorOrIo();
+    }
+    errno = 0;
+    if (g_saveCalls.ftruncate(fd, 0) != 0) return ErrorOrIo();
+    *left = SaveLeft::CUT_SHORT;
+    const size_t body = size > 0 ? size - 1 : 0;
+    if (g_saveCalls.fsync(fd) != 0 || !WriteAll(fd, bytes, body) || g_saveCalls.fsync(fd) != 0 ||
+        !WriteAll(fd, bytes + body, size - body)) {
+        return ErrorOrIo();
+    }
+    *left = SaveLeft::UNCONFIRMED;
+    return g_saveCalls.fsync(fd) != 0 ? ErrorOrIo() : 0;
+}
+
+// The save where the file cannot be replaced by a new one (a folder the player may not write,
+// or a sticky folder refusing the rename over another user's file), but the file itself may be
+// written. No link is followed.
+int WriteInPlace(const std::string& target, const struct stat& checked, const void* data, size_t size,
+                 SaveLeft* left) {
+    *left = SaveLeft::OLD_FILE;
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
-    struct stat st;
-    int error = 0;
-    if (::fstat(fd, &st) != 0) {
-        error = errno;
-    } else if (!S_ISREG(st.st_mode) || st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) {
-        error = EBUSY;  // replaced since it was looked at
-    } else {
-        errno = 0;
-        if (!WriteAll(fd, data, size)) {
-            error = errno != 0 ? errno : EIO;
-        } else if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0) {
-            error = errno;
-        }
-    }
-    if (::close(fd) != 0 && error == 0) error = errno;
+    const int error = RewriteInPlace(fd, checked, static_cast<const char*>(data), size, left);
+    errno = 0;
+    if (g_saveCalls.close(fd) != 0 && error == 0) return ErrorOrIo();
     return error;
+}
+
+// The path from the root, as a player is shown it.
+std::string Absolute(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char here[4096];
+    if (::getcwd(here, sizeof here) == nullptr) return path;
+    const std::string folder(here);
+    if (path.empty() || path == ".") return folder;
+    return folder == "/" ? "/" + path : folder + "/" + path;
+}
+
+// The nearest folder of path's that is there: where a file or folder missing below it is made.
+std::string NearestFolder(const std::string& path) {
+    std::string at = FolderOf(path);
+    struct stat st;
+    while (!at.empty() && at != "/" && ::stat(at.c_str(), &st) != 0) at = FolderOf(at);
+    return at.empty() ? "." : at;
 }
 
 }  // namespace
@@ -225,30 +290,32 @@ FILE* OpenGameFile(const char* path, const char* mode, FileFailure* failure) {
 bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFailure* failure) {
     if (path == nullptr || (data == nullptr && size != 0)) {
         Fail(failure, std::string(), EINVAL);
+        LeftAlone(failure, std::string());
         return false;
     }
     const std::string named = ResolveGamePath(path);
     if (named.empty() || named.back() == '/') {
         Fail(failure, named, EISDIR);
+        LeftAlone(failure, named);
         return false;
     }
     // A link's target is what gets replaced, beside itself, so the rename stays on its file system.
     std::string target;
     if (!FollowLinks(named, &target)) {
         Fail(failure, named, ELOOP);
+        LeftAlone(failure, named);
         return false;
     }
     mode_t permissions = 0666;
     struct stat st;
     const bool existed = ::lstat(target.c_str(), &st) == 0;
     if (existed) {
-        if (!S_ISREG(st.st_mode)) {
-            Fail(failure, target, NotRegularReason(st.st_mode));
-            return false;
-        }
-        // Judged by the permission bits too, so a file its owner protected stays so even for root.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
-            Fail(failure, target, "write-protected");
+        int error = 0;
+        const char* refusal =
+            S_ISREG(st.st_mode) ? WriteRefusal(target, st, &error) : NotRegularReason(st.st_mode);
+        if (refusal != nullptr) {
+            Fail(failure, target, refusal, error);
+            LeftAlone(failure, target);
             return false;
         }
         permissions = st.st_mode & 07777;
@@ -259,40 +326,99 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
     }
     const std::string folder = FolderOf(target);
     if (!MakeFolders(folder)) {
-        Fail(failure, folder, errno);
+        Fail(failure, target, errno);
+        LeftAlone(failure, target);
         return false;
     }
 
+    // Only a file that was there can be rewritten in place, and only when the folder refuses the
+    // new file or the rename over it.
+    auto inPlace = [&](int refused) {
+        SaveLeft left = SaveLeft::NOTHING;
+        const int error = existed ? WriteInPlace(target, st, data, size, &left) : refused;
+        if (error == 0) return true;
+        Fail(failure, target, error);
+        if (failure != nullptr) failure->left = existed ? left : SaveLeft::NOTHING;
+        return false;
+    };
     const size_t slash = target.find_last_of('/');
     std::string temp = (folder.empty()  ? std::string()
                         : folder == "/" ? "/"
                                         : folder + "/") +
                        "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        int error = errno;
-        if (existed) error = WriteInPlace(target, st, data, size);
-        if (error == 0) return true;
-        Fail(failure, target, error);
-        return false;
-    }
+    const int fd = g_saveCalls.mkstemp(temp.data());
+    if (fd < 0) return inPlace(errno);
     int error = 0;
     errno = 0;
     if (!WriteAll(fd, data, size)) {
-        error = errno != 0 ? errno : EIO;
+        error = ErrorOrIo();
     } else if (::fchmod(fd, permissions) != 0) {
         error = errno;
-    } else if (::fsync(fd) != 0) {
-        error = errno;  // renamed unsynced, a power cut could leave an empty file in its place
+    } else if (g_saveCalls.fsync(fd) != 0) {
+        error = ErrorOrIo();  // renamed unsynced, a power cut could leave an empty file in its place
     }
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        Fail(failure, target, error);
+    if (g_saveCalls.close(fd) != 0 && error == 0) error = ErrorOrIo();
+    bool renameRefused = false;
+    if (error == 0 && g_saveCalls.rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
+        renameRefused = error == EPERM || error == EACCES;
+    }
+    if (error == 0) return true;
+    ::unlink(temp.c_str());
+    if (renameRefused && existed) return inPlace(error);
+    Fail(failure, target, error);
+    LeftAlone(failure, target);
+    return false;
+}
+
+bool CanSaveGameFile(const char* path, FileFailure* failure) {
+    const std::string named = ResolveGamePath(path);
+    if (named.empty() || named.back() == '/') {
+        Fail(failure, named, EISDIR);
+        return false;
+    }
+    std::string target;
+    if (!FollowLinks(named, &target)) {
+        Fail(failure, named, ELOOP);
+        return false;
+    }
+    struct stat st;
+    if (::lstat(target.c_str(), &st) == 0) {
+        // A file there is saved beside itself or, failing that, in place: its own permissions decide.
+        int error = 0;
+        const char* refusal =
+            S_ISREG(st.st_mode) ? WriteRefusal(target, st, &error) : NotRegularReason(st.st_mode);
+        if (refusal != nullptr) Fail(failure, target, refusal, error);
+        return refusal == nullptr;
+    }
+    // A new file, and any folder missing above it, is made in the nearest folder that is there.
+    const std::string folder = NearestFolder(target);
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        Fail(failure, target, ENOTDIR);
+        return false;
+    }
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        Fail(failure, target, errno);
         return false;
     }
     return true;
+}
+
+std::string SaveAdvice(const FileFailure& failure) {
+    if (failure.error == ENOSPC || failure.error == EDQUOT) return "free some space on its disk";
+    if (failure.error == EROFS) {
+        return "copy the game's folder to a disk that is not read-only and start the game there";
+    }
+    struct stat st;
+    const bool there = ::lstat(failure.path.c_str(), &st) == 0;
+    // A device (a link's end) is no player's to move.
+    if (there && !S_ISREG(st.st_mode)) {
+        const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+        return device ? std::string() : "move " + Absolute(failure.path) + " out of the way";
+    }
+    if (failure.error != EACCES && failure.error != EPERM) return std::string();
+    if (there) return "let this user write " + Absolute(failure.path) + " (its permissions)";
+    return "let this user write the folder " + Absolute(NearestFolder(failure.path)) + " (its permissions)";
 }
 
 bool ReadRegularFile(const std::string& path, std::vector<uint8_t>* out, size_t maxBytes,
@@ -334,4 +460,47 @@ bool ReadGameFile(const char* path, std::vector<uint8_t>* out, size_t maxBytes, 
         return false;
     }
     return ReadRegularFile(ResolveGamePath(path), out, maxBytes, failure);
+}
+
+namespace {
+// " To save, <advice>." or nothing.
+std::string AdviceSentence(const FileFailure& failure) {
+    const std::string advice = SaveAdvice(failure);
+    return advice.empty() ? std::string() : " To save, " + advice + ".";
+}
+}  // namespace
+
+std::string SaveFailureText(const FileFailure& failure, const char* kept, const char* ifCutShort) {
+    const std::string where = Absolute(failure.path);
+    if (failure.left == SaveLeft::UNCONFIRMED) {
+        return where + " was written, but the disk reported an error while keeping it (" + failure.reason +
+               "): " + kept + " may not have been kept." + AdviceSentence(failure);
+    }
+    std::string text = where + " cannot be saved (" + failure.reason + "): " + kept + " could not be kept; ";
+    switch (failure.left) {
+        case SaveLeft::NOTHING:
+            text += "no file was written.";
+            break;
+        case SaveLeft::OLD_FILE:
+            text += "the file is as it was.";
+            break;
+        default:
+            text +=
+                std::string("the file was partly overwritten and is now cut short, so ") + ifCutShort + ".";
+            break;
+    }
+    return text + AdviceSentence(failure);
+}
+
+std::string SaveRefusalText(const FileFailure& failure, const char* kept) {
+    return std::string(kept) + " will not be kept: " + Absolute(failure.path) + " cannot be saved (" +
+           failure.reason + ")." + AdviceSentence(failure);
+}
+
+SaveCalls SystemSaveCalls() {
+    return SYSTEM_SAVE_CALLS;
+}
+
+SaveCalls& SaveCallsInUse() {
+    return g_saveCalls;
 }

@@ -9,9 +9,9 @@ int main() {
     SDL_SetMainReady();
     static sdl::SdlBackend backend;
     platform::InstallBackend(&backend);
-    // Said before the window opens; the run itself goes on and ends where the data is first
-    // needed, through the game's own failure path.
-    ReportMissingGameData("quelvar");
+    // A folder without the game's data is no place to play: the start fails before the window
+    // opens, and nothing (no settings file, no exit log) is written into that folder.
+    if (ReportMissingGameData("quelvar")) return ProcessExitCode(EXIT_INIT_FAILED);
     if (sdl::TimingsAsked()) {
         sdl::RunTimed(backend);
     } else {

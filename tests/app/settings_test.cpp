@@ -10,6 +10,7 @@
 
 #include "tests/app/app_fixture.h"
 #include "tests/support/file_cases.h"
+#include "tests/support/save_faults.h"
 
 namespace {
 
@@ -394,4 +395,94 @@ TEST_F(AppTest, TheSaveKeepsProtectedFilesAndLinks) {
             c.check();
         });
     }
+}
+
+// A save that fails at exit ends the run as a failed check and tells the player, in a player's
+// words, what is lost, what the file holds now and what to do: never a source line, and never
+// "as it was" where nothing was there. A file left cut short is refused at the next start.
+TEST_F(AppTest, AFailedSaveSaysWhatTheFileHoldsNow) {
+    headless::FailDateTime(true);
+    struct Case {
+        const char* what;
+        bool fileThere;
+        SaveFault fault;  // call, nth, through, error, killed, in place
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"a folder that takes no file, and none there",
+         false,
+         {nullptr, 0, 0, 0, false, true},
+         {"Quelvar.ini cannot be saved (Permission denied): this run's unlocks and options could not be "
+          "kept; "
+          "no file was written.",
+          "To save, let this user write the folder "}},
+        {"a folder that takes no file, and a full disk in place",
+         true,
+         {"write", 0, 50, ENOSPC, false, true},
+         {"the file was partly overwritten and is now cut short, so the next start refuses it",
+          "To save, free some space on its disk."}},
+        {"a read-write error in the temporary file",
+         true,
+         {"write", 0, 0, EIO},
+         {"Quelvar.ini cannot be saved (Input/output error): this run's unlocks and options could not be "
+          "kept; "
+          "the file is as it was."}},
+        {"the disk reports an error after the whole file was written",
+         true,
+         {"fsync", 3, 0, EIO, false, true},
+         {"Quelvar.ini was written, but the disk reported an error while keeping it (Input/output error): "
+          "this run's unlocks and options may not have been kept."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolderOfItsOwn(c.what, [&] {
+            if (c.fileThere) WriteWholeFile("Quelvar.ini", DefaultSettingsFile());
+            g_game.settingsLoaded = 1;
+            g_game.settings.cpuLevel = 2;
+            g_game.exitStatus = EXIT_NORMAL;
+            testing::internal::CaptureStderr();
+            {
+                InjectedSaveFault fault(c.fault, 166);
+                GameShutdown(&g_game);
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+            EXPECT_EQ(said.rfind("quelvar: " + std::filesystem::absolute("Quelvar.ini").string(), 0), 0u)
+                << said;
+            for (const std::string& part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            for (const char* developers : {"check failed", ".cpp", "keeps what it held"}) {
+                EXPECT_EQ(said.find(developers), std::string::npos) << said;
+            }
+            if (!c.fileThere) {
+                EXPECT_FALSE(std::filesystem::exists("Quelvar.ini"));
+            }
+            if (c.fault.through == 50) {
+                EXPECT_EQ(ReadWholeFile("Quelvar.ini").size(), 50u);
+                g_game.exitStatus = EXIT_RUNNING;
+                testing::internal::CaptureStderr();
+                LoadSettingsFile(&g_game);
+                const std::string refused = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+                EXPECT_NE(refused.find("is damaged: it holds 50 of its 166 bytes"), std::string::npos)
+                    << refused;
+            }
+        });
+    }
+}
+
+// A log that cannot be written says so in the same words, and the run ends as on any failed
+// check.
+TEST_F(AppTest, AnExitLogThatCannotBeWrittenSaysWhatToDo) {
+    std::filesystem::create_directories("Quelvar.log");
+    g_game.exitStatus = EXIT_NORMAL;
+    testing::internal::CaptureStderr();
+    GameShutdown(&g_game);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string where = std::filesystem::absolute("Quelvar.log").string();
+    EXPECT_EQ(said, "quelvar: " + where +
+                        " cannot be written (a folder, not a file): this run's line in the exit log is lost. "
+                        "To save, move " +
+                        where + " out of the way.\n");
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
 }

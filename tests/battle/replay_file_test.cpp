@@ -16,6 +16,7 @@
 #include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "tests/support/file_cases.h"
+#include "tests/support/save_faults.h"
 
 namespace {
 
@@ -279,6 +280,71 @@ TEST_F(ReplayFileTest, ASlotThatIsNoFileIsEmptyAndNeverWaitedOn) {
         EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
     }
     EXPECT_TRUE(IsFifo("replay/data07.rep"));
+}
+
+}  // namespace
+
+namespace {
+
+// A recording that cannot be saved ends the run as a failed check, and the player is told what is
+// lost and what the slot holds now. A slot left cut short by an in-place save is never played:
+// the reader refuses it with a line and the menu shows the slot as empty.
+TEST_F(ReplayFileTest, ARecordingThatCannotBeSavedSaysWhatTheSlotHoldsNow) {
+    struct Case {
+        const char* what;
+        bool slotThere;
+        SaveFault fault;  // call, nth, through, error, killed, in place
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder that takes no file, and an empty slot",
+         false,
+         {nullptr, 0, 0, 0, false, true},
+         "the recorded match could not be kept; no file was written. To save, let this user write the "
+         "folder "},
+        {"a folder that takes no file, and a full disk in place",
+         true,
+         {"write", 0, 20000, ENOSPC, false, true},
+         "the file was partly overwritten and is now cut short, so the replay menu shows the slot as empty"},
+    };
+    const std::vector<uint8_t> old(REPLAY_FILE_SIZE, 0x01);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("replay");
+        fs::create_directories("replay");
+        if (c.slotThere) WriteBytes("replay/data03.rep", old);
+        SetUpFinishedRecording(3);
+        g_game.exitStatus = EXIT_RUNNING;
+        testing::internal::CaptureStderr();
+        {
+            InjectedSaveFault fault(c.fault, REPLAY_FILE_SIZE);
+            WriteReplayFile(&g_game);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+        EXPECT_EQ(
+            said.rfind("quelvar: " + fs::absolute("replay/data03.rep").string() + " cannot be saved (", 0),
+            0u)
+            << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        for (const char* developers : {"check failed", ".cpp", "keeps what it held"}) {
+            EXPECT_EQ(said.find(developers), std::string::npos) << said;
+        }
+        auto back = std::make_unique<ReplayRecord>();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(ReadReplayFile(3, back.get()));
+        const std::string read = testing::internal::GetCapturedStderr();
+        if (c.slotThere) {
+            EXPECT_EQ(ReadBytes("replay/data03.rep").size(), 20000u);
+            EXPECT_NE(
+                read.find("replay/data03.rep is not a whole recording (it holds 20000 of its 43220 bytes)"),
+                std::string::npos)
+                << read;
+        } else {
+            EXPECT_FALSE(fs::exists("replay/data03.rep"));
+            EXPECT_EQ(read, "");
+        }
+    }
 }
 
 }  // namespace

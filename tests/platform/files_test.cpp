@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/file_cases.h"
+#include "tests/support/save_faults.h"
 
 namespace {
 
@@ -209,15 +212,19 @@ int SaveInChild(const std::function<bool()>& save, rlim_t limitBytes) {
     return WEXITSTATUS(status);
 }
 
-// Saves where the folder takes no new file: an existing file the player may write is rewritten
-// in place, whole and cut to its new size; anything else is still refused. A full disk leaves the
-// old file whole.
+// Saves where the folder takes no new file, or refuses the rename over the file (a shared folder
+// with the sticky bit, holding another user's file): an existing file the player may write is
+// rewritten in place; anything else is still refused. A full disk leaves the old file whole. The
+// check at start-up foresees each outcome but the full disk, writing nothing.
 TEST_F(PlatformFilesTest, SavesWhereNoTemporaryFileCanBeMade) {
     ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);  // the child, as another user, must reach in
     const std::string shut = dir_ + "/shut";
     ASSERT_EQ(mkdir(shut.c_str(), 0777), 0);
     ASSERT_EQ(mkdir((dir_ + "/open").c_str(), 0777), 0);
     ASSERT_EQ(chmod((dir_ + "/open").c_str(), 0777), 0);
+    const std::string shared = dir_ + "/shared";
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
     auto put = [](const std::string& path, const char* text, mode_t mode) {
         FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -230,6 +237,19 @@ TEST_F(PlatformFilesTest, SavesWhereNoTemporaryFileCanBeMade) {
         return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
     };
     ino_t before = 0;
+    // A file open to every user, and the same file afterwards holding the new contents.
+    auto writableFile = [&](const std::string& at) {
+        return [&, at] {
+            put(dir_ + "/" + at, "the old, longer contents", 0666);
+            before = inode(dir_ + "/" + at);
+        };
+    };
+    auto rewritten = [&](const std::string& at) {
+        return [&, at] {
+            EXPECT_EQ(Read(at), "new");
+            EXPECT_EQ(inode(dir_ + "/" + at), before);
+        };
+    };
     struct Case {
         const char* what;
         std::function<void()> place;
@@ -239,16 +259,8 @@ TEST_F(PlatformFilesTest, SavesWhereNoTemporaryFileCanBeMade) {
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"a writable file in a shut folder",
-         [&] {
-             put(shut + "/Quelvar.ini", "the old, longer contents", 0666);
-             before = inode(shut + "/Quelvar.ini");
-         },
-         "shut/Quelvar.ini", 0, true,
-         [&] {
-             EXPECT_EQ(Read("shut/Quelvar.ini"), "new");
-             EXPECT_EQ(inode(shut + "/Quelvar.ini"), before);  // the same file, rewritten
-         }},
+        {"a writable file in a shut folder", writableFile("shut/Quelvar.ini"), "shut/Quelvar.ini", 0, true,
+         rewritten("shut/Quelvar.ini")},
         {"a write-protected file in a shut folder", [&] { put(shut + "/kept.ini", "old", 0444); },
          "shut/kept.ini", 0, false, [&] { EXPECT_EQ(Read("shut/kept.ini"), "old"); }},
         {"no file yet in a shut folder", [] {}, "shut/none.ini", 0, false,
@@ -278,6 +290,8 @@ TEST_F(PlatformFilesTest, SavesWhereNoTemporaryFileCanBeMade) {
          [&] { EXPECT_TRUE(IsLinkTo(shut + "/full.ini", "/dev/full")); }},
         {"a full disk in an open folder", [&] { put(dir_ + "/open/big.ini", "old", 0666); }, "open/big.ini",
          2, false, [&] { EXPECT_EQ(Read("open/big.ini"), "old"); }},
+        {"another user's writable file in a shared sticky folder", writableFile("shared/Quelvar.ini"),
+         "shared/Quelvar.ini", 0, true, rewritten("shared/Quelvar.ini")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,17 +299,103 @@ TEST_F(PlatformFilesTest, SavesWhereNoTemporaryFileCanBeMade) {
         c.place();
         ASSERT_EQ(chmod(shut.c_str(), 0555), 0);  // no new entries, even for the folder's owner
         const std::string path = dir_ + "/" + c.at;
+        const int foreseen = SaveInChild([&] { return CanSaveGameFile(path.c_str()); }, 0);
         const int result = SaveInChild([&] { return WriteGameFileAtomic(path.c_str(), "new", 3); }, c.limit);
-        if (result < 0) {
+        if (result < 0 || foreseen < 0) {
             chmod(shut.c_str(), 0777);
             GTEST_SKIP() << "cannot run a save as another user here";
         }
         EXPECT_EQ(result == 0, c.saved);
+        EXPECT_EQ(foreseen == 0, c.saved || c.limit != 0);
         c.check();
     }
     ASSERT_EQ(chmod(shut.c_str(), 0777), 0);
-    for (const std::string& name : List("shut")) EXPECT_NE(name[0], '.') << name;
-    for (const std::string& name : List("open")) EXPECT_NE(name[0], '.') << name;
+    for (const char* folder : {"shut", "open", "shared"}) {
+        for (const std::string& name : List(folder)) EXPECT_NE(name[0], '.') << folder << "/" << name;
+    }
+}
+
+// A save stopped at any step leaves the old file whole, the new one whole, or a file shorter than
+// the new one (which its reader refuses): never the start of the new save with the rest of the
+// old. What it reports as left is what is there, and no temporary file stays behind.
+TEST_F(PlatformFilesTest, ASaveStoppedAtAnyStepNeverLeavesAMixOfTwoFiles) {
+    struct Case {
+        const char* what;
+        SaveFault fault;
+        bool saved;
+        SaveLeft left;
+    };
+    const SaveLeft old = SaveLeft::OLD_FILE, cut = SaveLeft::CUT_SHORT, unsure = SaveLeft::UNCONFIRMED;
+    // call, nth, through, error, killed, in place, rename error
+    const Case cases[] = {
+        {"in place: a full disk at the first byte", {"write", 0, 0, ENOSPC, false, true}, false, cut},
+        {"in place: a short write, then a full disk", {"write", 0, 100, ENOSPC, false, true}, false, cut},
+        {"in place: an I/O error near the end", {"write", 0, -80, EIO, false, true}, false, cut},
+        {"in place: the last byte refused", {"write", 0, -1, ENOSPC, false, true}, false, cut},
+        {"in place: killed before writing", {"write", 0, 0, EIO, true, true}, false, cut},
+        {"in place: killed after 100 bytes", {"write", 0, 100, EIO, true, true}, false, cut},
+        {"in place: killed before the last byte", {"write", 0, -1, EIO, true, true}, false, cut},
+        {"in place: no room for the whole file", {"fallocate", 1, 0, ENOSPC, false, true}, false, old},
+        {"in place: the cut refused", {"ftruncate", 1, 0, EIO, false, true}, false, old},
+        {"in place: the sync after the cut fails", {"fsync", 1, 0, EIO, false, true}, false, cut},
+        {"in place: a sync before the last byte fails", {"fsync", 2, 0, EIO, false, true}, false, cut},
+        {"in place: the last sync fails", {"fsync", 3, 0, EIO, false, true}, false, unsure},
+        {"in place: closing fails", {"close", 1, 0, EIO, false, true}, false, unsure},
+        {"temporary file: a full disk partway", {"write", 0, 100, ENOSPC}, false, old},
+        {"temporary file: killed partway", {"write", 0, 100, EIO, true}, false, old},
+        {"temporary file: the sync fails", {"fsync", 1, 0, EIO}, false, old},
+        {"temporary file: closing fails", {"close", 1, 0, EIO}, false, old},
+        {"temporary file: across file systems", {nullptr, 0, 0, 0, false, false, EXDEV}, false, old},
+        {"rename refused (sticky folder): in place", {nullptr, 0, 0, 0, false, false, EPERM}, true, old},
+        {"rename refused, then the last sync fails",
+         {"fsync", 4, 0, EIO, false, false, EACCES},
+         false,
+         unsure},
+    };
+    for (const size_t size : {size_t{166}, size_t{43220}}) {
+        const std::string fresh(size, 'n');
+        const std::string old(size + 7, 'o');
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(size) + " bytes");
+            ASSERT_EQ(std::system(("rm -rf " + dir_ + "/slot && mkdir " + dir_ + "/slot").c_str()), 0);
+            FILE* out = std::fopen((dir_ + "/slot/file").c_str(), "wb");
+            ASSERT_NE(out, nullptr);
+            std::fwrite(old.data(), 1, old.size(), out);
+            std::fclose(out);
+
+            FileFailure failure;
+            bool saved = false;
+            {
+                InjectedSaveFault fault(c.fault, size);
+                saved = WriteGameFileAtomic((dir_ + "/slot/file").c_str(), fresh.data(), size, &failure);
+            }
+
+            const std::string now = Read("slot/file");
+            EXPECT_EQ(saved, c.saved) << failure.reason;
+            if (!saved) {
+                EXPECT_EQ(failure.left, c.left);
+            }
+            const bool cutShort = now.size() < size && fresh.compare(0, now.size(), now) == 0;
+            EXPECT_TRUE(now == old || now == fresh || cutShort) << now.size() << " bytes, a mix";
+            EXPECT_EQ(now == old, !saved && c.left == SaveLeft::OLD_FILE);
+            EXPECT_EQ(now == fresh, saved || c.left == SaveLeft::UNCONFIRMED);
+            EXPECT_EQ(List("slot"), std::vector<std::string>{"file"});
+        }
+    }
+    // With no file there, a folder that takes none leaves nothing.
+    FileFailure failure;
+    {
+        InjectedSaveFault shut({nullptr, 0, 0, 0, false, true}, 3);
+        EXPECT_FALSE(WriteGameFileAtomic((dir_ + "/slot/none").c_str(), "new", 3, &failure));
+    }
+    EXPECT_EQ(failure.left, SaveLeft::NOTHING);
+    EXPECT_EQ(Read("slot/none"), "(missing)");
+    // An empty save in place is an empty file.
+    {
+        InjectedSaveFault shut({nullptr, 0, 0, 0, false, true}, 0);
+        EXPECT_TRUE(WriteGameFileAtomic((dir_ + "/slot/file").c_str(), "", 0, &failure)) << failure.reason;
+    }
+    EXPECT_EQ(Read("slot/file"), "");
 }
 
 // What a read does with whatever stands where the file should be: only a regular file within

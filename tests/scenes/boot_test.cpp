@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/app/app_fixture.h"
+#include "tests/support/file_cases.h"
 
 namespace {
 
@@ -140,4 +144,79 @@ TEST_F(BootTest, FromStartUpToTheTitle) {
     // Settings, measuring, the two count-ups, the summary.
     EXPECT_EQ(frames, 1 + 1 + CountUpFrames(g_speedCounts.randCalls) + CountUpFrames(g_speedCounts.boxFills) +
                           BOOT_SUMMARY_FRAMES);
+}
+
+// Before anything is played, the boot's first step tells the player what this run will not be
+// able to keep (settings, exit log, recordings) and how to mend it, and changes nothing.
+TEST_F(BootTest, WhatCannotBeSavedIsToldBeforeThePlay) {
+    namespace fs = std::filesystem;
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        std::vector<std::string> said;  // the start of each line after the folder's path, in order
+    };
+    const Case cases[] = {
+        {"a folder this user may write", [] { fs::create_directory("replay"); }, {}},
+        {"a game folder that cannot be written",
+         [&] { fs::permissions(".", readOnly); },
+         {"this run's unlocks and options will not be kept: FOLDER/Quelvar.ini cannot be saved (Permission "
+          "denied). To save, let this user write the folder FOLDER (its permissions).",
+          "this run's line in the exit log will not be kept: FOLDER/Quelvar.log cannot be saved",
+          "recordings will not be kept: FOLDER/replay/data00.rep cannot be saved (Permission denied). To "
+          "save, "
+          "let this user write the folder FOLDER (its permissions). Recording a match there ends the game"}},
+        {"a replay folder that cannot be written",
+         [&] {
+             fs::create_directory("replay");
+             fs::permissions("replay", readOnly);
+         },
+         {"recordings will not be kept: FOLDER/replay/data00.rep cannot be saved (Permission denied). To "
+          "save, "
+          "let this user write the folder FOLDER/replay (its permissions)."}},
+        {"a write-protected recording and settings file",
+         [&] {
+             fs::create_directory("replay");
+             WriteWholeFile("replay/data05.rep", {1});
+             fs::permissions("replay/data05.rep", fs::perms::owner_read);
+             ASSERT_TRUE(SaveSettingsFile(&g_game));
+             fs::permissions("Quelvar.ini", fs::perms::owner_read);
+         },
+         {"this run's unlocks and options will not be kept: FOLDER/Quelvar.ini cannot be saved "
+          "(write-protected). To save, let this user write FOLDER/Quelvar.ini (its permissions).",
+          "recordings into 1 of the 100 replay slots will not be kept: FOLDER/replay/data05.rep cannot be "
+          "saved (write-protected)."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolderOfItsOwn(c.what, [&] {
+            const std::string folder = fs::current_path().string();
+            c.place();
+            std::vector<std::string> before;
+            for (const auto& entry : fs::recursive_directory_iterator(".")) before.push_back(entry.path());
+            std::string said;
+            {
+                PermissionsEnforced enforced;
+                if (!enforced.Active() && !c.said.empty()) return;
+                g_game.exitStatus = EXIT_RUNNING;
+                g_game.subState = BOOT_LOAD_SETTINGS;
+                testing::internal::CaptureStderr();
+                BootScene(&g_game);
+                said = testing::internal::GetCapturedStderr();
+            }
+            fs::permissions(".", fs::perms::owner_all);
+            std::vector<std::string> after;
+            for (const auto& entry : fs::recursive_directory_iterator(".")) after.push_back(entry.path());
+            EXPECT_EQ(after, before) << "the check wrote something";
+            size_t from = 0;
+            for (std::string line : c.said) {
+                for (size_t at; (at = line.find("FOLDER")) != std::string::npos;) line.replace(at, 6, folder);
+                const size_t at = said.find("quelvar: " + line, from);
+                EXPECT_NE(at, std::string::npos) << said;
+                if (at != std::string::npos) from = at;
+            }
+            EXPECT_EQ(static_cast<size_t>(std::count(said.begin(), said.end(), '\n')), c.said.size()) << said;
+            EXPECT_EQ(g_game.exitStatus, EXIT_RUNNING);
+        });
+    }
 }

@@ -1,53 +1,78 @@
 #!/usr/bin/env bash
-# The real game in a virtual X display, started in an empty folder: it says on stderr which data
-# is missing and how to get it, runs until it first needs an archive, and ends by itself through
-# its failed-check path with exit code 3, leaving the default settings file and one exit-log
-# line behind.
+# The real game in a virtual X display. Started in an empty folder, it says once where the data
+# should be and how to get it, and ends as a failed start-up (exit code 1) before its window
+# opens, writing nothing into that folder. Started in a folder with the data and no settings
+# file, it runs until Escape and leaves the default settings file and one exit-log line behind.
 # Usage: game_window.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build_dir=$(cd "$1" && pwd)
 game="$build_dir/quelvar"
+standin="$build_dir/quelvar-standin"
 
-for tool in xvfb-run od; do
+for tool in xvfb-run xdotool od; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "game_window: '$tool' is missing; 'make deps' installs it" >&2
         exit 1
     fi
 done
-if [ ! -x "$game" ]; then
-    echo "game_window: $game has not been built" >&2
-    exit 1
-fi
+for exe in "$game" "$standin"; do
+    [ -x "$exe" ] || { echo "game_window: $exe has not been built" >&2; exit 1; }
+done
 
-work=$(cd "$(mktemp -d)" && pwd -P)  # as the game sees it, links resolved
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+empty=$(cd "$scratch" && mkdir empty && cd empty && pwd -P)  # as the game sees it, links resolved
+data="$scratch/data"
+mkdir "$data"
+"$standin" "$data" >/dev/null
 
 # No sound card on a test machine; the game reads no variable itself, SDL does.
 export SDL_AUDIODRIVER=dummy
 
-# Inside the display: start the game and wait, at most 60 seconds, for it to end by itself.
+# Inside the display: the game in the empty folder, then in the data folder until Escape.
 driver='
-game=$1
+game=$1; empty=$2; data=$3; out=$4
 status=0
-timeout 60 "$game" >game.out 2>&1 || status=$?
-echo $status >game.status
+(cd "$empty" && timeout 60 "$game") >"$out/empty.out" 2>&1 || status=$?
+echo $status >"$out/empty.status"
+cd "$data"
+"$game" >"$out/data.out" 2>&1 &
+pid=$!
+for i in $(seq 1 300); do
+    window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+sleep 2
+for i in 1 2 3 4 5; do
+    kill -0 $pid 2>/dev/null || break
+    xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 0.5
+done
+if kill -0 $pid 2>/dev/null; then kill $pid; echo none >"$out/data.status"; exit 0; fi
+status=0
+wait $pid || status=$?
+echo $status >"$out/data.status"
 '
 status=0
-timeout 120 xvfb-run -a bash -c "$driver" driver "$game" || status=$?
-game_status=$(cat game.status 2>/dev/null || echo none)
-if [ $status -ne 0 ] || [ "$game_status" != 3 ]; then
-    echo "game_window: the run failed (display $status, game $game_status); game output:" >&2
-    cat game.out >&2 || true
+timeout 150 xvfb-run -a bash -c "$driver" driver "$game" "$empty" "$data" "$scratch" || status=$?
+fail() {
+    echo "game_window: $1; the game said:" >&2
+    cat "$scratch/$2.out" >&2 || true
     exit 1
-fi
-expect_said() {
-    grep -qF -- "$1" game.out || { echo "game_window: the game did not say '$1'; it said:" >&2; cat game.out >&2; exit 1; }
 }
-expect_said "quelvar: the game's data is not in this folder ($work): missing dat/ and 2 more."
-expect_said "\`make play\` builds the game, writes the data into play/ and starts it there, and \`quelvar-standin DIR\`"
-expect_said "quelvar: dat/tit.bin cannot be read (No such file or directory); run \`make play\` again to write the game's data afresh"
+[ $status -eq 0 ] || fail "the display run failed ($status)" empty
+
+# The empty folder: exit code 1, the two lines of one message, and nothing written.
+[ "$(cat "$scratch/empty.status")" = 1 ] || fail "exit code $(cat "$scratch/empty.status") in an empty folder, not 1" empty
+said=$(cat "$scratch/empty.out")
+expected="quelvar: the game's data is not in this folder ($empty): missing dat/ and 2 more.
+quelvar: start it in the folder that holds dat/, wav/ and music/; \`make play\` builds the game, writes the data into play/ and starts it there, and \`quelvar-standin DIR\` writes a stand-in data set into DIR."
+[ "$said" = "$expected" ] || fail "not the one message about the missing data" empty
+[ -z "$(ls -A "$empty")" ] || fail "the empty folder got $(ls -A "$empty" | tr '\n' ' ')" empty
+
+# The data folder: Escape ends the run (exit code 0).
+[ "$(cat "$scratch/data.status")" = 0 ] || fail "exit code $(cat "$scratch/data.status") after Escape, not 0" data
 
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
@@ -57,19 +82,19 @@ masks="$masks 00 01 00 00 00 02 00 00 00 04 00 00 00 08 00 00 00 10 00 00 00 20 
 expected_ini="01 00 01 01 01 01 00 00 01 00 01 01 01 01 01 01 01 01 01 01"
 expected_ini="$expected_ini 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
 expected_ini="$expected_ini 01 01 01 01 0a 00 00 00 00 10 00 00 $masks 01 00 00 00 $masks"
-if [ ! -f Quelvar.ini ] || [ "$(hex Quelvar.ini)" != "$expected_ini" ]; then
+if [ ! -f "$data/Quelvar.ini" ] || [ "$(hex "$data/Quelvar.ini")" != "$expected_ini" ]; then
     echo "game_window: Quelvar.ini is not the default settings file" >&2
-    [ -f Quelvar.ini ] && hex Quelvar.ini >&2
+    [ -f "$data/Quelvar.ini" ] && hex "$data/Quelvar.ini" >&2
     exit 1
 fi
 
-# One line: "YYYY/MM/DD hh:mm:ss" and a full-width '>' in Shift JIS, then the failed-check message.
+# One line: "YYYY/MM/DD hh:mm:ss" and a full-width '>' in Shift JIS, then the forced-end message.
 digit='3[0-9]'
 stamp="$digit $digit $digit $digit 2f $digit $digit 2f $digit $digit 20 $digit $digit 3a $digit $digit 3a $digit $digit 81 84"
-fatal="97 5c 91 7a 8a 4f 82 cc 8f 88 97 9d 82 aa 8d 73 82 ed 82 ea 82 e6 82 a4 82 c6 82 b5 82 dc 82 b5 82 bd 81 42 0a"
-if [ ! -f Quelvar.log ] || ! [[ "$(hex Quelvar.log)" =~ ^$stamp\ $fatal$ ]]; then
-    echo "game_window: Quelvar.log does not hold the failed-check line" >&2
-    [ -f Quelvar.log ] && hex Quelvar.log >&2
+forced="8b ad 90 a7 8f 49 97 b9 82 b5 82 dc 82 b5 82 bd 81 42 0a"
+if [ ! -f "$data/Quelvar.log" ] || ! [[ "$(hex "$data/Quelvar.log")" =~ ^$stamp\ $forced$ ]]; then
+    echo "game_window: Quelvar.log does not hold the forced-end line" >&2
+    [ -f "$data/Quelvar.log" ] && hex "$data/Quelvar.log" >&2
     exit 1
 fi
 echo "game_window: ok"

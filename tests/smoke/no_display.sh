@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# The real game with no display to open its window on: it says so and ends at once as a failed
-# start-up (exit code 1), writing the start-up failure into the exit log and no settings file.
+# The real game, in a folder with its data, with no display to open its window on: it says so and
+# ends at once as a failed start-up (exit code 1), writing the start-up failure into the exit log
+# and no settings file.
 # Usage: no_display.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build_dir=$(cd "$1" && pwd)
 game="$build_dir/quelvar"
-[ -x "$game" ] || { echo "no_display: $game has not been built" >&2; exit 1; }
+standin="$build_dir/quelvar-standin"
+for exe in "$game" "$standin"; do
+    [ -x "$exe" ] || { echo "no_display: $exe has not been built" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$standin" "$work" >/dev/null
 cd "$work"
 
 status=0

@@ -99,8 +99,9 @@ int RunRecordMode(const std::vector<std::string>& args) {
         return result;
     }
     FillReplayHeader(&g_game, g_battle.training);
-    if (!WriteReplayRecordFile(options.out.c_str(), &g_game.replay)) {
-        std::fprintf(stderr, "quelvar-sim record: could not write %s\n", options.out.c_str());
+    FileFailure failure;
+    if (!WriteReplayRecordFile(options.out.c_str(), &g_game.replay, &failure)) {
+        std::fprintf(stderr, "quelvar-sim record: %s\n", RecordingNotSavedText(failure).c_str());
         return 1;
     }
     return 0;
