@@ -60,7 +60,7 @@ void JemDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     const bool following = InAction(fighter, ACT_D_SPECIAL);
     if (!following && Airborne(fighter)) return;
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);  // the heal is only ever offered on the floor
+        Unreachable();  // the heal is only ever offered on the floor
         return;
     }
     if (following) {

@@ -59,7 +59,7 @@ void JemActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
     // 85 starts as request B and 94 by its connect.
     if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
         id == ACT_AIR_THROW || evenSpecial) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     SetCommonStartVariant(action);

@@ -48,7 +48,7 @@ void KubDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);  // a fighter on the ground stands on the floor
+        Unreachable();  // a fighter on the ground stands on the floor
         return;
     }
     SetCommandProposal(proposal, ACT_D_SPECIAL, 0, PROPOSE_SPECIAL);

@@ -53,7 +53,7 @@ void KubActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
     const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
     if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
         id == ACT_AIR_THROW || evenSpecial) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     // Each special family runs one routine and tells its versions by the variant.

@@ -69,7 +69,7 @@ void PimDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     const bool following = fighter->action.current == ACT_D_SPECIAL;
     if (!following && !OnGround(fighter)) return;
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);  // the heal is only ever offered on the floor
+        Unreachable();  // the heal is only ever offered on the floor
         return;
     }
     if (following) {

@@ -125,7 +125,7 @@ void ChargeStrike(Fighter* fighter, ActionBlock* action, bool heavy) {
             ChargeCancel(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }
@@ -425,7 +425,7 @@ void WallDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
             }
             [[fallthrough]];
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

@@ -80,7 +80,7 @@ void WoxActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
     const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
     if (id < 1 || id >= ACTION_ID_LIMIT || (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) ||
         id == ACT_AIR_C_DIR || id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     // 24 and 25 are never requested: wox has no air dash.

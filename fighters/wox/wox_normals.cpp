@@ -124,7 +124,7 @@ const NormalMove* WoxNormalFor(int32_t action) {
 void WoxNormal(Fighter* fighter, ActionBlock* action) {
     const NormalMove* move = WoxNormalFor(action->current);
     if (move == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     RunNormalMove(fighter, action, *move, STYLE);

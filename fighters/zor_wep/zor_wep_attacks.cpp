@@ -144,7 +144,7 @@ void SpringingAirThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable&
 void ZorWepNormal(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
     const NormalMove* move = FindNormalMove(table.normals, action->current);
     if (move == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t step = action->step;

@@ -66,7 +66,7 @@ void ZorForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
 void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!KeyHeld(fighter, KEY_NEUTRAL) || !KeyPressed(fighter, KEY_D) || !OnGround(fighter)) return;
     if (fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     if (InAction(fighter, ACT_D_SPECIAL)) {
@@ -104,7 +104,7 @@ void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void ZorWepNoSlotCheck(Fighter* fighter, CommandProposal* proposal) {
-    FatalCheck(1);
+    Unreachable();
 }
 
 void ZorWepActionStart(Fighter* fighter, ActionBlock* action) {
@@ -113,7 +113,7 @@ void ZorWepActionStart(Fighter* fighter, ActionBlock* action) {
     if (id == ACT_SPECIAL2_LIGHT || id == ACT_SPECIAL2_HEAVY) fighter->knockbackX = CHAIN_FIRST_PHASE;
     if (id < 1 || id >= ACTION_ID_LIMIT || (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) ||
         id == ACT_AIR_C_DIR || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);  // entered only as a request B or through SetAction
+        Unreachable();  // entered only as a request B or through SetAction
         return;
     }
     SetCommonStartVariant(action);

@@ -326,7 +326,7 @@ PhaseFrame ThroughPhase(Fighter* fighter, const ActionBlock* action, const ZorWe
 void ChainSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table, bool heavy) {
     const int32_t phase = action->variant;
     if (phase < 0 || phase >= ZOR_WEP_CHAIN_PHASES) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t weight = heavy ? 1 : 0;
@@ -649,7 +649,7 @@ void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& fig
             RisingSpecial(fighter, action, table);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

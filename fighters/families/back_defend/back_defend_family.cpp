@@ -81,7 +81,7 @@ void ZorBackDefenseCheck(Fighter* fighter) {
 
 void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     if (WinPoseOffered(battle)) {
@@ -142,7 +142,7 @@ bool GroundJumpCheck(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne != 0) return false;
     if (!KeyHeld(fighter, KEY_UP)) return true;
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return true;
     }
     int32_t action = ACT_JUMP_START_UP;

@@ -42,7 +42,7 @@ Picture FlightImage(const AirborneTable& airborne, int32_t variant, int16_t dy, 
     if (variant >= 0 && variant < 5) {
         row = airborne.rowOfVariant[variant];
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
     return airborne.rows[row][AirColumn(airborne.bands, dy, counter)];
 }
@@ -77,7 +77,7 @@ void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const CommonFighter
     const AirTable& table = Table(fighter, style);
     int32_t row = action->variant;
     if (row < 0 || row >= 5) {
-        FatalCheck(1);
+        Unreachable();
         row = 0;
     }
     const LaunchRow& launch = table.launch[row];
@@ -157,7 +157,7 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
             break;
         case AIR_DASH_NONE:
         case AIR_DASH_HOVER:
-            FatalCheck(1);
+            Unreachable();
             DeclareStop(fighter);
             break;
     }
@@ -169,7 +169,7 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
 void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
     const AirDashTable& dash = Table(fighter, style).airDash;
     if (dash.kind != AIR_DASH_HOVER) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t along = action->variant == 1 ? -fighter->facing : fighter->facing;

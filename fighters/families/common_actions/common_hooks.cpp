@@ -8,7 +8,7 @@ void CommonActionStart(ActionBlock* action) {
     if (id <= 0 || id >= ACTION_ID_LIMIT ||
         (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) || id == ACT_AIR_C_DIR ||
         id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     SetCommonStartVariant(action);

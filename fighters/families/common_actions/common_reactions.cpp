@@ -90,7 +90,7 @@ void GuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style
 void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& style) {
     const ReactionTable& table = Table(fighter, style);
     if (event < EVT_HIT_0 || event > EVT_HIT_5) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t kx = fighter->knockbackX;
@@ -120,7 +120,7 @@ void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFigh
 void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& style) {
     const ReactionTable& table = Table(fighter, style);
     if (event < EVT_LAUNCH_0 || event > EVT_LAUNCH_16) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const bool knockedOut = fighter->koState == 1;

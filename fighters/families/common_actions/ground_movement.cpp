@@ -253,7 +253,7 @@ void BackdashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
             break;
         case BACKDASH_SCRIPTED:
             if (backdash.scripted == nullptr) {
-                FatalCheck(1);
+                Unreachable();
                 return;
             }
             ScriptedDashFrame(fighter, action, *backdash.scripted, style.timing);

@@ -179,7 +179,7 @@ void HitStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
     const StunTable& table = Table(fighter, style);
     int32_t row = action->variant;
     if (row < 0 || row >= HIT_STUN_ROWS) {
-        FatalCheck(1);
+        Unreachable();
         row = 0;
     }
     DeclareDrift(fighter, 1);

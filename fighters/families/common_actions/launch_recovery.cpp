@@ -54,7 +54,7 @@ struct FlightKind {
 
 FlightKind KindOf(const LaunchTable& table, int32_t variant) {
     if (variant < 0 || variant >= LAUNCH_KINDS) {
-        FatalCheck(1);
+        Unreachable();
         variant = 0;
     }
     return {table.bounces[variant], table.kinds[variant].poses};
@@ -165,7 +165,7 @@ void InFlight(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
                 WindowFollowUp(fighter);
                 break;
             default:
-                FatalCheck(1);
+                Unreachable();
                 WindowCleared(fighter);
                 break;
         }
@@ -276,7 +276,7 @@ void LaunchedAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
             Stagger(fighter, action, table);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             action->step = STEP_FLIGHT;
             Flight(fighter, action, table);
             break;
@@ -322,7 +322,7 @@ void AirRecoverAction(Fighter* fighter, ActionBlock* action, const CommonFighter
     const LaunchTable& table = Table(fighter, style);
     int32_t variant = action->variant;
     if (variant < 0 || variant > 3) {
-        FatalCheck(1);
+        Unreachable();
         variant = 0;
     }
     const AirRecoveryRow& row = table.airRecovery[variant];

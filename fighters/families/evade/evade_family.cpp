@@ -155,7 +155,7 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
             if (InLaunch(fighter->action.current)) {
                 ProposeLaunchRecovery(fighter, proposal);
             } else {
-                FatalCheck(1);  // only these actions open the follow-up slot
+                Unreachable();  // only these actions open the follow-up slot
             }
             break;
     }

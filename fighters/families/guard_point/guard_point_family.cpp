@@ -41,7 +41,7 @@ void BexFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     } else if (current == ACT_THROWN) {
         ProposeThrowEscape(fighter, proposal);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }
 

@@ -55,7 +55,7 @@ void PimTapDefenseCheck(Fighter* fighter) {
 
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     if (WinPoseOffered(battle)) {
@@ -118,7 +118,7 @@ void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     if (fighter->airborne == 0) {
         if (!KeyHeld(fighter, KEY_UP)) return;
         if (fighter->y != STAGE_FLOOR) {
-            FatalCheck(1);
+            Unreachable();
             return;
         }
         SetCommandProposal(
@@ -153,7 +153,7 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     } else if (current == ACT_THROWN) {
         ProposeThrowEscape(fighter, proposal);
     } else {
-        FatalCheck(1);  // only these actions open the follow-up slot
+        Unreachable();  // only these actions open the follow-up slot
     }
 }
 
