@@ -613,8 +613,8 @@ void ZorWepSpecialLanding(Fighter* fighter) {
     ZorWepLandFromAir(fighter);
 }
 
-void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& fighterTable) {
-    const ZorWepSpecialTable& table = *fighterTable.specials;
+void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    const ZorWepSpecialTable& table = *design.specials;
     switch (action->current) {
         case ACT_SPECIAL1_LIGHT:
         case ACT_SPECIAL1_HEAVY:
