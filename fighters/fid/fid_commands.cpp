@@ -31,8 +31,8 @@ void FidStandBChainCommand(Fighter* fighter, CommandProposal* proposal) {
 
 // Walked before slot 2, so forward + A in the air is the dive, not the air A.
 void FidAirForwardACommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN) &&
-        KeyPressed(fighter, KEY_A) && fighter->airborne != 0 && HasStocks(fighter, 0, 0, 1, 0)) {
+    if (ForwardOnly(fighter) && KeyPressed(fighter, KEY_A) && fighter->airborne != 0 &&
+        HasStocks(fighter, 0, 0, 1, 0)) {
         SetCommandProposal(proposal, 0, ACT_COMMAND_NORMAL_2, PROPOSE_TAKE);
     }
 }

@@ -1,5 +1,5 @@
-// Small pieces the command checks of the common-actions fighters share besides input_checks.h and the rows
-// of command_rows.h: the usual tests of a check.
+// Small pieces the fighters' command checks share besides input_checks.h and the rows of
+// command_rows.h: the usual tests of a check, the input predicates among them.
 #pragma once
 
 #include <span>
@@ -31,8 +31,19 @@ inline void ProposeUnlessDoing(const Fighter* fighter, CommandProposal* proposal
 inline bool Threatened(Fighter* fighter) {
     return OpponentIsAttacking(fighter) != 0;
 }
+inline bool OnGround(const Fighter* fighter) {
+    return fighter->airborne == 0;
+}
 inline bool NoSideHeld(const Fighter* fighter) {
     return !KeyHeld(fighter, KEY_LEFT) && !KeyHeld(fighter, KEY_RIGHT);
+}
+// Forward held, and neither up nor down.
+inline bool ForwardOnly(const Fighter* fighter) {
+    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
+}
+// Down and forward held, and not up.
+inline bool DownForwardOnly(const Fighter* fighter) {
+    return KeyHeld(fighter, KEY_FORWARD) && KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP);
 }
 // The action of three by the held direction: forward, back, or neither.
 inline int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32_t neither) {

@@ -1,5 +1,6 @@
 // Zor's and wep's command checks, the start hook's variants and the requests B wep's validity hook
 // accepts (zor's and wep's alike).
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/zor_wep/zor_wep.h"
 
@@ -7,14 +8,6 @@ namespace {
 
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr int32_t CHAIN_FIRST_PHASE = 0;
-
-bool OnGround(const Fighter* fighter) {
-    return fighter->airborne == 0;
-}
-
-bool ForwardOnly(const Fighter* fighter) {
-    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
-}
 
 // The air dashes: a ready dash command high enough decides the frame, whether or not the dash
 // may start (it needs an air jump and an air dash stock, out of the air state or the air guard).

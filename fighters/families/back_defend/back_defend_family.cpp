@@ -102,8 +102,7 @@ void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 }
 
 void WepForwardACommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyPressed(fighter, KEY_A) && fighter->airborne == 0 && KeyHeld(fighter, KEY_FORWARD) &&
-        !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN)) {
+    if (KeyPressed(fighter, KEY_A) && OnGround(fighter) && ForwardOnly(fighter)) {
         SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, PROPOSE_CARRYING);
     }
 }
