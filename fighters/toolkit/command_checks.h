@@ -16,6 +16,12 @@ inline bool WinPoseOffered(const BattleRecord* battle) {
 }
 // Air jumps, air dashes and air evades only above this height (y grows downward).
 constexpr int16_t AIR_ACTION_LINE = 6600;
+// Air specials, their gauge versions and an air super only above this height, and only with the
+// air special's stock.
+constexpr int16_t AIR_SPECIAL_LINE = 7280;
+inline bool AirSpecialAllowed(Fighter* fighter) {
+    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
+}
 
 inline void ProposeA(CommandProposal* proposal, int32_t action, int32_t flags) {
     SetCommandProposal(proposal, action, 0, flags);

@@ -21,11 +21,6 @@ constexpr RowMove GROUND_GAUGE_SPECIALS[] = {{ROWS_623.c, ACT_SPECIAL2_GAUGE, AC
                                              {ROWS_214.c, ACT_SPECIAL1_GAUGE, ACT_SPECIAL1_GAUGE}};
 constexpr RowMove AIR_GAUGE_SPECIALS[] = {{ROWS_236.c, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}};
 
-// The air specials and the super need height and the air-special stock.
-bool AirSpecialAllowed(Fighter* fighter) {
-    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_CEILING_Y && HasStocks(fighter, 0, 0, 0, 1);
-}
-
 }  // namespace
 
 void WoxJumpCommand(Fighter* fighter, CommandProposal* proposal) {

@@ -72,7 +72,7 @@ void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
     const bool ground = OnGround(fighter);
-    if (!ground && (fighter->y >= AIR_SPECIAL_CEILING_Y || !HasStocks(fighter, 0, 0, 0, 1))) return;
+    if (!ground && !AirSpecialAllowed(fighter)) return;
     // Each line is skipped inside its own move, ground or air, so a move never cancels into itself.
     struct Line {
         int32_t row;

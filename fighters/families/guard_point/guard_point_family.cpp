@@ -48,7 +48,3 @@ void BexFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
 void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     AcceptFamilyRequestB(action, {});
 }
-
-bool AirSpecialAllowed(Fighter* fighter) {
-    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
-}
