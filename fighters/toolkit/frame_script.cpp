@@ -169,6 +169,13 @@ void SetCommonStartVariant(ActionBlock* action) {
     }
 }
 
+bool RefusesStart(const ActionBlock* action, const RefusedStarts& refused) {
+    const int32_t id = action->current;
+    if (id >= 1 && id < ACTION_ID_LIMIT && !refused.ids[id]) return false;
+    Unreachable();
+    return true;
+}
+
 void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted) {
     for (int32_t id : accepted) {
         if (id == action->current) return;

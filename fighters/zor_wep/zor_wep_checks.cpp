@@ -8,6 +8,9 @@ namespace {
 
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr int32_t CHAIN_FIRST_PHASE = 0;
+// Entered only as a request B or through SetAction: the back-defend stances, the air C with a
+// direction and the D special's follow-up. Zor and wep start their air specials and air throw.
+constexpr RefusedStarts REFUSED_STARTS = Refusing({BACK_DEFEND_STANCES, ACT_AIR_C_DIR, ACT_D_SPECIAL_FOLLOW});
 
 // The air dashes: a ready dash command high enough decides the frame, whether or not the dash
 // may start (it needs an air jump and an air dash stock, out of the air state or the air guard).
@@ -104,12 +107,7 @@ void ZorWepActionStart(Fighter* fighter, ActionBlock* action) {
     const int32_t id = action->current;
     // Every chain begins in its first phase, with no next phase chosen.
     if (id == ACT_SPECIAL2_LIGHT || id == ACT_SPECIAL2_HEAVY) fighter->knockbackX = CHAIN_FIRST_PHASE;
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) ||
-        id == ACT_AIR_C_DIR || id == ACT_D_SPECIAL_FOLLOW) {
-        Unreachable();  // entered only as a request B or through SetAction
-        return;
-    }
-    SetCommonStartVariant(action);
+    if (!RefusesStart(action, REFUSED_STARTS)) SetCommonStartVariant(action);
 }
 
 void WepActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

@@ -19,6 +19,12 @@ struct TapDefenceNormals {
     std::span<const NormalMove> moves;
 };
 
+// The ids kub, jem and pim never start as a request A: the back-defend stances, the air C with a
+// direction (85, a request B), the air throw (94, by its connect) and the air versions of the
+// specials and the super.
+inline constexpr RefusedStarts TAP_DEFENCE_REFUSED_STARTS =
+    Refusing({BACK_DEFEND_STANCES, ACT_AIR_C_DIR, ACT_AIR_THROW, AIR_SPECIAL_IDS});
+
 // A fighter's tables of the family's designs.
 struct TapDefenceFighter {
     const TapDefenceReactions* reactions;
