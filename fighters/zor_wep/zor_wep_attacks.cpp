@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr NormalStyle STYLE = {.priority = 5,
-                               .landFromAir = ZorWepLandFromAir,
-                               .freeWindow = ZOR_WEP_FREE_WINDOW,
-                               .airWindow = ZOR_WEP_AIR_WINDOW,
-                               .airDashFalls = true};
+constexpr NormalStyle<ZorWepTable> STYLE = {.frame = {.priority = 5,
+                                                      .freeWindow = ZOR_WEP_FREE_WINDOW,
+                                                      .airWindow = ZOR_WEP_AIR_WINDOW,
+                                                      .airDashFalls = true},
+                                            .landFromAir = LandAirNormal<ZorWepTable>};
 constexpr int32_t OVERLAY_BLEND = 1;
 constexpr uint8_t OVERLAY_VALUE = 192;
 
@@ -149,7 +149,7 @@ void ZorWepNormal(Fighter* fighter, ActionBlock* action, const ZorWepTable& desi
     }
     const int32_t step = action->step;
     const bool standC = action->current == ACT_STAND_C || action->current == ACT_STAND_C_DIR;
-    RunNormalMove(fighter, action, *move, STYLE);
+    RunNormalMove(fighter, action, *move, STYLE, design);
     if (standC && step >= ZW_STAND_C_OVERLAY_FIRST_STEP && step <= ZW_STAND_C_OVERLAY_LAST_STEP) {
         const uint32_t overlay =
             ZW_STAND_C_OVERLAY_FIRST + static_cast<uint32_t>(step - ZW_STAND_C_OVERLAY_FIRST_STEP);

@@ -56,6 +56,10 @@ void LandFromAir(Fighter* fighter, const AirTable& table) {
     RequestAction(ACT_LAND, fighter);
 }
 
+void LandAirNormal(Fighter* fighter, const CommonFighter& design) {
+    LandFromAir(fighter, Table(fighter, design));
+}
+
 void JumpStartAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
     const JumpStartTable& start = Table(fighter, design).jumpStart;
     action->tick += 1;

@@ -13,5 +13,5 @@ void NormalAction(Fighter* fighter, ActionBlock* action, const CommonFighter& de
         ActionNotAllowed();  // no row: not an action this fighter has
         return;
     }
-    RunNormalMove(fighter, action, *move, normals->style);
+    RunNormalMove(fighter, action, *move, normals->style, design);
 }

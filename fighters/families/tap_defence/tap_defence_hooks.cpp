@@ -172,5 +172,5 @@ void NormalAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter
         ActionNotAllowed();  // no row: not an action this fighter has
         return;
     }
-    RunNormalMove(fighter, action, *move, design.normals->style);
+    RunNormalMove(fighter, action, *move, design.normals->style, design);
 }
