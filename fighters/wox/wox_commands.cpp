@@ -25,7 +25,7 @@ constexpr RowMove AIR_GAUGE_SPECIALS[] = {{ROWS_236.c, ACT_SPECIAL3_GAUGE, ACT_S
 
 void WoxJumpCommand(Fighter* fighter, CommandProposal* proposal) {
     if (GroundJumpCheck(fighter, proposal) || fighter->airborne != 1) return;
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_MOVE_CEILING_Y) {
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_ACTION_LINE) {
         ProposeAirJump(fighter, proposal);
         return;
     }

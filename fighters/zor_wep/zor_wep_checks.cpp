@@ -17,7 +17,7 @@ constexpr RefusedStarts REFUSED_STARTS = Refusing({BACK_DEFEND_STANCES, ACT_AIR_
 bool AirDashCheck(Fighter* fighter, CommandProposal* proposal) {
     for (const auto& [row, action] :
          {std::pair{ROW_DASH, ACT_AIR_DASH_FORWARD}, std::pair{ROW_BACKDASH, ACT_AIR_DASH_BACK}}) {
-        if (!CommandReady(fighter, row) || fighter->y >= AIR_MOVE_CEILING_Y) continue;
+        if (!CommandReady(fighter, row) || fighter->y >= AIR_ACTION_LINE) continue;
         const bool free = InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR);
         if (free && HasStocks(fighter, 1, 1, 0, 0)) {
             SetCommandProposal(proposal, action, 0, PROPOSE_SPECIAL);
@@ -33,7 +33,7 @@ bool AirDashCheck(Fighter* fighter, CommandProposal* proposal) {
 void ZorJumpCommand(Fighter* fighter, CommandProposal* proposal) {
     if (GroundJumpCheck(fighter, proposal) || fighter->airborne != 1) return;
     if (AirDashCheck(fighter, proposal)) return;
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 1, 0, 0) && fighter->y < AIR_MOVE_CEILING_Y) {
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 1, 0, 0) && fighter->y < AIR_ACTION_LINE) {
         ProposeAirJump(fighter, proposal);
         return;
     }

@@ -127,7 +127,7 @@ void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         return;
     }
     if (fighter->airborne != 1) return;
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_JUMP_CEILING_Y) {
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_ACTION_LINE) {
         SetCommandProposal(proposal,
                            JumpAction(fighter, ACT_AIR_JUMP_UP, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK), 0,
                            PROPOSE_FACING);
