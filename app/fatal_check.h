@@ -24,3 +24,7 @@ FailedCheckSite LastFailedCheckSite();
 // A condition that holds costs one test and no call.
 #define FatalCheck(condition) \
     ((condition) ? FatalCheckFailed(#condition, __func__, __FILE__, __LINE__) : static_cast<void>(0))
+
+// A place the code never reaches (an id no table has, a case no caller gives): it fails as a
+// check does, and its line on stderr names where it stands.
+#define Unreachable() FatalCheck(1)

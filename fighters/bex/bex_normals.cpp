@@ -125,12 +125,7 @@ constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &SCRIPT_OF<D
 constexpr NormalMove STAND_C_DIR_MOVE =
     WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {.rangeX = 280, .event = EVT_THROW});
 
-// What the air state and every air action do on the frame the flight has landed.
-void BexLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *BEX_COMMON.air[0]);
-}
-
-constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = BexLandFromAir};
+constexpr NormalStyle<CommonFighter> STYLE = {.frame = {.priority = PRIORITY}, .landFromAir = LandAirNormal};
 
 }  // namespace
 

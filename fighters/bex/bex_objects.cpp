@@ -152,7 +152,7 @@ const ShotKinds SHOT_KINDS[] = {{&BOLT_LAUNCH_SCRIPT, &BOLT_SHOT, &BOLT_IMPACT_S
 void BexObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     const int32_t index = object->action - BEX_OBJECT_BOLT_LAUNCH;
     if (index < 0 || object->action > BEX_OBJECT_GAUGE_IMPACT) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const ShotKinds& kinds = SHOT_KINDS[index / KINDS_A_SHOT];

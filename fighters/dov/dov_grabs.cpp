@@ -230,7 +230,7 @@ void DovGrabContinuation(Fighter* fighter, ActionBlock* action) {
     const Continuation& continuation = ContinuationOf(action->current);
     const int32_t index = action->variant - 1;
     if (index < 0 || index >= continuation.phases.size()) {
-        FatalCheck(1);
+        Unreachable();
         action->variant = 1;
         return;
     }

@@ -192,10 +192,7 @@ constexpr NormalMove AIR_B_CHAIN_MOVE = {
 // C with a direction: stand C that tries a throw on its first frame.
 constexpr NormalMove STAND_C_DIR_MOVE = WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {300, 0, EVT_THROW});
 
-void DovLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *DOV_COMMON.air[0]);
-}
-constexpr NormalStyle STYLE = {PRIORITY, DovLandFromAir};
+constexpr NormalStyle<CommonFighter> STYLE = {.frame = {.priority = PRIORITY}, .landFromAir = LandAirNormal};
 
 // The hop of dash A: no attack; gauge on each frame of its crouch; its flight, stocks and voice
 // from step 1; at its end the air state with the forward jump's pictures.
@@ -221,5 +218,5 @@ const CommonNormals DOV_NORMALS = NormalsOf(
             &CROUCH_C_MOVE, &AIR_A_MOVE, &AIR_B_MOVE, &AIR_C_MOVE, &DASH_A_MOVE, &DASH_B_MOVE, &DASH_C_MOVE});
 
 void DovCommandNormal1Action(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, AIR_B_CHAIN_MOVE, STYLE);
+    RunNormalMove(fighter, action, AIR_B_CHAIN_MOVE, STYLE, DOV_COMMON);
 }

@@ -21,7 +21,7 @@ void SuperStill(BattleObject* object) {
 
 void DovObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     if (object->action != OBJECT_SUPER_STILL) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     SuperStill(object);

@@ -195,7 +195,7 @@ void DovSuperAction(Fighter* fighter, ActionBlock* action) {
             Finish(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             action->variant = PHASE_START;
             Start(fighter, action);
             break;

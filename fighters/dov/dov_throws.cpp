@@ -122,7 +122,7 @@ void DovThrowAction(Fighter* fighter, ActionBlock* action) {
             break;
         }
         default:
-            FatalCheck(1);
+            Unreachable();
             DeclareStop(fighter);
             ThrowerFrame(fighter, HOLD_PICTURE);
             WindowCleared(fighter);

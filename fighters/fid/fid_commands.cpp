@@ -8,13 +8,8 @@
 
 namespace {
 
-constexpr int16_t AIR_SPECIAL_LINE = 7280;  // air specials only above it
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-
-bool AirSpecialAllowed(Fighter* fighter) {
-    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
-}
 
 // An air 236 unless its action already runs (the next row is tried then).
 bool ProposeAirProjectile(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
@@ -31,8 +26,8 @@ void FidStandBChainCommand(Fighter* fighter, CommandProposal* proposal) {
 
 // Walked before slot 2, so forward + A in the air is the dive, not the air A.
 void FidAirForwardACommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN) &&
-        KeyPressed(fighter, KEY_A) && fighter->airborne != 0 && HasStocks(fighter, 0, 0, 1, 0)) {
+    if (ForwardOnly(fighter) && KeyPressed(fighter, KEY_A) && fighter->airborne != 0 &&
+        HasStocks(fighter, 0, 0, 1, 0)) {
         SetCommandProposal(proposal, 0, ACT_COMMAND_NORMAL_2, PROPOSE_TAKE);
     }
 }

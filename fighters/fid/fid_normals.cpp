@@ -8,11 +8,6 @@
 
 namespace {
 
-// The landing of an air normal whose jump has come down, as the air state lands.
-void FidLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *FID_COMMON.air[0]);
-}
-
 // clang-format off
 constexpr auto STAND_A_STEPS = StepsFromRuns({5, 5, 4, 3}, {{81, 84}}, {{133, 136}});
 constexpr auto STAND_B_STEPS = StepsFromRuns({7, 3, 3, 3, 3, 20, 3, 3}, {{85, 92}}, {{137, 144}});
@@ -144,10 +139,10 @@ constexpr NormalMove AIR_B_CHAIN = {.action = ACT_COMMAND_NORMAL_3, .script = &S
     .posture = NORMAL_AIRBORNE, .end = ACT_AIRBORNE};
 // clang-format on
 
-constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = FidLandFromAir};
+constexpr NormalStyle<CommonFighter> STYLE = {.frame = {.priority = 5}, .landFromAir = LandAirNormal};
 
 void RunNormal(Fighter* fighter, ActionBlock* action, const NormalMove& move) {
-    RunNormalMove(fighter, action, move, STYLE);
+    RunNormalMove(fighter, action, move, STYLE, FID_COMMON);
 }
 
 }  // namespace

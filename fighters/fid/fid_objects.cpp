@@ -141,7 +141,7 @@ void Fade(BattleObject* o, const ObjectKind& k) {
 void FidObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     const int32_t kind = object->action;
     if (kind < FIRST_KIND || kind > LAST_KIND) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const ObjectKind& k = KINDS[kind - FIRST_KIND];

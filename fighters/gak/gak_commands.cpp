@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int16_t AIR_SPECIAL_LINE = 7280;  // air specials only above it
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
@@ -15,16 +14,12 @@ constexpr uint16_t SUPER_COST = 3000;
 constexpr RowAction AIR_SPECIALS[] = {
     {ROWS_623.a, ACT_SPECIAL2_LIGHT}, {ROWS_623.b, ACT_SPECIAL2_HEAVY}, {ROWS_623.c, ACT_SPECIAL2_HEAVY}};
 
-bool AirSpecialAllowed(Fighter* fighter) {
-    return fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
-}
-
 }  // namespace
 
 void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {
         ProposeGroundSpecial(fighter, proposal);
-    } else if (fighter->airborne == 1 && AirSpecialAllowed(fighter)) {
+    } else if (AirSpecialAllowed(fighter)) {
         ProposeFirstRow(fighter, proposal, AIR_SPECIALS, PROPOSE_SPECIAL, false);
     }
 }
@@ -32,8 +27,7 @@ void GakSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 void GakGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {
         ProposeGroundGaugeSpecial(fighter, proposal);
-    } else if (fighter->airborne == 1 && fighter->superGauge >= GAUGE_SPECIAL_COST &&
-               AirSpecialAllowed(fighter)) {
+    } else if (fighter->superGauge >= GAUGE_SPECIAL_COST && AirSpecialAllowed(fighter)) {
         // In the air the gauge 623 is taken even while it runs.
         ProposeByRow(fighter, proposal, ROWS_623.c, ACT_SPECIAL2_GAUGE, PROPOSE_SPECIAL);
     }

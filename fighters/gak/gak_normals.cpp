@@ -10,11 +10,6 @@
 
 namespace {
 
-// The landing of an air normal whose jump has come down, as the air state lands.
-void GakLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *GAK_COMMON.air[0]);
-}
-
 // clang-format off
 constexpr ScriptStep STAND_A_STEPS[] = {{5, 108, 159}, {5, 109, 160}, {7, 110, 161}};
 constexpr ScriptStep STAND_B_STEPS[] = {{5, 111, 162}, {5, 112, 163}, {3, 113, 164}, {3, 114, 165},
@@ -146,10 +141,10 @@ constexpr NormalMove DASH_C = {.action = ACT_DASH_C, .script = &SCRIPT_OF<DASH_C
     .stocks = Stocks{0, 0, 0, 1}};
 // clang-format on
 
-constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = GakLandFromAir};
+constexpr NormalStyle<CommonFighter> STYLE = {.frame = {.priority = 5}, .landFromAir = LandAirNormal};
 
 void RunNormal(Fighter* fighter, ActionBlock* action, const NormalMove& move) {
-    RunNormalMove(fighter, action, move, STYLE);
+    RunNormalMove(fighter, action, move, STYLE, GAK_COMMON);
 }
 
 }  // namespace

@@ -373,7 +373,7 @@ void GakObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
             if (kind >= HEAVY_SPOT_FIRST && kind <= HEAVY_SPOT_LAST) {
                 HeavySpot(owner, object);
             } else {
-                FatalCheck(1);
+                Unreachable();
             }
             break;
     }

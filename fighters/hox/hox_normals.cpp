@@ -128,12 +128,7 @@ constexpr NormalMove DASH_C_MOVE = {.action = ACT_DASH_C, .script = &SCRIPT_OF<D
 constexpr NormalMove STAND_C_DIR_MOVE =
     WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {.rangeX = 450, .event = EVT_THROW});
 
-// What the air state and every air action do on the frame the flight has landed.
-void HoxLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *HOX_COMMON.air[0]);
-}
-
-constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = HoxLandFromAir};
+constexpr NormalStyle<CommonFighter> STYLE = {.frame = {.priority = PRIORITY}, .landFromAir = LandAirNormal};
 
 // ---- crouching B: three blasts ----------------------------------------------------------------------
 

@@ -320,7 +320,7 @@ void HoxObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
             HitFlash(object);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

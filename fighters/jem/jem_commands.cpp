@@ -1,6 +1,7 @@
 // jem's own command checks: the D special and its follow-up, the specials (circles first), the
 // gauge versions with the charge strike's release, and the super with its stage inputs.
 #include "fighters/jem/jem.h"
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/input_checks.h"
 
@@ -38,8 +39,7 @@ bool StageInput(const Fighter* fighter, int32_t stage) {
     if (stage <= 3) return neutral && OnlyPressed(fighter, KEY_B);
     if (stage <= 7) return neutral && OnlyPressed(fighter, KEY_C);
     if (stage == 8) {
-        return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN) &&
-               OnlyPressed(fighter, KEY_C);
+        return ForwardOnly(fighter) && OnlyPressed(fighter, KEY_C);
     }
     return KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_LEFT) && !KeyHeld(fighter, KEY_RIGHT) &&
            OnlyPressed(fighter, KEY_C);
@@ -60,7 +60,7 @@ void JemDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     const bool following = InAction(fighter, ACT_D_SPECIAL);
     if (!following && Airborne(fighter)) return;
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);  // the heal is only ever offered on the floor
+        Unreachable();  // the heal is only ever offered on the floor
         return;
     }
     if (following) {

@@ -247,7 +247,7 @@ void GrabSequence(Fighter* fighter, ActionBlock* action, const SpinGrab& grab) {
             GrabSlamFrame(fighter, action, grab);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }
@@ -261,7 +261,7 @@ void SpinGrabAction(Fighter* fighter, ActionBlock* action, const SpinGrab& grab)
             GrabSequence(fighter, action, grab);
             break;
         default:
-            FatalCheck(1);  // the slam hands over to the air state
+            Unreachable();  // the slam hands over to the air state
             break;
     }
 }

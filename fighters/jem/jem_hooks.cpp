@@ -54,15 +54,7 @@ void JemEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void JemActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    const int32_t id = action->current;
-    const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
-    // 85 starts as request B and 94 by its connect.
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
-        id == ACT_AIR_THROW || evenSpecial) {
-        FatalCheck(1);
-        return;
-    }
-    SetCommonStartVariant(action);
+    if (!RefusesStart(action, TAP_DEFENCE_REFUSED_STARTS)) SetCommonStartVariant(action);
 }
 
 // Request B: pim's list and the air C with a direction (85).

@@ -91,14 +91,12 @@ constexpr NormalMove AIR_C_DIR = WithThrowReach(
     AIR_C, ACT_AIR_C_DIR,
     {.rangeX = JEM_AIR_THROW_RANGE_X, .rangeY = JEM_AIR_THROW_RANGE_Y, .event = EVT_AIR_THROW});
 
-constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = JemLandFromAir};
-
 constexpr NormalMove ROWS[] = {STAND_A, STAND_B, STAND_C, STAND_C_DIR, CROUCH_A, CROUCH_B, CROUCH_C,
                                AIR_A,   AIR_B,   AIR_C,   AIR_C_DIR,   DASH_A,   DASH_B,   DASH_C};
 
 }  // namespace
 
-const TapDefenceNormals JEM_NORMALS = {.style = STYLE, .moves = ROWS};
+const TapDefenceNormals JEM_NORMALS = {.style = TAP_DEFENCE_NORMAL_STYLE, .moves = ROWS};
 
 const NormalMove* JemNormalFor(int32_t action) {
     return FindNormalMove(JEM_NORMALS.moves, action);

@@ -222,7 +222,7 @@ void JemSuper(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     } else if (action->variant == JEM_SUPER_SLAM_STAGE) {
         SuperSlam(fighter, action);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }
 

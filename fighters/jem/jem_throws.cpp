@@ -163,7 +163,7 @@ void JemAirThrow(Fighter* fighter, ActionBlock* action) {
             AirSlam(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

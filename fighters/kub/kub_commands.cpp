@@ -1,6 +1,7 @@
 // kub's own command checks: the three command normals, the D special, the specials, their gauge
 // versions and the super. An ally still out blocks the 236 family and the D special.
 #include "fighters/kub/kub.h"
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/toolkit/input_checks.h"
 
@@ -8,10 +9,6 @@ namespace {
 
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-
-bool OnGround(const Fighter* fighter) {
-    return fighter->airborne == 0;
-}
 
 // The 236 specials, carrying the motion, only while no ally is out.
 bool ProposeCall(Fighter* fighter, CommandProposal* proposal, int32_t row, int32_t action) {
@@ -21,15 +18,13 @@ bool ProposeCall(Fighter* fighter, CommandProposal* proposal, int32_t row, int32
 }  // namespace
 
 void KubForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && KeyHeld(fighter, KEY_FORWARD) &&
-        !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN)) {
+    if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && ForwardOnly(fighter)) {
         SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, PROPOSE_CARRYING);
     }
 }
 
 void KubDownForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && KeyHeld(fighter, KEY_FORWARD) &&
-        KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP)) {
+    if (KeyPressed(fighter, KEY_B) && OnGround(fighter) && DownForwardOnly(fighter)) {
         SetCommandProposal(proposal, ACT_COMMAND_NORMAL_2, 0, PROPOSE_CARRYING);
     }
 }
@@ -48,7 +43,7 @@ void KubDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         return;
     }
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);  // a fighter on the ground stands on the floor
+        Unreachable();  // a fighter on the ground stands on the floor
         return;
     }
     SetCommandProposal(proposal, ACT_D_SPECIAL, 0, PROPOSE_SPECIAL);

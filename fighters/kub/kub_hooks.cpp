@@ -49,13 +49,8 @@ void KubEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void KubActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    if (RefusesStart(action, TAP_DEFENCE_REFUSED_STARTS)) return;
     const int32_t id = action->current;
-    const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
-        id == ACT_AIR_THROW || evenSpecial) {
-        FatalCheck(1);
-        return;
-    }
     // Each special family runs one routine and tells its versions by the variant.
     switch (id) {
         case ACT_SPECIAL1_LIGHT:

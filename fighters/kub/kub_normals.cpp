@@ -99,15 +99,13 @@ constexpr NormalMove AIR_DOWN_C = {.action = ACT_COMMAND_NORMAL_3, .script = &KU
 constexpr NormalMove STAND_C_DIR =
     WithThrowReach(STAND_C, ACT_STAND_C_DIR, {.rangeX = KUB_THROW_RANGE, .event = EVT_THROW});
 
-constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = KubLandFromAir};
-
 constexpr NormalMove ROWS[] = {STAND_A,  STAND_B,   STAND_C,        STAND_C_DIR, CROUCH_A, CROUCH_B,
                                CROUCH_C, AIR_A,     AIR_B,          AIR_C,       DASH_A,   DASH_B,
                                DASH_C,   FORWARD_B, DOWN_FORWARD_B, AIR_DOWN_C};
 
 }  // namespace
 
-const TapDefenceNormals KUB_NORMALS = {.style = STYLE, .moves = ROWS};
+const TapDefenceNormals KUB_NORMALS = {.style = TAP_DEFENCE_NORMAL_STYLE, .moves = ROWS};
 
 const NormalMove* KubNormalFor(int32_t action) {
     return FindNormalMove(KUB_NORMALS.moves, action);

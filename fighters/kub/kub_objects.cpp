@@ -326,6 +326,6 @@ void KubObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
     } else if (kind == KIND_SHOCK_WAVE) {
         ShockWave(object);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }

@@ -43,7 +43,7 @@ Picture Offset(uint16_t sprite, uint16_t box, int32_t by) {
 
 int32_t Variant(const ActionBlock* action) {
     if (action->variant < VARIANT_LIGHT || action->variant > VARIANT_GAUGE) {
-        FatalCheck(1);
+        Unreachable();
         return VARIANT_LIGHT;
     }
     return action->variant;
@@ -501,7 +501,7 @@ void KubSpecial2(Fighter* fighter, ActionBlock* action) {
             RushFinish(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }
@@ -532,7 +532,7 @@ void KubSpecial3(Fighter* fighter, ActionBlock* action) {
             DiveBlow(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

@@ -135,7 +135,7 @@ void KubSuper(Fighter* fighter, ActionBlock* action) {
             SuperRecovery(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

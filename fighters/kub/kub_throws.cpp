@@ -61,7 +61,7 @@ void KubThrowConnect(Fighter* fighter) {
 void KubThrow(Fighter* fighter, ActionBlock* action) {
     const int32_t phase = action->step;
     if (phase < 0 || phase >= KUB_THROW.count) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const ThrowPhase& p = PHASES[phase];

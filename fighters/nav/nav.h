@@ -80,7 +80,7 @@ CommandCheckFn NavAirDownCCommand, NavDSpecialCommand, NavSpecialCommand, NavGau
 extern const CommonNormals NAV_NORMALS[2];
 ActionFn NavCommandNormal1Action;
 // The air normals' landing, in the picture of the form.
-void NavLandFromAir(Fighter* fighter);
+void NavLandFromAir(Fighter* fighter, const CommonFighter& design);
 
 // ---- nav_throws.cpp: the throw -------------------------------------------------------------------
 ActionFn NavThrowAction;

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr NormalStyle COMBO_STYLE = {.priority = 6, .landFromAir = NavLandFromAir};
-constexpr NormalStyle GAUGE_STYLE = {.priority = 7, .landFromAir = NavLandFromAir};
+constexpr NormalStyle<CommonFighter> COMBO_STYLE = {.frame = {.priority = 6}, .landFromAir = NavLandFromAir};
+constexpr NormalStyle<CommonFighter> GAUGE_STYLE = {.frame = {.priority = 7}, .landFromAir = NavLandFromAir};
 
 constexpr Reactions STANDARD = UsualReactions(8, 6);
 constexpr Reactions KNOCKED_UP = AllThree({14, 6, 4, 2});
@@ -71,16 +71,16 @@ void Opening(Fighter* fighter, const ActionBlock* action) {
 
 void NavSpecial2LightAction(Fighter* fighter, ActionBlock* action) {
     Opening(fighter, action);
-    RunNormalMove(fighter, action, COMBO_LIGHT, COMBO_STYLE);
+    RunNormalMove(fighter, action, COMBO_LIGHT, COMBO_STYLE, NAV_COMMON);
 }
 
 void NavSpecial2HeavyAction(Fighter* fighter, ActionBlock* action) {
     Opening(fighter, action);
-    RunNormalMove(fighter, action, COMBO_HEAVY, COMBO_STYLE);
+    RunNormalMove(fighter, action, COMBO_HEAVY, COMBO_STYLE, NAV_COMMON);
 }
 
 void NavSpecial2GaugeAction(Fighter* fighter, ActionBlock* action) {
     Opening(fighter, action);
     if (action->step == GAUGE_FLASH_STEP && action->tick == 0) NavGaugeFlash(fighter, 640, 960);
-    RunNormalMove(fighter, action, COMBO_GAUGE, GAUGE_STYLE);
+    RunNormalMove(fighter, action, COMBO_GAUGE, GAUGE_STYLE, NAV_COMMON);
 }

@@ -49,8 +49,6 @@ void NavAirDownCCommand(Fighter* fighter, CommandProposal* proposal) {
 
 namespace {
 
-// Air specials only above this line.
-constexpr int16_t AIR_SPECIAL_LINE = 7280;
 // The pick-up reaches the item within these distances.
 constexpr int32_t PICK_UP_REACH_X = 680;
 constexpr int32_t PICK_UP_REACH_Y = 320;
@@ -98,10 +96,6 @@ void ProposeFirstSpecial(Fighter* fighter, CommandProposal* proposal, const Spec
     }
 }
 
-bool HighEnoughForAirSpecials(Fighter* fighter) {
-    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
-}
-
 bool NearTheItem(const Fighter* fighter) {
     return std::abs(fighter->x - NavItemX(fighter)) < PICK_UP_REACH_X &&
            std::abs(fighter->y - NavItemY(fighter)) < PICK_UP_REACH_Y;
@@ -125,7 +119,7 @@ void NavDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 void NavSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 0) {
         ProposeFirstSpecial(fighter, proposal, GROUND_SPECIALS, PROPOSE_CARRYING);
-    } else if (HighEnoughForAirSpecials(fighter)) {
+    } else if (AirSpecialAllowed(fighter)) {
         ProposeFirstSpecial(fighter, proposal, AIR_SPECIALS, PROPOSE_FACING);
     }
 }
@@ -134,7 +128,7 @@ void NavGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
     if (fighter->airborne == 0) {
         ProposeFirstSpecial(fighter, proposal, GROUND_GAUGE_SPECIALS, PROPOSE_CARRYING);
-    } else if (HighEnoughForAirSpecials(fighter)) {
+    } else if (AirSpecialAllowed(fighter)) {
         ProposeFirstSpecial(fighter, proposal, AIR_GAUGE_SPECIALS, PROPOSE_FACING);
     }
 }

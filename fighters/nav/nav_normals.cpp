@@ -247,7 +247,7 @@ constexpr NormalMove STAND_C_DIR_IN_HAND =
     WithThrowReach(STAND_C_IN_HAND, ACT_STAND_C_DIR, THROW_REACH_IN_HAND);
 constexpr NormalMove STAND_C_DIR_AWAY = WithThrowReach(STAND_C_AWAY, ACT_STAND_C_DIR, THROW_REACH_AWAY);
 
-constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = NavLandFromAir};
+constexpr NormalStyle<CommonFighter> STYLE = {.frame = {.priority = PRIORITY}, .landFromAir = NavLandFromAir};
 
 // ---- the dive ----------------------------------------------------------------------------------------
 
@@ -272,7 +272,7 @@ const CommonNormals NAV_NORMALS[2] = {
                       &DASH_B_AWAY, &DASH_C_AWAY}),
 };
 
-void NavLandFromAir(Fighter* fighter) {
+void NavLandFromAir(Fighter* fighter, const CommonFighter& design) {
     const bool away = NavFormOf(fighter) == NAV_ITEM_AWAY;
     SpawnEffect(3, fighter->facing, fighter->x, fighter->y);
     PlayBattleSound(4);

@@ -27,7 +27,7 @@ void NavObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
             break;
 
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

@@ -1,6 +1,7 @@
 // Pim's own command checks: the four command normals, the D special, the specials with the
 // charge and dive choices, the gauge specials and the super.
 #include "fighters/pim/pim.h"
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 
 namespace {
@@ -10,14 +11,6 @@ constexpr uint16_t SUPER_COST = 3000;
 
 // The charge's release needs this many frames, its cancel this many.
 enum ChargeDecision : int32_t { CHARGE_RELEASE_FRAMES = 7, CHARGE_CANCEL_FRAMES = 19 };
-
-bool OnGround(const Fighter* fighter) {
-    return fighter->airborne == 0;
-}
-
-bool ForwardOnly(const Fighter* fighter) {
-    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
-}
 
 // A charge decided or a dive chosen closes every slot, so nothing else is taken this frame.
 void SetChosenVariant(Fighter* fighter, int32_t variant) {
@@ -69,7 +62,7 @@ void PimDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     const bool following = fighter->action.current == ACT_D_SPECIAL;
     if (!following && !OnGround(fighter)) return;
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);  // the heal is only ever offered on the floor
+        Unreachable();  // the heal is only ever offered on the floor
         return;
     }
     if (following) {

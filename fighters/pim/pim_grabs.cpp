@@ -120,7 +120,7 @@ void CommandGrab(Fighter* fighter, ActionBlock* action, const GrabMove& move) {
     } else if (action->variant == 1) {
         GrabHold(fighter, action, move);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }
 

@@ -53,14 +53,7 @@ void PimEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void PimActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
-    const int32_t id = action->current;
-    const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= 27 && id <= 32) || id == ACT_AIR_C_DIR ||
-        id == ACT_AIR_THROW || evenSpecial) {
-        FatalCheck(1);
-        return;
-    }
-    SetCommonStartVariant(action);
+    if (!RefusesStart(action, TAP_DEFENCE_REFUSED_STARTS)) SetCommonStartVariant(action);
 }
 
 void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {

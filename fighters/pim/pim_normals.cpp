@@ -164,11 +164,9 @@ constexpr NormalMove ROWS[] = {STAND_A,  STAND_B,   STAND_C,   STAND_C_DIR,    C
                                CROUCH_C, AIR_A,     AIR_B,     AIR_C,          DASH_A,    DASH_B,
                                DASH_C,   FORWARD_A, FORWARD_B, DOWN_FORWARD_C, AIR_DOWN_B};
 
-constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = PimLandFromAir};
-
 }  // namespace
 
-const TapDefenceNormals PIM_NORMALS = {.style = STYLE, .moves = ROWS};
+const TapDefenceNormals PIM_NORMALS = {.style = TAP_DEFENCE_NORMAL_STYLE, .moves = ROWS};
 
 const NormalMove* PimNormalFor(int32_t action) {
     return FindNormalMove(PIM_NORMALS.moves, action);

@@ -4,7 +4,7 @@
 void PimObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     const int32_t kind = object->action;
     if (kind < PIM_FIRST_OBJECT || kind > PIM_LAST_OBJECT) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const FrameScript& script = PIM_OBJECT_SCRIPTS[kind - PIM_FIRST_OBJECT];

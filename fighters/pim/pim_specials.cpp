@@ -1,6 +1,7 @@
 // Pim's first two special families: the charge strike (95, 97) with its gauge version (99), and
 // the wall dive (101, 103) with its gauge version (105) and that one's follow-up combo.
 #include "fighters/pim/pim.h"
+#include "fighters/toolkit/command_checks.h"
 
 namespace {
 
@@ -10,7 +11,6 @@ enum ChargeFrames : int32_t { CHARGE_MEDIUM = 51, CHARGE_FULL = 171, CHARGE_LIMI
 constexpr int16_t STRIKE_SPEED = 300;
 constexpr int16_t GAUGE_STRIKE_SPEED = 400;
 enum SpecialPriority : int32_t { PRIORITY_SPECIAL = 6, PRIORITY_GAUGE = 7 };
-constexpr int16_t DIVE_CLING_HEIGHT = 7280;  // the cling needs the fighter above this
 constexpr int16_t DIVE_CLING_DISTANCE = 5800;
 
 enum DivePhase { DIVE_START, DIVE_TAKE_OFF, DIVE_FLIP, DIVE_CLING, DIVE_DIVE, DIVE_LANDING, DIVE_COMBO };
@@ -125,7 +125,7 @@ void ChargeStrike(Fighter* fighter, ActionBlock* action, bool heavy) {
             ChargeCancel(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }
@@ -247,7 +247,7 @@ void Land(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
 
 bool CanCling(const Fighter* fighter, const DiveMove& move, int32_t variant) {
     if (!move.gauge && variant == 0) return false;
-    if (fighter->y >= DIVE_CLING_HEIGHT) return false;
+    if (fighter->y >= AIR_SPECIAL_LINE) return false;  // the cling needs the air specials' height
     const int32_t distance = fighter->x - fighter->opponent->x;
     return fighter->x <= STAGE_LEFT || fighter->x >= STAGE_RIGHT || distance > DIVE_CLING_DISTANCE ||
            distance < -DIVE_CLING_DISTANCE;
@@ -425,7 +425,7 @@ void WallDive(Fighter* fighter, ActionBlock* action, const DiveMove& move) {
             }
             [[fallthrough]];
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

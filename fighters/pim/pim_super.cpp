@@ -100,6 +100,6 @@ void PimSuper(Fighter* fighter, ActionBlock* action) {
     } else if (action->variant == 1) {
         SuperFollow(fighter, action);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }

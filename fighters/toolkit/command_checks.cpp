@@ -10,7 +10,7 @@ void RunCommand(Fighter* fighter, CommandProposal* proposal, int32_t action, int
 
 bool ProposeWinPoseOrRun(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return true;
     }
     if (WinPoseOffered(battle)) {

@@ -1,5 +1,5 @@
-// Small pieces the command checks of the common-actions fighters share besides input_checks.h and the rows
-// of command_rows.h: the usual tests of a check.
+// Small pieces the fighters' command checks share besides input_checks.h and the rows of
+// command_rows.h: the usual tests of a check, the input predicates among them.
 #pragma once
 
 #include <span>
@@ -16,6 +16,12 @@ inline bool WinPoseOffered(const BattleRecord* battle) {
 }
 // Air jumps, air dashes and air evades only above this height (y grows downward).
 constexpr int16_t AIR_ACTION_LINE = 6600;
+// Air specials, their gauge versions and an air super only above this height, and only with the
+// air special's stock.
+constexpr int16_t AIR_SPECIAL_LINE = 7280;
+inline bool AirSpecialAllowed(Fighter* fighter) {
+    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
+}
 
 inline void ProposeA(CommandProposal* proposal, int32_t action, int32_t flags) {
     SetCommandProposal(proposal, action, 0, flags);
@@ -31,8 +37,19 @@ inline void ProposeUnlessDoing(const Fighter* fighter, CommandProposal* proposal
 inline bool Threatened(Fighter* fighter) {
     return OpponentIsAttacking(fighter) != 0;
 }
+inline bool OnGround(const Fighter* fighter) {
+    return fighter->airborne == 0;
+}
 inline bool NoSideHeld(const Fighter* fighter) {
     return !KeyHeld(fighter, KEY_LEFT) && !KeyHeld(fighter, KEY_RIGHT);
+}
+// Forward held, and neither up nor down.
+inline bool ForwardOnly(const Fighter* fighter) {
+    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
+}
+// Down and forward held, and not up.
+inline bool DownForwardOnly(const Fighter* fighter) {
+    return KeyHeld(fighter, KEY_FORWARD) && KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP);
 }
 // The action of three by the held direction: forward, back, or neither.
 inline int32_t ByDirection(const Fighter* fighter, int32_t forward, int32_t back, int32_t neither) {

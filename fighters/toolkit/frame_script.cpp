@@ -4,7 +4,7 @@
 
 const ScriptStep& ScriptStepAt(const FrameScript& script, int32_t step) {
     if (step < 0 || step >= script.count) {
-        FatalCheck(1);
+        Unreachable();
         return script.steps[step < 0 ? 0 : script.count - 1];
     }
     return script.steps[step];
@@ -135,7 +135,7 @@ void RequestVoiceRoll(Fighter* fighter, const VoiceRoll& voice) {
 }
 
 void FixedListOverflow() {
-    FatalCheck(1);
+    Unreachable();
 }
 
 void SetCommonStartVariant(ActionBlock* action) {
@@ -169,11 +169,18 @@ void SetCommonStartVariant(ActionBlock* action) {
     }
 }
 
+bool RefusesStart(const ActionBlock* action, const RefusedStarts& refused) {
+    const int32_t id = action->current;
+    if (id >= 1 && id < ACTION_ID_LIMIT && !refused.ids[id]) return false;
+    Unreachable();
+    return true;
+}
+
 void AcceptRequestB(const ActionBlock* action, std::initializer_list<int32_t> accepted) {
     for (int32_t id : accepted) {
         if (id == action->current) return;
     }
-    FatalCheck(1);
+    Unreachable();
 }
 
 namespace {

@@ -256,6 +256,35 @@ void AcceptFamilyRequestB(const ActionBlock* action, std::initializer_list<int32
 // recoveries (0 up, 1 forward, 2 back, 3 neutral, 4 the air burst's launch).
 void SetCommonStartVariant(ActionBlock* action);
 
+// Action ids first to last, every `step`-th of them.
+struct ActionRun {
+    int32_t first;
+    int32_t last;
+    int32_t step = 1;
+    constexpr ActionRun(int32_t id) : first(id), last(id) {}
+    constexpr ActionRun(int32_t from, int32_t to, int32_t every = 1) : first(from), last(to), step(every) {}
+};
+// The ids an action-start hook turns away: ids a fighter enters only as a request B, by a throw's
+// connect or through SetAction, never as a request A. Each family or fighter gives its own.
+struct RefusedStarts {
+    std::array<bool, ACTION_ID_LIMIT> ids{};
+};
+constexpr RefusedStarts Refusing(std::initializer_list<ActionRun> runs) {
+    RefusedStarts refused;
+    for (const ActionRun& run : runs) {
+        for (int32_t id = run.first; id <= run.last; id += run.step) refused.ids.at(id) = true;
+    }
+    return refused;
+}
+// The runs most families refuse: the back-defend stances (the back-defend window's requests B),
+// and every second id from 96 to 114, the air versions of the specials and the super, which a
+// fighter whose air specials keep their ground ids never starts.
+inline constexpr ActionRun BACK_DEFEND_STANCES = {ACT_BACK_DEFEND_STAND_START, ACT_BACK_DEFEND_AIR};
+inline constexpr ActionRun AIR_SPECIAL_IDS = {ACT_SPECIAL1_LIGHT_AIR, ACT_SUPER_AIR, 2};
+// The start hook's first test: an id outside 1 to 119, or one of `refused`, is an internal error.
+// True when it turned the id away.
+bool RefusesStart(const ActionBlock* action, const RefusedStarts& refused);
+
 // All 21 counts 0: counts a landed hit opened keep running.
 inline constexpr SlotValues WINDOW_CLOSED = {};
 // Jump, the three buttons, the command normals, D special, specials, gauge specials, super.

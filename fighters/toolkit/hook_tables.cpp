@@ -3,7 +3,7 @@
 void RunCommandCheck(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal,
                      const CommandChecks& checks) {
     if (slot < 0 || slot >= COMMAND_SLOT_COUNT) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const SlotCheck& row = checks.slots[slot];

@@ -238,7 +238,7 @@ template <typename Design>
 void RunEvent(Fighter* fighter, int32_t event, uint8_t flag, const EventTable<Design>& table,
               const Design& design) {
     if (event < 0 || event >= EVENT_ID_LIMIT) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const EventEntry<Design>& e = table.ids[event];
@@ -255,6 +255,6 @@ void RunEvent(Fighter* fighter, int32_t event, uint8_t flag, const EventTable<De
     } else if (e.designPlain) {
         e.designPlain(fighter, design);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }

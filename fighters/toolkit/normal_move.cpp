@@ -49,7 +49,7 @@ void DeclareCues(Fighter* fighter, const ActionBlock* action, const NormalMove& 
 }
 
 void DeclareMotion(Fighter* fighter, const ActionBlock* action, const NormalMove& move,
-                   const NormalStyle& style) {
+                   const NormalFrameStyle& style) {
     const int32_t step = action->step;
     for (const NormalMotion& m : move.motion) {
         const int16_t dx = static_cast<int16_t>(fighter->facing * m.dx);
@@ -131,7 +131,7 @@ int32_t ActiveFlags(const ActionBlock* action, const NormalMove& move) {
 }
 
 // `stopped`: the move's own motion had ended before this frame's declarations.
-void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style,
+void DeclareEnd(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalFrameStyle& style,
                 bool stopped) {
     const bool ends = move.endsWhenStopped ? stopped && action->step == move.script->count - 1
                                            : OnLastTick(*move.script, action->step, action->tick);
@@ -174,11 +174,8 @@ const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t acti
     return nullptr;
 }
 
-void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style) {
-    if (move.posture == NORMAL_AIRBORNE && !MotionRuns(fighter)) {
-        style.landFromAir(fighter);
-        return;
-    }
+void RunNormalFrame(Fighter* fighter, ActionBlock* action, const NormalMove& move,
+                    const NormalFrameStyle& style) {
     const bool stopped = !MotionRuns(fighter);
     DeclareCues(fighter, action, move);
     DeclareMotion(fighter, action, move, style);

@@ -163,21 +163,38 @@ struct NormalMove {
     int8_t endVariant = -1;  // the variant handed to the next action (-1: the move's own)
 };
 
-// What a fighter's normals have in common: the sprites' draw priority, what the air state does on
-// the frame its flight has landed, the windows a normal's last frame opens, and whether its air
-// normals may run in an air dash's fall (and go back to it at their end).
-struct NormalStyle {
+// What every frame of a fighter's normals has in common: the sprites' draw priority, the windows a
+// normal's last frame opens, and whether its air normals may run in an air dash's fall (and go
+// back to it at their end).
+struct NormalFrameStyle {
     int32_t priority;
-    void (*landFromAir)(Fighter* fighter);
     SlotValues freeWindow = WINDOW_ALL;
     SlotValues airWindow = WINDOW_AIR;
     bool airDashFalls = false;
 };
+// What a fighter's normals have in common: their frames' style, and what the air state does on
+// the frame its flight has landed, run with the fighter's design table (`Design`).
+template <typename Design>
+struct NormalStyle {
+    NormalFrameStyle frame;
+    void (*landFromAir)(Fighter* fighter, const Design& design);
+};
 
 // The row of `action` in a fighter's table, or nullptr.
 const NormalMove* FindNormalMove(std::span<const NormalMove> moves, int32_t action);
-// One frame of a normal.
-void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move, const NormalStyle& style);
+// One frame of a normal whose flight, an air normal's, has not landed.
+void RunNormalFrame(Fighter* fighter, ActionBlock* action, const NormalMove& move,
+                    const NormalFrameStyle& style);
+// One frame of a normal, or its landing.
+template <typename Design>
+void RunNormalMove(Fighter* fighter, ActionBlock* action, const NormalMove& move,
+                   const NormalStyle<Design>& style, const Design& design) {
+    if (move.posture == NORMAL_AIRBORNE && !MotionRuns(fighter)) {
+        style.landFromAir(fighter, design);
+        return;
+    }
+    RunNormalFrame(fighter, action, move, style.frame);
+}
 // The same move as another action id that also tries a throw on its first frame (stand C with a
 // direction held).
 constexpr NormalMove WithThrowReach(NormalMove move, int32_t action, ThrowReach reach) {

@@ -197,6 +197,6 @@ void WepObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
     } else if (kind >= BIG_FLASH && kind <= LAST_KIND) {
         Flash(object);
     } else if (!ZorWepObjectFrame(owner, object, WEP_OBJECTS)) {
-        FatalCheck(1);  // 167-206 are zor's kinds under wep's numbers; nothing else is wep's
+        Unreachable();  // 167-206 are zor's kinds under wep's numbers; nothing else is wep's
     }
 }

@@ -209,7 +209,7 @@ void WepSuper(Fighter* fighter, ActionBlock* action) {
             HoldFrame(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

@@ -28,7 +28,7 @@ void WoxLandFromAir(Fighter* fighter);
 ActionFn WoxBurst, WoxBurstAir, WoxDSpecial, WoxDSpecialFollow;
 
 // wox_normals.cpp: the normals 75-84 and 86-91, each run by its row of wox's table.
-ActionFn WoxNormal;
+DesignActionFn<BackDefendFighter> WoxNormal;
 // The row of a normal in wox's table, or nullptr.
 struct NormalMove;
 const NormalMove* WoxNormalFor(int32_t action);

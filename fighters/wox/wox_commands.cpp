@@ -1,6 +1,7 @@
 // Wox's own command checks: the jump (no air dash), C (no air C with a direction), the command
 // normals of slots 9 and 10, the specials with their air forms, the gauge specials and the air
 // super.
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/wox/wox.h"
 
@@ -20,24 +21,11 @@ constexpr RowMove GROUND_GAUGE_SPECIALS[] = {{ROWS_623.c, ACT_SPECIAL2_GAUGE, AC
                                              {ROWS_214.c, ACT_SPECIAL1_GAUGE, ACT_SPECIAL1_GAUGE}};
 constexpr RowMove AIR_GAUGE_SPECIALS[] = {{ROWS_236.c, ACT_SPECIAL3_GAUGE, ACT_SPECIAL3_GAUGE}};
 
-bool OnGround(const Fighter* fighter) {
-    return fighter->airborne == 0;
-}
-
-// The air specials and the super need height and the air-special stock.
-bool AirSpecialAllowed(Fighter* fighter) {
-    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_CEILING_Y && HasStocks(fighter, 0, 0, 0, 1);
-}
-
-bool ForwardOnly(const Fighter* fighter) {
-    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
-}
-
 }  // namespace
 
 void WoxJumpCommand(Fighter* fighter, CommandProposal* proposal) {
     if (GroundJumpCheck(fighter, proposal) || fighter->airborne != 1) return;
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_MOVE_CEILING_Y) {
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_ACTION_LINE) {
         ProposeAirJump(fighter, proposal);
         return;
     }
@@ -64,8 +52,7 @@ void WoxForwardBCommand(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void WoxDownForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyPressed(fighter, KEY_C) && OnGround(fighter) && KeyHeld(fighter, KEY_FORWARD) &&
-        KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP)) {
+    if (KeyPressed(fighter, KEY_C) && OnGround(fighter) && DownForwardOnly(fighter)) {
         SetCommandProposal(proposal, ACT_COMMAND_NORMAL_3, 0, PROPOSE_CARRYING);
     }
 }

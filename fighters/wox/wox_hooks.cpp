@@ -4,6 +4,11 @@
 
 namespace {
 
+// Wox never starts as a request A the back-defend stances, the air C with a direction, the air
+// throw, the air versions of the specials and the super, or the D special's follow-up.
+constexpr RefusedStarts REFUSED_STARTS =
+    Refusing({BACK_DEFEND_STANCES, ACT_AIR_C_DIR, ACT_AIR_THROW, AIR_SPECIAL_IDS, ACT_D_SPECIAL_FOLLOW});
+
 constexpr CommandChecks CHECKS =
     WithSlots(BACK_DEFEND_CHECKS, {
                                       {CMD_JUMP, WoxJumpCommand},
@@ -76,13 +81,8 @@ void WoxEventHook(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t
 }
 
 void WoxActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
+    if (RefusesStart(action, REFUSED_STARTS)) return;
     const int32_t id = action->current;
-    const bool evenSpecial = id >= 96 && id <= 114 && id % 2 == 0;
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) ||
-        id == ACT_AIR_C_DIR || id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
-        return;
-    }
     // 24 and 25 are never requested: wox has no air dash.
     if (id != ACT_AIR_DASH_FORWARD && id != ACT_AIR_DASH_BACK) SetCommonStartVariant(action);
 }

@@ -113,7 +113,8 @@ constexpr NormalMove NORMALS[] = {
 // 78 is stand C tried as a throw on its first frame.
 constexpr NormalMove STAND_C_DIR = WithThrowReach(NORMALS[2], ACT_STAND_C_DIR, {THROW_RANGE, 0, EVT_THROW});
 
-constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = WoxLandFromAir};
+constexpr NormalStyle<BackDefendFighter> STYLE = {.frame = {.priority = 5},
+                                                  .landFromAir = LandAirNormal<BackDefendFighter>};
 
 }  // namespace
 
@@ -121,11 +122,11 @@ const NormalMove* WoxNormalFor(int32_t action) {
     return action == ACT_STAND_C_DIR ? &STAND_C_DIR : FindNormalMove(NORMALS, action);
 }
 
-void WoxNormal(Fighter* fighter, ActionBlock* action) {
+void WoxNormal(Fighter* fighter, ActionBlock* action, const BackDefendFighter& design) {
     const NormalMove* move = WoxNormalFor(action->current);
     if (move == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
-    RunNormalMove(fighter, action, *move, STYLE);
+    RunNormalMove(fighter, action, *move, STYLE, design);
 }

@@ -146,7 +146,7 @@ void Animation(BattleObject* object, const ObjectLook& look) {
 void WoxObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object) {
     const int32_t kind = object->action;
     if (kind < WOX_FIRST_OBJECT || kind > WOX_LAST_OBJECT) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t tick = ObjectTick(object);

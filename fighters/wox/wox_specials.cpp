@@ -368,7 +368,7 @@ void RushSpecial(Fighter* fighter, ActionBlock* action, const Rush& rush, const 
             AirStrikeFrame(fighter, action, air);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }
@@ -453,7 +453,7 @@ void WoxStandingSpecial(Fighter* fighter, ActionBlock* action) {
         if (m.action == action->current) move = &m;
     }
     if (move == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     int32_t& frames = action->locals[0];
@@ -501,7 +501,7 @@ void WoxSpecial3Gauge(Fighter* fighter, ActionBlock* action) {
             AirStrikeFrame(fighter, action, GAUGE_AIR);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

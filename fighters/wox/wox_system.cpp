@@ -58,7 +58,7 @@ int AirPictureIndex(int16_t dy, int32_t tick) {
 
 int AirRow(int32_t variant) {
     if (variant < 0 || variant > 4) {
-        FatalCheck(1);
+        Unreachable();
         return 0;
     }
     return variant == 1 || variant == 2 ? 1 : 0;
@@ -144,7 +144,7 @@ void WoxJumpStart(Fighter* fighter, ActionBlock* action) {
 void WoxJumpLaunch(Fighter* fighter, ActionBlock* action) {
     const int32_t variant = action->variant;
     if (variant < 0 || variant > 4) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const LaunchRow& row = LAUNCH_ROWS[variant];

@@ -88,8 +88,7 @@ void YolJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 
 // The low launcher: C with down and forward held on the floor, read from the keys alone.
 void YolDownForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyPressed(fighter, KEY_C) && fighter->airborne == 0 && KeyHeld(fighter, KEY_FORWARD) &&
-        KeyHeld(fighter, KEY_DOWN) && !KeyHeld(fighter, KEY_UP)) {
+    if (KeyPressed(fighter, KEY_C) && OnGround(fighter) && DownForwardOnly(fighter)) {
         ProposeA(proposal, ACT_COMMAND_NORMAL_1, PROPOSE_CARRYING);
     }
 }

@@ -156,12 +156,7 @@ constexpr NormalMove COMMAND_NORMAL_1_MOVE = {.action = ACT_COMMAND_NORMAL_1, .s
 constexpr NormalMove STAND_C_DIR_MOVE =
     WithThrowReach(STAND_C_MOVE, ACT_STAND_C_DIR, {.rangeX = 300, .event = EVT_THROW});
 
-// What the air state and every air action do on the frame the flight has landed.
-void YolLandFromAir(Fighter* fighter) {
-    LandFromAir(fighter, *YOL_COMMON.air[0]);
-}
-
-constexpr NormalStyle STYLE = {.priority = PRIORITY, .landFromAir = YolLandFromAir};
+constexpr NormalStyle<CommonFighter> STYLE = {.frame = {.priority = PRIORITY}, .landFromAir = LandAirNormal};
 
 // ---- air down + C: the dive ---------------------------------------------------------------------------
 
@@ -218,7 +213,7 @@ const CommonNormals YOL_NORMALS = NormalsOf(
             &CROUCH_C_MOVE, &AIR_A_MOVE, &AIR_B_MOVE, &AIR_C_MOVE, &DASH_A_MOVE, &DASH_B_MOVE, &DASH_C_MOVE});
 
 void YolCommandNormal1Action(Fighter* fighter, ActionBlock* action) {
-    RunNormalMove(fighter, action, COMMAND_NORMAL_1_MOVE, STYLE);
+    RunNormalMove(fighter, action, COMMAND_NORMAL_1_MOVE, STYLE, YOL_COMMON);
 }
 
 const NormalMove* YolNormalFor(int32_t action) {

@@ -267,6 +267,6 @@ void YolObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
     } else if (kind >= YOL_OBJECT_BURST_FIRST && kind <= YOL_OBJECT_BURST_LAST) {
         Burst(object, kind - YOL_OBJECT_BURST_FIRST);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }

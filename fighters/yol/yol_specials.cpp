@@ -211,7 +211,7 @@ void YolFlyingDashAction(Fighter* fighter, ActionBlock* action) {
     } else if (variant == YOL_DASH_END) {
         DashEnd(fighter, action, dash, priority);
     } else {
-        FatalCheck(1);
+        Unreachable();
         DeclareStop(fighter);
         PostureAirborne(fighter);
         ShowStep(fighter, MakeScript(DASH_END), 0, priority);

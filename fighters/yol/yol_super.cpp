@@ -262,7 +262,7 @@ int32_t YolMeterPattern(const Fighter* fighter) {
 
 int32_t YolMeterOutcome(int32_t pattern, int32_t position) {
     if (pattern < 0 || pattern > 4) {
-        FatalCheck(1);
+        Unreachable();
         return MISS;
     }
     for (const Zone& zone : ZONES[pattern]) {

@@ -38,7 +38,7 @@ void ZorObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object)
             TrailSpark(object);
             break;
         default:
-            if (!ZorWepObjectFrame(owner, object, ZOR_OBJECTS)) FatalCheck(1);
+            if (!ZorWepObjectFrame(owner, object, ZOR_OBJECTS)) Unreachable();
             break;
     }
 }

@@ -119,7 +119,7 @@ void ZorSuper(Fighter* fighter, ActionBlock* action) {
             FinishFrame(fighter, action);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

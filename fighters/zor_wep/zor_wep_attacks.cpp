@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr NormalStyle STYLE = {.priority = 5,
-                               .landFromAir = ZorWepLandFromAir,
-                               .freeWindow = ZOR_WEP_FREE_WINDOW,
-                               .airWindow = ZOR_WEP_AIR_WINDOW,
-                               .airDashFalls = true};
+constexpr NormalStyle<ZorWepTable> STYLE = {.frame = {.priority = 5,
+                                                      .freeWindow = ZOR_WEP_FREE_WINDOW,
+                                                      .airWindow = ZOR_WEP_AIR_WINDOW,
+                                                      .airDashFalls = true},
+                                            .landFromAir = LandAirNormal<ZorWepTable>};
 constexpr int32_t OVERLAY_BLEND = 1;
 constexpr uint8_t OVERLAY_VALUE = 192;
 
@@ -66,7 +66,7 @@ void HoldCleared(Fighter* thrower, const HeldAt& at) {
     WindowCleared(thrower->opponent);
 }
 
-void JumpingThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void JumpingThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const FrameScript script = THROW_STEPS.Script();
     int32_t& subStep = action->locals[0];
     const bool first = subStep == 0 && action->tick == 0;
@@ -79,7 +79,7 @@ void JumpingThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& tabl
     } else if (subStep == 0 || subStep == THROW_LANDING) {
         DeclareStop(fighter);  // in between the jump flies, and lands as the last sub-step starts
     }
-    if (subStep == THROW_VOICE && cue && table.voiced) RequestVoice(fighter, 2, 29, 100);
+    if (subStep == THROW_VOICE && cue && design.voiced) RequestVoice(fighter, 2, 29, 100);
     const bool hits = subStep == THROW_HIT && cue;
     if (hits) {
         SpawnHitBurst(fighter, IMPACT_AHEAD, IMPACT_HEIGHT);
@@ -108,7 +108,7 @@ void JumpingThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& tabl
     AdvanceScript(script, &subStep, &action->tick);
 }
 
-void SpringingAirThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void SpringingAirThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const FrameScript script = AIR_THROW_STEPS.Script();
     int32_t& subStep = action->locals[0];
     const bool hits = subStep == AIR_THROW_HIT && action->tick == 0;
@@ -116,7 +116,7 @@ void SpringingAirThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable&
         DeclareStop(fighter);
     } else if (hits) {
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * -36), -88, 0, 7, MOTION_BALLISTIC);
-        if (table.voiced) RequestVoice(fighter, 2, 30, 100);
+        if (design.voiced) RequestVoice(fighter, 2, 30, 100);
     } else if (!MotionRuns(fighter)) {
         DeclareStop(fighter);  // a throw made low lands before its end
     }
@@ -141,15 +141,15 @@ void SpringingAirThrow(Fighter* fighter, ActionBlock* action, const ZorWepTable&
 
 }  // namespace
 
-void ZorWepNormal(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
-    const NormalMove* move = FindNormalMove(table.normals, action->current);
+void ZorWepNormal(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    const NormalMove* move = FindNormalMove(design.normals, action->current);
     if (move == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t step = action->step;
     const bool standC = action->current == ACT_STAND_C || action->current == ACT_STAND_C_DIR;
-    RunNormalMove(fighter, action, *move, STYLE);
+    RunNormalMove(fighter, action, *move, STYLE, design);
     if (standC && step >= ZW_STAND_C_OVERLAY_FIRST_STEP && step <= ZW_STAND_C_OVERLAY_LAST_STEP) {
         const uint32_t overlay =
             ZW_STAND_C_OVERLAY_FIRST + static_cast<uint32_t>(step - ZW_STAND_C_OVERLAY_FIRST_STEP);
@@ -176,7 +176,7 @@ void ZorAirThrow(Fighter* fighter) {
                          .victim = {.ahead = HELD_AHEAD, .airborne = true, .pose = AIR_POSE}});
 }
 
-void ZorWepThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     if (action->step == 0) {
         ThrowHoldFrame(fighter, action,
                        {.attack = THROW_ATTACK,
@@ -188,11 +188,11 @@ void ZorWepThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable&
                         .victim = {.ahead = HELD_AHEAD, .pose = GROUND_POSE},
                         .escaped = HandBackStanding});
     } else {
-        JumpingThrow(fighter, action, table);
+        JumpingThrow(fighter, action, design);
     }
 }
 
-void ZorWepAirThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepAirThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     if (action->step == 0) {
         ThrowHoldFrame(fighter, action,
                        {.attack = AIR_THROW_ATTACK,
@@ -205,6 +205,6 @@ void ZorWepAirThrowAction(Fighter* fighter, ActionBlock* action, const ZorWepTab
                         .airborne = true,
                         .escaped = FallAfterEscape});
     } else {
-        SpringingAirThrow(fighter, action, table);
+        SpringingAirThrow(fighter, action, design);
     }
 }

@@ -1,5 +1,6 @@
 // Zor's and wep's command checks, the start hook's variants and the requests B wep's validity hook
 // accepts (zor's and wep's alike).
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/zor_wep/zor_wep.h"
 
@@ -7,21 +8,16 @@ namespace {
 
 constexpr uint16_t GAUGE_SPECIAL_COST = 1000;
 constexpr int32_t CHAIN_FIRST_PHASE = 0;
-
-bool OnGround(const Fighter* fighter) {
-    return fighter->airborne == 0;
-}
-
-bool ForwardOnly(const Fighter* fighter) {
-    return KeyHeld(fighter, KEY_FORWARD) && !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN);
-}
+// Entered only as a request B or through SetAction: the back-defend stances, the air C with a
+// direction and the D special's follow-up. Zor and wep start their air specials and air throw.
+constexpr RefusedStarts REFUSED_STARTS = Refusing({BACK_DEFEND_STANCES, ACT_AIR_C_DIR, ACT_D_SPECIAL_FOLLOW});
 
 // The air dashes: a ready dash command high enough decides the frame, whether or not the dash
 // may start (it needs an air jump and an air dash stock, out of the air state or the air guard).
 bool AirDashCheck(Fighter* fighter, CommandProposal* proposal) {
     for (const auto& [row, action] :
          {std::pair{ROW_DASH, ACT_AIR_DASH_FORWARD}, std::pair{ROW_BACKDASH, ACT_AIR_DASH_BACK}}) {
-        if (!CommandReady(fighter, row) || fighter->y >= AIR_MOVE_CEILING_Y) continue;
+        if (!CommandReady(fighter, row) || fighter->y >= AIR_ACTION_LINE) continue;
         const bool free = InAction(fighter, ACT_AIRBORNE) || InAction(fighter, ACT_GUARD_AIR);
         if (free && HasStocks(fighter, 1, 1, 0, 0)) {
             SetCommandProposal(proposal, action, 0, PROPOSE_SPECIAL);
@@ -37,7 +33,7 @@ bool AirDashCheck(Fighter* fighter, CommandProposal* proposal) {
 void ZorJumpCommand(Fighter* fighter, CommandProposal* proposal) {
     if (GroundJumpCheck(fighter, proposal) || fighter->airborne != 1) return;
     if (AirDashCheck(fighter, proposal)) return;
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 1, 0, 0) && fighter->y < AIR_MOVE_CEILING_Y) {
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 1, 0, 0) && fighter->y < AIR_ACTION_LINE) {
         ProposeAirJump(fighter, proposal);
         return;
     }
@@ -66,7 +62,7 @@ void ZorForwardCCommand(Fighter* fighter, CommandProposal* proposal) {
 void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (!KeyHeld(fighter, KEY_NEUTRAL) || !KeyPressed(fighter, KEY_D) || !OnGround(fighter)) return;
     if (fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     if (InAction(fighter, ACT_D_SPECIAL)) {
@@ -79,7 +75,7 @@ void ZorDSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->superGauge < GAUGE_SPECIAL_COST) return;
     const bool ground = OnGround(fighter);
-    if (!ground && (fighter->y >= AIR_SPECIAL_CEILING_Y || !HasStocks(fighter, 0, 0, 0, 1))) return;
+    if (!ground && !AirSpecialAllowed(fighter)) return;
     // Each line is skipped inside its own move, ground or air, so a move never cancels into itself.
     struct Line {
         int32_t row;
@@ -104,19 +100,14 @@ void ZorGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
 }
 
 void ZorWepNoSlotCheck(Fighter* fighter, CommandProposal* proposal) {
-    FatalCheck(1);
+    Unreachable();
 }
 
 void ZorWepActionStart(Fighter* fighter, ActionBlock* action) {
     const int32_t id = action->current;
     // Every chain begins in its first phase, with no next phase chosen.
     if (id == ACT_SPECIAL2_LIGHT || id == ACT_SPECIAL2_HEAVY) fighter->knockbackX = CHAIN_FIRST_PHASE;
-    if (id < 1 || id >= ACTION_ID_LIMIT || (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) ||
-        id == ACT_AIR_C_DIR || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);  // entered only as a request B or through SetAction
-        return;
-    }
-    SetCommonStartVariant(action);
+    if (!RefusesStart(action, REFUSED_STARTS)) SetCommonStartVariant(action);
 }
 
 void WepActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {

@@ -99,11 +99,11 @@ bool InFlight(const Fighter* fighter) {
 
 }  // namespace
 
-void ZorWepIntro(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
-    const bool mirror = table.introMirror != nullptr && fighter->opponent->slot != nullptr &&
+void ZorWepIntro(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    const bool mirror = design.introMirror != nullptr && fighter->opponent->slot != nullptr &&
                         fighter->opponent->slot->character == fighter->slot->character;
-    const FrameScript& script = mirror ? *table.introMirror : *table.intro;
-    if (table.voiced && action->step == 0 && action->tick == 0) {
+    const FrameScript& script = mirror ? *design.introMirror : *design.intro;
+    if (design.voiced && action->step == 0 && action->tick == 0) {
         RequestVoice(fighter, 1, mirror ? 2 : GameRandom() % 2, 100);
     }
     DeclareStill(fighter, false, StepPicture(script, action->step), UNTOUCHABLE);
@@ -165,9 +165,9 @@ void ZorJumpStart(Fighter* fighter, ActionBlock* action) {
     action->tick += 1;
 }
 
-void ZorWepJumpLaunch(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepJumpLaunch(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     if (!ValidVariant(action->variant, 5)) return;
-    const JumpFlight& flight = table.jumps[action->variant];
+    const JumpFlight& flight = design.jumps[action->variant];
     UseStocks(fighter, 1, 1, 0, 0);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * flight.dx), flight.dy, 0, flight.gravity,
               MOTION_BALLISTIC);
@@ -183,7 +183,7 @@ void ZorWepLandFromAir(Fighter* fighter) {
     LandFromFlight(fighter, ZW_LANDING, ZOR_WEP_FREE_WINDOW);
 }
 
-void ZorWepAirborne(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepAirborne(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     if (!MotionRuns(fighter)) {
         ZorWepLandFromAir(fighter);
         return;
@@ -200,7 +200,7 @@ void ZorWepAirborne(Fighter* fighter, ActionBlock* action, const ZorWepTable& ta
     action->tick += 1;
 }
 
-void ZorWepDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     int32_t& frames = action->locals[0];
     if (frames % DASH_DUST_EVERY == 0) {
         SpawnEffect(1, fighter->facing, Ahead(fighter, -DUST_BEHIND_DASH), fighter->y);
@@ -208,20 +208,20 @@ void ZorWepDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& table)
     }
     const FrameScript script = DASH.Script();
     DeclareStill(fighter, false, StepPicture(script, action->step), FREE);
-    SetMotion(fighter, static_cast<int16_t>(fighter->facing * table.dashSpeed), 0, DASH_SLIDE_PERCENT, 0,
+    SetMotion(fighter, static_cast<int16_t>(fighter->facing * design.dashSpeed), 0, DASH_SLIDE_PERCENT, 0,
               MOTION_SLIDE);
     SetCancelWindow(&fighter->cancelWindow, DASH_WINDOW);
     frames += 1;
     AdvanceLoop(script, &action->step, &action->tick, 0);
 }
 
-void ZorWepDashStop(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepDashStop(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     action->tick += 1;
     DeclareStill(fighter, false, ZW_DASH_STOP, FREE);
-    if (action->tick == table.dashStopFrames) {
+    if (action->tick == design.dashStopFrames) {
         FreeWindow(fighter);
         RequestAction(ACT_STAND, fighter);
-    } else if (action->tick > table.dashStopClosedFrames) {
+    } else if (action->tick > design.dashStopClosedFrames) {
         SetCancelWindow(&fighter->cancelWindow, DASH_STOP_WINDOW);
     } else {
         WindowCleared(fighter);
@@ -250,9 +250,9 @@ void ZorWepBackdash(Fighter* fighter, ActionBlock* action) {
     AdvanceScript(script, &action->step, &action->tick);
 }
 
-void ZorWepAirDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepAirDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     if (!ValidVariant(action->variant, 2)) return;
-    const AirDashFlight& flight = table.airDashes[action->variant];
+    const AirDashFlight& flight = design.airDashes[action->variant];
     UseStocks(fighter, 1, 1, 0, 0);
     PlayBattleSound(6);
     SetMotion(fighter, static_cast<int16_t>(fighter->facing * flight.dx), 0, AIR_DASH_LEVEL_FRAMES,
@@ -265,7 +265,7 @@ void ZorWepAirDash(Fighter* fighter, ActionBlock* action, const ZorWepTable& tab
     RequestActionB(ACT_AIR_DASH_FALL, fighter);  // keeps the variant
 }
 
-void ZorWepAirDashFall(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepAirDashFall(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     if (!MotionRuns(fighter)) {
         ZorWepLandFromAir(fighter);
         return;
@@ -273,7 +273,7 @@ void ZorWepAirDashFall(Fighter* fighter, ActionBlock* action, const ZorWepTable&
     if (!ValidVariant(action->variant, 2)) return;
     const int alternate = action->tick / ALTERNATE_FRAMES % 2;
     if (fighter->motion.progress == 0) {
-        if (table.airDashTrail) {
+        if (design.airDashTrail) {
             SpawnObject(fighter, TRAIL_KIND, 1, 0, TRAIL_FLAGS, fighter->x, Above(fighter, TRAIL_HEIGHT),
                         fighter->facing, fighter->slot->playerIndex);
         }
@@ -311,10 +311,10 @@ void ZorWepBurstAir(Fighter* fighter, ActionBlock* action) {
     RequestActionB(ACT_AIRBORNE, fighter);  // the flight goes on
 }
 
-void ZorWepDSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepDSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const FrameScript script = D_SPECIAL.Script();
     const int32_t step = action->step;
-    if (action->tick == 0 && step == D_SPECIAL_VOICE_STEP && table.voiced) RequestVoice(fighter, 1, 48, 100);
+    if (action->tick == 0 && step == D_SPECIAL_VOICE_STEP && design.voiced) RequestVoice(fighter, 1, 48, 100);
     if (action->tick == 0 && step == D_SPECIAL_HEAL_STEP) {
         RecoverLife(fighter, D_SPECIAL_HEAL);
         SpawnEffect(83, fighter->facing, fighter->x, Above(fighter, D_SPECIAL_EFFECT_HEIGHT));
@@ -342,10 +342,10 @@ void ZorWepDSpecialFollow(Fighter* fighter, ActionBlock* action) {
     AdvanceScript(script, &action->step, &action->tick);
 }
 
-void ZorWepWinPose(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepWinPose(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const bool perfect = fighter->life == FULL_LIFE;
-    const FrameScript& script = perfect ? *table.winPerfect : *table.win;
-    if (table.voiced && action->tick == 0 && action->step == (perfect ? WIN_PERFECT_VOICE_STEP : 0)) {
+    const FrameScript& script = perfect ? *design.winPerfect : *design.win;
+    if (design.voiced && action->tick == 0 && action->step == (perfect ? WIN_PERFECT_VOICE_STEP : 0)) {
         RequestVoice(fighter, 1, perfect ? 50 : 49, 100);
     }
     const Picture picture = StepPicture(script, action->step);

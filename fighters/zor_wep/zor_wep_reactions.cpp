@@ -174,44 +174,44 @@ void ZorGuardAir(Fighter* fighter, uint8_t flag) {
     BackDefendGuardReaction(fighter, ZOR_DEFENCE, DEFEND_AIR, flag);
 }
 
-void ZorWepBackDefendStance(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepBackDefendStance(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const auto posture = static_cast<DefendPosture>((action->current - ACT_BACK_DEFEND_STAND) / 2);
-    BackDefendStance(fighter, action, *table.defence, posture);
+    BackDefendStance(fighter, action, *design.defence, posture);
 }
 
-void ZorWepGuardAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepGuardAction(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const auto posture = static_cast<DefendPosture>((action->current - ACT_GUARD_STAND) / 2);
-    BackDefendGuardAction(fighter, action, *table.defence, posture);
+    BackDefendGuardAction(fighter, action, *design.defence, posture);
 }
 
-void ZorWepGuardStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepGuardStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const auto posture = static_cast<DefendPosture>((action->current - ACT_GUARD_STAND_STUN) / 2);
-    BackDefendGuardStun(fighter, action, *table.defence, posture);
+    BackDefendGuardStun(fighter, action, *design.defence, posture);
 }
 
-void ZorWepHitStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
-    HitStun(fighter, action, *table.reactions);
+void ZorWepHitStun(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    HitStun(fighter, action, *design.reactions);
 }
 
-void ZorWepLaunched(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
-    Launched(fighter, action, *table.reactions);
+void ZorWepLaunched(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    Launched(fighter, action, *design.reactions);
 }
 
-void ZorWepAirRecover(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
-    AirRecover(fighter, action, *table.reactions);
+void ZorWepAirRecover(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    AirRecover(fighter, action, *design.reactions);
 }
 
-void ZorWepBackDefendReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
-    BackDefendReaction(fighter, *table.defence, static_cast<DefendPosture>(event - EVT_BACK_DEFEND_STAND),
+void ZorWepBackDefendReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& design) {
+    BackDefendReaction(fighter, *design.defence, static_cast<DefendPosture>(event - EVT_BACK_DEFEND_STAND),
                        flag);
 }
 
-void ZorWepHitReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
-    HitReaction(fighter, *table.reactions, event, flag);
+void ZorWepHitReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& design) {
+    HitReaction(fighter, *design.reactions, event, flag);
 }
 
-void ZorWepLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& table) {
-    LaunchReaction(fighter, *table.reactions, event, flag);
+void ZorWepLaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const ZorWepTable& design) {
+    LaunchReaction(fighter, *design.reactions, event, flag);
 }
 
 void WepThrowClash(Fighter* fighter) {
@@ -239,19 +239,19 @@ void ZorWepKnockdown(Fighter* fighter, ActionBlock* action) {
     if (step == KNOCKDOWN_LYING_STEP && action->step != step) SetNeutral(fighter, 1);
 }
 
-void ZorWepTechA(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
-    RollTech(fighter, action, TECH_ROLL.Script(), TECH_ROLL_SPEED, table.reactions->recovery.voice,
+void ZorWepTechA(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    RollTech(fighter, action, TECH_ROLL.Script(), TECH_ROLL_SPEED, design.reactions->recovery.voice,
              ZOR_WEP_FREE_WINDOW);
 }
 
-void ZorWepTechB(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
+void ZorWepTechB(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
     const FrameScript script = TECH_HOP.Script();
     const int32_t step = action->step;
     const bool hopping = step < TECH_HOP_LANDING_STEP;
     if (step == 0 && action->tick == 0) {
         for (int i = 0; i < 10; ++i) SpawnEffect(19, fighter->facing, fighter->x, fighter->y);
         PushNotice(fighter, 3);
-        RequestVoiceRoll(fighter, table.reactions->recovery.voice);
+        RequestVoiceRoll(fighter, design.reactions->recovery.voice);
         SetMotion(fighter, static_cast<int16_t>(fighter->facing * -79), -43, 0, 5, MOTION_BALLISTIC);
     } else if (!hopping) {
         DeclareStop(fighter);  // the hop lands as this step starts
@@ -268,6 +268,6 @@ void ZorWepTechB(Fighter* fighter, ActionBlock* action, const ZorWepTable& table
     AdvanceScript(script, &action->step, &action->tick);
 }
 
-void ZorWepThrowEscape(Fighter* fighter, ActionBlock* action, const ZorWepTable& table) {
-    HopRecoveryAction(fighter, action, ESCAPE_HOP, table.reactions->recovery.voice, ZOR_WEP_FREE_WINDOW);
+void ZorWepThrowEscape(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    HopRecoveryAction(fighter, action, ESCAPE_HOP, design.reactions->recovery.voice, ZOR_WEP_FREE_WINDOW);
 }

@@ -1,5 +1,6 @@
 // Slot 16 of zor and wep: the specials, and inside the chain of 101 and 103 the choice of its
 // next phase.
+#include "fighters/toolkit/command_checks.h"
 #include "fighters/toolkit/command_rows.h"
 #include "fighters/zor_wep/zor_wep.h"
 #include "fighters/zor_wep/zor_wep_specials.h"
@@ -76,8 +77,7 @@ void WepSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
     }
     if (fighter->airborne == 0) {
         ProposeFirstReady(fighter, proposal, GROUND_SPECIALS, PROPOSE_CARRYING);
-    } else if (fighter->airborne == 1 && fighter->y < AIR_SPECIAL_CEILING_Y &&
-               HasStocks(fighter, 0, 0, 0, 1)) {
+    } else if (AirSpecialAllowed(fighter)) {
         ProposeFirstReady(fighter, proposal, AIR_SPECIALS, PROPOSE_SPECIAL);
     }
 }

@@ -326,7 +326,7 @@ PhaseFrame ThroughPhase(Fighter* fighter, const ActionBlock* action, const ZorWe
 void ChainSpecial(Fighter* fighter, ActionBlock* action, const ZorWepSpecialTable& table, bool heavy) {
     const int32_t phase = action->variant;
     if (phase < 0 || phase >= ZOR_WEP_CHAIN_PHASES) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t weight = heavy ? 1 : 0;
@@ -613,8 +613,8 @@ void ZorWepSpecialLanding(Fighter* fighter) {
     ZorWepLandFromAir(fighter);
 }
 
-void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& fighterTable) {
-    const ZorWepSpecialTable& table = *fighterTable.specials;
+void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& design) {
+    const ZorWepSpecialTable& table = *design.specials;
     switch (action->current) {
         case ACT_SPECIAL1_LIGHT:
         case ACT_SPECIAL1_HEAVY:
@@ -649,7 +649,7 @@ void ZorWepSpecial(Fighter* fighter, ActionBlock* action, const ZorWepTable& fig
             RisingSpecial(fighter, action, table);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             break;
     }
 }

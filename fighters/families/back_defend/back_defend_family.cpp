@@ -81,7 +81,7 @@ void ZorBackDefenseCheck(Fighter* fighter) {
 
 void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     if (WinPoseOffered(battle)) {
@@ -102,8 +102,7 @@ void ZorMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
 }
 
 void WepForwardACommand(Fighter* fighter, CommandProposal* proposal) {
-    if (KeyPressed(fighter, KEY_A) && fighter->airborne == 0 && KeyHeld(fighter, KEY_FORWARD) &&
-        !KeyHeld(fighter, KEY_UP) && !KeyHeld(fighter, KEY_DOWN)) {
+    if (KeyPressed(fighter, KEY_A) && OnGround(fighter) && ForwardOnly(fighter)) {
         SetCommandProposal(proposal, ACT_COMMAND_NORMAL_1, 0, PROPOSE_CARRYING);
     }
 }
@@ -142,7 +141,7 @@ bool GroundJumpCheck(Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne != 0) return false;
     if (!KeyHeld(fighter, KEY_UP)) return true;
     if (fighter->y != STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return true;
     }
     int32_t action = ACT_JUMP_START_UP;

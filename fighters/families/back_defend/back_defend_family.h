@@ -22,11 +22,6 @@ void WepBurstCommand(Fighter* fighter, CommandProposal* proposal);
 // Slot 20: stance and stun switches by down, launch recoveries, throw escape.
 void ZorFollowUpCommand(Fighter* fighter, CommandProposal* proposal);
 
-// Air jumps and air dashes need the fighter above this height, air specials and supers above
-// the second (y grows downward).
-constexpr int16_t AIR_MOVE_CEILING_Y = 6600;
-constexpr int16_t AIR_SPECIAL_CEILING_Y = 7280;
-
 // One line of a check's list: a recognised command row proposes an action, unless the fighter
 // is already in `unlessIn` (0: always).
 struct RowMove {

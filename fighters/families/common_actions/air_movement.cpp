@@ -5,8 +5,8 @@ namespace {
 constexpr int32_t PRIORITY = 3;
 constexpr int32_t ALTERNATE_EVERY = 5;
 
-const AirTable& Table(const Fighter* fighter, const CommonFighter& style) {
-    return *style.air[FormOf(fighter, style)];
+const AirTable& Table(const Fighter* fighter, const CommonFighter& design) {
+    return *design.air[FormOf(fighter, design)];
 }
 
 void DeclareAirFrame(Fighter* fighter, Picture image, const SlotValues& window) {
@@ -42,7 +42,7 @@ Picture FlightImage(const AirborneTable& airborne, int32_t variant, int16_t dy, 
     if (variant >= 0 && variant < 5) {
         row = airborne.rowOfVariant[variant];
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
     return airborne.rows[row][AirColumn(airborne.bands, dy, counter)];
 }
@@ -56,8 +56,12 @@ void LandFromAir(Fighter* fighter, const AirTable& table) {
     RequestAction(ACT_LAND, fighter);
 }
 
-void JumpStartAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const JumpStartTable& start = Table(fighter, style).jumpStart;
+void LandAirNormal(Fighter* fighter, const CommonFighter& design) {
+    LandFromAir(fighter, Table(fighter, design));
+}
+
+void JumpStartAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const JumpStartTable& start = Table(fighter, design).jumpStart;
     action->tick += 1;
     DeclareStop(fighter);
     SetAttackFlags(fighter, 0);
@@ -73,11 +77,11 @@ void JumpStartAction(Fighter* fighter, ActionBlock* action, const CommonFighter&
     }
 }
 
-void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const AirTable& table = Table(fighter, style);
+void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const AirTable& table = Table(fighter, design);
     int32_t row = action->variant;
     if (row < 0 || row >= 5) {
-        FatalCheck(1);
+        Unreachable();
         row = 0;
     }
     const LaunchRow& launch = table.launch[row];
@@ -88,8 +92,8 @@ void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const CommonFighter
     RequestActionB(ACT_AIRBORNE, fighter);
 }
 
-void AirborneAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const AirTable& table = Table(fighter, style);
+void AirborneAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const AirTable& table = Table(fighter, design);
     const AirDashTable& dash = table.airDash;
     const bool landed = fighter->motion.kind == MOTION_UNSET;
     if (dash.kind == AIR_DASH_LEVEL && DashVariant(action->variant)) {
@@ -124,15 +128,15 @@ void AirborneAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
     if (airborne.counterFromZero) action->tick += 1;
 }
 
-void LandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const AirTable& table = Table(fighter, style);
+void LandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const AirTable& table = Table(fighter, design);
     action->tick += 1;
     DeclareLandedFrame(fighter, table.land);
     if (action->tick == table.landFrames) RequestAction(ACT_STAND, fighter);
 }
 
-void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const AirDashTable& dash = Table(fighter, style).airDash;
+void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const AirDashTable& dash = Table(fighter, design).airDash;
     const bool forward = action->variant == 0;
     UseStocks(fighter, 0, 1, 0, 0);
     if (dash.kind == AIR_DASH_HOVER) {
@@ -157,7 +161,7 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
             break;
         case AIR_DASH_NONE:
         case AIR_DASH_HOVER:
-            FatalCheck(1);
+            Unreachable();
             DeclareStop(fighter);
             break;
     }
@@ -166,14 +170,14 @@ void AirDashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& s
     RequestActionB(ACT_AIRBORNE, fighter);
 }
 
-void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const AirDashTable& dash = Table(fighter, style).airDash;
+void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const AirDashTable& dash = Table(fighter, design).airDash;
     if (dash.kind != AIR_DASH_HOVER) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t along = action->variant == 1 ? -fighter->facing : fighter->facing;
-    BeginScriptFrame(dash.hover, style.timing, &action->step, &action->tick);
+    BeginScriptFrame(dash.hover, design.timing, &action->step, &action->tick);
     const int32_t step = action->step;
     const Picture image = StepPicture(dash.hover, step);
     SetAttackFlags(fighter, 0);
@@ -197,5 +201,5 @@ void AirDashFallAction(Fighter* fighter, ActionBlock* action, const CommonFighte
         DeclareMoveDefence(fighter, FREE);
         WindowClosed(fighter);
     }
-    EndScriptFrame(dash.hover, style.timing, &action->step, &action->tick);
+    EndScriptFrame(dash.hover, design.timing, &action->step, &action->tick);
 }

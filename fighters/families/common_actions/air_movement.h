@@ -95,3 +95,6 @@ DesignActionFn<CommonFighter> AirDashFallAction;
 // What every air routine does on the frame its flight has landed: dust, sound, a stop, the
 // standing posture with the ground set and window, the landing image, and a request of 20.
 void LandFromAir(Fighter* fighter, const AirTable& table);
+// An air normal whose jump has come down lands as the air state does, with the fighter's air
+// table (the normals' landFromAir).
+void LandAirNormal(Fighter* fighter, const CommonFighter& design);

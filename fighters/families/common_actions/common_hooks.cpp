@@ -3,15 +3,7 @@
 #include "fighters/families/common_actions/common_normals.h"
 
 void CommonActionStart(ActionBlock* action) {
-    const int32_t id = action->current;
-    const bool evenSpecial = id >= ACT_SPECIAL1_LIGHT_AIR && id <= ACT_SUPER_AIR && id % 2 == 0;
-    if (id <= 0 || id >= ACTION_ID_LIMIT ||
-        (id >= ACT_BACK_DEFEND_STAND_START && id <= ACT_BACK_DEFEND_AIR) || id == ACT_AIR_C_DIR ||
-        id == ACT_AIR_THROW || evenSpecial || id == ACT_D_SPECIAL_FOLLOW) {
-        FatalCheck(1);
-        return;
-    }
-    SetCommonStartVariant(action);
+    if (!RefusesStart(action, COMMON_REFUSED_STARTS)) SetCommonStartVariant(action);
 }
 
 void NormalAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
@@ -21,5 +13,5 @@ void NormalAction(Fighter* fighter, ActionBlock* action, const CommonFighter& de
         ActionNotAllowed();  // no row: not an action this fighter has
         return;
     }
-    RunNormalMove(fighter, action, *move, normals->style);
+    RunNormalMove(fighter, action, *move, normals->style, design);
 }

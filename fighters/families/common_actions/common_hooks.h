@@ -14,9 +14,12 @@
 #include "fighters/families/common_actions/launch_recovery.h"
 #include "fighters/toolkit/hook_tables.h"
 
-// The action-start hook's body: the common variants, and FatalCheck for an id no fighter of the
-// design requests as A (the other families' defend actions 27-32, 85, 94, the air versions of the
-// specials and super, 118, and ids outside 1-119).
+// The ids no common-actions fighter requests as A: the other families' defend actions, the air C
+// with a direction (85), the air throw (94), the air versions of the specials and the super, and
+// the D special's follow-up (118).
+inline constexpr RefusedStarts COMMON_REFUSED_STARTS =
+    Refusing({BACK_DEFEND_STANCES, ACT_AIR_C_DIR, ACT_AIR_THROW, AIR_SPECIAL_IDS, ACT_D_SPECIAL_FOLLOW});
+// The action-start hook's body: the common variants, after turning away the refused ids.
 void CommonActionStart(ActionBlock* action);
 
 // One frame of the normal the current id names in the fighter's normals table of its form.

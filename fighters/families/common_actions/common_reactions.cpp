@@ -24,8 +24,8 @@ constexpr int32_t VARIANT_HANG = 8;
 constexpr int32_t VARIANT_FOLLOWED = 15;
 constexpr int32_t VICTIM_DISTANCE = 450;
 
-const ReactionTable& Table(const Fighter* fighter, const CommonFighter& style) {
-    return *style.reactions[FormOf(fighter, style)];
+const ReactionTable& Table(const Fighter* fighter, const CommonFighter& design) {
+    return *design.reactions[FormOf(fighter, design)];
 }
 
 int16_t Scaled(int32_t value, int32_t factor) {
@@ -67,16 +67,16 @@ void GroundGuard(Fighter* fighter, uint8_t flag, const ReactionTable& table, boo
 
 }  // namespace
 
-void GuardStandReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style) {
-    GroundGuard(fighter, flag, Table(fighter, style), false);
+void GuardStandReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    GroundGuard(fighter, flag, Table(fighter, design), false);
 }
 
-void GuardCrouchReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style) {
-    GroundGuard(fighter, flag, Table(fighter, style), true);
+void GuardCrouchReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    GroundGuard(fighter, flag, Table(fighter, design), true);
 }
 
-void GuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style) {
-    const ReactionTable& table = Table(fighter, style);
+void GuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    const ReactionTable& table = Table(fighter, design);
     const uint8_t* stocks = table.airGuardStocks;
     SetStocks(fighter, stocks[0], stocks[1], stocks[2], stocks[3]);
     RequestVoiceRoll(fighter, table.airGuardVoice);
@@ -87,10 +87,10 @@ void GuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style
     Close(fighter, table.airGuardOpensFollowUp, 0, 20, GUARDF_STAND | GUARDF_CROUCH, 1, ACT_GUARD_AIR_STUN);
 }
 
-void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& style) {
-    const ReactionTable& table = Table(fighter, style);
+void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& design) {
+    const ReactionTable& table = Table(fighter, design);
     if (event < EVT_HIT_0 || event > EVT_HIT_5) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const int32_t kx = fighter->knockbackX;
@@ -117,10 +117,10 @@ void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFigh
     Close(fighter, false, 0, 20, 0, 0, ACT_HIT_STUN);
 }
 
-void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& style) {
-    const ReactionTable& table = Table(fighter, style);
+void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& design) {
+    const ReactionTable& table = Table(fighter, design);
     if (event < EVT_LAUNCH_0 || event > EVT_LAUNCH_16) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const bool knockedOut = fighter->koState == 1;
@@ -144,8 +144,8 @@ void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonF
     Close(fighter, !knockedOut, 0, 20, 0, 0, ACT_LAUNCHED);
 }
 
-void ThrowReaction(Fighter* fighter, const CommonFighter& style) {
-    const ReactionTable& table = Table(fighter, style);
+void ThrowReaction(Fighter* fighter, const CommonFighter& design) {
+    const ReactionTable& table = Table(fighter, design);
     RequestVoiceRoll(fighter, table.throwVoice);
     StartThrow(fighter, ThrowStart{.wallLimit = THROW_WALL_LIMIT,
                                    .picture = table.thrower,
@@ -155,8 +155,8 @@ void ThrowReaction(Fighter* fighter, const CommonFighter& style) {
                                    .victim = {.ahead = VICTIM_DISTANCE, .airborne = table.victimAirborne}});
 }
 
-void ThrowClashReaction(Fighter* fighter, const CommonFighter& style) {
-    const ReactionTable& table = Table(fighter, style);
+void ThrowClashReaction(Fighter* fighter, const CommonFighter& design) {
+    const ReactionTable& table = Table(fighter, design);
     DeclareStop(fighter);
     SetPosture(fighter, 1, 0, 1);
     ShowPose(fighter, table.throwClash, THROW_PRIORITY);

@@ -47,10 +47,10 @@ extern const LaunchShape LAUNCH_SHAPES[17];
 // A thrower farther from the stage centre than this, facing that edge, moves back to it.
 constexpr int16_t THROW_WALL_LIMIT = 7050;
 
-void GuardStandReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style);
-void GuardCrouchReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style);
-void GuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style);
-void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& style);
-void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& style);
-void ThrowReaction(Fighter* fighter, const CommonFighter& style);
-void ThrowClashReaction(Fighter* fighter, const CommonFighter& style);
+void GuardStandReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);
+void GuardCrouchReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);
+void GuardAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);
+void HitReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& design);
+void LaunchReaction(Fighter* fighter, int32_t event, uint8_t flag, const CommonFighter& design);
+void ThrowReaction(Fighter* fighter, const CommonFighter& design);
+void ThrowClashReaction(Fighter* fighter, const CommonFighter& design);

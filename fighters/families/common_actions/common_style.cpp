@@ -54,7 +54,7 @@ void DeclareBurst(Fighter* fighter, const BurstFrame& burst) {
 
 void BurstAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
     if (design.groundBurst == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     DeclareBurst(fighter, *design.groundBurst);
@@ -62,7 +62,7 @@ void BurstAction(Fighter* fighter, ActionBlock* action, const CommonFighter& des
 
 void BurstAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
     if (design.airBurst == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     DeclareBurst(fighter, *design.airBurst);

@@ -107,8 +107,8 @@ struct CommonFighter {
     const BurstFrame* airBurst = nullptr;
     const HealingStance* healing = nullptr;
 };
-inline int FormOf(const Fighter* fighter, const CommonFighter& style) {
-    return FormOf(fighter, style.hasForms);
+inline int FormOf(const Fighter* fighter, const CommonFighter& design) {
+    return FormOf(fighter, design.hasForms);
 }
 
 // The bursts (115, 116) as the fighter's burst frames declare them.

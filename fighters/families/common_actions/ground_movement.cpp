@@ -6,8 +6,8 @@ constexpr int32_t PRIORITY = 3;
 constexpr int16_t DASH_SLIDE_PERCENT = 90;
 constexpr int32_t LOCAL_COUNT = 0;  // passes of the stand, frames of a run, landing frames of a hop
 
-const GroundTable& Table(const Fighter* fighter, const CommonFighter& style) {
-    return *style.ground[FormOf(fighter, style)];
+const GroundTable& Table(const Fighter* fighter, const CommonFighter& design) {
+    return *design.ground[FormOf(fighter, design)];
 }
 
 // The declarations every ground movement frame makes besides its motion and window.
@@ -141,12 +141,12 @@ void AdvanceStand(const StandTable& stand, ActionBlock* action) {
 
 }  // namespace
 
-void IntroAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const IntroTable& intro = Table(fighter, style).intro;
+void IntroAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const IntroTable& intro = Table(fighter, design).intro;
     const int32_t opponent = OpponentCharacter(fighter);
     const bool second = opponent >= 0 && opponent < 16 && ((intro.secondAgainst >> opponent) & 1) != 0;
     const IntroScript& chosen = intro.scripts[second ? 1 : 0];
-    const ScriptPlace start = BeginScriptFrame(chosen.script, style.timing, &action->step, &action->tick);
+    const ScriptPlace start = BeginScriptFrame(chosen.script, design.timing, &action->step, &action->tick);
     const IntroVoice& voice = chosen.voice;
     if (StartsStep(start, voice.step)) {
         const bool against = voice.againstCharacter >= 0 && opponent == voice.againstCharacter;
@@ -159,12 +159,12 @@ void IntroAction(Fighter* fighter, ActionBlock* action, const CommonFighter& sty
     DeclareStop(fighter);
     DeclareGroundFrame(fighter, 0, StepPicture(chosen.script, action->step), UNTOUCHABLE);
     EndOrClose(fighter, OnLastTick(chosen.script, action->step, action->tick));
-    EndScriptFrame(chosen.script, style.timing, &action->step, &action->tick);
+    EndScriptFrame(chosen.script, design.timing, &action->step, &action->tick);
 }
 
-void StandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StandTable& stand = Table(fighter, style).stand;
-    if (style.timing == ADVANCE_FIRST) AdvanceStand(stand, action);
+void StandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StandTable& stand = Table(fighter, design).stand;
+    if (design.timing == ADVANCE_FIRST) AdvanceStand(stand, action);
     Picture image = StepPicture(stand.script, action->step);
     if (stand.flourishEvery > 0 && action->step == stand.flourishStep &&
         action->locals[LOCAL_COUNT] == stand.flourishEvery - 1) {
@@ -177,40 +177,40 @@ void StandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& sty
         ForceTurn(fighter);
         RequestAction(ACT_TURN, fighter);
     }
-    if (style.timing == ADVANCE_LAST) AdvanceStand(stand, action);
+    if (design.timing == ADVANCE_LAST) AdvanceStand(stand, action);
 }
 
-void TurnAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GroundTable& table = Table(fighter, style);
+void TurnAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GroundTable& table = Table(fighter, design);
     action->tick += 1;
     TimedGroundFrame(fighter, action, 0, table.turn, table.turnFrames, ACT_STAND);
 }
 
-void CrouchTurnAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GroundTable& table = Table(fighter, style);
+void CrouchTurnAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GroundTable& table = Table(fighter, design);
     action->tick += 1;
     TimedGroundFrame(fighter, action, 1, table.crouchTurn, table.turnFrames, ACT_CROUCH);
 }
 
-void WalkForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    Walk(fighter, action, Table(fighter, style).walkForward, style.timing);
+void WalkForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    Walk(fighter, action, Table(fighter, design).walkForward, design.timing);
 }
 
-void WalkBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    Walk(fighter, action, Table(fighter, style).walkBack, style.timing);
+void WalkBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    Walk(fighter, action, Table(fighter, design).walkBack, design.timing);
 }
 
-void CrouchDownAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GroundTable& table = Table(fighter, style);
+void CrouchDownAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GroundTable& table = Table(fighter, design);
     action->tick += 1;
-    const Picture image = SequenceFrame(table.crouchDown, style.timing, action->tick);
+    const Picture image = SequenceFrame(table.crouchDown, design.timing, action->tick);
     TimedGroundFrame(fighter, action, 1, image, table.crouchDownFrames, ACT_CROUCH);
 }
 
-void CrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GroundTable& table = Table(fighter, style);
+void CrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GroundTable& table = Table(fighter, design);
     DeclareStop(fighter);
-    DeclareGroundFrame(fighter, 1, AnimationFrame(table.crouch, style.timing, action), FREE);
+    DeclareGroundFrame(fighter, 1, AnimationFrame(table.crouch, design.timing, action), FREE);
     WindowAll(fighter);
     if (FacesAway(fighter)) {
         ForceTurn(fighter);
@@ -218,45 +218,45 @@ void CrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& st
     }
 }
 
-void StandUpAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GroundTable& table = Table(fighter, style);
+void StandUpAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GroundTable& table = Table(fighter, design);
     action->tick += 1;
-    const Picture image = SequenceFrame(table.standUp, style.timing, action->tick);
+    const Picture image = SequenceFrame(table.standUp, design.timing, action->tick);
     TimedGroundFrame(fighter, action, table.standUpCrouching ? 1 : 0, image, table.standUpFrames, ACT_STAND);
 }
 
-void DashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GroundTable& table = Table(fighter, style);
+void DashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GroundTable& table = Table(fighter, design);
     if (table.scriptedDash != nullptr) {
-        ScriptedDashFrame(fighter, action, *table.scriptedDash, style.timing);
+        ScriptedDashFrame(fighter, action, *table.scriptedDash, design.timing);
         return;
     }
-    Run(fighter, action, table.dash, WINDOW_DASH, style.timing);
+    Run(fighter, action, table.dash, WINDOW_DASH, design.timing);
 }
 
-void DashStopAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GroundTable& table = Table(fighter, style);
+void DashStopAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GroundTable& table = Table(fighter, design);
     action->tick += 1;
     DeclareStop(fighter);
     DeclareGroundFrame(fighter, 0, table.dashStop, FREE);
     EndOrClose(fighter, action->tick >= DASH_STOP_FRAMES);
 }
 
-void BackdashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const BackdashTable& backdash = Table(fighter, style).backdash;
+void BackdashAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const BackdashTable& backdash = Table(fighter, design).backdash;
     switch (backdash.kind) {
         case BACKDASH_RUN:
-            Run(fighter, action, backdash.run, WINDOW_RUN_BACK, style.timing);
+            Run(fighter, action, backdash.run, WINDOW_RUN_BACK, design.timing);
             break;
         case BACKDASH_HOP:
             Hop(fighter, action, backdash.hop);
             break;
         case BACKDASH_SCRIPTED:
             if (backdash.scripted == nullptr) {
-                FatalCheck(1);
+                Unreachable();
                 return;
             }
-            ScriptedDashFrame(fighter, action, *backdash.scripted, style.timing);
+            ScriptedDashFrame(fighter, action, *backdash.scripted, design.timing);
             break;
     }
 }
@@ -282,14 +282,14 @@ const WinScript& ChooseWinScript(const Fighter* fighter, const WinPoseTable& tab
 
 }  // namespace
 
-void WinPoseAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const WinPoseTable& table = Table(fighter, style).winPose;
+void WinPoseAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const WinPoseTable& table = Table(fighter, design).winPose;
     const WinScript& chosen = ChooseWinScript(fighter, table);
     const ScriptPlace start =
-        BeginScriptFrame(chosen.script, style.timing, &action->step, &action->tick, chosen.loopStep);
+        BeginScriptFrame(chosen.script, design.timing, &action->step, &action->tick, chosen.loopStep);
     if (StartsStep(start, 0)) RequestVoiceRoll(fighter, chosen.voice);
     DeclareStop(fighter);
     DeclareGroundFrame(fighter, 0, StepPicture(chosen.script, action->step), table.defence, 1);
     WindowClosed(fighter);
-    EndScriptFrame(chosen.script, style.timing, &action->step, &action->tick, chosen.loopStep);
+    EndScriptFrame(chosen.script, design.timing, &action->step, &action->tick, chosen.loopStep);
 }

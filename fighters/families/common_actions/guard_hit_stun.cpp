@@ -15,8 +15,8 @@ constexpr int32_t LOCAL_HIT_COUNT = 0;
 constexpr int32_t THREE_PHASE_DIVISORS[] = {300, 150};
 constexpr int32_t FIVE_PHASE_DIVISORS[] = {500, 400, 300, 200};
 
-const StunTable& Table(const Fighter* fighter, const CommonFighter& style) {
-    return *style.stun[FormOf(fighter, style)];
+const StunTable& Table(const Fighter* fighter, const CommonFighter& design) {
+    return *design.stun[FormOf(fighter, design)];
 }
 
 Picture Offset(Picture image, int32_t k) {
@@ -94,30 +94,30 @@ void GuardStun(Fighter* fighter, bool crouching, Picture base, const StunTable& 
 
 }  // namespace
 
-void GuardStandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StunTable& table = Table(fighter, style);
+void GuardStandAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StunTable& table = Table(fighter, design);
     const Picture image = GuardPose(table.guardStandFirst, table.guardStandLater, table, action->tick + 1);
     Guard(fighter, action, false, image, GUARDF_STAND);
 }
 
-void GuardCrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StunTable& table = Table(fighter, style);
+void GuardCrouchAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StunTable& table = Table(fighter, design);
     const Picture image = GuardPose(table.guardCrouchFirst, table.guardCrouchLater, table, action->tick + 1);
     Guard(fighter, action, true, image, GUARDF_CROUCH);
 }
 
-void GuardStandStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StunTable& table = Table(fighter, style);
+void GuardStandStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StunTable& table = Table(fighter, design);
     GuardStun(fighter, false, table.guardStandStun, table, GUARDF_STAND, ACT_STAND);
 }
 
-void GuardCrouchStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StunTable& table = Table(fighter, style);
+void GuardCrouchStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StunTable& table = Table(fighter, design);
     GuardStun(fighter, true, table.guardCrouchStun, table, GUARDF_CROUCH, ACT_CROUCH);
 }
 
-void GuardAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StunTable& table = Table(fighter, style);
+void GuardAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StunTable& table = Table(fighter, design);
     const int32_t frame = ++action->tick;
     SetAttackFlags(fighter, 0);
     if (fighter->motion.kind == MOTION_UNSET) {
@@ -142,8 +142,8 @@ void GuardAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
     WindowAir(fighter);
 }
 
-void GuardAirStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StunTable& table = Table(fighter, style);
+void GuardAirStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StunTable& table = Table(fighter, design);
     FatalCheck(fighter->tapDefendGuard != TAP_WINDOW_CLOSED);
     const int32_t t = ++action->tick;
     const int32_t d = GuardStunFrames(fighter);
@@ -175,11 +175,11 @@ void GuardAirStunAction(Fighter* fighter, ActionBlock* action, const CommonFight
     SetDefense(fighter, 0, 20, 20, 0, GUARDF_STAND | GUARDF_CROUCH, 1);
 }
 
-void HitStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const StunTable& table = Table(fighter, style);
+void HitStunAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const StunTable& table = Table(fighter, design);
     int32_t row = action->variant;
     if (row < 0 || row >= HIT_STUN_ROWS) {
-        FatalCheck(1);
+        Unreachable();
         row = 0;
     }
     DeclareDrift(fighter, 1);

@@ -15,7 +15,7 @@ constexpr SlotValues WINDOW_D_AGAIN = OpenSlots({CMD_D_SPECIAL});
 
 void DSpecialAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
     if (design.healing == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const HealingStance& stance = *design.healing;
@@ -48,7 +48,7 @@ void DSpecialAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
 // The follow-up shows its effect once (its own tick is the mark) and goes on with 117's place.
 void DSpecialFollowAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
     if (design.healing == nullptr) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const HealingStance& stance = *design.healing;

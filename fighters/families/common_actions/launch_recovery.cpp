@@ -28,8 +28,8 @@ constexpr int16_t ESCAPE_DY = -35;
 constexpr int16_t ESCAPE_ACCEL = 3;
 constexpr int32_t RECOVERY_EFFECTS = 10;
 
-const LaunchTable& Table(const Fighter* fighter, const CommonFighter& style) {
-    return *style.launch[FormOf(fighter, style)];
+const LaunchTable& Table(const Fighter* fighter, const CommonFighter& design) {
+    return *design.launch[FormOf(fighter, design)];
 }
 
 bool KnockedOut(const Fighter* fighter) {
@@ -54,7 +54,7 @@ struct FlightKind {
 
 FlightKind KindOf(const LaunchTable& table, int32_t variant) {
     if (variant < 0 || variant >= LAUNCH_KINDS) {
-        FatalCheck(1);
+        Unreachable();
         variant = 0;
     }
     return {table.bounces[variant], table.kinds[variant].poses};
@@ -165,7 +165,7 @@ void InFlight(Fighter* fighter, ActionBlock* action, const LaunchTable& table) {
                 WindowFollowUp(fighter);
                 break;
             default:
-                FatalCheck(1);
+                Unreachable();
                 WindowCleared(fighter);
                 break;
         }
@@ -263,8 +263,8 @@ void Roll(Fighter* fighter, ActionBlock* action, const LaunchTable& table, int16
 
 }  // namespace
 
-void LaunchedAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const LaunchTable& table = Table(fighter, style);
+void LaunchedAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const LaunchTable& table = Table(fighter, design);
     switch (action->step) {
         case STEP_FLIGHT:
             Flight(fighter, action, table);
@@ -276,15 +276,15 @@ void LaunchedAction(Fighter* fighter, ActionBlock* action, const CommonFighter& 
             Stagger(fighter, action, table);
             break;
         default:
-            FatalCheck(1);
+            Unreachable();
             action->step = STEP_FLIGHT;
             Flight(fighter, action, table);
             break;
     }
 }
 
-void KnockdownAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const LaunchTable& table = Table(fighter, style);
+void KnockdownAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const LaunchTable& table = Table(fighter, design);
     DeclareStop(fighter);
     SetAttackFlags(fighter, 0);
     if (action->step != STEP_GETTING_UP) {
@@ -318,11 +318,11 @@ void KnockdownAction(Fighter* fighter, ActionBlock* action, const CommonFighter&
     if (!table.getUpCountsFirst) moveOn();
 }
 
-void AirRecoverAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const LaunchTable& table = Table(fighter, style);
+void AirRecoverAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const LaunchTable& table = Table(fighter, design);
     int32_t variant = action->variant;
     if (variant < 0 || variant > 3) {
-        FatalCheck(1);
+        Unreachable();
         variant = 0;
     }
     const AirRecoveryRow& row = table.airRecovery[variant];
@@ -339,15 +339,15 @@ void AirRecoverAction(Fighter* fighter, ActionBlock* action, const CommonFighter
     RequestActionB(ACT_AIRBORNE, fighter);
 }
 
-void TechAAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const LaunchTable& table = Table(fighter, style);
+void TechAAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const LaunchTable& table = Table(fighter, design);
     const int32_t counter = table.techAPoseCountsFirst ? action->tick + 1 : action->tick;
     static constexpr uint8_t ROLLING[3] = {0, 1, 0};
     Roll(fighter, action, table, table.techASpeed, CycleAt(table.techAPose, counter), ROLLING);
 }
 
-void TechBAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const LaunchTable& table = Table(fighter, style);
+void TechBAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const LaunchTable& table = Table(fighter, design);
     const int32_t t = action->tick;
     if (table.techB == TECH_B_ROLL) {
         Roll(fighter, action, table, static_cast<int16_t>(-table.techBSpeed), CycleAt(table.techBPose, t),
@@ -365,8 +365,8 @@ void TechBAction(Fighter* fighter, ActionBlock* action, const CommonFighter& sty
     HopBack(fighter, action, table, CycleAt(table.techBPose, t), table.techBLanding, TECH_B_LANDING_FRAMES);
 }
 
-void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const LaunchTable& table = Table(fighter, style);
+void ThrowEscapeAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const LaunchTable& table = Table(fighter, design);
     const int32_t t = action->tick;
     if (t == 0) {
         PushNotice(fighter, 3);

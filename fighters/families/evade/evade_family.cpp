@@ -13,8 +13,8 @@ constexpr int32_t HOP_EVADE_FRAMES = 15;  // a hop evade is strike-invulnerable 
 constexpr int32_t BLINK_FRAMES = 5;
 constexpr uint16_t GUARD_CANCEL_COST = 1000;  // super gauge
 
-const EvadeTable& Table(const Fighter* fighter, const CommonFighter& style) {
-    return *style.evade[FormOf(fighter, style)];
+const EvadeTable& Table(const Fighter* fighter, const CommonFighter& design) {
+    return *design.evade[FormOf(fighter, design)];
 }
 
 // The first frame of every evade and guard cancel: voice and afterimage; a guard cancel pays and
@@ -155,7 +155,7 @@ void DovFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
             if (InLaunch(fighter->action.current)) {
                 ProposeLaunchRecovery(fighter, proposal);
             } else {
-                FatalCheck(1);  // only these actions open the follow-up slot
+                Unreachable();  // only these actions open the follow-up slot
             }
             break;
     }
@@ -183,31 +183,31 @@ void NavActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
                                   ACT_LAUNCHED, ACT_COMMAND_NORMAL_1});
 }
 
-void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const EvadeTable& table = Table(fighter, style);
+void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const EvadeTable& table = Table(fighter, design);
     GroundEvadeFrame(fighter, action, table, table.forward, false);
 }
 
-void EvadeBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const EvadeTable& table = Table(fighter, style);
+void EvadeBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const EvadeTable& table = Table(fighter, design);
     GroundEvadeFrame(fighter, action, table, table.back, false);
 }
 
-void EvadeAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    AirEvadeFrame(fighter, action, Table(fighter, style), false);
+void EvadeAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    AirEvadeFrame(fighter, action, Table(fighter, design), false);
 }
 
-void GuardCancelForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const EvadeTable& table = Table(fighter, style);
+void GuardCancelForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const EvadeTable& table = Table(fighter, design);
     GroundEvadeFrame(fighter, action, table, table.cancelForward ? *table.cancelForward : table.forward,
                      true);
 }
 
-void GuardCancelBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const EvadeTable& table = Table(fighter, style);
+void GuardCancelBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const EvadeTable& table = Table(fighter, design);
     GroundEvadeFrame(fighter, action, table, table.cancelBack ? *table.cancelBack : table.back, true);
 }
 
-void GuardCancelAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    AirEvadeFrame(fighter, action, Table(fighter, style), true);
+void GuardCancelAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    AirEvadeFrame(fighter, action, Table(fighter, design), true);
 }

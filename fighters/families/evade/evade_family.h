@@ -52,12 +52,12 @@ using AirCheck = bool (*)(Fighter* fighter, CommandProposal* proposal);
 void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal, AirCheck airFirst);
 void EvadeFamilyJumpCommand(Fighter* fighter, CommandProposal* proposal);
 
-void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void EvadeBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void EvadeAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardCancelForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardCancelBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardCancelAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
+void EvadeForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void EvadeBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void EvadeAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GuardCancelForwardAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GuardCancelBackAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GuardCancelAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
 
 // The rows dov and nav share on top of every common-actions fighter's: the jump and follow-up
 // checks, the evades and guard cancels, the air dash's fall that runs nothing, and the second and

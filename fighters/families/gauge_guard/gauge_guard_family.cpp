@@ -56,7 +56,7 @@ bool ProposeGroundGaugeSpecial(Fighter* fighter, CommandProposal* proposal) {
 
 void FidMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     if (WinPoseOffered(battle)) {
@@ -92,7 +92,7 @@ namespace {
 void GaugeGuardJumpCommand(Fighter* fighter, CommandProposal* proposal, bool airDash) {
     if (KeyHeld(fighter, KEY_UP) && fighter->airborne == 0) {
         if (fighter->y != STAGE_FLOOR) {
-            FatalCheck(1);
+            Unreachable();
             return;
         }
         ProposeA(proposal,
@@ -176,7 +176,7 @@ void GakFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
             if (InLaunch(current)) {
                 ProposeLaunchRecovery(fighter, proposal);
             } else {
-                FatalCheck(1);  // only these actions open the follow-up slot
+                Unreachable();  // only these actions open the follow-up slot
             }
             return;
     }

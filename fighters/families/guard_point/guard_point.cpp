@@ -79,8 +79,8 @@ bool ParryFrame(Fighter* fighter, const CycleImage& picture) {
 
 }  // namespace
 
-void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GuardPointTable& table = *style.guardPoint;
+void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GuardPointTable& table = *design.guardPoint;
     StanceCues(fighter, action, table);
     DeclareStop(fighter);
     PostureStanding(fighter);
@@ -93,8 +93,8 @@ void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter
 
 // In flight the jump's arc goes on; on the floor the landing counts its frames in locals[0] and
 // shows the picture of the stance's tick as it was when the fighter landed.
-void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GuardPointTable& table = *style.guardPoint;
+void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GuardPointTable& table = *design.guardPoint;
     if (MotionRuns(fighter)) {
         StanceCues(fighter, action, table);
         PostureAirborne(fighter);
@@ -115,16 +115,16 @@ void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFigh
     EndOrClear(fighter, landing == GUARD_POINT_LANDING_FRAMES);
 }
 
-void GuardPointReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style) {
-    const GuardPointTable& table = *style.guardPoint;
+void GuardPointReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    const GuardPointTable& table = *design.guardPoint;
     SetMotion(fighter, AwayFromTheBlow(fighter, PARRY_SLIDE), 0, PARRY_SLIDE_DECAY, PushOnlyForABody(flag),
               MOTION_DECAY_PUSH);
     PostureStanding(fighter);
     StartParry(fighter, table.absorb, ACT_GUARD_POINT_PARRY);
 }
 
-void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GuardPointTable& table = *style.guardPoint;
+void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GuardPointTable& table = *design.guardPoint;
     if (!MotionRuns(fighter)) SetMotion(fighter, AwayFromTheBlow(fighter, PARRY_DRIFT), 0, 1, 0, MOTION_STEP);
     PostureStanding(fighter);
     if (ParryFrame(fighter, table.parry)) {
@@ -134,8 +134,8 @@ void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFi
     }
 }
 
-void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style) {
-    const GuardPointTable& table = *style.guardPoint;
+void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design) {
+    const GuardPointTable& table = *design.guardPoint;
     DeclareStocks(fighter, table.airAbsorbStocks);
     SetMotion(fighter, AwayFromTheBlow(fighter, AIR_PARRY_DRIFT), table.airAbsorbRise, PushOnlyForABody(flag),
               AIR_PARRY_GRAVITY, MOTION_BALLISTIC_PUSH);
@@ -144,8 +144,8 @@ void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& 
 }
 
 // The landing ends the air parry at once, whatever its count.
-void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style) {
-    const GuardPointTable& table = *style.guardPoint;
+void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design) {
+    const GuardPointTable& table = *design.guardPoint;
     if (!MotionRuns(fighter)) {
         DeclareStill(fighter, false, table.airParryLanding, FREE, LANDING_PRIORITY);
         WindowAll(fighter);

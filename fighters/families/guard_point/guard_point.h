@@ -25,9 +25,9 @@ struct GuardPointTable {
     Picture airParryLanding;
 };
 
-void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& style);
-void GuardPointReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style);
-void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& style);
+void GuardPointAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GuardPointParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GuardPointAirAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GuardPointAirParryAction(Fighter* fighter, ActionBlock* action, const CommonFighter& design);
+void GuardPointReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);
+void GuardPointAirReaction(Fighter* fighter, uint8_t flag, const CommonFighter& design);

@@ -41,14 +41,10 @@ void BexFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     } else if (current == ACT_THROWN) {
         ProposeThrowEscape(fighter, proposal);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }
 
 void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* action) {
     AcceptFamilyRequestB(action, {});
-}
-
-bool AirSpecialAllowed(Fighter* fighter) {
-    return fighter->airborne == 1 && fighter->y < AIR_SPECIAL_LINE && HasStocks(fighter, 0, 0, 0, 1);
 }

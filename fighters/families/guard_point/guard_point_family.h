@@ -26,11 +26,6 @@ void BexActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 // guard point's parries.
 constexpr FamilyDefenceActions GUARD_POINT_PARRIES = {ACT_GUARD_POINT_PARRY, ACT_GUARD_POINT_AIR_PARRY};
 
-// The air specials of hox and bex: only in the air, this high above the floor (y grows downward),
-// with the air special's stock.
-constexpr int16_t AIR_SPECIAL_LINE = 7280;
-bool AirSpecialAllowed(Fighter* fighter);
-
 // The hook tables of hox, bex and yol: the common rows, the family's checks and the guard point.
 // The extra slots propose nothing; the air dashes run nothing and the command normals never run
 // unless the fighter says otherwise (yol has both).

@@ -55,7 +55,7 @@ void PimTapDefenseCheck(Fighter* fighter) {
 
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal) {
     if (fighter->airborne == 1 || fighter->y < STAGE_FLOOR) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     if (WinPoseOffered(battle)) {
@@ -118,7 +118,7 @@ void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
     if (fighter->airborne == 0) {
         if (!KeyHeld(fighter, KEY_UP)) return;
         if (fighter->y != STAGE_FLOOR) {
-            FatalCheck(1);
+            Unreachable();
             return;
         }
         SetCommandProposal(
@@ -127,7 +127,7 @@ void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* pro
         return;
     }
     if (fighter->airborne != 1) return;
-    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_JUMP_CEILING_Y) {
+    if (KeyPressed(fighter, KEY_UP) && HasStocks(fighter, 1, 0, 0, 0) && fighter->y < AIR_ACTION_LINE) {
         SetCommandProposal(proposal,
                            JumpAction(fighter, ACT_AIR_JUMP_UP, ACT_AIR_JUMP_FORWARD, ACT_AIR_JUMP_BACK), 0,
                            PROPOSE_FACING);
@@ -153,7 +153,7 @@ void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal) {
     } else if (current == ACT_THROWN) {
         ProposeThrowEscape(fighter, proposal);
     } else {
-        FatalCheck(1);  // only these actions open the follow-up slot
+        Unreachable();  // only these actions open the follow-up slot
     }
 }
 

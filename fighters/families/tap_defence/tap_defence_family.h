@@ -7,9 +7,6 @@
 #include "battle/fighter_api.h"
 #include "fighters/toolkit/command_rows.h"
 
-// Air jumps only above this height (y grows downward).
-constexpr int16_t AIR_JUMP_CEILING_Y = 6600;
-
 void KubMoveCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void KubJumpCommand(BattleRecord* battle, Fighter* fighter, CommandProposal* proposal);
 void KubFollowUpCommand(Fighter* fighter, CommandProposal* proposal);

@@ -193,7 +193,7 @@ void Knockdown(Fighter* fighter, ActionBlock* action, const TapDefenceReactions&
 
 void AirRecover(Fighter* fighter, ActionBlock* action, const TapDefenceReactions& table) {
     if (action->variant < 0 || action->variant > 3) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const RecoveryTable& recovery = table.recovery;

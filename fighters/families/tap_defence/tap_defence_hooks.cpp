@@ -62,7 +62,7 @@ void DashStopAction(Fighter* fighter, ActionBlock* action, const TapDefenceFight
 }
 void BackdashAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design) {
     if (!design.movement->backHop) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     BackHopAction(fighter, action, *design.movement->backHop);
@@ -75,14 +75,14 @@ void BurstAirAction(Fighter* fighter, ActionBlock* action, const TapDefenceFight
 }
 void HealingCallAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design) {
     if (!design.movement->healing) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     HealingCallAction(fighter, *design.movement->healing);
 }
 void HealingFollowAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter& design) {
     if (!design.movement->healing) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     HealingFollowAction(fighter, action, *design.movement->healing);
@@ -172,5 +172,5 @@ void NormalAction(Fighter* fighter, ActionBlock* action, const TapDefenceFighter
         ActionNotAllowed();  // no row: not an action this fighter has
         return;
     }
-    RunNormalMove(fighter, action, *move, design.normals->style);
+    RunNormalMove(fighter, action, *move, design.normals->style, design);
 }

@@ -12,12 +12,22 @@
 #include "fighters/toolkit/hook_tables.h"
 #include "fighters/toolkit/normal_move.h"
 
+struct TapDefenceFighter;
 // A fighter's normals and command normals (75-92) as NormalAction runs them: its style and its
 // rows, each found by its action id (stand C and air C with a direction have rows of their own).
 struct TapDefenceNormals {
-    NormalStyle style;
+    NormalStyle<TapDefenceFighter> style;
     std::span<const NormalMove> moves;
 };
+// The style kub's, jem's and pim's normals share.
+inline constexpr NormalStyle<TapDefenceFighter> TAP_DEFENCE_NORMAL_STYLE = {
+    .frame = {.priority = 5}, .landFromAir = LandAirNormal<TapDefenceFighter>};
+
+// The ids kub, jem and pim never start as a request A: the back-defend stances, the air C with a
+// direction (85, a request B), the air throw (94, by its connect) and the air versions of the
+// specials and the super.
+inline constexpr RefusedStarts TAP_DEFENCE_REFUSED_STARTS =
+    Refusing({BACK_DEFEND_STANCES, ACT_AIR_C_DIR, ACT_AIR_THROW, AIR_SPECIAL_IDS});
 
 // A fighter's tables of the family's designs.
 struct TapDefenceFighter {

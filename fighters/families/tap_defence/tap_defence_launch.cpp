@@ -24,7 +24,7 @@ enum LaunchPicture { RISING, APEX, FALLING_A, FALLING_B, GROUND_BOUNCE };
 
 const TapLaunchRow& RowOf(const TapLaunchTable& launch, int32_t variant) {
     if (variant < 0 || variant > 16) {
-        FatalCheck(1);
+        Unreachable();
         return launch.rows[0];
     }
     return launch.rows[variant];
@@ -170,7 +170,7 @@ void OnFeet(Fighter* fighter, ActionBlock* action, const TapLaunchTable& launch,
 
 void LaunchReaction(Fighter* fighter, const TapDefenceReactions& table, int32_t event, uint8_t flag) {
     if (event < EVT_LAUNCH_0 || event > EVT_LAUNCH_16) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const TapLaunchTable& launch = table.launch;

@@ -76,7 +76,7 @@ void JumpStartAction(Fighter* fighter, ActionBlock* action, const JumpStart& sta
 void JumpLaunchAction(Fighter* fighter, ActionBlock* action, const JumpLaunchRow (&rows)[5]) {
     int32_t variant = action->variant;
     if (variant < 0 || variant > 4) {
-        FatalCheck(1);
+        Unreachable();
         variant = 0;
     }
     const JumpLaunchRow& row = rows[variant];
@@ -100,7 +100,7 @@ void AirborneAction(Fighter* fighter, ActionBlock* action, const TapAirBands& ba
     }
     int32_t variant = action->variant;
     if (variant < 0 || variant > 4) {
-        FatalCheck(1);
+        Unreachable();
         variant = 0;
     }
     const FixedList<AirBand, 8>& row = bands.rows[bands.rowOfVariant[variant]];

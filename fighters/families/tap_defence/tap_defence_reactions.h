@@ -190,6 +190,12 @@ struct TapDefenceReactions {
     // What a reaction that hands back opens: slots 0-18 unless the fighter never opens some.
     SlotValues freeWindow = WINDOW_ALL;
 };
+// An air normal whose jump has come down lands as the air state does, by the landing of the
+// reactions in the fighter's design table (the normals' landFromAir).
+template <typename Design>
+void LandAirNormal(Fighter* fighter, const Design& design) {
+    design.reactions->landFromAir(fighter);
+}
 
 // Events 5-7 and actions 33-35.
 void TapDefendReaction(Fighter* fighter, const TapDefenceReactions& table, TapDefencePosture posture);

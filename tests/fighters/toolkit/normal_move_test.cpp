@@ -15,8 +15,9 @@ namespace {
 constexpr ScriptStep STEPS[] = {{2, 111, 152}, {2, 112, 153}, {2, 113, 154}, {2, 114, 156}};
 const FrameScript SCRIPT = MakeScript(STEPS);
 
-void NoLanding(Fighter*) {}
-constexpr NormalStyle STYLE = {.priority = 5, .landFromAir = NoLanding};
+struct NoDesign {};
+void NoLanding(Fighter*, const NoDesign&) {}
+constexpr NormalStyle<NoDesign> STYLE = {.frame = {.priority = 5}, .landFromAir = NoLanding};
 
 constexpr NormalMove STEPPING = {
     .action = ACT_STAND_C,
@@ -64,7 +65,7 @@ class NormalMoveTest : public ::testing::Test {
     Frame Run(const NormalMove& move) {
         rig::ResetDeclarations();
         f_->voiceRequest = -1;
-        RunNormalMove(f_, &f_->action, move, STYLE);
+        RunNormalMove(f_, &f_->action, move, STYLE, NoDesign{});
         EXPECT_FALSE(rig::Failed());
         return {
             f_->motion.kind, f_->motion.dx,    f_->throwEvent,  f_->voiceRequest,         f_->sprite,
