@@ -344,15 +344,18 @@ void MakeLabel(int archive, bool image, LabelStyle style, const char* label, con
 
 int RosterArchive(int slot) {
     if (slot < 0 || slot >= ROSTER_SIZE) return -1;
-    if (slot == ROSTER_KUB_DATA) return ARCHIVE_KUB;
-    if (slot == ROSTER_WEP) return ARCHIVE_WEP;
-    return slot;
+    const int owner = ROSTER[slot].dataOf >= 0 ? ROSTER[slot].dataOf : slot;
+    int archive = 0;
+    for (int s = 0; s < owner; ++s) archive += ROSTER[s].dataOf < 0;
+    return archive;
 }
 
 int ArchiveRosterSlot(int archive) {
     if (archive < 0 || archive >= FIGHTER_ARCHIVE_COUNT) return -1;
-    if (archive == ARCHIVE_WEP) return ROSTER_WEP;
-    return archive;
+    for (int slot = 0; slot < ROSTER_SIZE; ++slot) {
+        if (RosterArchive(slot) == archive) return slot;
+    }
+    return -1;
 }
 
 const ArchiveInfo* GetArchiveInfo(int archive) {

@@ -3,10 +3,12 @@
 // the counts they use can never drift apart.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "app/game_state.h"
+#include "battle/roster.h"
 
 enum ArchiveId : int {
     // The fighters, in roster order (slot 12 reuses ARCHIVE_KUB, slot 13 is ARCHIVE_WEP).
@@ -39,15 +41,19 @@ enum ArchiveId : int {
     ARCHIVE_STG,
     ARCHIVE_COUNT
 };
-constexpr int FIGHTER_ARCHIVE_COUNT = 13;
+// One archive for each roster slot with data of its own, in slot order.
+constexpr int FIGHTER_ARCHIVE_COUNT = [] {
+    int count = 0;
+    for (const RosterEntry& entry : ROSTER) count += entry.dataOf < 0;
+    return count;
+}();
+static_assert(FIGHTER_ARCHIVE_COUNT == ARCHIVE_TIT,
+              "a fighter archive for each roster slot with data of its own");
 
-// The roster file table: each slot's archive code, image count and voice count.
-inline constexpr const char* RosterFileCodes[ROSTER_SIZE] = {"kub", "dov", "jem", "wox", "nav", "pim", "hox",
-                                                             "gak", "zor", "bex", "fid", "yol", "kub", "wep"};
-inline constexpr int32_t RosterImageCounts[ROSTER_SIZE] = {312, 318, 254, 281, 326, 342, 145,
-                                                           298, 368, 374, 306, 306, 312, 374};
-inline constexpr int32_t RosterVoiceCounts[ROSTER_SIZE] = {51, 52, 72, 48, 59, 56, 63,
-                                                           59, 51, 66, 69, 65, 51, 13};
+// Each slot's archive code, image count and voice count, as its roster row gives them.
+inline constexpr std::array<const char*, ROSTER_SIZE> RosterFileCodes = RosterColumn(&RosterEntry::code);
+inline constexpr std::array<int32_t, ROSTER_SIZE> RosterImageCounts = RosterColumn(&RosterEntry::imageCount);
+inline constexpr std::array<int32_t, ROSTER_SIZE> RosterVoiceCounts = RosterColumn(&RosterEntry::voiceCount);
 constexpr int FIGHTER_PALETTE_COUNT = 6;  // colours 0 to 3 by button, 4 and 5 hidden
 
 // The archive of a roster slot's files; -1 outside the roster.

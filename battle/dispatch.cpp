@@ -1,140 +1,9 @@
 #include "battle/dispatch.h"
 
 #include "app/game_state.h"
-#include "battle/fighter_hooks.h"
+#include "battle/roster.h"
 
 namespace {
-
-constexpr HookGroup KUB = {
-    .command = KubCommandHook,
-    .postCommand = KubPostCommandHook,
-    .event = KubEventHook,
-    .actionStart = KubActionStartHook,
-    .actionValid = PimActionValidHook,
-    .actionRun = KubActionRunHook,
-    .objectScript = KubObjectScript,
-    .cpuRoutine = KubCpuRoutine,
-};
-constexpr HookGroup DOV = {
-    .command = DovCommandHook,
-    .postCommand = nullptr,
-    .event = DovEventHook,
-    .actionStart = DovActionStartHook,
-    .actionValid = NavActionValidHook,
-    .actionRun = DovActionRunHook,
-    .objectScript = DovObjectScript,
-    .cpuRoutine = DovCpuRoutine,
-};
-constexpr HookGroup JEM = {
-    .command = JemCommandHook,
-    .postCommand = KubPostCommandHook,
-    .event = JemEventHook,
-    .actionStart = JemActionStartHook,
-    .actionValid = JemActionValidHook,
-    .actionRun = JemActionRunHook,
-    .objectScript = nullptr,
-    .cpuRoutine = JemCpuRoutine,
-};
-constexpr HookGroup WOX = {
-    .command = WoxCommandHook,
-    .postCommand = ZorPostCommandHook,
-    .event = WoxEventHook,
-    .actionStart = WoxActionStartHook,
-    .actionValid = WoxActionValidHook,
-    .actionRun = WoxActionRunHook,
-    .objectScript = WoxObjectScript,
-    .cpuRoutine = WoxCpuRoutine,
-};
-constexpr HookGroup NAV = {
-    .command = NavCommandHook,
-    .postCommand = nullptr,
-    .event = NavEventHook,
-    .actionStart = NavActionStartHook,
-    .actionValid = NavActionValidHook,
-    .actionRun = NavActionRunHook,
-    .objectScript = NavObjectScript,
-    .cpuRoutine = NavCpuRoutine,
-};
-constexpr HookGroup PIM = {
-    .command = PimCommandHook,
-    .postCommand = KubPostCommandHook,
-    .event = PimEventHook,
-    .actionStart = PimActionStartHook,
-    .actionValid = PimActionValidHook,
-    .actionRun = PimActionRunHook,
-    .objectScript = PimObjectScript,
-    .cpuRoutine = PimCpuRoutine,
-};
-constexpr HookGroup HOX = {
-    .command = HoxCommandHook,
-    .postCommand = nullptr,
-    .event = HoxEventHook,
-    .actionStart = HoxActionStartHook,
-    .actionValid = BexActionValidHook,
-    .actionRun = HoxActionRunHook,
-    .objectScript = HoxObjectScript,
-    .cpuRoutine = HoxCpuRoutine,
-};
-constexpr HookGroup GAK = {
-    .command = GakCommandHook,
-    .postCommand = nullptr,
-    .event = GakEventHook,
-    .actionStart = GakActionStartHook,
-    .actionValid = GakActionValidHook,
-    .actionRun = GakActionRunHook,
-    .objectScript = GakObjectScript,
-    .cpuRoutine = GakCpuRoutine,
-};
-constexpr HookGroup ZOR = {
-    .command = ZorCommandHook,
-    .postCommand = ZorPostCommandHook,
-    .event = ZorEventHook,
-    .actionStart = ZorActionStartHook,
-    .actionValid = WepActionValidHook,
-    .actionRun = ZorActionRunHook,
-    .objectScript = ZorObjectScript,
-    .cpuRoutine = ZorCpuRoutine,
-};
-constexpr HookGroup BEX = {
-    .command = BexCommandHook,
-    .postCommand = nullptr,
-    .event = BexEventHook,
-    .actionStart = BexActionStartHook,
-    .actionValid = BexActionValidHook,
-    .actionRun = BexActionRunHook,
-    .objectScript = BexObjectScript,
-    .cpuRoutine = BexCpuRoutine,
-};
-constexpr HookGroup FID = {
-    .command = FidCommandHook,
-    .postCommand = nullptr,
-    .event = FidEventHook,
-    .actionStart = FidActionStartHook,
-    .actionValid = FidActionValidHook,
-    .actionRun = FidActionRunHook,
-    .objectScript = FidObjectScript,
-    .cpuRoutine = FidCpuRoutine,
-};
-constexpr HookGroup YOL = {
-    .command = YolCommandHook,
-    .postCommand = nullptr,
-    .event = YolEventHook,
-    .actionStart = YolActionStartHook,
-    .actionValid = YolActionValidHook,
-    .actionRun = YolActionRunHook,
-    .objectScript = YolObjectScript,
-    .cpuRoutine = YolCpuRoutine,
-};
-constexpr HookGroup WEP = {
-    .command = WepCommandHook,
-    .postCommand = ZorPostCommandHook,
-    .event = WepEventHook,
-    .actionStart = WepActionStartHook,
-    .actionValid = WepActionValidHook,
-    .actionRun = WepActionRunHook,
-    .objectScript = WepObjectScript,
-    .cpuRoutine = WepCpuRoutine,
-};
 
 const HookGroup* g_testGroups[ROSTER_SIZE] = {};
 
@@ -153,37 +22,12 @@ const HookGroup* HookGroupFor(int32_t character) {
         g_testGroups[character]) {
         return g_testGroups[character];
     }
-    switch (character) {
-        case ROSTER_KUB:
-            return &KUB;
-        case ROSTER_DOV:
-            return &DOV;
-        case ROSTER_JEM:
-            return &JEM;
-        case ROSTER_WOX:
-            return &WOX;
-        case ROSTER_NAV:
-            return &NAV;
-        case ROSTER_PIM:
-            return &PIM;
-        case ROSTER_HOX:
-            return &HOX;
-        case ROSTER_GAK:
-            return &GAK;
-        case ROSTER_ZOR:
-            return &ZOR;
-        case ROSTER_BEX:
-            return &BEX;
-        case ROSTER_FID:
-            return &FID;
-        case ROSTER_YOL:
-            return &YOL;
-        case ROSTER_WEP:
-            return &WEP;
-        default:  // ROSTER_KUB_DATA has data but no code
-            FatalCheck(1);
-            return nullptr;
+    const RosterEntry* entry = RosterEntryFor(character);
+    if (entry == nullptr || entry->player == PLAYED_BY_NOBODY) {  // ROSTER_KUB_DATA has data but no code
+        FatalCheck(1);
+        return nullptr;
     }
+    return &entry->hooks;
 }
 
 void CallCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {

@@ -6,19 +6,6 @@
 
 #include "battle/fighter_api.h"
 
-// One fighter's hooks. postCommand and objectScript may be empty (no post-command check; objects
-// left untouched by the run).
-struct HookGroup {
-    CommandHookFn command;
-    PostCommandHookFn postCommand;
-    EventHookFn event;
-    ActionStartHookFn actionStart;
-    ActionValidHookFn actionValid;
-    ActionRunHookFn actionRun;
-    ObjectScriptFn objectScript;
-    CpuRoutineFn cpuRoutine;
-};
-
 // The group of a character, or nullptr (after FatalCheck) for 12 and ids outside the roster.
 const HookGroup* HookGroupFor(int32_t character);
 

@@ -10,21 +10,11 @@
 #include "app/random.h"
 #include "app/roster_slots.h"
 #include "battle/battle_record.h"
+#include "battle/fighter_hooks.h"
 
 int Sign(int v);
 
 using SlotValues = std::array<uint8_t, CANCEL_SLOT_COUNT>;
-
-// ---- hook signatures (one form for every fighter) ------------------------------------------------
-using CommandHookFn = void (*)(BattleRecord* battle, Fighter* fighter, int32_t slot,
-                               CommandProposal* proposal);
-using PostCommandHookFn = void (*)(BattleRecord* battle, Fighter* fighter);
-using EventHookFn = void (*)(BattleRecord* battle, Fighter* fighter, int32_t event, uint8_t flag);
-using ActionStartHookFn = void (*)(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-using ActionValidHookFn = void (*)(BattleRecord* battle, Fighter* fighter, ActionBlock* action);
-using ActionRunHookFn = void (*)(BattleRecord* battle, Fighter* fighter);
-using ObjectScriptFn = void (*)(BattleRecord* battle, Fighter* owner, BattleObject* object);
-using CpuRoutineFn = void (*)(BattleRecord* battle, Fighter* fighter);
 
 // ---- life, gauges, stocks, turning, freezes -------------------------------------------------------
 void RecoverLife(Fighter* fighter, uint16_t amount);

@@ -1,18 +1,20 @@
 #include "battle/fighter_data.h"
 
-#include "fighters/toolkit/fighter_art.h"
+namespace {
 
-const FrameBoxes* const FighterFrameBoxTable[ROSTER_SIZE] = {
-    KubArt.boxSets, DovArt.boxSets, JemArt.boxSets, WoxArt.boxSets, NavArt.boxSets,
-    PimArt.boxSets, HoxArt.boxSets, GakArt.boxSets, ZorArt.boxSets, BexArt.boxSets,
-    FidArt.boxSets, YolArt.boxSets, KubArt.boxSets, WepArt.boxSets,
-};
+// One of the art tables each slot's roster row names, by slot.
+template <typename T>
+std::array<const T*, ROSTER_SIZE> ArtColumn(const T* FighterArtTables::*table) {
+    std::array<const T*, ROSTER_SIZE> column{};
+    for (int slot = 0; slot < ROSTER_SIZE; ++slot) column[slot] = ROSTER[slot].art->*table;
+    return column;
+}
 
-const SpriteGeometry* const FighterGeometryTable[ROSTER_SIZE] = {
-    KubArt.geometry, DovArt.geometry, JemArt.geometry, WoxArt.geometry, NavArt.geometry,
-    PimArt.geometry, HoxArt.geometry, GakArt.geometry, ZorArt.geometry, BexArt.geometry,
-    FidArt.geometry, YolArt.geometry, KubArt.geometry, WepArt.geometry,
-};
+}  // namespace
+
+const std::array<const FrameBoxes*, ROSTER_SIZE> FighterFrameBoxTable = ArtColumn(&FighterArtTables::boxSets);
+const std::array<const SpriteGeometry*, ROSTER_SIZE> FighterGeometryTable =
+    ArtColumn(&FighterArtTables::geometry);
 
 const FrameBoxes* FighterFrameBoxes(int slot, int frameBox) {
     if (slot < 0 || slot >= ROSTER_SIZE || frameBox < 0 || frameBox >= FighterFrameBoxCounts[slot])

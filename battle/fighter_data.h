@@ -2,10 +2,12 @@
 // geometry per roster slot, and the counts that bound sprite and box-set numbers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "app/game_state.h"
 #include "assets/asset_table.h"
+#include "battle/roster.h"
 
 // One box, in units of two pixels from the owner's foot point (x mirrored by the facing). A half
 // width or half height of 0 means the box is absent; a negative one is an error where read.
@@ -41,17 +43,17 @@ struct SpriteGeometry {
 
 // Image counts per roster slot: SetSprite accepts sprite numbers below them. The same table
 // the archives are loaded with, so the two cannot differ.
-inline constexpr const int32_t (&FighterImageCounts)[ROSTER_SIZE] = RosterImageCounts;
+inline constexpr const auto& FighterImageCounts = RosterImageCounts;
 // Voice counts per roster slot: RequestVoice accepts voice numbers below them.
-inline constexpr const int32_t (&FighterVoiceCounts)[ROSTER_SIZE] = RosterVoiceCounts;
+inline constexpr const auto& FighterVoiceCounts = RosterVoiceCounts;
 // Box sets per roster slot: every frame-box id a fighter or its objects declare must be below.
-inline constexpr int32_t FighterFrameBoxCounts[ROSTER_SIZE] = {400, 324, 400, 401, 603, 480, 343,
-                                                               371, 642, 450, 453, 437, 400, 642};
+inline constexpr std::array<int32_t, ROSTER_SIZE> FighterFrameBoxCounts =
+    RosterColumn(&RosterEntry::frameBoxCount);
 
 // Per roster slot (slot 12 points at slot 0's data): the fighter's box sets, indexed by frame-box
 // id, and its sprite geometry, indexed by image number.
-extern const FrameBoxes* const FighterFrameBoxTable[ROSTER_SIZE];
-extern const SpriteGeometry* const FighterGeometryTable[ROSTER_SIZE];
+extern const std::array<const FrameBoxes*, ROSTER_SIZE> FighterFrameBoxTable;
+extern const std::array<const SpriteGeometry*, ROSTER_SIZE> FighterGeometryTable;
 
 // The box set `frameBox` of a roster slot, or nullptr when the id is out of range.
 const FrameBoxes* FighterFrameBoxes(int slot, int frameBox);

@@ -1,28 +1,6 @@
 #include "battle/roster.h"
 
-#include <array>
 #include <cstring>
-
-#include "app/game_state.h"
-#include "assets/asset_table.h"
-
-namespace {
-
-// The roster file table is the asset table's, so the counts the battle loads and checks with
-// are the ones the archives are made with.
-constexpr std::array<RosterEntry, ROSTER_SIZE> MakeRoster() {
-    std::array<RosterEntry, ROSTER_SIZE> roster{};
-    for (int slot = 0; slot < ROSTER_SIZE; ++slot) {
-        roster[slot] = {RosterFileCodes[slot], RosterImageCounts[slot], RosterVoiceCounts[slot]};
-    }
-    return roster;
-}
-constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = MakeRoster();
-
-// Kub to yol are the ones a person picks.
-constexpr int32_t PICKABLE_SLOTS = ROSTER_YOL + 1;
-
-}  // namespace
 
 const RosterEntry* RosterEntryFor(int32_t character) {
     if (character < 0 || character >= ROSTER_SIZE) {
@@ -51,5 +29,6 @@ int32_t RosterSlotByCode(const char* code) {
 }
 
 bool FighterPickable(int32_t character) {
-    return character >= 0 && character < PICKABLE_SLOTS;
+    const RosterEntry* entry = RosterEntryFor(character);
+    return entry != nullptr && entry->player == PLAYED_BY_PEOPLE;
 }

@@ -8,46 +8,14 @@
 
 namespace {
 
-constexpr int POSE_COUNT = 13;
 constexpr int32_t NOTICE_NONE = 255;
 constexpr int32_t NOTICE_LAST = 9;
 constexpr int32_t TINT_FIRST = 1;
 constexpr int32_t TINT_LAST = 8;
 constexpr int32_t PRIORITY_KEEP = 3;
-constexpr int POSE_ROWS = ROSTER_YOL + 1;  // a row per fighter up to yol; slots 12 and 13 borrow one
-
-constexpr int32_t POSE_SPRITES[POSE_ROWS][POSE_COUNT] = {
-    {87, 88, 89, 90, 91, 92, 102, 103, 93, 94, 95, 92, 97},
-    {86, 87, 88, 89, 90, 91, 100, 101, 92, 93, 94, 96, 97},
-    {62, 63, 67, 68, 69, 70, 82, 73, 71, 72, 73, 75, 75},
-    {48, 49, 50, 51, 52, 53, 62, 63, 54, 55, 56, 58, 59},
-    {90, 91, 94, 95, 98, 99, 121, 122, 102, 104, 105, 107, 109},
-    {79, 80, 84, 85, 89, 90, 101, 102, 94, 95, 96, 97, 98},
-    {44, 45, 46, 47, 48, 49, 57, 58, 50, 51, 52, 53, 54},
-    {84, 85, 86, 87, 88, 89, 98, 99, 90, 91, 92, 94, 95},
-    {91, 92, 93, 94, 95, 96, 106, 107, 97, 98, 99, 101, 103},
-    {121, 122, 124, 125, 126, 127, 139, 140, 128, 130, 132, 133, 136},
-    {57, 58, 59, 60, 61, 62, 71, 72, 63, 64, 65, 67, 68},
-    {56, 57, 58, 59, 60, 61, 71, 72, 62, 64, 65, 67, 68},
-};
 // Nav's second form (charVars byte 1 set) shows other pictures in the same boxes.
-constexpr int32_t NAV_SECOND_FORM_SPRITES[POSE_COUNT] = {92,  93,  96,  97,  100, 101, 123,
-                                                         124, 112, 114, 115, 117, 118};
-
-constexpr int32_t POSE_FRAME_BOXES[POSE_ROWS][POSE_COUNT] = {
-    {83, 84, 85, 86, 87, 88, 98, 99, 89, 90, 91, 92, 93},
-    {102, 103, 105, 106, 108, 109, 112, 113, 114, 115, 116, 118, 119},
-    {65, 66, 68, 69, 71, 72, 75, 78, 76, 77, 78, 80, 80},
-    {66, 67, 69, 70, 72, 73, 83, 84, 75, 76, 77, 79, 80},
-    {51, 52, 54, 55, 57, 58, 61, 62, 63, 65, 66, 68, 69},
-    {85, 86, 90, 91, 95, 96, 100, 101, 102, 103, 104, 105, 106},
-    {49, 50, 52, 53, 55, 56, 341, 342, 58, 59, 60, 61, 62},
-    {95, 96, 98, 99, 101, 102, 104, 105, 106, 107, 108, 110, 111},
-    {131, 132, 134, 135, 137, 138, 150, 151, 140, 141, 142, 144, 147},
-    {128, 129, 133, 134, 136, 137, 139, 140, 141, 143, 145, 146, 149},
-    {63, 64, 66, 67, 69, 70, 72, 73, 74, 75, 76, 78, 80},
-    {77, 78, 80, 81, 83, 84, 86, 87, 88, 90, 91, 93, 94},
-};
+constexpr int32_t NAV_SECOND_FORM_SPRITES[THROWN_POSE_COUNT] = {92,  93,  96,  97,  100, 101, 123,
+                                                                124, 112, 114, 115, 117, 118};
 
 int32_t CharacterOf(const Fighter* fighter) {
     return fighter->slot != nullptr ? fighter->slot->character : -1;
@@ -62,19 +30,14 @@ bool FrameBoxInRange(const Fighter* fighter, uint16_t frameBox) {
     return character >= 0 && character < ROSTER_SIZE && frameBox < FighterFrameBoxCounts[character];
 }
 
-// The pose-table row of a character, or -1 (after FatalCheck) for a bad character or pose.
-int PoseRow(const Fighter* fighter, int32_t pose) {
-    int32_t character = CharacterOf(fighter);
-    if (character == ROSTER_KUB_DATA) {
-        character = ROSTER_KUB;
-    } else if (character == ROSTER_WEP) {
-        character = ROSTER_ZOR;  // wep shows zor's poses
-    }
-    if (character < 0 || character >= POSE_ROWS || pose < 0 || pose >= POSE_COUNT) {
+// The common poses of a character, or nullptr (after FatalCheck) for a bad character or pose.
+const ThrownPoses* PosesOf(const Fighter* fighter, int32_t pose) {
+    const RosterEntry* entry = RosterEntryFor(CharacterOf(fighter));
+    if (entry == nullptr || pose < 0 || pose >= THROWN_POSE_COUNT) {
         FatalCheck(1);
-        return -1;
+        return nullptr;
     }
-    return character;
+    return &entry->poses;
 }
 
 void ClearOverlay(Fighter* fighter) {
@@ -190,17 +153,17 @@ void ResetSpriteFields(BattleRecord* battle) {
 }
 
 int32_t PoseSprite(Fighter* fighter, int32_t pose) {
-    const int row = PoseRow(fighter, pose);
-    if (row < 0) {
+    const ThrownPoses* poses = PosesOf(fighter, pose);
+    if (poses == nullptr) {
         return 0;
     }
-    if (row == ROSTER_NAV && fighter->charVars[1] == 1) {
+    if (CharacterOf(fighter) == ROSTER_NAV && fighter->charVars[1] == 1) {
         return NAV_SECOND_FORM_SPRITES[pose];
     }
-    return POSE_SPRITES[row][pose];
+    return poses->sprites[pose];
 }
 
 int32_t PoseFrameBox(Fighter* fighter, int32_t pose) {
-    const int row = PoseRow(fighter, pose);
-    return row < 0 ? 0 : POSE_FRAME_BOXES[row][pose];
+    const ThrownPoses* poses = PosesOf(fighter, pose);
+    return poses == nullptr ? 0 : poses->frameBoxes[pose];
 }

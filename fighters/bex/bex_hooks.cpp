@@ -37,5 +37,5 @@ void BexActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void BexActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    RunAction(fighter, ACTIONS, BEX_COMMON);
+    RunAction(battle, fighter, ACTIONS, BEX_COMMON);
 }

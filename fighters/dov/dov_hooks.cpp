@@ -50,5 +50,5 @@ void DovActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void DovActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    RunAction(fighter, ACTIONS, DOV_COMMON);
+    RunAction(battle, fighter, ACTIONS, DOV_COMMON);
 }

@@ -53,5 +53,5 @@ void FidActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void FidActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    RunAction(fighter, ACTIONS, FID_COMMON);
+    RunAction(battle, fighter, ACTIONS, FID_COMMON);
 }

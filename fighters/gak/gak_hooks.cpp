@@ -53,5 +53,5 @@ void GakActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void GakActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    RunAction(fighter, ACTIONS, GAK_COMMON);
+    RunAction(battle, fighter, ACTIONS, GAK_COMMON);
 }

@@ -57,5 +57,5 @@ void PimActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void PimActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    RunAction(fighter, ACTIONS, PIM_TAP_DEFENCE);
+    RunAction(battle, fighter, ACTIONS, PIM_TAP_DEFENCE);
 }

@@ -237,9 +237,6 @@ constexpr FighterArt<Sprites, Sets> GenerateFighterArt(const FighterArtSource& s
     return art;
 }
 
-// The art tables of the roster, by slot (slot 12 is slot 0's), for the stand-in pictures.
-extern const FighterArtSource* const FighterArtSources[ROSTER_SIZE];
-
 // The posture and reach a fighter's sprite is drawn with.
 ArtRange SpriteArtRange(int slot, int sprite);
 // The posture and reach a fighter's box set was made from (given sets report POSTURE_STAND).

@@ -1,15 +1,12 @@
-// The generated art of every fighter, one definition per fighter in fighters/<code>/<code>_art.cpp.
+// A fighter's generated art: DEFINE_FIGHTER_ART, in fighters/<code>/<code>_art.cpp, sizes it by the
+// fighter's roster row and hands it to the roster as <Name>ArtTables.
 #pragma once
 
 #include <iterator>
 
 #include "fighters/toolkit/art_generator.h"
 
-#define FIGHTER_ART_TYPE(slot) FighterArt<RosterImageCounts[slot], FighterFrameBoxCounts[slot]>
-
-#define DECLARE_FIGHTER_ART(Name, slot)            \
-    extern const FighterArtSource Name##ArtSource; \
-    extern const FIGHTER_ART_TYPE(slot) Name##Art;
+#define FIGHTER_ART_TYPE(slot) FighterArt<FighterImageCounts[slot], FighterFrameBoxCounts[slot]>
 
 // Every sprite has a size, no half size is negative, and every set has its push box and body box
 // and a box 1, unless the fighter gives the set outright, the set is meant to hold no box, or it
@@ -38,25 +35,14 @@ constexpr bool ArtIsWellFormed(const FighterArt<Sprites, Sets>& art, const Fight
     return true;
 }
 
-// Defines a fighter's art source and generates its tables from the range tables.
-#define DEFINE_FIGHTER_ART(Name, slot, sprites, boxSets, givenSets, givenSetCount)                 \
-    constexpr FighterArtSource Name##ArtSource = {sprites,   static_cast<int>(std::size(sprites)), \
-                                                  boxSets,   static_cast<int>(std::size(boxSets)), \
-                                                  givenSets, givenSetCount};                       \
-    constexpr FIGHTER_ART_TYPE(slot) Name##Art =                                                   \
-        GenerateFighterArt<RosterImageCounts[slot], FighterFrameBoxCounts[slot]>(Name##ArtSource); \
-    static_assert(ArtIsWellFormed(Name##Art, Name##ArtSource), "malformed art data of " #Name);
-
-DECLARE_FIGHTER_ART(Kub, 0)
-DECLARE_FIGHTER_ART(Dov, 1)
-DECLARE_FIGHTER_ART(Jem, 2)
-DECLARE_FIGHTER_ART(Wox, 3)
-DECLARE_FIGHTER_ART(Nav, 4)
-DECLARE_FIGHTER_ART(Pim, 5)
-DECLARE_FIGHTER_ART(Hox, 6)
-DECLARE_FIGHTER_ART(Gak, 7)
-DECLARE_FIGHTER_ART(Zor, 8)
-DECLARE_FIGHTER_ART(Bex, 9)
-DECLARE_FIGHTER_ART(Fid, 10)
-DECLARE_FIGHTER_ART(Yol, 11)
-DECLARE_FIGHTER_ART(Wep, 13)
+// Defines a fighter's art source, generates its tables from the range tables and hands them to
+// the roster row of `slot`, which must name them.
+#define DEFINE_FIGHTER_ART(Name, slot, spriteRanges, boxSetRanges, givenSets, givenSetCount)                \
+    constexpr FighterArtSource Name##ArtSource = {spriteRanges, static_cast<int>(std::size(spriteRanges)),  \
+                                                  boxSetRanges, static_cast<int>(std::size(boxSetRanges)),  \
+                                                  givenSets,    givenSetCount};                             \
+    constexpr FIGHTER_ART_TYPE(slot) Name##Art =                                                            \
+        GenerateFighterArt<FighterImageCounts[slot], FighterFrameBoxCounts[slot]>(Name##ArtSource);         \
+    static_assert(ArtIsWellFormed(Name##Art, Name##ArtSource), "malformed art data of " #Name);             \
+    constexpr FighterArtTables Name##ArtTables = {Name##Art.boxSets, Name##Art.geometry, &Name##ArtSource}; \
+    static_assert(ROSTER[slot].art == &Name##ArtTables, "the art of " #Name " is not its roster row's");

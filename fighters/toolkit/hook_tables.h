@@ -143,8 +143,8 @@ constexpr ActionTable<Design> WithActions(
     return base;
 }
 
-// The action-run hook's body: runs the row of the fighter's current action. A table with rows
-// that read the battle is run with the battle.
+// The action-run hook's body: runs the row of the fighter's current action. It always takes the
+// battle, so a table whose rows read it cannot be run without it.
 template <typename Design>
 void RunAction(BattleRecord* battle, Fighter* fighter, const ActionTable<Design>& table,
                const Design& design) {
@@ -159,16 +159,11 @@ void RunAction(BattleRecord* battle, Fighter* fighter, const ActionTable<Design>
         entry.own(fighter, action);
     } else if (entry.shared) {
         entry.shared(fighter, action, design);
-    } else if (entry.battleOwn && battle != nullptr) {
+    } else if (entry.battleOwn) {
         entry.battleOwn(battle, fighter, action);
     } else {
         FatalCheck(1);
     }
-}
-
-template <typename Design>
-void RunAction(Fighter* fighter, const ActionTable<Design>& table, const Design& design) {
-    RunAction(nullptr, fighter, table, design);
 }
 
 // ---- events -------------------------------------------------------------------------------------

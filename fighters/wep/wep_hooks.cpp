@@ -31,5 +31,5 @@ void WepActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 void WepActionRunHook(BattleRecord* battle, Fighter* fighter) {
     FatalCheck(fighter->slot->cpuControlled == 0);
     AddSuperGauge(fighter, WEP_GAUGE_PER_RUN);
-    RunAction(fighter, ACTIONS, WEP_TABLE);
+    RunAction(battle, fighter, ACTIONS, WEP_TABLE);
 }

@@ -92,5 +92,5 @@ void WoxActionValidHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void WoxActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    RunAction(fighter, ACTIONS, WOX_BACK_DEFEND);
+    RunAction(battle, fighter, ACTIONS, WOX_BACK_DEFEND);
 }

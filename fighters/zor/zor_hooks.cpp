@@ -22,5 +22,5 @@ void ZorActionStartHook(BattleRecord* battle, Fighter* fighter, ActionBlock* act
 }
 
 void ZorActionRunHook(BattleRecord* battle, Fighter* fighter) {
-    RunAction(fighter, ACTIONS, ZOR_TABLE);
+    RunAction(battle, fighter, ACTIONS, ZOR_TABLE);
 }

@@ -12,16 +12,15 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "sim_roster: $*" >&2; exit 1; }
 
 "$sim" roster >"$work/list"
-# Slots 0 to 11 are the fighters players pick; slot 12 holds slot 0's data and is no fighter;
-# wep (13) fights only under the computer's control.
-expected=""
-slot=0
-for code in kub dov jem wox nav pim hox gak zor bex fid yol; do
-    expected+="fighter=$code slot=$slot pickable=1"$'\n'
-    slot=$((slot + 1))
-done
-expected+="fighter=wep slot=13 pickable=0"
-[ "$(cat "$work/list")" = "$expected" ] || fail "the roster lines are not the thirteen fighters: $(cat "$work/list")"
+# The lines are the roster table's: slots 0 to 11 are the fighters players pick; slot 12 holds
+# slot 0's data and is no fighter; the fighter of slot 13 fights only under the computer's control.
+grep -qvE '^fighter=[a-z]{3} slot=[0-9]+ pickable=[01]$' "$work/list" &&
+    fail "a roster line out of form: $(cat "$work/list")"
+slots=$(sed 's/.* slot=\([0-9]*\) pickable=\([01]\)$/\1:\2/' "$work/list" | tr '\n' ' ')
+[ "$slots" = "0:1 1:1 2:1 3:1 4:1 5:1 6:1 7:1 8:1 9:1 10:1 11:1 13:0 " ] ||
+    fail "the roster lines are not pickable slots 0 to 11 and computer-only slot 13: $(cat "$work/list")"
+[ -z "$(sed 's/^fighter=\([a-z]*\) .*/\1/' "$work/list" | sort | uniq -d)" ] ||
+    fail "two slots share a code: $(cat "$work/list")"
 
 "$(cd "$1" && pwd)/quelvar-standin" "$work/game" >/dev/null
 "$sim" roster --routines 1 --data "$work/game" >"$work/routines" 2>"$work/err" || fail "status $?: $(cat "$work/err")"

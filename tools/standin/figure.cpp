@@ -5,77 +5,18 @@
 #include <cstdlib>
 
 #include "assets/asset_table.h"
+#include "battle/roster.h"
 #include "tools/standin/standin.h"
 
 namespace {
 
-struct Hsv {
-    int16_t h;  // degrees
-    uint8_t s;
-    uint8_t v;
-};
-
-enum HeadGear : uint8_t {
-    GEAR_BALD,
-    GEAR_SPIKES,
-    GEAR_LONG,
-    GEAR_TAIL,
-    GEAR_HELMET,
-    GEAR_HAT,
-    GEAR_HORNS,
-    GEAR_HOOD,
-    GEAR_MOHAWK,
-    GEAR_BAND,
-    GEAR_BUN,
-    GEAR_CROWN,
-};
-
-enum Dress : uint8_t {
-    DRESS_TROUSERS,
-    DRESS_SKIRT,  // to the knees
-    DRESS_ROBE,   // to the shins
-    DRESS_CAPE,   // trousers and a cape behind
-};
-
-// What tells one fighter from another at a glance. Sizes are in figure units (a sprite pixel).
-struct FighterLook {
-    Hsv main, trim, hair, skin, energy;
-    uint8_t shoulder;  // half the chest's width
-    uint8_t waist;     // half the hips' width
-    uint8_t limb;      // an arm's half-thickness; legs are one unit thicker
-    uint8_t height;    // percent of the tallest build
-    uint8_t head;      // the head's radius
-    HeadGear gear;
-    Dress dress;
-    bool sleeves;  // arms in the clothes' colour, not bare
-};
-
-// clang-format off
-// By fighter archive: the second kub shares kub's pictures.
-constexpr FighterLook kLooks[FIGHTER_ARCHIVE_COUNT] = {
-    // main             trim            hair            skin            energy          sh wa li ht hd
-    {{0, 210, 215},   {45, 30, 245},  {25, 190, 60},  {28, 110, 235}, {200, 160, 255}, 10, 7, 3, 100, 6, GEAR_SPIKES, DRESS_TROUSERS, false},  // kub
-    {{220, 200, 180}, {45, 210, 225}, {0, 0, 0},      {22, 150, 165}, {45, 200, 255}, 12, 11, 4, 100, 6, GEAR_BALD, DRESS_TROUSERS, false},   // dov
-    {{120, 190, 190}, {0, 0, 245},    {50, 170, 250}, {25, 80, 250},  {100, 150, 255}, 7, 5, 2, 86, 7, GEAR_LONG, DRESS_TROUSERS, false},     // jem
-    {{262, 170, 150}, {300, 110, 95}, {0, 0, 40},     {28, 50, 205},  {280, 120, 255}, 8, 6, 2, 100, 6, GEAR_HOOD, DRESS_ROBE, true},         // wox
-    {{30, 225, 240},  {215, 170, 95}, {120, 220, 210}, {20, 150, 195}, {120, 180, 255}, 9, 7, 3, 94, 6, GEAR_MOHAWK, DRESS_TROUSERS, false}, // nav
-    {{330, 150, 250}, {180, 150, 230}, {20, 200, 130}, {25, 80, 250}, {330, 100, 255}, 6, 5, 2, 84, 7, GEAR_TAIL, DRESS_SKIRT, false},       // pim
-    {{210, 40, 160},  {0, 230, 200},  {0, 0, 0},      {25, 100, 215}, {0, 200, 255}, 11, 8, 4, 100, 6, GEAR_HELMET, DRESS_TROUSERS, true},   // hox
-    {{55, 220, 225},  {15, 220, 115}, {40, 30, 240},  {100, 110, 175}, {60, 120, 255}, 12, 10, 4, 92, 7, GEAR_HORNS, DRESS_TROUSERS, false}, // gak
-    {{180, 200, 160}, {35, 160, 115}, {0, 0, 35},     {25, 120, 225}, {170, 140, 255}, 7, 6, 2, 100, 6, GEAR_HAT, DRESS_ROBE, true},         // zor
-    {{195, 70, 250},  {235, 220, 170}, {0, 0, 30},    {25, 100, 240}, {195, 170, 255}, 8, 6, 3, 92, 6, GEAR_BUN, DRESS_TROUSERS, false},     // bex
-    {{25, 170, 120},  {355, 220, 210}, {30, 110, 70}, {25, 130, 195}, {15, 200, 255}, 11, 9, 4, 96, 6, GEAR_BAND, DRESS_TROUSERS, false},    // fid
-    {{300, 190, 200}, {50, 180, 235}, {0, 0, 245},    {25, 70, 245},  {50, 140, 255}, 7, 5, 2, 90, 6, GEAR_LONG, DRESS_ROBE, true},          // yol
-    {{0, 0, 45},      {45, 210, 235}, {0, 230, 200},  {260, 40, 185}, {0, 220, 255}, 12, 8, 4, 100, 6, GEAR_CROWN, DRESS_CAPE, true},        // wep
-};
-// clang-format on
-
 // The colour variants turn clothes and trim round the colour circle; grey clothes gain colour.
 constexpr int kVariantTurns[FIGHTER_PALETTE_COUNT] = {0, 150, 200, 90, 250, 40};
 
+// The look of a slot's roster row; kub's for a slot outside the roster.
 const FighterLook& LookOf(int slot) {
-    const int archive = RosterArchive(slot);
-    return kLooks[archive >= 0 ? archive : 0];
+    const RosterEntry* entry = RosterEntryFor(slot);
+    return (entry != nullptr ? entry : RosterEntryFor(ROSTER_KUB))->look;
 }
 
 Hsv Turned(Hsv colour, int variant) {

@@ -1,7 +1,7 @@
 // The action table's rows: a fighter's own routine, a design's routine given the fighter's table,
-// and a fighter's routine that reads the battle, each run for its ids; a row that needs the battle
-// run without one, or an id with no row, is an internal error. A special's row takes its three
-// strengths and leaves the air ids between them.
+// and a fighter's routine that reads the battle, each run for its ids; an id with no row is an
+// internal error, and a table cannot be run without the battle at all. A special's row takes its
+// three strengths and leaves the air ids between them.
 #include "fighters/toolkit/hook_tables.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +43,21 @@ constexpr ActionTable<Design> TABLE = WithActions<Design>({}, {
                                                                   {ACT_LAUNCHED, ACT_KNOCKDOWN, ReadsBattle},
                                                               });
 
+// Only the form that passes the battle exists, so rows that read it always get it.
+template <typename Table>
+concept RunsWithoutTheBattle = requires(Fighter* f, const Table& table) {
+    RunAction(f, table, DESIGN);
+};
+static_assert(!RunsWithoutTheBattle<ActionTable<Design>>);
+
 struct RowCase {
     int32_t action;
-    bool withBattle;
     int own, shared, battle;
     bool fatal;
 };
 
 void PrintTo(const RowCase& c, std::ostream* os) {
-    *os << "action_" << c.action << (c.withBattle ? "_with_battle_rows" : "_own_and_shared_rows");
+    *os << "action_" << c.action;
 }
 
 class ActionRowTest : public ::testing::TestWithParam<RowCase> {};
@@ -62,11 +68,7 @@ TEST_P(ActionRowTest, RunsTheRowOfTheCurrentAction) {
     ran = {};
     Fighter* f = &g_battle.fighters[0];
     f->action.current = c.action;
-    if (c.withBattle) {
-        RunAction(&g_battle, f, TABLE, DESIGN);
-    } else {
-        RunAction(f, TABLE, DESIGN);
-    }
+    RunAction(&g_battle, f, TABLE, DESIGN);
     EXPECT_EQ(ran.own, c.own);
     EXPECT_EQ(ran.shared, c.shared);
     if (c.shared) {
@@ -80,13 +82,12 @@ TEST_P(ActionRowTest, RunsTheRowOfTheCurrentAction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HookTables, ActionRowTest,
-                         ::testing::Values(RowCase{ACT_STAND, false, 1, 0, 0, false},
-                                           RowCase{ACT_WALK_FORWARD, false, 0, 1, 0, false},
-                                           RowCase{ACT_WALK_FORWARD, true, 0, 1, 0, false},
-                                           RowCase{ACT_LAUNCHED_RECOVER_UP, true, 0, 0, 1, false},
-                                           RowCase{ACT_KNOCKDOWN, false, 0, 0, 0, true},
-                                           RowCase{ACT_CROUCH, true, 0, 0, 0, true},
-                                           RowCase{ACTION_ID_LIMIT, true, 0, 0, 0, true}),
+                         ::testing::Values(RowCase{ACT_STAND, 1, 0, 0, false},
+                                           RowCase{ACT_WALK_FORWARD, 0, 1, 0, false},
+                                           RowCase{ACT_LAUNCHED_RECOVER_UP, 0, 0, 1, false},
+                                           RowCase{ACT_KNOCKDOWN, 0, 0, 1, false},
+                                           RowCase{ACT_CROUCH, 0, 0, 0, true},
+                                           RowCase{ACTION_ID_LIMIT, 0, 0, 0, true}),
                          rig::PrintedName{});
 
 TEST(HookTables, ASpecialsRowFillsItsThreeStrengthsAndNotTheIdsBetween) {

@@ -110,11 +110,11 @@ TEST(ZorWepHookTest, TheRunHooksRejectWhatNeitherFighterRuns) {
 // set 64 the landing, the trail's image 336 with set 640, the common poses of slot 8, and the
 // portraits; each fighter's art holds its roster's count of images and 642 sets.
 TEST(ZorWepArtTest, HoldsThePinnedPictures) {
-    EXPECT_EQ(std::size(ZorArt.geometry), 368u);
-    EXPECT_EQ(std::size(WepArt.geometry), 374u);
-    EXPECT_EQ(std::size(ZorArt.boxSets), 642u);
-    EXPECT_EQ(std::size(WepArt.boxSets), 642u);
-    for (const FrameBoxes* sets : {ZorArt.boxSets, WepArt.boxSets}) {
+    EXPECT_EQ(FighterImageCounts[ROSTER_ZOR], 368);
+    EXPECT_EQ(FighterImageCounts[ROSTER_WEP], 374);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_ZOR], 642);
+    EXPECT_EQ(FighterFrameBoxCounts[ROSTER_WEP], 642);
+    for (const FrameBoxes* sets : {FighterFrameBoxTable[ROSTER_ZOR], FighterFrameBoxTable[ROSTER_WEP]}) {
         EXPECT_GT(sets[ZW_LANDING.box].boxes[BOX_PUSH].halfWidth, 0);
         EXPECT_EQ(sets[ZW_OBJECT_BOX].boxes[BOX_PUSH].halfWidth, 0);
     }
