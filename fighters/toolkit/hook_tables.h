@@ -151,7 +151,7 @@ void RunAction(BattleRecord* battle, Fighter* fighter, const ActionTable<Design>
     ActionBlock* action = &fighter->action;
     const int32_t id = action->current;
     if (id < 0 || id >= ACTION_ID_LIMIT) {
-        FatalCheck(1);
+        Unreachable();
         return;
     }
     const ActionEntry<Design>& entry = table.ids[id];
@@ -162,7 +162,7 @@ void RunAction(BattleRecord* battle, Fighter* fighter, const ActionTable<Design>
     } else if (entry.battleOwn) {
         entry.battleOwn(battle, fighter, action);
     } else {
-        FatalCheck(1);
+        Unreachable();
     }
 }
 
