@@ -16,7 +16,7 @@
 #include "battle/engine.h"
 #include "battle/roster.h"
 #include "platform/platform.h"
-#include "tools/sim/fight_start.h"
+#include "tools/runs/fight_start.h"
 #include "tools/sim/sim.h"
 
 namespace sim {
@@ -131,7 +131,7 @@ int KeyOf(uint8_t bit, int8_t facing) {
 
 // The action the fighter's check of `slot` proposes for the probe at this gauge, or 0.
 int32_t Ask(const Probe& probe, int32_t slot, uint16_t gauge) {
-    RestoreFightStart();
+    runs::RestoreFightStart();
     g_game.exitStatus = EXIT_RUNNING;
     Fighter* fighter = &g_battle.fighters[0];
     fighter->airborne = probe.air ? 1 : 0;
@@ -213,7 +213,7 @@ void PrintMoves(int32_t character) {
     // (slot order, action, air) -> the move.
     std::map<std::tuple<int, int32_t, bool>, Move> moves;
     {
-        QuietStderr quiet;
+        runs::QuietStderr quiet;
         for (const Probe& probe : AllProbes()) {
             for (int order = 0; order < static_cast<int>(std::size(LISTED_SLOTS)); ++order) {
                 const int32_t slot = LISTED_SLOTS[order];
@@ -252,14 +252,14 @@ int RunMovesMode(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (!StartProbeHeadless("moves", dataDir)) return 2;
+    if (!runs::StartProbeHeadless("moves", dataDir)) return 2;
     int status = 0;
     for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {
-        if (!IsFighterSlot(slot) || !FighterPickable(slot)) continue;
+        if (!runs::IsFighterSlot(slot) || !FighterPickable(slot)) continue;
         bool reached;
         {
-            QuietStderr quiet;
-            reached = ReachFight(slot);
+            runs::QuietStderr quiet;
+            reached = runs::ReachFight(slot);
         }
         if (!reached) {
             std::fprintf(stderr, "quelvar-sim moves: %s: its match never reached the fight\n",
