@@ -61,11 +61,12 @@ soak: build
 	bash tools/soak.sh --build $(BUILD) --seeds $(SOAK_SEEDS) --matches $(SOAK_MATCHES) \
 		--max-frames $(SOAK_FRAMES) --jobs $(JOBS)
 
-# Rewrites tests/golden/battles.txt from the battles as they now play. Only for a change meant to
-# alter battles, with the reason in the commit message.
+# Rewrites tests/golden/battles.txt (and visits.txt, what each run visits) from the battles as
+# they now play. Only for a change meant to alter battles, with the reason in the commit message.
 golden: configure
 	cmake --build $(BUILD) --target quelvar-sim game_data -j $(JOBS)
-	$(BUILD)/quelvar-sim golden --data $(BUILD)/game --write tests/golden/battles.txt
+	$(BUILD)/quelvar-sim golden --data $(BUILD)/game --write tests/golden/battles.txt \
+		--write-visits tests/golden/visits.txt
 
 fuzz:
 	@bash tools/install-deps.sh --fuzz

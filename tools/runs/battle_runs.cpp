@@ -86,7 +86,8 @@ MatchResult RunCpuMatch(const MatchSetup& setup, int maxFrames, const MatchFrame
     PrepareBattleMatch(&g_game, &setup);
     g_game.lastFrameTime = static_cast<int32_t>(timeGetTime());
     MatchResult result;
-    while (g_game.sceneId == SCENE_BATTLE && g_game.exitStatus == EXIT_RUNNING && result.frames < maxFrames) {
+    while (g_game.sceneId == SCENE_BATTLE && g_game.exitStatus == EXIT_RUNNING && result.frames < maxFrames &&
+           !(hooks.finished && hooks.finished())) {
         result.rounds += g_game.subState == BATTLE_ROUND_INIT ? 1 : 0;
         if (hooks.before) hooks.before();
         RunOneFrame(&g_game);
@@ -161,7 +162,8 @@ PadSource RandomKeys(uint32_t seed) {
     };
 }
 
-ReplayResult RunReplayMatch(const PadSource& pads, const std::function<void(bool shown)>& afterFrame) {
+ReplayResult RunReplayMatch(const PadSource& pads, const std::function<void(bool shown)>& afterFrame,
+                            const std::function<bool()>& finished) {
     g_game.gameMode = MODE_REPLAY;
     g_game.replayFrame = 0;
     g_game.players[0].cpuControlled = 0;
@@ -176,7 +178,7 @@ ReplayResult RunReplayMatch(const PadSource& pads, const std::function<void(bool
         headless::SetPadBits(PAD_DEVICE_2, p2);
     });
     while (g_game.exitStatus == EXIT_RUNNING && g_game.sceneId == SCENE_BATTLE &&
-           g_game.subState != BATTLE_MATCH_END && frame < MATCH_FRAME_LIMIT) {
+           g_game.subState != BATTLE_MATCH_END && frame < MATCH_FRAME_LIMIT && !(finished && finished())) {
         const int32_t before = g_game.subState;
         RunOneFrame(&g_game);
         if (afterFrame) {
@@ -193,12 +195,35 @@ ReplayResult RunReplayMatch(const PadSource& pads, const std::function<void(bool
     return result;
 }
 
+ReplayResult RunScriptedPlayback(const KeyWordSource& keys, const std::function<void(bool shown)>& afterFrame,
+                                 const std::function<bool()>& finished) {
+    // A playback never reads the pads: the words are written where it reads them instead.
+    const PadSource writer = [&keys](int) {
+        if (g_game.subState == BATTLE_FIGHT && g_game.replayFrame < REPLAY_MAX_FRAMES) {
+            const auto [p1, p2] = keys();
+            g_game.replay.p1Input[g_game.replayFrame] = p1;
+            g_game.replay.p2Input[g_game.replayFrame] = p2;
+        }
+        return std::pair<int, int>(0, 0);
+    };
+    return RunReplayMatch(writer, afterFrame, finished);
+}
+
 std::string ReplayResultLine(const ReplayResult& result) {
     char line[96];
     std::snprintf(line, sizeof line, "exit=%d frames=%d fight-frames=%d ended=%d",
                   static_cast<int>(result.exitStatus), result.frames, result.fightFrames,
                   result.ended ? 1 : 0);
     return line;
+}
+
+void NoteVisitedActions(ActionIds sides[2]) {
+    const int32_t shown = g_game.subState;
+    if (shown != BATTLE_INTRO && shown != BATTLE_FIGHT && shown != BATTLE_ROUND_OUT) return;
+    for (int side = 0; side < 2; ++side) {
+        const int32_t action = g_battle.fighters[side].action.current;
+        if (action > 0 && action < ACTION_ID_LIMIT) sides[side].set(action);
+    }
 }
 
 }  // namespace runs

@@ -3,12 +3,14 @@
 // One copy of the set-up and the frame loop, so a tool's run and a test's run are the same battle.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "app/game_state.h"
+#include "battle/battle_record.h"
 #include "battle/match_setup.h"
 
 namespace runs {
@@ -34,8 +36,10 @@ struct MatchResult {
 struct MatchFrameHooks {
     std::function<void()> before;          // before each frame
     std::function<void(int frame)> after;  // after it, with its number from 0
+    std::function<bool()> finished;        // before each frame: true ends the run there
 };
-// Runs one match from its set-up until the battle scene is left or `maxFrames` frames have run.
+// Runs one match from its set-up until the battle scene is left, `maxFrames` frames have run or
+// the hooks call it finished.
 MatchResult RunCpuMatch(const MatchSetup& setup, int maxFrames, const MatchFrameHooks& hooks);
 // "winner=p1 rounds=2 frames=3120 exit=0 hash=0123456789abcdef"
 std::string MatchResultLine(const MatchResult& result);
@@ -62,10 +66,25 @@ struct ReplayResult {
     bool ended = false;  // reached the match end
 };
 // Runs the replay-mode battle set up in g_game up to its match end (which is not run: it would
-// write into the working folder's replay slots). `afterFrame` is called after every frame,
-// `shown` telling whether it was an intro, fight or round-out frame.
-ReplayResult RunReplayMatch(const PadSource& pads, const std::function<void(bool shown)>& afterFrame);
+// write into the working folder's replay slots), or until `finished` says so. `afterFrame` is
+// called after every frame, `shown` telling whether it was an intro, fight or round-out frame.
+ReplayResult RunReplayMatch(const PadSource& pads, const std::function<void(bool shown)>& afterFrame,
+                            const std::function<bool()>& finished = nullptr);
+
+// Both sides' key words for the fight frame about to run, as a record holds them.
+using KeyWordSource = std::function<std::pair<uint16_t, uint16_t>()>;
+// Plays back the record set up in g_game (PreparePlayback) while the script writes it: before
+// each fight frame, the key words `keys` gives go into the record at the frame's index, where the
+// playback reads them. The record so written plays back as the same battle.
+ReplayResult RunScriptedPlayback(const KeyWordSource& keys, const std::function<void(bool shown)>& afterFrame,
+                                 const std::function<bool()>& finished);
 // "exit=0 frames=10853 fight-frames=10800 ended=1"
 std::string ReplayResultLine(const ReplayResult& result);
+
+// A set of action ids, 1 to 119.
+using ActionIds = std::bitset<ACTION_ID_LIMIT>;
+// Called after a frame: adds each side's current action to its set when the frame left the
+// battle showing the fight (intro, fight or round-out). The actions a run visits are these.
+void NoteVisitedActions(ActionIds sides[2]);
 
 }  // namespace runs

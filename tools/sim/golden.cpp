@@ -1,5 +1,5 @@
 // Mode "golden": plays the golden battles, one line each, or writes them as the test suite's
-// fixture.
+// fixture, or lists what of the fighters' routines they reach.
 #include "tools/runs/golden.h"
 
 #include <cstdio>
@@ -13,41 +13,80 @@
 
 namespace sim {
 
-int RunGoldenMode(const std::vector<std::string>& args) {
+namespace {
+
+struct GoldenOptions {
     std::string dataDir;
-    std::string out;
+    std::string out;        // the fixture
+    std::string visitsOut;  // what the runs visit
     std::string only;
+    bool coverage = false;
+};
+
+bool ParseGoldenOptions(const std::vector<std::string>& args, GoldenOptions* options) {
     for (size_t i = 0; i < args.size(); ++i) {
-        if (i + 1 >= args.size()) {
-            std::fprintf(stderr, "quelvar-sim golden: option '%s' has no value\n", args[i].c_str());
-            return 2;
-        }
         const std::string& flag = args[i];
+        if (flag == "--coverage") {
+            options->coverage = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "quelvar-sim golden: option '%s' has no value\n", flag.c_str());
+            return false;
+        }
         const std::string& value = args[++i];
         if (flag == "--data") {
-            dataDir = value;
+            options->dataDir = value;
         } else if (flag == "--write") {
-            out = std::filesystem::absolute(value).string();
+            options->out = std::filesystem::absolute(value).string();
+        } else if (flag == "--write-visits") {
+            options->visitsOut = std::filesystem::absolute(value).string();
         } else if (flag == "--only") {
-            only = value;
+            options->only = value;
         } else {
             std::fprintf(stderr, "quelvar-sim golden: bad option '%s'\n", flag.c_str());
-            return 2;
+            return false;
         }
     }
-    if (!out.empty() && !only.empty()) {
-        std::fprintf(stderr, "quelvar-sim golden: --write takes the whole set, not --only\n");
+    const bool writes = !options->out.empty() || !options->visitsOut.empty();
+    if (writes && !options->only.empty()) {
+        std::fprintf(stderr,
+                     "quelvar-sim golden: --write and --write-visits take the whole set, not --only\n");
+        return false;
+    }
+    return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    if (path.empty()) return true;
+    std::ofstream file(path, std::ios::trunc);
+    file << text;
+    if (!file.flush()) {
+        std::fprintf(stderr, "quelvar-sim golden: could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
+}  // namespace
+
+int RunGoldenMode(const std::vector<std::string>& args) {
+    GoldenOptions options;
+    if (!ParseGoldenOptions(args, &options)) return 2;
+    if (!runs::EnterDataFolder(options.dataDir, "quelvar-sim")) {
         return 2;
     }
-    if (!runs::EnterDataFolder(dataDir, "quelvar-sim")) {
-        return 2;
-    }
+    const bool printLines = options.out.empty() && !options.coverage;
     std::string text = runs::GoldenFixtureHeader();
+    std::string visitsText = runs::GoldenVisitsHeader();
+    runs::GoldenVisits allVisits;
     bool found = false;
     for (const runs::GoldenRun& run : runs::GoldenRuns()) {
-        if (!only.empty() && run.name != only) continue;
+        if (!options.only.empty() && run.name != options.only) continue;
         found = true;
-        const std::vector<runs::GoldenLine> lines = runs::PlayGoldenRun(run);
+        runs::GoldenVisits visits;
+        const std::vector<runs::GoldenLine> lines = runs::PlayGoldenRun(run, &visits);
         if (lines.empty()) {
             std::fprintf(stderr, "quelvar-sim golden: %s could not be played\n", run.name.c_str());
             return 1;
@@ -55,22 +94,22 @@ int RunGoldenMode(const std::vector<std::string>& args) {
         for (const runs::GoldenLine& line : lines) {
             const std::string lineText = runs::GoldenLineText(line);
             text += lineText + "\n";
-            if (out.empty()) std::printf("%s\n", lineText.c_str());
+            if (printLines) std::printf("%s\n", lineText.c_str());
         }
+        visitsText += runs::GoldenVisitsText(run.name, visits);
+        for (const auto& [code, ids] : visits) allVisits[code] |= ids;
         std::fflush(stdout);
     }
     if (!found) {
-        std::fprintf(stderr, "quelvar-sim golden: no golden battle is named '%s'\n", only.c_str());
+        std::fprintf(stderr, "quelvar-sim golden: no golden battle is named '%s'\n", options.only.c_str());
         return 2;
     }
-    if (!out.empty()) {
-        std::ofstream file(out, std::ios::trunc);
-        file << text;
-        if (!file.flush()) {
-            std::fprintf(stderr, "quelvar-sim golden: could not write %s\n", out.c_str());
-            return 1;
-        }
-        std::printf("wrote %s\n", out.c_str());
+    if (!WriteFile(options.out, text) || !WriteFile(options.visitsOut, visitsText)) return 1;
+    if (options.coverage) {
+        std::vector<runs::FighterReach> reach;
+        if (!runs::GoldenReach(allVisits, &reach)) return 1;
+        for (const runs::FighterReach& fighter : reach)
+            std::printf("%s\n", runs::GoldenReachLine(fighter).c_str());
     }
     return 0;
 }

@@ -41,9 +41,11 @@ constexpr Mode MODES[] = {
      "replay FILE [--data DIR]\n"
      "    plays a replay file, printing the battle's state hash per frame"},
     {"golden", sim::RunGoldenMode,
-     "golden [--data DIR] [--only NAME] [--write FILE]\n"
+     "golden [--data DIR] [--only NAME] [--write FILE] [--write-visits FILE] [--coverage]\n"
      "    plays the golden battles (the test suite's fixture tests/golden/battles.txt), one line each:\n"
-     "    name, digest of every frame's state hash, result; --write writes the fixture to FILE"},
+     "    name, digest of every frame's state hash, result; --write writes the fixture to FILE,\n"
+     "    --write-visits what each run visits (tests/golden/visits.txt); --coverage lists instead,\n"
+     "    per fighter, the ids its action-run hook has a routine for that the runs reach and not"},
     {"roster", sim::RunRosterMode,
      "roster [--routines 1] [--data DIR]\n"
      "    one line per fighter: its code, roster slot and whether players can pick it;\n"

@@ -113,7 +113,7 @@ int32_t FighterSlot(const std::string& code) {
 }
 
 // The action ids 1 to 119 a side never ran in a fight frame, on one line per side.
-void PrintUnvisited(const bool visited[2][ACTION_ID_LIMIT], const std::string codes[2]) {
+void PrintUnvisited(const runs::ActionIds visited[2], const std::string codes[2]) {
     for (int side = 0; side < 2; ++side) {
         std::printf("unvisited p%d (%s):", side + 1, codes[side].c_str());
         for (int action = 1; action < ACTION_ID_LIMIT; ++action) {
@@ -189,7 +189,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
     });
 
     bool anyFatal = false;
-    bool visited[2][ACTION_ID_LIMIT] = {};
+    runs::ActionIds visited[2];
     for (int match = 0; match < options.matches; ++match) {
         scriptFrame = 0;
         FrameTimings timings;
@@ -209,14 +209,7 @@ int RunMatchMode(const std::vector<std::string>& args) {
                 ++timings.frames;
             }
             TraceBattleFrame(&trace, &g_game, &g_battle);
-            for (int side = 0; side < 2; ++side) {
-                const int32_t action = g_battle.fighters[side].action.current;
-                const bool running = g_game.subState == BATTLE_INTRO || g_game.subState == BATTLE_FIGHT ||
-                                     g_game.subState == BATTLE_ROUND_OUT;
-                if (running && action > 0 && action < ACTION_ID_LIMIT) {
-                    visited[side][action] = true;
-                }
-            }
+            runs::NoteVisitedActions(visited);
             if (hashFile != nullptr) {
                 std::fprintf(hashFile, "%d %d %016llx\n", match, frame,
                              static_cast<unsigned long long>(BattleStateHash(&g_game, &g_battle)));

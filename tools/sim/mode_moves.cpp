@@ -16,7 +16,7 @@
 #include "battle/engine.h"
 #include "battle/roster.h"
 #include "platform/platform.h"
-#include "tools/sim/fight_start.h"
+#include "tools/runs/fight_start.h"
 #include "tools/sim/move_watch.h"
 #include "tools/sim/sim.h"
 
@@ -36,7 +36,7 @@ constexpr uint8_t PLAIN_DIRECTIONS[] = {
 
 // The action the fighter's check of `slot` proposes for the probe at this gauge, or 0.
 int32_t Ask(const Probe& probe, int32_t slot, uint16_t gauge) {
-    RestoreFightStart();
+    runs::RestoreFightStart();
     g_game.exitStatus = EXIT_RUNNING;
     Fighter* fighter = &g_battle.fighters[0];
     fighter->airborne = probe.air ? 1 : 0;
@@ -94,7 +94,7 @@ bool PrintMoves(int32_t character) {
     // (slot order, action, air) -> the move.
     std::map<std::tuple<int, int32_t, bool>, Move> moves;
     {
-        QuietStderr quiet;
+        runs::QuietStderr quiet;
         for (const Probe& probe : AllProbes()) {
             for (int order = 0; order < static_cast<int>(std::size(LISTED_SLOTS)); ++order) {
                 const int32_t slot = LISTED_SLOTS[order];
@@ -120,7 +120,7 @@ bool PrintMoves(int32_t character) {
         for (const std::string& input : move.inputs) inputs += (inputs.empty() ? "" : " or ") + input;
         MoveTraits traits;
         {
-            QuietStderr quiet;
+            runs::QuietStderr quiet;
             traits = WatchMove(move.first, action, move.gauge);
         }
         if (!traits.started) {
@@ -147,14 +147,14 @@ int RunMovesMode(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (!StartProbeHeadless("moves", dataDir)) return 2;
+    if (!runs::StartProbeHeadless("moves", dataDir)) return 2;
     int status = 0;
     for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {
-        if (!IsFighterSlot(slot) || !FighterPickable(slot)) continue;
+        if (!runs::IsFighterSlot(slot) || !FighterPickable(slot)) continue;
         bool reached;
         {
-            QuietStderr quiet;
-            reached = ReachFight(slot) && PrepareWatch();
+            runs::QuietStderr quiet;
+            reached = runs::ReachFight(slot) && PrepareWatch();
         }
         if (!reached) {
             std::fprintf(stderr, "quelvar-sim moves: %s: its match never reached the fight\n",

@@ -14,7 +14,7 @@
 #include "battle/pipeline.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "tools/sim/fight_start.h"
+#include "tools/runs/fight_start.h"
 
 namespace sim {
 
@@ -143,11 +143,11 @@ void RunFrame(int padBits) {
     RunFightPipelineWithoutDrawing(&g_game, &g_battle, 1);
 }
 
-FightMoment g_watchStart;  // both fighters standing once the round's intro is over
+runs::FightMoment g_watchStart;  // both fighters standing once the round's intro is over
 
 // The fight with the fighters `distance` pixels apart, both standing, side 1 with the gauge given.
 void SetUpFight(int distance, uint16_t gauge) {
-    RestoreFightMoment(g_watchStart);
+    runs::RestoreFightMoment(g_watchStart);
     Fighter& me = g_battle.fighters[0];
     Fighter& them = g_battle.fighters[1];
     me.x = static_cast<int16_t>(FIGHT_CENTRE - distance * 5 * me.opponentDir);
@@ -607,7 +607,7 @@ void FindFollowUps(const Play& play, const Outcome& base, MoveTraits* traits) {
 }  // namespace
 
 bool PrepareWatch() {
-    RestoreFightStart();
+    runs::RestoreFightStart();
     g_game.exitStatus = EXIT_RUNNING;
     for (int side = 0; side < 2; ++side) {
         g_game.players[side].cpuControlled = 0;
@@ -617,7 +617,7 @@ bool PrepareWatch() {
         RunFrame(0);
         if (g_battle.roundIntroClock == -1 && g_battle.fighters[0].action.current == ACT_STAND &&
             g_battle.fighters[1].action.current == ACT_STAND) {
-            SaveFightMoment(&g_watchStart);
+            runs::SaveFightMoment(&g_watchStart);
             return true;
         }
     }

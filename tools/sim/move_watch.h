@@ -1,6 +1,6 @@
 // What a move of the list does, seen by playing it in a headless fight from its input: what it
 // puts on screen, how it carries the fighter, whether it grabs, charges, absorbs a hit or goes on
-// with a further input. Needs the mirror match of sim::ReachFight.
+// with a further input. Needs the mirror match of runs::ReachFight.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// What the probing modes share: a mirror match brought to its first fight frame, kept so each
-// probe starts from the same records, and a way to keep expected failed checks off stderr.
+// What the probes of the fighters' hooks share (quelvar-sim's roster and moves modes, the golden
+// battles' coverage): a mirror match brought to its first fight frame, kept so each probe starts
+// from the same records, and a way to keep expected failed checks off stderr.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include "app/game_state.h"
 #include "battle/battle_record.h"
 
-namespace sim {
+namespace runs {
 
 // Every roster slot that is a fighter of its own: slot 12 holds slot 0's data and runs no code.
 bool IsFighterSlot(int32_t slot);
@@ -44,4 +45,4 @@ class QuietStderr {
     int saved_;
 };
 
-}  // namespace sim
+}  // namespace runs

@@ -1,4 +1,4 @@
-#include "tools/sim/fight_start.h"
+#include "tools/runs/fight_start.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include "battle/roster.h"
 #include "platform/headless/headless.h"
 
-namespace sim {
+namespace runs {
 
 namespace {
 
@@ -93,4 +93,4 @@ QuietStderr::~QuietStderr() {
     }
 }
 
-}  // namespace sim
+}  // namespace runs
