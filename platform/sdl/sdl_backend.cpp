@@ -9,8 +9,12 @@
 #ifdef QUELVAR_HAVE_FLUIDSYNTH
 #include <fluidsynth.h>
 #endif
+#ifdef QUELVAR_HAVE_ALSA
+#include <alsa/error.h>
+#endif
 
 #include "platform/core/simulated_audio.h"
+#include "platform/core/sound.h"
 
 namespace sdl {
 namespace {
@@ -37,6 +41,58 @@ void QuietSynthLog() {
         fluid_set_log_function(level, NoteSynthLog, nullptr);
     }
 #endif
+}
+
+#ifdef QUELVAR_HAVE_ALSA
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// The sound library prints its own lines on stderr while SDL looks for a device (eight of them on
+// a machine without one); what matters reaches the player once, as the game's own line.
+void QuietSoundLibrary() {
+#ifdef QUELVAR_HAVE_ALSA
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
+#endif
+}
+
+// Wayland's client library prints a line of its own when it has nowhere to look for a display,
+// and SDL asks it even without a desktop; unless the player named a driver, the Wayland one is
+// tried only when a Wayland display can be reached at all.
+void SkipUnreachableWayland() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && asked[0] != '\0') return;
+    const char* socket = std::getenv("WAYLAND_SOCKET");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if ((socket != nullptr && socket[0] != '\0') || (display != nullptr && display[0] == '/') ||
+        (runtime != nullptr && runtime[0] == '/')) {
+        return;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Output frames since the music last started, counted by the sound output after every block.
+std::atomic<uint64_t> g_musicFrames{0};
+
+void CountOutputFrames(void*, Uint8*, int bytes) {
+    const uint64_t frames = static_cast<uint64_t>(bytes) / (platform::AUDIO_CHANNELS * sizeof(int16_t));
+    g_musicFrames.fetch_add(frames, std::memory_order_relaxed);
+}
+
+// The mixer has the synthesiser render this many frames ahead of the output, and after a replay
+// the frames it rendered still come out first: once the count passes a piece's length and this
+// many frames more, its last event has surely played.
+constexpr uint64_t RENDER_AHEAD_FRAMES = 4096;
+
+uint64_t FramesOf(uint64_t us) {
+    return us / 1000000 * platform::AUDIO_RATE + us % 1000000 * platform::AUDIO_RATE / 1000000;
 }
 
 // The noted error, if any, and ready for the next one.
@@ -102,8 +158,9 @@ uint64_t SteadyNs() {
 bool SdlBackend::Init(const platform::StartupFlags& flags) {
     closed_ = false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: keep the pixels sharp
+    SkipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "platform: cannot start SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "quelvar: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
     if (!HasDisplay()) {
@@ -126,7 +183,7 @@ bool SdlBackend::Init(const platform::StartupFlags& flags) {
                                      platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
     }
     if (texture_ == nullptr) {
-        std::fprintf(stderr, "platform: cannot open the game window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "quelvar: cannot open the game window: %s\n", SDL_GetError());
         Shutdown();
         return false;
     }
@@ -137,11 +194,13 @@ bool SdlBackend::Init(const platform::StartupFlags& flags) {
 }
 
 void SdlBackend::OpenAudio() {
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(platform::AUDIO_RATE, AUDIO_S16SYS, platform::AUDIO_CHANNELS, 1024, nullptr, 0) ==
             0) {
         mixerOpen_ = true;
         Mix_AllocateChannels(PLATFORM_MAX_SOUNDS);
+        Mix_SetPostMix(CountOutputFrames, nullptr);
         QuietSynthLog();
         Mix_Init(MIX_INIT_MID);
         const char* loaded = nullptr;
@@ -152,16 +211,18 @@ void SdlBackend::OpenAudio() {
             }
         }
         if (loaded) {
-            std::fprintf(stderr, "platform: music soundfont %s\n", loaded);
+            std::fprintf(stderr, "quelvar: music plays with the soundfont %s\n", loaded);
         } else {
-            std::fprintf(stderr, "platform: no General MIDI soundfont found; music may be silent\n");
+            std::fprintf(stderr,
+                         "quelvar: no General MIDI soundfont found, so the music stays silent (`make deps` "
+                         "installs one)\n");
         }
         auto mixer = std::make_unique<MixerAudio>();
         mixer_ = mixer.get();
         audio_ = std::move(mixer);
         return;
     }
-    std::fprintf(stderr, "platform: no sound device (%s); sounds play silently\n", SDL_GetError());
+    std::fprintf(stderr, "quelvar: no sound device (%s); the game plays on without sound\n", SDL_GetError());
     audio_ = std::make_unique<platform::SimulatedAudio>([] { return platform::MonotonicMs(); });
 }
 
@@ -169,6 +230,7 @@ void SdlBackend::Shutdown() {
     mixer_ = nullptr;
     audio_.reset();  // frees every chunk and the music while the mixer is still open
     if (mixerOpen_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         mixerOpen_ = false;
@@ -316,7 +378,8 @@ bool MixerAudio::SoundPlaying(int handle) {
     return chunks_[handle] != nullptr && Mix_Playing(handle) != 0;
 }
 
-int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) {
+int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, uint64_t lengthUs,
+                          int playType) {
     MusicStop();
     if (data == nullptr || data->empty()) return -1;
     musicName_ = name;
@@ -325,14 +388,36 @@ int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* d
     // The files end in .dat, so the type is given rather than guessed from the name.
     music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
     if (music_ == nullptr) {
-        std::fprintf(stderr, "platform: cannot play %s: %s\n", name.c_str(), Mix_GetError());
+        std::fprintf(stderr, "quelvar: %s cannot be played (%s); that music stays silent\n", name.c_str(),
+                     Mix_GetError());
+        musicData_.clear();
+        musicName_.clear();
         return -1;
     }
-    if (Mix_PlayMusic(music_, playType == DX_PLAYTYPE_LOOP ? -1 : 1) != 0) {
+    endFrames_ = FramesOf(lengthUs) + RENDER_AHEAD_FRAMES;
+    if (!Start()) {
         MusicStop();
         return -1;
     }
     return 0;
+}
+
+// Once, whatever the play type: the player loops a piece inside the sound output, under the audio
+// lock, where a piece it spins on would hold that lock for good. The core repeats a piece instead.
+bool MixerAudio::Start() {
+    if (Mix_PlayMusic(music_, 1) != 0) return false;
+    g_musicFrames.store(0, std::memory_order_relaxed);
+    return true;
+}
+
+// Played again once its last event has played, the player finds every track ended and loads the
+// piece afresh: it starts from its beginning as it did the first time (loading a new piece would
+// hold up the frame for a tenth of a second).
+bool MixerAudio::MusicReplay() {
+    if (music_ == nullptr) return false;
+    if (Start()) return true;
+    MusicStop();
+    return false;
 }
 
 void MixerAudio::MusicStop() {
@@ -346,20 +431,23 @@ void MixerAudio::MusicStop() {
     TakeSynthNote(&stale);  // what the stopped piece logged no longer matters
 }
 
+// The player holds a piece two seconds and more past its last event while its notes die away; the
+// piece counts as played once the output has passed that event.
 bool MixerAudio::MusicPlaying() {
     StopOnSynthError();
-    return music_ != nullptr && Mix_PlayingMusic() != 0;
+    if (music_ == nullptr || g_musicFrames.load(std::memory_order_relaxed) >= endFrames_) return false;
+    return Mix_PlayingMusic() != 0;
 }
 
 void MixerAudio::StopOnSynthError() {
     std::string note;
     if (!TakeSynthNote(&note)) return;
     if (music_ == nullptr) {
-        std::fprintf(stderr, "platform: music synthesiser: %s\n", note.c_str());
+        std::fprintf(stderr, "quelvar: the music synthesiser failed (%s)\n", note.c_str());
         return;
     }
-    std::fprintf(stderr, "platform: %s stopped: the synthesiser failed (%s)\n", musicName_.c_str(),
-                 note.c_str());
+    std::fprintf(stderr, "quelvar: %s stopped: the synthesiser failed on it (%s). %s\n", musicName_.c_str(),
+                 note.c_str(), platform::MUSIC_FILE_ADVICE);
     MusicStop();
 }
 
