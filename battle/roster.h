@@ -238,17 +238,12 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> Resolved() {
     return roster;
 }
 
-// Each row names its code, counts and art, and a fighter's row the hooks the engine cannot do
-// without.
-constexpr bool EveryRowComplete(const std::array<RosterEntry, ROSTER_SIZE>& roster) {
+// Each row names its code and counts. Whether a pointer to a function or table defined elsewhere
+// is null is no constant under the sanitizers, so the art and the hooks a fighter's row must name
+// are checked by the roster's test (EveryRowNamesItsArtAndHooks).
+constexpr bool EveryRowCounted(const std::array<RosterEntry, ROSTER_SIZE>& roster) {
     for (const RosterEntry& e : roster) {
-        const HookGroup& h = e.hooks;
-        const bool hooks = e.player == PLAYED_BY_NOBODY || (h.command && h.event && h.actionStart &&
-                                                            h.actionValid && h.actionRun && h.cpuRoutine);
-        if (e.code == nullptr || e.imageCount <= 0 || e.voiceCount <= 0 || e.frameBoxCount <= 0 ||
-            e.art == nullptr || !hooks) {
-            return false;
-        }
+        if (e.code == nullptr || e.imageCount <= 0 || e.voiceCount <= 0 || e.frameBoxCount <= 0) return false;
     }
     return true;
 }
@@ -257,8 +252,7 @@ constexpr bool EveryRowComplete(const std::array<RosterEntry, ROSTER_SIZE>& rost
 
 // The roster by slot, with each slot's borrowed data filled in.
 inline constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = roster_rows::Resolved();
-static_assert(roster_rows::EveryRowComplete(ROSTER),
-              "a roster row lacks its code, a count, its art or a hook");
+static_assert(roster_rows::EveryRowCounted(ROSTER), "a roster row lacks its code or a count");
 
 // One column of the roster, by slot.
 template <typename T>
