@@ -56,9 +56,15 @@ class AudioDevice {
     virtual void SoundPlay(int handle, int playType) = 0;
     virtual void SoundStop(int handle) = 0;
     virtual bool SoundPlaying(int handle) = 0;
-    // data is the whole music file, or nullptr when it could not be read. Returns 0 or -1.
-    virtual int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) = 0;
+    // data is the whole music file, or nullptr when it could not be read; lengthUs is when its
+    // last event plays. The device plays every piece once, whatever the play type (given for the
+    // record): the core starts a repeated piece again. Returns 0 or -1.
+    virtual int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, uint64_t lengthUs,
+                          int playType) = 0;
+    // Starts the piece MusicPlay took again from its beginning; false when there is none.
+    virtual bool MusicReplay() = 0;
     virtual void MusicStop() = 0;
+    // From MusicPlay or MusicReplay until the piece has played its last event or is stopped.
     virtual bool MusicPlaying() = 0;
 };
 

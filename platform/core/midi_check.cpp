@@ -1,6 +1,10 @@
 #include "platform/core/midi_check.h"
 
 #include <cstring>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -8,6 +12,20 @@ namespace {
 constexpr size_t CHUNK_HEAD = 8;  // four letters and a big-endian length
 constexpr uint32_t HEADER_LENGTH = 6;
 constexpr uint16_t MAX_TRACKS = 128;  // the synthesiser's player takes no more
+// The player counts a track's ticks in a signed 32-bit number.
+constexpr uint64_t MAX_TICKS = 0x7FFFFFFF;
+constexpr uint64_t DEFAULT_TEMPO = 500000;  // microseconds a quarter note until a tempo event
+// The sound output hands the synthesiser every event that falls due in a block, all at once and
+// under the audio lock, which sound calls of the game wait for: no stretch of the piece this long
+// may hold more events than the synthesiser plays in a fraction of it.
+constexpr uint64_t CROWD_SPAN_US = 100000;
+constexpr size_t MAX_EVENTS_IN_SPAN = 4096;
+// The player goes through a piece in steps of a millisecond and more: a piece over sooner has no
+// time in it to speak of.
+constexpr uint64_t MIN_PLAYING_US = 10000;
+// The player reads the whole piece into events inside the sound output, at its start and at each
+// repeat (some 30 ms for this many).
+constexpr size_t MAX_EVENTS = 100000;
 
 // Meta events the player reads with a fixed length; any other length fails the whole piece.
 struct MetaLength {
@@ -15,6 +33,10 @@ struct MetaLength {
     uint32_t length;
 };
 constexpr MetaLength FIXED_META_LENGTHS[] = {{0x2F, 0}, {0x51, 3}, {0x54, 5}, {0x58, 4}, {0x59, 2}};
+constexpr uint8_t META_TEXT = 0x01;
+constexpr uint8_t META_LYRIC = 0x05;
+constexpr uint8_t META_END = 0x2F;
+constexpr uint8_t META_TEMPO = 0x51;
 
 uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -46,59 +68,169 @@ bool ReadVarLen(const uint8_t* end, const uint8_t** at, uint32_t* value) {
     return false;
 }
 
-// Walks one track's events; empty when every event fits inside the track. The track ends at
-// its end-of-track event, or at its last byte.
-std::string TrackDamage(const uint8_t* at, const uint8_t* end) {
-    uint8_t running = 0;  // the last channel status, for data bytes that come without one
-    while (at < end) {
-        uint32_t delta = 0;
-        if (!ReadVarLen(end, &at, &delta)) return "an event time is cut off";
-        if (at >= end) return "an event is cut off";
-        uint8_t status = *at;
+struct TrackEvent {
+    uint32_t delta = 0;
+    bool kept = false;  // the player keeps it as an event (the rest only lend it their time)
+    bool setsTempo = false;
+    uint32_t tempo = 0;  // microseconds a quarter note
+};
+
+// One track's events as the player reads them: up to its first end-of-track event, or its last byte.
+class TrackReader {
+  public:
+    TrackReader(const uint8_t* at, const uint8_t* end) : at_(at), end_(end) {}
+
+    // False at the track's end, and on damage, which is then named in *damage.
+    bool Next(TrackEvent* event, std::string* damage) {
+        if (ended_ || at_ >= end_) return false;
+        *event = TrackEvent{};
+        *damage = Read(event);
+        if (damage->empty()) return true;
+        ended_ = true;
+        return false;
+    }
+
+  private:
+    std::string Read(TrackEvent* event) {
+        if (!ReadVarLen(end_, &at_, &event->delta)) return "an event time is cut off";
+        if (at_ >= end_) return "an event is cut off";
+        uint8_t status = *at_;
         if (status & 0x80) {
-            ++at;
-        } else if (running != 0) {
-            status = running;
+            ++at_;
+        } else if (running_ != 0) {
+            status = running_;
         } else {
             return "a data byte comes without a status";
         }
         if (status == 0xFF || status == 0xF0) {
             // Meta and system-exclusive events carry their own length; they end running status.
-            running = 0;
+            running_ = 0;
             uint8_t type = 0;
             if (status == 0xFF) {
-                if (at >= end) return "a meta event is cut off";
-                type = *at++;
+                if (at_ >= end_) return "a meta event is cut off";
+                type = *at_++;
             }
             uint32_t length = 0;
-            if (!ReadVarLen(end, &at, &length)) return "an event length is cut off";
-            if (length > static_cast<size_t>(end - at)) return "an event runs past its track";
-            at += length;
-            if (status != 0xFF) continue;
+            if (!ReadVarLen(end_, &at_, &length)) return "an event length is cut off";
+            if (length > static_cast<size_t>(end_ - at_)) return "an event runs past its track";
+            const uint8_t* body = at_;
+            at_ += length;
+            if (status == 0xF0) {
+                event->kept = length > 0;
+                return std::string();
+            }
             for (const MetaLength& fixed : FIXED_META_LENGTHS) {
                 if (fixed.type == type && fixed.length != length) {
                     return "meta event " + std::to_string(type) + " of " + std::to_string(length) +
                            " bytes, not " + std::to_string(fixed.length);
                 }
             }
-            if (type == 0x2F) return std::string();
-            continue;
+            event->kept = type == META_TEXT || type == META_LYRIC || type == META_END || type == META_TEMPO;
+            if (type == META_TEMPO) {
+                event->setsTempo = true;
+                event->tempo = (uint32_t{body[0]} << 16) | (uint32_t{body[1]} << 8) | body[2];
+            }
+            if (type == META_END) ended_ = true;
+            return std::string();
         }
         if (status >= 0xF0) return "status byte " + std::to_string(status) + ", which the player cannot read";
-        running = status;
+        running_ = status;
         const size_t dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
-        if (dataBytes > static_cast<size_t>(end - at)) return "an event runs past its track";
+        if (dataBytes > static_cast<size_t>(end_ - at_)) return "an event runs past its track";
         for (size_t i = 0; i < dataBytes; ++i) {
-            if (at[i] & 0x80) return "a data byte is out of range";
+            if (at_[i] & 0x80) return "a data byte is out of range";
         }
-        at += dataBytes;
+        at_ += dataBytes;
+        event->kept = true;
+        return std::string();
+    }
+
+    const uint8_t* at_;
+    const uint8_t* end_;
+    uint8_t running_ = 0;  // the last channel status, for data bytes that come without one
+    bool ended_ = false;
+};
+
+struct Track {
+    const uint8_t* body;
+    const uint8_t* end;
+};
+
+// Empty when every event fits inside the track. *ticks: when its last kept event falls.
+std::string TrackDamage(const Track& track, uint64_t* ticks) {
+    TrackReader reader(track.body, track.end);
+    TrackEvent event;
+    std::string damage;
+    uint64_t now = 0;
+    *ticks = 0;
+    while (reader.Next(&event, &damage)) {
+        now += event.delta;
+        if (now > MAX_TICKS) {
+            return "it runs past tick " + std::to_string(MAX_TICKS) + ", more than the player counts";
+        }
+        if (event.kept) *ticks = now;
+    }
+    return damage;
+}
+
+// Walks the tracks together in playing order, with the tempo any of them sets. Empty unless some
+// stretch of CROWD_SPAN_US holds more than MAX_EVENTS_IN_SPAN kept events; *lengthUs is when the
+// last of them plays.
+std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uint64_t* lengthUs) {
+    struct Cursor {
+        TrackReader reader;
+        TrackEvent next;
+    };
+    std::vector<Cursor> cursors;
+    cursors.reserve(tracks.size());
+    using Due = std::pair<uint64_t, size_t>;  // tick, track
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> due;
+    std::string unused;  // the tracks were read whole before
+    for (const Track& track : tracks) {
+        cursors.push_back(Cursor{TrackReader(track.body, track.end), TrackEvent{}});
+        if (cursors.back().reader.Next(&cursors.back().next, &unused)) {
+            due.emplace(cursors.back().next.delta, cursors.size() - 1);
+        }
+    }
+    uint64_t tempo = DEFAULT_TEMPO;
+    uint64_t markTick = 0;  // where the tempo in force was set
+    uint64_t markUs = 0;
+    std::vector<uint64_t> recent(MAX_EVENTS_IN_SPAN);  // times of the latest kept events, a ring
+    size_t kept = 0;
+    *lengthUs = 0;
+    while (!due.empty()) {
+        const auto [tick, index] = due.top();
+        due.pop();
+        Cursor& cursor = cursors[index];
+        // Ticks stay below 2^31 and tempos below 2^24: no overflow.
+        const uint64_t us = markUs + (tick - markTick) * tempo / division;
+        if (cursor.next.kept) {
+            uint64_t& oldest = recent[kept % MAX_EVENTS_IN_SPAN];
+            if (kept >= MAX_EVENTS_IN_SPAN && us - oldest < CROWD_SPAN_US) {
+                return "more than " + std::to_string(MAX_EVENTS_IN_SPAN) + " events within " +
+                       std::to_string(CROWD_SPAN_US / 1000) + " ms (at " + std::to_string(us / 1000) +
+                       " ms), more than the synthesiser plays in time";
+            }
+            oldest = us;
+            if (++kept > MAX_EVENTS) {
+                return "more than " + std::to_string(MAX_EVENTS) +
+                       " events, more than the player loads in time";
+            }
+            *lengthUs = us;
+        }
+        if (cursor.next.setsTempo) {
+            tempo = cursor.next.tempo;
+            markTick = tick;
+            markUs = us;
+        }
+        if (cursor.reader.Next(&cursor.next, &unused)) due.emplace(tick + cursor.next.delta, index);
     }
     return std::string();
 }
 
 }  // namespace
 
-std::string MidiFileDamage(const uint8_t* data, size_t size) {
+std::string MidiFileDamage(const uint8_t* data, size_t size, uint64_t* lengthUs) {
     if (data == nullptr || size < CHUNK_HEAD || std::memcmp(data, "MThd", 4) != 0) {
         return "no MIDI header";
     }
@@ -106,19 +238,21 @@ std::string MidiFileDamage(const uint8_t* data, size_t size) {
     if (headerLength != HEADER_LENGTH) return "a header of " + std::to_string(headerLength) + " bytes, not 6";
     if (size < CHUNK_HEAD + HEADER_LENGTH) return "the header is cut off";
     const uint16_t format = BigEndian16(data + 8);
-    const uint16_t tracks = BigEndian16(data + 10);
+    const uint16_t count = BigEndian16(data + 10);
     const uint16_t division = BigEndian16(data + 12);
     if (format > 2) return "format " + std::to_string(format) + ", not 0, 1 or 2";
-    if (tracks == 0) return "no tracks";
-    if (tracks > MAX_TRACKS) return std::to_string(tracks) + " tracks, more than 128";
-    if (format == 0 && tracks != 1) return "format 0 with " + std::to_string(tracks) + " tracks";
+    if (count == 0) return "no tracks";
+    if (count > MAX_TRACKS) return std::to_string(count) + " tracks, more than 128";
+    if (format == 0 && count != 1) return "format 0 with " + std::to_string(count) + " tracks";
     if (division == 0) return "a time division of 0";
     if (division & 0x8000) return "SMPTE time, which the player does not take";
 
+    std::vector<Track> tracks;
+    uint64_t longest = 0;
     size_t at = CHUNK_HEAD + HEADER_LENGTH;
-    int found = 0;
-    while (found < tracks) {
-        const std::string which = "track " + std::to_string(found + 1) + " of " + std::to_string(tracks);
+    while (tracks.size() < count) {
+        const std::string which =
+            "track " + std::to_string(tracks.size() + 1) + " of " + std::to_string(count);
         if (size - at < CHUNK_HEAD) return which + " is missing";
         const uint8_t* chunk = data + at;
         const uint32_t length = BigEndian32(chunk + 4);
@@ -126,17 +260,32 @@ std::string MidiFileDamage(const uint8_t* data, size_t size) {
             return which + " runs past the end of the file (" + std::to_string(length) + " bytes, " +
                    std::to_string(size - at - CHUNK_HEAD) + " there)";
         }
-        const uint8_t* body = chunk + CHUNK_HEAD;
-        if (std::memcmp(chunk, "MTrk", 4) == 0) {
-            const std::string damage = TrackDamage(body, body + length);
-            if (!damage.empty()) return which + ": " + damage;
-            ++found;
-        } else if (!IsLetters(chunk)) {
-            return which + " is not where a chunk should begin";
+        if (!IsLetters(chunk)) return which + " is not where a chunk should begin";
+        // The player reads the four letters of a chunk once and takes what follows an unknown one
+        // for lengths to skip, to the end of the file or for ever: it cannot skip a chunk it does
+        // not know. After the last counted track it reads nothing.
+        if (std::memcmp(chunk, "MTrk", 4) != 0) {
+            return "a chunk \"" + std::string(reinterpret_cast<const char*>(chunk), 4) + "\" before " +
+                   which + ", which the player cannot skip";
         }
-        // Chunks of other kinds are skipped, as players do.
+        const Track track{chunk + CHUNK_HEAD, chunk + CHUNK_HEAD + length};
+        uint64_t ticks = 0;
+        const std::string damage = TrackDamage(track, &ticks);
+        if (!damage.empty()) return which + ": " + damage;
+        if (ticks > longest) longest = ticks;
+        tracks.push_back(track);
         at += CHUNK_HEAD + length;
     }
+    // Played once the player would end it in the same moment it began and, looped, begin it again
+    // in that moment, for ever.
+    if (longest == 0) return "no time in it: every track ends where it begins";
+    uint64_t playingUs = 0;
+    const std::string crowd = CrowdDamage(tracks, division, &playingUs);
+    if (!crowd.empty()) return crowd;
+    if (playingUs < MIN_PLAYING_US) {
+        return "no time in it: all of it plays within " + std::to_string(MIN_PLAYING_US / 1000) + " ms";
+    }
+    if (lengthUs != nullptr) *lengthUs = playingUs;
     return std::string();
 }
 

@@ -37,18 +37,30 @@ bool SimulatedAudio::SoundPlaying(int handle) {
     return voice.playing;
 }
 
-int SimulatedAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) {
-    musicPlaying_ = data != nullptr;
-    return data != nullptr ? 0 : -1;
+int SimulatedAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, uint64_t lengthUs,
+                              int playType) {
+    musicHeld_ = data != nullptr;
+    musicStartMs_ = Now();
+    musicLengthMs_ = (lengthUs + 999) / 1000;
+    return musicHeld_ ? 0 : -1;
+}
+
+bool SimulatedAudio::MusicReplay() {
+    musicStartMs_ = Now();
+    return musicHeld_;
 }
 
 void SimulatedAudio::MusicStop() {
-    musicPlaying_ = false;
+    musicHeld_ = false;
+}
+
+bool SimulatedAudio::MusicPlaying() {
+    return musicHeld_ && Now() - musicStartMs_ < musicLengthMs_;
 }
 
 void SimulatedAudio::Reset() {
     for (Voice& voice : voices_) voice = Voice{};
-    musicPlaying_ = false;
+    musicHeld_ = false;
 }
 
 }  // namespace platform

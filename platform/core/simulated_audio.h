@@ -20,10 +20,12 @@ class SimulatedAudio : public AudioDevice {
     void SoundPlay(int handle, int playType) override;
     void SoundStop(int handle) override;
     bool SoundPlaying(int handle) override;
-    int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) override;
+    // A piece plays for its length, from MusicPlay or MusicReplay.
+    int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, uint64_t lengthUs,
+                  int playType) override;
+    bool MusicReplay() override;
     void MusicStop() override;
-    // Music has no simulated length: a piece counts as playing until it is stopped or replaced.
-    bool MusicPlaying() override { return musicPlaying_; }
+    bool MusicPlaying() override;
 
     void Reset();
 
@@ -39,7 +41,9 @@ class SimulatedAudio : public AudioDevice {
     };
     std::function<uint32_t()> clock_;
     Voice voices_[PLATFORM_MAX_SOUNDS];
-    bool musicPlaying_ = false;
+    bool musicHeld_ = false;
+    uint32_t musicStartMs_ = 0;
+    uint64_t musicLengthMs_ = 0;
 };
 
 }  // namespace platform

@@ -21,6 +21,9 @@ struct Sound {
 Sound g_sounds[PLATFORM_MAX_SOUNDS];
 int g_lowestFree = 0;
 int g_liveSounds = 0;
+// The device plays every piece once. A piece the game asked to repeat is started again from the
+// main thread when it has played its last event, so the sound output never loops a piece itself.
+bool g_musicRepeats = false;
 
 AudioDevice* Device() {
     Backend* backend = CurrentBackend();
@@ -163,8 +166,16 @@ void ResetSounds() {
         if (g_sounds[handle].used) Release(handle, device);
     }
     if (device) device->MusicStop();
+    g_musicRepeats = false;
     g_lowestFree = 0;
     g_liveSounds = 0;
+}
+
+void RepeatMusic() {
+    if (!g_musicRepeats) return;
+    AudioDevice* device = Device();
+    if (device != nullptr && device->MusicPlaying()) return;
+    g_musicRepeats = device != nullptr && device->MusicReplay();
 }
 
 int LiveSoundCount() {
@@ -246,37 +257,44 @@ int InitSoundMem() {
 int PlayMusic(const char* path, int playType) {
     platform::AudioDevice* device = platform::Device();
     if (device == nullptr || path == nullptr) return -1;
+    platform::g_musicRepeats = false;
     std::vector<uint8_t> data;
     FileFailure failure;
     const bool read = ReadGameFile(path, &data, platform::MAX_MUSIC_BYTES, &failure);
     // A missing piece is silence, as the game expects; one that is there but unreadable is worth a word.
     if (!read && !failure.missing) {
-        std::fprintf(stderr, "%s cannot be read (%s); the music stays silent\n", failure.path.c_str(),
-                     failure.reason.c_str());
+        std::fprintf(stderr, "quelvar: %s cannot be read (%s); that music stays silent. %s\n",
+                     failure.path.c_str(), failure.reason.c_str(), platform::MUSIC_FILE_ADVICE);
     }
     // A damaged piece is refused here, as silence: the synthesiser would find the damage only
     // while playing, from inside the sound output.
     bool whole = read;
+    uint64_t lengthUs = 0;
     if (read) {
-        const std::string damage = platform::MidiFileDamage(data.data(), data.size());
+        const std::string damage = platform::MidiFileDamage(data.data(), data.size(), &lengthUs);
         if (!damage.empty()) {
-            std::fprintf(stderr, "%s is not a playable MIDI file (%s); the music stays silent\n",
-                         ResolveGamePath(path).c_str(), damage.c_str());
+            std::fprintf(stderr,
+                         "quelvar: %s is not a playable MIDI file (%s); that music stays silent. %s\n",
+                         ResolveGamePath(path).c_str(), damage.c_str(), platform::MUSIC_FILE_ADVICE);
             whole = false;
         }
     }
     // The device replaces what plays even when the new file is missing.
-    return device->MusicPlay(path, whole ? &data : nullptr, playType);
+    const int result = device->MusicPlay(path, whole ? &data : nullptr, lengthUs, playType);
+    platform::g_musicRepeats = result == 0 && playType == DX_PLAYTYPE_LOOP;
+    return result;
 }
 
 int StopMusic() {
+    platform::g_musicRepeats = false;
     platform::AudioDevice* device = platform::Device();
     if (device == nullptr) return -1;
     device->MusicStop();
     return 0;
 }
 
+// A repeated piece counts as playing between its end and the frame that starts it again.
 int CheckMusic() {
     platform::AudioDevice* device = platform::Device();
-    return device != nullptr && device->MusicPlaying() ? 1 : 0;
+    return device != nullptr && (platform::g_musicRepeats || device->MusicPlaying()) ? 1 : 0;
 }

@@ -23,4 +23,12 @@ bool ConvertPcmToDevice(const WaveFormat& format, const void* samples, size_t le
 // Drops every sound handle (telling the audio device) and stops the music.
 void ResetSounds();
 
+// Once a frame, on the main thread: starts a piece played with DX_PLAYTYPE_LOOP again once it
+// has played its last event.
+void RepeatMusic();
+
+// What a player does about a music file that cannot be played.
+constexpr const char* MUSIC_FILE_ADVICE =
+    "Put back the game's own file, or run `make play` again to write the game's data afresh";
+
 }  // namespace platform

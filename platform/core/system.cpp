@@ -159,6 +159,7 @@ int DxLib_End() {
 int ProcessMessage() {
     if (g_backend == nullptr) return -1;
     const bool open = g_backend->PumpEvents();
+    platform::RepeatMusic();
     g_backend->ReadInput(&platform::g_input);
     return open ? 0 : -1;
 }

@@ -35,9 +35,16 @@ class RecordingAudio : public platform::SimulatedAudio {
         SimulatedAudio::SoundStop(handle);
         Record(AudioEvent::SOUND_STOP, handle, NameOf(handle), 0);
     }
-    int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) override {
+    int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, uint64_t lengthUs,
+                  int playType) override {
         Record(AudioEvent::MUSIC_PLAY, -1, name, playType);
-        return SimulatedAudio::MusicPlay(name, data, playType);
+        musicName_ = name;
+        musicType_ = playType;
+        return SimulatedAudio::MusicPlay(name, data, lengthUs, playType);
+    }
+    bool MusicReplay() override {
+        Record(AudioEvent::MUSIC_REPLAY, -1, musicName_, musicType_);
+        return SimulatedAudio::MusicReplay();
     }
     void MusicStop() override {
         Record(AudioEvent::MUSIC_STOP, -1, std::string(), 0);
@@ -66,6 +73,8 @@ class RecordingAudio : public platform::SimulatedAudio {
     }
 
     std::string names_[PLATFORM_MAX_SOUNDS];
+    std::string musicName_;
+    int musicType_ = 0;
     std::vector<AudioEvent> log_;
 };
 

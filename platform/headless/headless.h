@@ -44,9 +44,10 @@ uint16_t PixelAt(int x, int y);    // from the draw buffer
 int PresentCount();
 bool SaveScreenshot(const std::string& path, bool presented = true);  // BMP or PNG by extension
 
-// The sound log: every play, stop and music call.
+// The sound log: every play, stop and music call, and every start of a repeated piece again.
+// A piece plays for as long as its events take on the virtual clock.
 struct AudioEvent {
-    enum Kind { SOUND_PLAY, SOUND_STOP, MUSIC_PLAY, MUSIC_STOP } kind;
+    enum Kind { SOUND_PLAY, SOUND_STOP, MUSIC_PLAY, MUSIC_STOP, MUSIC_REPLAY } kind;
     int handle;        // sound handle, -1 for music
     std::string name;  // sound's name or music file
     int playType;

@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/core/simulated_audio.h"
+#include "platform/core/sound.h"
 
 namespace sdl {
 namespace {
@@ -37,6 +38,23 @@ void QuietSynthLog() {
         fluid_set_log_function(level, NoteSynthLog, nullptr);
     }
 #endif
+}
+
+// Output frames since the music last started, counted by the sound output after every block.
+std::atomic<uint64_t> g_musicFrames{0};
+
+void CountOutputFrames(void*, Uint8*, int bytes) {
+    const uint64_t frames = static_cast<uint64_t>(bytes) / (platform::AUDIO_CHANNELS * sizeof(int16_t));
+    g_musicFrames.fetch_add(frames, std::memory_order_relaxed);
+}
+
+// The mixer has the synthesiser render this many frames ahead of the output, and after a replay
+// the frames it rendered still come out first: once the count passes a piece's length and this
+// many frames more, its last event has surely played.
+constexpr uint64_t RENDER_AHEAD_FRAMES = 4096;
+
+uint64_t FramesOf(uint64_t us) {
+    return us / 1000000 * platform::AUDIO_RATE + us % 1000000 * platform::AUDIO_RATE / 1000000;
 }
 
 // The noted error, if any, and ready for the next one.
@@ -142,6 +160,7 @@ void SdlBackend::OpenAudio() {
             0) {
         mixerOpen_ = true;
         Mix_AllocateChannels(PLATFORM_MAX_SOUNDS);
+        Mix_SetPostMix(CountOutputFrames, nullptr);
         QuietSynthLog();
         Mix_Init(MIX_INIT_MID);
         const char* loaded = nullptr;
@@ -169,6 +188,7 @@ void SdlBackend::Shutdown() {
     mixer_ = nullptr;
     audio_.reset();  // frees every chunk and the music while the mixer is still open
     if (mixerOpen_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         mixerOpen_ = false;
@@ -316,7 +336,8 @@ bool MixerAudio::SoundPlaying(int handle) {
     return chunks_[handle] != nullptr && Mix_Playing(handle) != 0;
 }
 
-int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) {
+int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* data, uint64_t lengthUs,
+                          int playType) {
     MusicStop();
     if (data == nullptr || data->empty()) return -1;
     musicName_ = name;
@@ -325,14 +346,36 @@ int MixerAudio::MusicPlay(const std::string& name, const std::vector<uint8_t>* d
     // The files end in .dat, so the type is given rather than guessed from the name.
     music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
     if (music_ == nullptr) {
-        std::fprintf(stderr, "platform: cannot play %s: %s\n", name.c_str(), Mix_GetError());
+        std::fprintf(stderr, "quelvar: %s cannot be played (%s); that music stays silent\n", name.c_str(),
+                     Mix_GetError());
+        musicData_.clear();
+        musicName_.clear();
         return -1;
     }
-    if (Mix_PlayMusic(music_, playType == DX_PLAYTYPE_LOOP ? -1 : 1) != 0) {
+    endFrames_ = FramesOf(lengthUs) + RENDER_AHEAD_FRAMES;
+    if (!Start()) {
         MusicStop();
         return -1;
     }
     return 0;
+}
+
+// Once, whatever the play type: the player loops a piece inside the sound output, under the audio
+// lock, where a piece it spins on would hold that lock for good. The core repeats a piece instead.
+bool MixerAudio::Start() {
+    if (Mix_PlayMusic(music_, 1) != 0) return false;
+    g_musicFrames.store(0, std::memory_order_relaxed);
+    return true;
+}
+
+// Played again once its last event has played, the player finds every track ended and loads the
+// piece afresh: it starts from its beginning as it did the first time (loading a new piece would
+// hold up the frame for a tenth of a second).
+bool MixerAudio::MusicReplay() {
+    if (music_ == nullptr) return false;
+    if (Start()) return true;
+    MusicStop();
+    return false;
 }
 
 void MixerAudio::MusicStop() {
@@ -346,20 +389,23 @@ void MixerAudio::MusicStop() {
     TakeSynthNote(&stale);  // what the stopped piece logged no longer matters
 }
 
+// The player holds a piece two seconds and more past its last event while its notes die away; the
+// piece counts as played once the output has passed that event.
 bool MixerAudio::MusicPlaying() {
     StopOnSynthError();
-    return music_ != nullptr && Mix_PlayingMusic() != 0;
+    if (music_ == nullptr || g_musicFrames.load(std::memory_order_relaxed) >= endFrames_) return false;
+    return Mix_PlayingMusic() != 0;
 }
 
 void MixerAudio::StopOnSynthError() {
     std::string note;
     if (!TakeSynthNote(&note)) return;
     if (music_ == nullptr) {
-        std::fprintf(stderr, "platform: music synthesiser: %s\n", note.c_str());
+        std::fprintf(stderr, "quelvar: the music synthesiser failed (%s)\n", note.c_str());
         return;
     }
-    std::fprintf(stderr, "platform: %s stopped: the synthesiser failed (%s)\n", musicName_.c_str(),
-                 note.c_str());
+    std::fprintf(stderr, "quelvar: %s stopped: the synthesiser failed on it (%s). %s\n", musicName_.c_str(),
+                 note.c_str(), platform::MUSIC_FILE_ADVICE);
     MusicStop();
 }
 

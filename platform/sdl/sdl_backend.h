@@ -21,17 +21,22 @@ class MixerAudio : public platform::AudioDevice {
     void SoundPlay(int handle, int playType) override;
     void SoundStop(int handle) override;
     bool SoundPlaying(int handle) override;
-    int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, int playType) override;
+    int MusicPlay(const std::string& name, const std::vector<uint8_t>* data, uint64_t lengthUs,
+                  int playType) override;
+    bool MusicReplay() override;
     void MusicStop() override;
     bool MusicPlaying() override;
     // A piece the synthesiser fails on while playing is stopped, with one line on stderr.
     void StopOnSynthError();
 
   private:
+    bool Start();
+
     Mix_Chunk* chunks_[PLATFORM_MAX_SOUNDS] = {};
     Mix_Music* music_ = nullptr;
     std::vector<uint8_t> musicData_;  // read by the mixer while the piece plays
     std::string musicName_;
+    uint64_t endFrames_ = 0;  // output frames from the start to past the piece's last event
 };
 
 // Steady-clock moments of the last frame, for the timing readout (timings.cpp).

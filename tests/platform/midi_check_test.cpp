@@ -46,19 +46,73 @@ void SetTrackLength(Bytes* smf, size_t chunk, uint32_t length) {
     for (int i = 0; i < 4; ++i) (*smf)[chunk + 4 + i] = static_cast<uint8_t>(length >> (24 - 8 * i));
 }
 
+// One track of the given events, 96 ticks a quarter.
+Bytes OneTrack(const Bytes& events) {
+    Bytes smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96};
+    AppendTrack(&smf, events);
+    return smf;
+}
+
+Bytes WithChunk(const Bytes& smf, size_t at, const Bytes& chunk) {
+    Bytes out = smf;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+    return out;
+}
+
+// `notes` notes struck `gap` ticks apart, at the default tempo (5.2 ms a tick).
+Bytes Notes(int notes, uint8_t gap) {
+    Bytes events;
+    for (int i = 0; i < notes; ++i) events.insert(events.end(), {gap, 0x90, 60, 0x40});
+    events.insert(events.end(), {0x60, 0xFF, 0x2F, 0x00});
+    return OneTrack(events);
+}
+
 TEST(MidiCheckTest, WholePiecesPassAndDamagedOnesAreRefused) {
     struct Case {
         const char* what;
         Bytes smf;
         const char* damage;  // part of the reason; nullptr for a whole piece
     };
-    Bytes alien = MidiPiece();
     const Bytes extra = {'X', 'F', 'I', 'H', 0, 0, 0, 2, 1, 2};
-    alien.insert(alien.begin() + NOTE_TRACK, extra.begin(), extra.end());
+    const Bytes junk = {'J', 'U', 'N', 'K', 0, 0, 0, 0};
+    const Bytes eotFirst = Edited([](Bytes* s) {
+        const Bytes eot = {0x00, 0xFF, 0x2F, 0x00};
+        s->insert(s->begin() + NOTE_TRACK + 8, eot.begin(), eot.end());
+        SetTrackLength(s, NOTE_TRACK, static_cast<uint32_t>(s->size() - NOTE_TRACK - 8));
+    });
+    Bytes longTrack;
+    for (int i = 0; i < 9; ++i) longTrack.insert(longTrack.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 0x40});
+    longTrack.insert(longTrack.end(), {0x00, 0xFF, 0x2F, 0x00});
     const Case cases[] = {
         {"a whole piece", MidiPiece(), nullptr},
         {"bytes after the last track", Edited([](Bytes* s) { s->insert(s->end(), 100, 0xEE); }), nullptr},
-        {"a chunk of another kind between the tracks", alien, nullptr},
+        {"a chunk of another kind after the last track", WithChunk(MidiPiece(), MidiPiece().size(), extra),
+         nullptr},
+        {"a chunk of another kind between the tracks", WithChunk(MidiPiece(), NOTE_TRACK, extra),
+         "a chunk \"XFIH\" before track 2 of 2, which the player cannot skip"},
+        {"an empty chunk of another kind before the first track", WithChunk(MidiPiece(), 14, junk),
+         "a chunk \"JUNK\" before track 1 of 2"},
+        {"an end-of-track event alone (the 26-byte piece)", OneTrack({0x00, 0xFF, 0x2F, 0x00}),
+         "no time in it"},
+        {"an empty track", OneTrack({}), "no time in it"},
+        {"a chord struck and released at tick 0", OneTrack({0x00, 0x90, 60, 0x40, 0x00, 0x80, 60, 0x00}),
+         "no time in it"},
+        {"an end-of-track event at tick 0 before the notes", eotFirst, "no time in it"},
+        {"a chord whose only time is its end-of-track event",
+         OneTrack({0x00, 0x90, 60, 0x40, 0x00, 0x90, 64, 0x40, 0x60, 0xFF, 0x2F, 0x00}), nullptr},
+        {"time carried by a marker to the end-of-track event",
+         OneTrack({0x00, 0x90, 60, 0x40, 0x60, 0xFF, 0x06, 0x00, 0x00, 0xFF, 0x2F, 0x00}), nullptr},
+        {"4,097 notes at one moment", Notes(4097, 0), "more than 4096 events within 100 ms"},
+        {"4,096 notes at one moment", Notes(4096, 0), nullptr},
+        {"4,097 notes a tick apart", Notes(4097, 1), nullptr},
+        {"100,000 notes a tick apart and the end of the track", Notes(100000, 1), "more than 100000 events"},
+        {"a track past tick 2^31", OneTrack(longTrack), "runs past tick 2147483647"},
+        {"a quarter note at a tempo of 1 microsecond",
+         OneTrack({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01, 0x00, 0x90, 60, 0x40, 0x60, 0xFF, 0x2F, 0x00}),
+         "no time in it: all of it plays within 10 ms"},
+        {"a tempo of 0",
+         OneTrack({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00, 0x00, 0x90, 60, 0x40, 0x60, 0xFF, 0x2F, 0x00}),
+         "no time in it"},
         {"cut at 150 bytes", Edited([](Bytes* s) { s->resize(150); }), "track 2 of 2 runs past the end"},
         {"5,000 random bytes", Noise(), "no MIDI header"},
         {"a track length of 0x7FFFFFFF", Edited([](Bytes* s) { SetTrackLength(s, NOTE_TRACK, 0x7FFFFFFF); }),
@@ -108,6 +162,21 @@ TEST(MidiCheckTest, WholePiecesPassAndDamagedOnesAreRefused) {
     EXPECT_EQ(platform::MidiFileDamage(nullptr, 0), "no MIDI header");
 }
 
+// When the last event plays, with the tempo wherever a track sets it.
+TEST(MidiCheckTest, LengthFollowsTheTempoOfEveryTrack) {
+    uint64_t length = 0;
+    const Bytes piece = MidiPiece();  // 40 notes of an eighth at 120 beats a minute
+    ASSERT_EQ(platform::MidiFileDamage(piece.data(), piece.size(), &length), "");
+    EXPECT_EQ(length, 10000000u);
+    // Half the tempo's microseconds from tick 960 on, set by the first track: the last 960 ticks
+    // take half as long.
+    Bytes faster = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96};
+    AppendTrack(&faster, {0x87, 0x40, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90, 0x00, 0xFF, 0x2F, 0x00});
+    faster.insert(faster.end(), piece.begin() + NOTE_TRACK, piece.end());
+    ASSERT_EQ(platform::MidiFileDamage(faster.data(), faster.size(), &length), "");
+    EXPECT_EQ(length, 7500000u);
+}
+
 class MusicFileTest : public PlatformFixture {};
 
 // A damaged piece is silence and one line naming the file, and it stops what played before;
@@ -125,7 +194,9 @@ TEST_F(MusicFileTest, DamagedPiecesPlayAsSilenceWithOneLine) {
     write("noise.dat", Noise());
     write("long.dat", Edited([](Bytes* s) { SetTrackLength(s, NOTE_TRACK, 0x7FFFFFFF); }));
     write("header.dat", Edited([](Bytes* s) { (*s)[0] = 'm'; }));
-    for (const char* bad : {"cut.dat", "noise.dat", "long.dat", "header.dat"}) {
+    write("timeless.dat", OneTrack({0x00, 0xFF, 0x2F, 0x00}));
+    write("junk.dat", WithChunk(MidiPiece(), 14, {'J', 'U', 'N', 'K', 0, 0, 0, 0}));
+    for (const char* bad : {"cut.dat", "noise.dat", "long.dat", "header.dat", "timeless.dat", "junk.dat"}) {
         SCOPED_TRACE(bad);
         ASSERT_EQ(PlayMusic("good.dat", DX_PLAYTYPE_LOOP), 0);
         ASSERT_EQ(CheckMusic(), 1);
@@ -133,8 +204,9 @@ TEST_F(MusicFileTest, DamagedPiecesPlayAsSilenceWithOneLine) {
         EXPECT_EQ(PlayMusic(bad, DX_PLAYTYPE_LOOP), -1);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(CheckMusic(), 0);
-        EXPECT_EQ(said.find(bad), 0u) << said;
-        EXPECT_NE(said.find("the music stays silent"), std::string::npos) << said;
+        EXPECT_EQ(said.find(std::string("quelvar: ") + bad), 0u) << said;
+        EXPECT_NE(said.find("that music stays silent"), std::string::npos) << said;
+        EXPECT_NE(said.find("`make play`"), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_EQ(headless::AudioLog().back().kind, headless::AudioEvent::MUSIC_PLAY);
         EXPECT_EQ(headless::AudioLog().back().name, bad);

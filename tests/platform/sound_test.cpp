@@ -8,6 +8,7 @@
 
 #include "platform_fixture.h"
 #include "tests/support/midi_pieces.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -246,6 +247,55 @@ TEST_F(PlatformSoundTest, MusicPlaysFromFilesAndMissingFilesFailQuietly) {
     EXPECT_EQ(headless::AudioLog().back().kind, headless::AudioEvent::MUSIC_STOP);
     std::remove(path.c_str());
     rmdir(folder);
+}
+
+// The device plays each piece once. The frame loop starts a looped piece again in the frame
+// after it has played its last event, and until then it still counts as playing; a piece played
+// once stays ended.
+TEST_F(PlatformSoundTest, TheFrameLoopStartsALoopedPieceAgainAndOnlyThatOne) {
+    TempFolder folder;
+    const std::vector<uint8_t> piece = MidiPiece();  // its last event at 10 s
+    FILE* f = std::fopen("piece.dat", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(piece.data(), 1, piece.size(), f);
+    std::fclose(f);
+    const auto replays = [] {
+        int count = 0;
+        for (const headless::AudioEvent& event : headless::AudioLog()) {
+            if (event.kind == headless::AudioEvent::MUSIC_REPLAY) {
+                EXPECT_EQ(event.name, "piece.dat");
+                EXPECT_EQ(event.playType, DX_PLAYTYPE_LOOP);
+                ++count;
+            }
+        }
+        return count;
+    };
+    ASSERT_EQ(PlayMusic("piece.dat", DX_PLAYTYPE_LOOP), 0);
+    for (int loop = 1; loop <= 3; ++loop) {
+        headless::SetClock(headless::Clock() + 9999);
+        ProcessMessage();
+        EXPECT_EQ(replays(), loop - 1);
+        headless::SetClock(headless::Clock() + 1);
+        EXPECT_EQ(CheckMusic(), 1);
+        ProcessMessage();
+        EXPECT_EQ(replays(), loop);
+        EXPECT_EQ(CheckMusic(), 1);
+    }
+    EXPECT_EQ(StopMusic(), 0);
+    headless::SetClock(headless::Clock() + 20000);
+    ProcessMessage();
+    EXPECT_EQ(replays(), 3);
+    EXPECT_EQ(CheckMusic(), 0);
+
+    ASSERT_EQ(PlayMusic("piece.dat", DX_PLAYTYPE_BACK), 0);
+    headless::SetClock(headless::Clock() + 9999);
+    ProcessMessage();
+    EXPECT_EQ(CheckMusic(), 1);
+    headless::SetClock(headless::Clock() + 1);
+    EXPECT_EQ(CheckMusic(), 0);
+    ProcessMessage();
+    EXPECT_EQ(CheckMusic(), 0);
+    EXPECT_EQ(replays(), 3);
 }
 
 }  // namespace
