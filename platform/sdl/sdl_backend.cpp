@@ -9,6 +9,9 @@
 #ifdef QUELVAR_HAVE_FLUIDSYNTH
 #include <fluidsynth.h>
 #endif
+#ifdef QUELVAR_HAVE_ALSA
+#include <alsa/error.h>
+#endif
 
 #include "platform/core/simulated_audio.h"
 #include "platform/core/sound.h"
@@ -38,6 +41,41 @@ void QuietSynthLog() {
         fluid_set_log_function(level, NoteSynthLog, nullptr);
     }
 #endif
+}
+
+#ifdef QUELVAR_HAVE_ALSA
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// The sound library prints its own lines on stderr while SDL looks for a device (eight of them on
+// a machine without one); what matters reaches the player once, as the game's own line.
+void QuietSoundLibrary() {
+#ifdef QUELVAR_HAVE_ALSA
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
+#endif
+}
+
+// Wayland's client library prints a line of its own when it has nowhere to look for a display,
+// and SDL asks it even without a desktop; unless the player named a driver, the Wayland one is
+// tried only when a Wayland display can be reached at all.
+void SkipUnreachableWayland() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && asked[0] != '\0') return;
+    const char* socket = std::getenv("WAYLAND_SOCKET");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if ((socket != nullptr && socket[0] != '\0') || (display != nullptr && display[0] == '/') ||
+        (runtime != nullptr && runtime[0] == '/')) {
+        return;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 // Output frames since the music last started, counted by the sound output after every block.
@@ -120,8 +158,9 @@ uint64_t SteadyNs() {
 bool SdlBackend::Init(const platform::StartupFlags& flags) {
     closed_ = false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: keep the pixels sharp
+    SkipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "platform: cannot start SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "quelvar: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
     if (!HasDisplay()) {
@@ -144,7 +183,7 @@ bool SdlBackend::Init(const platform::StartupFlags& flags) {
                                      platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
     }
     if (texture_ == nullptr) {
-        std::fprintf(stderr, "platform: cannot open the game window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "quelvar: cannot open the game window: %s\n", SDL_GetError());
         Shutdown();
         return false;
     }
@@ -155,6 +194,7 @@ bool SdlBackend::Init(const platform::StartupFlags& flags) {
 }
 
 void SdlBackend::OpenAudio() {
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(platform::AUDIO_RATE, AUDIO_S16SYS, platform::AUDIO_CHANNELS, 1024, nullptr, 0) ==
             0) {
@@ -171,16 +211,18 @@ void SdlBackend::OpenAudio() {
             }
         }
         if (loaded) {
-            std::fprintf(stderr, "platform: music soundfont %s\n", loaded);
+            std::fprintf(stderr, "quelvar: music plays with the soundfont %s\n", loaded);
         } else {
-            std::fprintf(stderr, "platform: no General MIDI soundfont found; music may be silent\n");
+            std::fprintf(stderr,
+                         "quelvar: no General MIDI soundfont found, so the music stays silent (`make deps` "
+                         "installs one)\n");
         }
         auto mixer = std::make_unique<MixerAudio>();
         mixer_ = mixer.get();
         audio_ = std::move(mixer);
         return;
     }
-    std::fprintf(stderr, "platform: no sound device (%s); sounds play silently\n", SDL_GetError());
+    std::fprintf(stderr, "quelvar: no sound device (%s); the game plays on without sound\n", SDL_GetError());
     audio_ = std::make_unique<platform::SimulatedAudio>([] { return platform::MonotonicMs(); });
 }
 
