@@ -17,9 +17,11 @@ constexpr uint64_t MAX_TICKS = 0x7FFFFFFF;
 constexpr uint64_t DEFAULT_TEMPO = 500000;  // microseconds a quarter note until a tempo event
 // The sound output hands the synthesiser every event that falls due in a block, all at once and
 // under the audio lock, which sound calls of the game wait for: no stretch of the piece this long
-// may hold more events than the synthesiser plays in a small part of it.
+// may hold more events than the synthesiser plays in a fraction of it.
 constexpr uint64_t CROWD_SPAN_US = 100000;
 constexpr size_t MAX_EVENTS_IN_SPAN = 4096;
+// A system-exclusive event may reset the whole synthesiser, some fifty times the work of a note.
+constexpr size_t MAX_SYSEX_IN_SPAN = 256;
 // The player goes through a piece in steps of a millisecond and more: a piece over sooner has no
 // time in it to speak of.
 constexpr uint64_t MIN_PLAYING_US = 10000;
@@ -71,6 +73,7 @@ bool ReadVarLen(const uint8_t* end, const uint8_t** at, uint32_t* value) {
 struct TrackEvent {
     uint32_t delta = 0;
     bool kept = false;  // the player keeps it as an event (the rest only lend it their time)
+    bool sysex = false;
     bool setsTempo = false;
     uint32_t tempo = 0;  // microseconds a quarter note
 };
@@ -117,6 +120,7 @@ class TrackReader {
             at_ += length;
             if (status == 0xF0) {
                 event->kept = length > 0;
+                event->sysex = event->kept;
                 return std::string();
             }
             for (const MetaLength& fixed : FIXED_META_LENGTHS) {
@@ -173,9 +177,28 @@ std::string TrackDamage(const Track& track, uint64_t* ticks) {
     return damage;
 }
 
+// The times of the latest events of a kind, to find a crowd of them.
+class Crowd {
+  public:
+    explicit Crowd(size_t most) : recent_(most) {}
+    // False when the event at `us` makes more than `most` within CROWD_SPAN_US.
+    bool Add(uint64_t us) {
+        uint64_t& oldest = recent_[count_ % recent_.size()];
+        if (count_ >= recent_.size() && us - oldest < CROWD_SPAN_US) return false;
+        oldest = us;
+        ++count_;
+        return true;
+    }
+
+  private:
+    std::vector<uint64_t> recent_;  // a ring
+    size_t count_ = 0;
+};
+
 // Walks the tracks together in playing order, with the tempo any of them sets. Empty unless some
-// stretch of CROWD_SPAN_US holds more than MAX_EVENTS_IN_SPAN kept events; *lengthUs is when the
-// last of them plays.
+// stretch of CROWD_SPAN_US holds more than MAX_EVENTS_IN_SPAN kept events, or more than
+// MAX_SYSEX_IN_SPAN system-exclusive ones, or the piece more than MAX_EVENTS; *lengthUs is when
+// the last of them plays.
 std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uint64_t* lengthUs) {
     struct Cursor {
         TrackReader reader;
@@ -195,7 +218,8 @@ std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uin
     uint64_t tempo = DEFAULT_TEMPO;
     uint64_t markTick = 0;  // where the tempo in force was set
     uint64_t markUs = 0;
-    std::vector<uint64_t> recent(MAX_EVENTS_IN_SPAN);  // times of the latest kept events, a ring
+    Crowd events(MAX_EVENTS_IN_SPAN);
+    Crowd sysex(MAX_SYSEX_IN_SPAN);
     size_t kept = 0;
     *lengthUs = 0;
     while (!due.empty()) {
@@ -205,13 +229,13 @@ std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uin
         // Ticks stay below 2^31 and tempos below 2^24: no overflow.
         const uint64_t us = markUs + (tick - markTick) * tempo / division;
         if (cursor.next.kept) {
-            uint64_t& oldest = recent[kept % MAX_EVENTS_IN_SPAN];
-            if (kept >= MAX_EVENTS_IN_SPAN && us - oldest < CROWD_SPAN_US) {
-                return "more than " + std::to_string(MAX_EVENTS_IN_SPAN) + " events within " +
+            const bool crowded = !events.Add(us);
+            if (crowded || (cursor.next.sysex && !sysex.Add(us))) {
+                return "more than " + std::to_string(crowded ? MAX_EVENTS_IN_SPAN : MAX_SYSEX_IN_SPAN) +
+                       (crowded ? " events" : " system-exclusive events") + " within " +
                        std::to_string(CROWD_SPAN_US / 1000) + " ms (at " + std::to_string(us / 1000) +
                        " ms), more than the synthesiser plays in time";
             }
-            oldest = us;
             if (++kept > MAX_EVENTS) {
                 return "more than " + std::to_string(MAX_EVENTS) +
                        " events, more than the player loads in time";

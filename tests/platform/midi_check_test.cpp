@@ -59,6 +59,15 @@ Bytes WithChunk(const Bytes& smf, size_t at, const Bytes& chunk) {
     return out;
 }
 
+// `count` General MIDI resets at tick 0, then a quarter note's rest.
+Bytes Resets(int count) {
+    Bytes events;
+    for (int i = 0; i < count; ++i)
+        events.insert(events.end(), {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7});
+    events.insert(events.end(), {0x60, 0xFF, 0x2F, 0x00});
+    return OneTrack(events);
+}
+
 // `notes` notes struck `gap` ticks apart, at the default tempo (5.2 ms a tick).
 Bytes Notes(int notes, uint8_t gap) {
     Bytes events;
@@ -106,6 +115,8 @@ TEST(MidiCheckTest, WholePiecesPassAndDamagedOnesAreRefused) {
         {"4,096 notes at one moment", Notes(4096, 0), nullptr},
         {"4,097 notes a tick apart", Notes(4097, 1), nullptr},
         {"100,000 notes a tick apart and the end of the track", Notes(100000, 1), "more than 100000 events"},
+        {"257 resets at one moment", Resets(257), "more than 256 system-exclusive events within 100 ms"},
+        {"256 resets at one moment", Resets(256), nullptr},
         {"a track past tick 2^31", OneTrack(longTrack), "runs past tick 2147483647"},
         {"a quarter note at a tempo of 1 microsecond",
          OneTrack({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01, 0x00, 0x90, 60, 0x40, 0x60, 0xFF, 0x2F, 0x00}),
