@@ -161,12 +161,13 @@ constexpr const char* kEndTexts[] = {"K.O.", "DOUBLE K.O.", "PERFECT"};
 constexpr const char* kPauseRows[] = {"LIFE",   "GAUGE",  "CPU",   "RECOVERY",  "REVERSAL", "GUARD",
                                       "STANCE", "DAMAGE", "INPUT", "TO SELECT", "TO TITLE"};
 // The menu shares these: 143 to 146 are the recovery directions, 144 and 146 also reversal 1
-// and 2 (the forward roll and the back hop on landing), 146 to 149 the stance values, 149 also
-// every input-history cell without a direction (so it stays blank). A line break stacks the
-// meanings of a shared picture, the one seen most (the default free stance) first and largest.
-constexpr const char* kPauseValues[] = {
-    "%",     "GAUGE", "ON", "OFF", "UP\nTECH", "FWD\nTECH", "NEUT\nTECH", "FREE\nBACK\nTECH",
-    "STAND", "DUCK",  ""};
+// and 2 (the forward roll and the back hop on landing), 146 to 149 the stance values (149 is
+// also numbered for an input-history entry without a direction, which draws nothing). A line
+// break stacks the meanings of a shared picture, the one seen most (the default free stance)
+// first and largest.
+constexpr const char* kPauseValues[] = {"%",        "GAUGE",     "ON",         "OFF",
+                                        "UP\nTECH", "FWD\nTECH", "NEUT\nTECH", "FREE\nBACK\nTECH",
+                                        "STAND",    "DUCK",      "JUMP"};
 // What each notice beside the gauge tells: 0 and 2 the defender's defences, 8 and 9 the
 // attacker's counter hit and knock-out, the rest what a fighter started.
 constexpr const char* kNotices[] = {"BACK DEFEND",   "RIPOSTE", "TAP DEFEND", "RECOVERY",    "REVERSAL",

@@ -32,7 +32,9 @@ void DrawInputHistory(GameState* game, BattleRecord* battle) {
         const int dir = battle->historyDirs[i];
         const bool known = dir < HISTORY_DIR_COUNT;
         FatalCheck(!known);
-        if (known) {
+        // An entry without a direction (a button pressed alone) leaves its direction cell empty:
+        // the picture numbered for it is also the pause menu's jumping stance.
+        if (known && dir != 0) {
             DrawHudPicture(battle, HUD_HISTORY_DIRECTION + dir, left, 384, right, 415);
         }
         for (int bit = 0; bit < 4; ++bit) {

@@ -140,13 +140,14 @@ TEST(PauseMenuLabelsTest, EachRowLabelNamesItsRow) {
     }
 }
 
-// The value pictures are shared between rows (and with the input history): each must read right
-// in every row that shows it, and a history cell without a direction must stay blank.
+// The value pictures are shared between rows: each must read right in every row that shows it.
+// (The jumping stance's picture is also numbered for a history entry without a direction, which
+// draws nothing.)
 TEST(PauseMenuLabelsTest, SharedValuePicturesReadRightInEveryUse) {
     const struct {
         const char* use;
         int picture;
-        const char* word;  // "" for a blank picture
+        const char* word;
     } uses[] = {
         {"life suffix", HUD_PAUSE_LIFE_SUFFIX, "%"},
         {"recovery up", HUD_PAUSE_OFF + 1, "UP"},
@@ -158,17 +159,13 @@ TEST(PauseMenuLabelsTest, SharedValuePicturesReadRightInEveryUse) {
         {"stance free", HUD_PAUSE_STANCE + 0, "FREE"},
         {"stance standing", HUD_PAUSE_STANCE + 1, "STAND"},
         {"stance crouching", HUD_PAUSE_STANCE + 2, "DUCK"},
-        {"history without direction", HUD_HISTORY_DIRECTION + 0, ""},
+        {"stance jumping", HUD_PAUSE_STANCE + 3, "JUMP"},
     };
     for (const auto& u : uses) {
         ImageEntryInfo info;
         ASSERT_TRUE(DescribeImageEntry(ARCHIVE_PRM, u.picture, &info));
         const std::string label = info.label;
-        if (u.word[0] == '\0') {
-            EXPECT_EQ(label, "") << u.use;
-        } else {
-            EXPECT_NE(label.find(u.word), std::string::npos) << u.use << ": " << label;
-        }
+        EXPECT_NE(label.find(u.word), std::string::npos) << u.use << ": " << label;
     }
 }
 

@@ -70,7 +70,10 @@ TEST_F(TrainingDrawTest, HistoryDrawsDirectionsAndButtonsInTheirCells) {
     EXPECT_EQ(headless::PixelAt(608, 384), PictureColour(HUD_HISTORY_DIRECTION + 3));
     EXPECT_EQ(headless::PixelAt(639, 415), PictureColour(HUD_HISTORY_DIRECTION + 3));
     EXPECT_EQ(headless::PixelAt(608, 352), PictureColour(HUD_HISTORY_BUTTON + 3));
-    EXPECT_EQ(headless::PixelAt(576, 384), PictureColour(HUD_HISTORY_DIRECTION)) << "an empty entry";
+    g_battle.historyButtons[18] = 2;  // B pressed alone: no direction drawn under it
+    DrawInputHistory(&g_game, &g_battle);
+    EXPECT_EQ(headless::PixelAt(576, 352), PictureColour(HUD_HISTORY_BUTTON + 1));
+    EXPECT_EQ(headless::PixelAt(576, 384), 0) << "an entry without a direction";
     EXPECT_EQ(headless::PixelAt(0, 384), 0) << "the bad direction is not drawn";
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
 }
