@@ -20,15 +20,6 @@ constexpr int MATCH_FRAME_LIMIT = REPLAY_MAX_FRAMES + 1000;  // intro, round-out
 constexpr uint8_t RECORD_SLOT = 0;
 constexpr uint8_t PLAYBACK_SLOT = 0;
 
-// A battle carries state over from the one before it (see battle/state_hash.cpp): every run
-// starts from the records a fresh process has, so runs in one process match runs on their own.
-void ResetRecords() {
-    g_game = GameState{};
-    g_battle = BattleRecord{};
-    effectRingIndex = 0;
-    soundChannel = 0;
-}
-
 const char* WinnerName(bool decided, uint8_t winner) {
     if (!decided) {
         return "none";
@@ -47,6 +38,13 @@ const char* WinnerName(bool decided, uint8_t winner) {
 
 }  // namespace
 
+void ResetToFreshRecords() {
+    g_game = GameState{};
+    g_battle = BattleRecord{};
+    effectRingIndex = 0;
+    soundChannel = 0;
+}
+
 bool EnterDataFolder(const std::string& dataDir, const char* program) {
     if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
         std::perror((std::string(program) + ": " + dataDir).c_str());
@@ -56,7 +54,7 @@ bool EnterDataFolder(const std::string& dataDir, const char* program) {
 }
 
 void StartCpuMatches(uint32_t seed) {
-    ResetRecords();
+    ResetToFreshRecords();
     headless::Install();
     DxLib_Init();
     SetDefaultSettings(&g_game);
@@ -110,7 +108,7 @@ std::string MatchResultLine(const MatchResult& result) {
 }
 
 bool StartReplayHeadless() {
-    ResetRecords();
+    ResetToFreshRecords();
     headless::Install();
     GameInit(&g_game);
     SetDefaultSettings(&g_game);

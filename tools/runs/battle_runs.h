@@ -15,6 +15,10 @@
 
 namespace runs {
 
+// A battle carries state over from the one before it (see battle/state_hash.cpp): every run
+// starts from the records a fresh process has, so runs in one process match runs on their own.
+void ResetToFreshRecords();
+
 // Changes into the folder holding the game data (an empty name: stays) and checks the data is
 // there; false with the reason on stderr, naming `program`.
 bool EnterDataFolder(const std::string& dataDir, const char* program);

@@ -11,6 +11,7 @@
 #include "battle/match_setup.h"
 #include "battle/roster.h"
 #include "platform/headless/headless.h"
+#include "tools/runs/battle_runs.h"
 
 namespace runs {
 
@@ -33,6 +34,9 @@ bool StartProbeHeadless(const char* mode, const std::string& dataDir) {
         return false;
     }
     if (ReportMissingGameData("quelvar-sim")) return false;
+    // Whatever an earlier battle or test left in the records (an opponent's undeclared attack
+    // flags, read by the computer on the first frame) would decide the probe's match.
+    ResetToFreshRecords();
     headless::Install();
     DxLib_Init();
     SetDefaultSettings(&g_game);

@@ -14,8 +14,9 @@ namespace runs {
 // Every roster slot that is a fighter of its own: slot 12 holds slot 0's data and runs no code.
 bool IsFighterSlot(int32_t slot);
 
-// The headless game in the data folder, sound off, default settings; false (said on stderr,
-// prefixed with `mode`) when the folder cannot be entered or lacks the game's data.
+// The headless game in the data folder from the records a fresh process has, sound off, default
+// settings; false (said on stderr, prefixed with `mode`) when the folder cannot be entered or
+// lacks the game's data.
 bool StartProbeHeadless(const char* mode, const std::string& dataDir);
 
 // The records of a moment of a battle, to come back to.
