@@ -8,9 +8,8 @@
 
 namespace {
 
-constexpr int GLYPH_W = 5;
-constexpr int GLYPH_H = 7;
-constexpr int CELL_W = 6;
+constexpr int GLYPH_W = FONT_SIZE.glyphW;
+constexpr int GLYPH_H = FONT_SIZE.glyphH;
 
 const uint8_t* GlyphRows(char ch) {
     static const uint8_t kBox[GLYPH_H] = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F};
@@ -123,10 +122,6 @@ void FillConvex(Canvas* canvas, const int* xs, const int* ys, int count, uint8_t
 
 void FillRing(Canvas* canvas, int x, int y, int w, int h, int thickness, uint8_t colour) {
     FillEllipseBand(canvas, x, y, w, h, w - 2 * thickness, h - 2 * thickness, colour);
-}
-
-int TextWidth(const std::string& text, int scale) {
-    return TextWidth(text, TextSize{GLYPH_W * scale, GLYPH_H * scale, scale});
 }
 
 void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour) {

@@ -25,18 +25,16 @@ void FillConvex(Canvas* canvas, const int* xs, const int* ys, int count, uint8_t
 // An elliptic ring `thickness` pixels wide inside the rectangle.
 void FillRing(Canvas* canvas, int x, int y, int w, int h, int thickness, uint8_t colour);
 
-// Text in the 5 x 7 font at an integer scale (each glyph 6 x 8 cells with its spacing); lower
-// case prints as upper case, characters the font lacks as a small box.
-int TextWidth(const std::string& text, int scale);
-void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour);
-
-// The same glyphs stretched to glyphW x glyphH pixels (nearest pixel), gap pixels apart.
+// Text in the 5 x 7 font, its glyphs stretched to glyphW x glyphH pixels (nearest pixel), gap
+// pixels apart; lower case prints as upper case, characters the font lacks as a small box.
 struct TextSize {
     int glyphW;
     int glyphH;
     int gap;
 };
 constexpr TextSize FONT_SIZE = {5, 7, 1};  // the font's own letters
+// At an integer scale: each glyph scale times the font's own, with a gap of `scale`.
+void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour);
 int TextWidth(const std::string& text, const TextSize& size);
 void DrawText(Canvas* canvas, int x, int y, const std::string& text, const TextSize& size, uint8_t colour);
 // The largest letters, at most maxScale times the font, with which the text fits w x h. A text too
