@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/story_tables.h"
+#include "battle/training.h"
 #include "scenes/select.h"
 #include "tools/standin/figure.h"
 #include "tools/standin/standin.h"
@@ -29,22 +30,33 @@ int EntryHue(int archive, int entry) {
     return static_cast<int>(StandinHash(archive, entry) % HUE_COUNT);
 }
 
+// The lines of a label ("\n" between them).
+std::vector<std::string> LabelLines(const std::string& label) {
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = std::min(label.find('\n', start), label.size());
+        lines.push_back(label.substr(start, end - start));
+        if (end == label.size()) return lines;
+        start = end + 1;
+    }
+}
+
+// Where line i of `count` lines stacked in height h begins (i == count gives h): of three or
+// more, the first (the meaning seen most) takes half the height and the others share the rest.
+int StackedLineTop(int i, int count, int h) {
+    if (count < 3) return h * i / count;
+    return i == 0 ? 0 : h / 2 + (h - h / 2) * (i - 1) / (count - 1);
+}
+
 // Pictures wider or taller than the screen are drawn from their top-left corner, so their label
-// is centred within the area that shows. A label of several lines ("\n") stacks them; of three or
-// more, the first takes half the height and the others share the rest.
+// is centred within the area that shows, its lines stacked.
 void DrawLabelled(Canvas* c, const std::string& label, uint8_t ink, uint8_t shadow, int maxScale) {
     const int w = std::min(c->width, 640), h = std::min(c->height, 480);
-    const int lines = 1 + static_cast<int>(std::count(label.begin(), label.end(), '\n'));
-    auto lineTop = [&](int i) {
-        if (lines < 3) return h * i / lines;
-        return i == 0 ? 0 : h / 2 + (h - h / 2) * (i - 1) / (lines - 1);
-    };
-    size_t start = 0;
-    for (int i = 0; i < lines; ++i) {
-        const size_t end = std::min(label.find('\n', start), label.size());
-        DrawTextCentred(c, 0, lineTop(i), w, lineTop(i + 1) - lineTop(i), label.substr(start, end - start),
-                        maxScale, ink, shadow);
-        start = end + 1;
+    const std::vector<std::string> lines = LabelLines(label);
+    const int n = static_cast<int>(lines.size());
+    for (int i = 0; i < n; ++i) {
+        const int top = StackedLineTop(i, n, h);
+        DrawTextCentred(c, 0, top, w, StackedLineTop(i + 1, n, h) - top, lines[i], maxScale, ink, shadow);
     }
 }
 
@@ -298,22 +310,17 @@ struct StretchedCell {
     int count;
     int width;
 };
-constexpr StretchedCell kPauseCells[] = {{139, 1, 32}, {140, 1, 64}, {141, 2, 128}, {143, 7, 32}};
+constexpr StretchedCell kPauseCells[] = {{HUD_PAUSE_LIFE_SUFFIX, 1, 32},
+                                         {HUD_PAUSE_GAUGE_PREFIX, 1, 64},
+                                         {HUD_PAUSE_ON, 2, 128},  // and off
+                                         {HUD_PAUSE_OFF + 1, 7, 32}};
 
-// The lines of a value in its cell: all at one size, except that of three lines the first (the
-// meaning seen most) takes half the height.
+// The lines of a value stacked in its cell: all at one size, except that of three lines the
+// first, in its half of the height.
 void DrawCellLines(const std::string& label, Canvas* cell) {
-    std::vector<std::string> lines;
-    for (size_t start = 0;;) {
-        const size_t end = std::min(label.find('\n', start), label.size());
-        lines.push_back(label.substr(start, end - start));
-        if (end == label.size()) break;
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = LabelLines(label);
     const int n = static_cast<int>(lines.size()), w = cell->width, h = cell->height;
-    auto top = [&](int i) {
-        return n < 3 ? h * i / n : (i == 0 ? 0 : h / 2 + (h - h / 2) * (i - 1) / (n - 1));
-    };
+    auto top = [&](int i) { return StackedLineTop(i, n, h); };
     auto smaller = [](const TextSize& a, const TextSize& b) {
         return a.glyphH != b.glyphH ? a.glyphH < b.glyphH : a.glyphW < b.glyphW;
     };
@@ -516,11 +523,9 @@ void DrawEffect(int hue, Canvas* c) {
 
 // Captions fill their height, but the rows of a menu keep apart: the options' 128 x 32 labels and
 // values at twice the font, the pause menu's row labels at three times.
-constexpr int PAUSE_LABEL_FIRST = 118;
-constexpr int PAUSE_LABEL_COUNT = 11;
 int TextMaxScale(int archive, int entry, const Canvas* c) {
     if (archive == ARCHIVE_OPT && c->height == 32) return 2;
-    if (archive == ARCHIVE_PRM && entry >= PAUSE_LABEL_FIRST && entry < PAUSE_LABEL_FIRST + PAUSE_LABEL_COUNT)
+    if (archive == ARCHIVE_PRM && entry >= HUD_PAUSE_LABEL && entry < HUD_PAUSE_LABEL + PAUSE_ROW_COUNT)
         return 3;
     return std::max(1, c->height / 8);
 }
