@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "platform/core/midi_check.h"
+#include "platform/core/sound.h"
+#include "platform/files.h"
 #include "tools/midiharness/pieces.h"
 
 namespace {
@@ -53,17 +55,8 @@ double NowMs() {
         .count();
 }
 
-bool ReadFile(const std::string& path, Bytes* out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    out->clear();
-    uint8_t buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out->insert(out->end(), buffer, buffer + n);
-    std::fclose(f);
-    return true;
-}
-
+// The pieces the mutations start from, read as the game reads music. One the game's check refuses
+// is left out (and named): the hand-made pieces and the mutations take each for a whole piece.
 std::vector<Bytes> LoadOriginals(const std::string& dir) {
     std::vector<std::string> names;
     if (DIR* d = opendir(dir.c_str())) {
@@ -76,8 +69,17 @@ std::vector<Bytes> LoadOriginals(const std::string& dir) {
     std::sort(names.begin(), names.end());
     std::vector<Bytes> pieces;
     for (const std::string& name : names) {
+        const std::string path = dir + "/" + name;
         Bytes smf;
-        if (ReadFile(dir + "/" + name, &smf)) pieces.push_back(smf);
+        FileFailure failure;
+        const std::string refusal = ReadRegularFile(path, &smf, platform::MAX_MUSIC_BYTES, &failure)
+                                        ? platform::MidiFileDamage(smf.data(), smf.size())
+                                        : failure.reason;
+        if (refusal.empty()) {
+            pieces.push_back(smf);
+        } else {
+            std::fprintf(stderr, "quelvar-midiharness: %s left out: %s\n", path.c_str(), refusal.c_str());
+        }
     }
     return pieces;
 }
