@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "assets/byte_io.h"
+
 namespace harness {
 namespace {
 
@@ -41,16 +43,11 @@ uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-void PutBigEndian32(Bytes* out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<uint8_t>(v >> shift));
-}
-
-void PutVarLen(Bytes* out, uint32_t value) {
-    uint8_t bytes[5];
-    int n = 0;
-    bytes[n++] = value & 0x7F;
-    while ((value >>= 7) != 0) bytes[n++] = static_cast<uint8_t>(0x80 | (value & 0x7F));
-    while (n > 0) out->push_back(bytes[--n]);
+// A chunk: its four letters, its length and its body.
+void AppendChunk(Bytes* out, const char* letters, const Bytes& body) {
+    out->insert(out->end(), letters, letters + 4);
+    AppendBE32(out, static_cast<uint32_t>(body.size()));
+    out->insert(out->end(), body.begin(), body.end());
 }
 
 bool GetVarLen(const Bytes& in, size_t* at, size_t end, uint32_t* value) {
@@ -85,7 +82,7 @@ std::vector<Chunk> Chunks(const Bytes& smf) {
     return chunks;
 }
 
-// The game's own pieces are whole: no check is needed here.
+// The originals passed the game's check as they were loaded: no check is needed here.
 Song Parse(const Bytes& smf) {
     Song song;
     song.format = static_cast<uint16_t>((smf[8] << 8) | smf[9]);
@@ -136,7 +133,7 @@ Bytes Write(const Song& song, bool runningStatus) {
         Bytes body;
         uint8_t running = 0;
         for (const Event& event : track) {
-            PutVarLen(&body, event.delta);
+            AppendVarLen(&body, event.delta);
             const uint8_t status = event.bytes.empty() ? 0 : event.bytes[0];
             const bool channel = status >= 0x80 && status < 0xF0;
             const size_t skip = runningStatus && channel && status == running ? 1 : 0;
@@ -144,16 +141,14 @@ Bytes Write(const Song& song, bool runningStatus) {
                         event.bytes.end());
             running = channel ? status : 0;
         }
-        smf.insert(smf.end(), {'M', 'T', 'r', 'k'});
-        PutBigEndian32(&smf, static_cast<uint32_t>(body.size()));
-        smf.insert(smf.end(), body.begin(), body.end());
+        AppendChunk(&smf, "MTrk", body);
     }
     return smf;
 }
 
 Event Meta(uint8_t type, const Bytes& data, uint32_t delta = 0) {
     Event event{delta, {0xFF, type}};
-    PutVarLen(&event.bytes, static_cast<uint32_t>(data.size()));
+    AppendVarLen(&event.bytes, static_cast<uint32_t>(data.size()));
     event.bytes.insert(event.bytes.end(), data.begin(), data.end());
     return event;
 }
@@ -169,7 +164,7 @@ Event EndOfTrack(uint32_t delta = 0) {
 
 Event SysEx(const Bytes& data) {
     Event event{0, {0xF0}};
-    PutVarLen(&event.bytes, static_cast<uint32_t>(data.size()));
+    AppendVarLen(&event.bytes, static_cast<uint32_t>(data.size()));
     event.bytes.insert(event.bytes.end(), data.begin(), data.end());
     return event;
 }
@@ -347,17 +342,15 @@ std::string EditSong(Random* r, Song* song) {
 }
 
 Bytes HandMadeTrackOnly(const Bytes& events) {
-    Bytes smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k'};
-    PutBigEndian32(&smf, static_cast<uint32_t>(events.size()));
-    smf.insert(smf.end(), events.begin(), events.end());
+    Bytes smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96};
+    AppendChunk(&smf, "MTrk", events);
     return smf;
 }
 
 // A chunk of another kind put in at `at`, with `length` bytes of body.
 Bytes WithForeignChunk(const Bytes& smf, size_t at, const char* letters, const Bytes& body) {
-    Bytes chunk(letters, letters + 4);
-    PutBigEndian32(&chunk, static_cast<uint32_t>(body.size()));
-    chunk.insert(chunk.end(), body.begin(), body.end());
+    Bytes chunk;
+    AppendChunk(&chunk, letters, body);
     Bytes out = smf;
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
     return out;
@@ -466,7 +459,7 @@ Piece Mutate(const Bytes& original, Random* r) {
         }
         const bool lengthRight = r->Below(10) < 7;
         Bytes out(smf.begin(), smf.begin() + static_cast<std::ptrdiff_t>(chunk.start + 4));
-        PutBigEndian32(&out, lengthRight ? static_cast<uint32_t>(body.size()) : chunk.end - chunk.body);
+        AppendBE32(&out, lengthRight ? static_cast<uint32_t>(body.size()) : chunk.end - chunk.body);
         out.insert(out.end(), body.begin(), body.end());
         out.insert(out.end(), smf.begin() + static_cast<std::ptrdiff_t>(chunk.end), smf.end());
         return Piece{"bytes", what + (lengthRight ? "(length right)" : "(length kept)"), out};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "assets/byte_io.h"
 #include "tools/standin/standin.h"
 
 namespace {
@@ -24,18 +25,6 @@ void AddNote(std::vector<Event>* events, int channel, int note, int start, int l
         {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(note), static_cast<uint8_t>(velocity)}});
     events->push_back(
         Event{start + length, 0, {static_cast<uint8_t>(0x80 | channel), static_cast<uint8_t>(note), 0}});
-}
-
-void AppendVarLen(std::vector<uint8_t>* out, uint32_t value) {
-    uint8_t bytes[5];
-    int n = 0;
-    bytes[n++] = value & 0x7F;
-    while ((value >>= 7) != 0) bytes[n++] = static_cast<uint8_t>(0x80 | (value & 0x7F));
-    while (n > 0) out->push_back(bytes[--n]);
-}
-
-void AppendBE32(std::vector<uint8_t>* out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<uint8_t>(v >> shift));
 }
 
 }  // namespace
