@@ -76,6 +76,7 @@ PY
 
 driver='
 game=$1; fb=$2; shots=$3
+source "$4"
 "$game" >game.out 2>&1 &
 pid=$!
 shot() { cp "$fb/Xvfb_screen0" "$shots/$1.xwd"; }
@@ -90,11 +91,7 @@ shot_lit() {
     done
 }
 key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15; }
-for i in $(seq 1 300); do
-    window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(wait_for_window)
 [ -n "$window" ] || { echo "no game window" >&2; kill $pid; exit 1; }
 xdotool windowfocus "$window" 2>/dev/null || true
 sleep 1; shot 1-boot
@@ -106,11 +103,7 @@ sleep 2; shot_lit 4-select-picked
 sleep 3; shot_lit 5-versus-screen
 sleep 3; shot_lit 6-fight
 sleep 2; shot_lit 7-fight
-for i in 1 2 3 4 5; do
-    kill -0 $pid 2>/dev/null || break
-    xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 0.5
-done
-if kill -0 $pid 2>/dev/null; then kill $pid; echo "the game did not end" >&2; exit 1; fi
+escape_until_ended $pid || { kill $pid; echo "the game did not end" >&2; exit 1; }
 wait $pid
 '
 status=0
@@ -118,7 +111,8 @@ status=0
 # game gets no full-screen window from it and must still show the whole picture, scaled up
 # with its aspect kept: 960 x 720 in the middle of the 1280 x 720 screen.
 timeout 120 xvfb-run -a -s "-screen 0 1280x720x24 -fbdir $work/fb" \
-    bash -c "$driver" driver "$game" "$work/fb" "$shots" || status=$?
+    bash -c "$driver" driver "$game" "$work/fb" "$shots" "$source_dir/tests/smoke/lib/game_window.sh" ||
+    status=$?
 if [ $status -ne 0 ]; then
     echo "frontend_window: the run failed with status $status; game output:" >&2
     cat game.out >&2 || true

@@ -7,6 +7,7 @@
 set -euo pipefail
 
 build_dir=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
 game="$build_dir/quelvar"
 standin="$build_dir/quelvar-standin"
 
@@ -33,29 +34,23 @@ export SDL_AUDIODRIVER=dummy
 # Inside the display: the game in the empty folder, then in the data folder until Escape.
 driver='
 game=$1; empty=$2; data=$3; out=$4
+source "$5"
 status=0
 (cd "$empty" && timeout 60 "$game") >"$out/empty.out" 2>&1 || status=$?
 echo $status >"$out/empty.status"
 cd "$data"
 "$game" >"$out/data.out" 2>&1 &
 pid=$!
-for i in $(seq 1 300); do
-    window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+wait_for_window >/dev/null
 sleep 2
-for i in 1 2 3 4 5; do
-    kill -0 $pid 2>/dev/null || break
-    xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 0.5
-done
-if kill -0 $pid 2>/dev/null; then kill $pid; echo none >"$out/data.status"; exit 0; fi
+escape_until_ended $pid || { kill $pid; echo none >"$out/data.status"; exit 0; }
 status=0
 wait $pid || status=$?
 echo $status >"$out/data.status"
 '
 status=0
-timeout 150 xvfb-run -a bash -c "$driver" driver "$game" "$empty" "$data" "$scratch" || status=$?
+timeout 150 xvfb-run -a bash -c "$driver" driver "$game" "$empty" "$data" "$scratch" \
+    "$source_dir/tests/smoke/lib/game_window.sh" || status=$?
 fail() {
     echo "game_window: $1; the game said:" >&2
     cat "$scratch/$2.out" >&2 || true
