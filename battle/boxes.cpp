@@ -29,7 +29,7 @@ const FrameBoxes* CharacterBoxSet(int32_t character, uint32_t frameBox) {
         FatalCheck(1);
         return nullptr;
     }
-    const FrameBoxes* sets = FighterFrameBoxTable[character];
+    const FrameBoxes* sets = ROSTER[character].art->boxSets;
     int32_t count = FighterFrameBoxCounts[character];
     if (g_overrideSets[character] != nullptr) {
         sets = g_overrideSets[character];

@@ -44,18 +44,12 @@ struct SpriteGeometry {
 // Image counts per roster slot: SetSprite accepts sprite numbers below them. The same table
 // the archives are loaded with, so the two cannot differ.
 inline constexpr const auto& FighterImageCounts = RosterImageCounts;
-// Voice counts per roster slot: RequestVoice accepts voice numbers below them.
-inline constexpr const auto& FighterVoiceCounts = RosterVoiceCounts;
 // Box sets per roster slot: every frame-box id a fighter or its objects declare must be below.
 inline constexpr std::array<int32_t, ROSTER_SIZE> FighterFrameBoxCounts =
     RosterColumn(&RosterEntry::frameBoxCount);
 
-// Per roster slot (slot 12 points at slot 0's data): the fighter's box sets, indexed by frame-box
-// id, and its sprite geometry, indexed by image number.
-extern const std::array<const FrameBoxes*, ROSTER_SIZE> FighterFrameBoxTable;
-extern const std::array<const SpriteGeometry*, ROSTER_SIZE> FighterGeometryTable;
-
-// The box set `frameBox` of a roster slot, or nullptr when the id is out of range.
+// The box set `frameBox` of a roster slot, from the art its roster row names (slot 12 shows slot 0's),
+// or nullptr when the id is out of range.
 const FrameBoxes* FighterFrameBoxes(int slot, int frameBox);
 // The geometry of image `sprite` of a roster slot, or nullptr when the number is out of range.
 const SpriteGeometry* FighterSpriteGeometry(int slot, int sprite);

@@ -6,8 +6,6 @@
 
 #include "fighters/toolkit/art_generator.h"
 
-#define FIGHTER_ART_TYPE(slot) FighterArt<FighterImageCounts[slot], FighterFrameBoxCounts[slot]>
-
 // Every sprite has a size, no half size is negative, and every set has its push box and body box
 // and a box 1, unless the fighter gives the set outright, the set is meant to hold no box, or it
 // belongs to an object that only shows (no box 1, so it can never strike).
@@ -41,7 +39,7 @@ constexpr bool ArtIsWellFormed(const FighterArt<Sprites, Sets>& art, const Fight
     constexpr FighterArtSource Name##ArtSource = {spriteRanges, static_cast<int>(std::size(spriteRanges)),  \
                                                   boxSetRanges, static_cast<int>(std::size(boxSetRanges)),  \
                                                   givenSets,    givenSetCount};                             \
-    constexpr FIGHTER_ART_TYPE(slot) Name##Art =                                                            \
+    constexpr auto Name##Art =                                                                              \
         GenerateFighterArt<FighterImageCounts[slot], FighterFrameBoxCounts[slot]>(Name##ArtSource);         \
     static_assert(ArtIsWellFormed(Name##Art, Name##ArtSource), "malformed art data of " #Name);             \
     constexpr FighterArtTables Name##ArtTables = {Name##Art.boxSets, Name##Art.geometry, &Name##ArtSource}; \

@@ -144,7 +144,7 @@ void YolGaugeSpecialCommand(Fighter* fighter, CommandProposal* proposal) {
         }
         return;
     }
-    if (fighter->airborne == 1 && AirSpecialAllowed(fighter)) {
+    if (AirSpecialAllowed(fighter)) {
         ProposeByRow(fighter, proposal, ROWS_236.c, ACT_SPECIAL1_GAUGE, PROPOSE_SPECIAL);
     }
 }

@@ -30,8 +30,8 @@ TEST(FighterData, CountsFollowTheRoster) {
     EXPECT_EQ(FighterFrameBoxCounts[ROSTER_YOL], 437);
     EXPECT_EQ(FighterFrameBoxCounts[ROSTER_WEP], 642);
     EXPECT_GE(FighterFrameBoxCounts[ROSTER_KUB], 304);
-    EXPECT_EQ(FighterFrameBoxTable[ROSTER_KUB_DATA], FighterFrameBoxTable[ROSTER_KUB]);
-    EXPECT_EQ(FighterGeometryTable[ROSTER_KUB_DATA], FighterGeometryTable[ROSTER_KUB]);
+    EXPECT_EQ(ROSTER[ROSTER_KUB_DATA].art->boxSets, ROSTER[ROSTER_KUB].art->boxSets);
+    EXPECT_EQ(ROSTER[ROSTER_KUB_DATA].art->geometry, ROSTER[ROSTER_KUB].art->geometry);
     EXPECT_EQ(FighterFrameBoxCounts[ROSTER_KUB_DATA], FighterFrameBoxCounts[ROSTER_KUB]);
     EXPECT_EQ(FighterFrameBoxes(ROSTER_PIM, FighterFrameBoxCounts[ROSTER_PIM]), nullptr);
     EXPECT_EQ(FighterSpriteGeometry(ROSTER_PIM, 342), nullptr);

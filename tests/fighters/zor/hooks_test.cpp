@@ -114,7 +114,7 @@ TEST(ZorWepArtTest, HoldsThePinnedPictures) {
     EXPECT_EQ(FighterImageCounts[ROSTER_WEP], 374);
     EXPECT_EQ(FighterFrameBoxCounts[ROSTER_ZOR], 642);
     EXPECT_EQ(FighterFrameBoxCounts[ROSTER_WEP], 642);
-    for (const FrameBoxes* sets : {FighterFrameBoxTable[ROSTER_ZOR], FighterFrameBoxTable[ROSTER_WEP]}) {
+    for (const FrameBoxes* sets : {ROSTER[ROSTER_ZOR].art->boxSets, ROSTER[ROSTER_WEP].art->boxSets}) {
         EXPECT_GT(sets[ZW_LANDING.box].boxes[BOX_PUSH].halfWidth, 0);
         EXPECT_EQ(sets[ZW_OBJECT_BOX].boxes[BOX_PUSH].halfWidth, 0);
     }
