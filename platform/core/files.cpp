@@ -402,23 +402,6 @@ bool CanSaveGameFile(const char* path, FileFailure* failure) {
     return true;
 }
 
-std::string SaveAdvice(const FileFailure& failure) {
-    if (failure.error == ENOSPC || failure.error == EDQUOT) return "free some space on its disk";
-    if (failure.error == EROFS) {
-        return "copy the game's folder to a disk that is not read-only and start the game there";
-    }
-    struct stat st;
-    const bool there = ::lstat(failure.path.c_str(), &st) == 0;
-    // A device (a link's end) is no player's to move.
-    if (there && !S_ISREG(st.st_mode)) {
-        const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
-        return device ? std::string() : "move " + Absolute(failure.path) + " out of the way";
-    }
-    if (failure.error != EACCES && failure.error != EPERM) return std::string();
-    if (there) return "let this user write " + Absolute(failure.path) + " (its permissions)";
-    return "let this user write the folder " + Absolute(NearestFolder(failure.path)) + " (its permissions)";
-}
-
 bool ReadRegularFile(const std::string& path, std::vector<uint8_t>* out, size_t maxBytes,
                      FileFailure* failure) {
     out->clear();
@@ -461,6 +444,27 @@ bool ReadGameFile(const char* path, std::vector<uint8_t>* out, size_t maxBytes, 
 }
 
 namespace {
+
+// What a player can do so that a save refused as failure says goes through next time, in a
+// player's words ("let this user write the folder /games/quelvar (its permissions)"); empty when
+// there is nothing to advise (an I/O error).
+std::string SaveAdvice(const FileFailure& failure) {
+    if (failure.error == ENOSPC || failure.error == EDQUOT) return "free some space on its disk";
+    if (failure.error == EROFS) {
+        return "copy the game's folder to a disk that is not read-only and start the game there";
+    }
+    struct stat st;
+    const bool there = ::lstat(failure.path.c_str(), &st) == 0;
+    // A device (a link's end) is no player's to move.
+    if (there && !S_ISREG(st.st_mode)) {
+        const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+        return device ? std::string() : "move " + Absolute(failure.path) + " out of the way";
+    }
+    if (failure.error != EACCES && failure.error != EPERM) return std::string();
+    if (there) return "let this user write " + Absolute(failure.path) + " (its permissions)";
+    return "let this user write the folder " + Absolute(NearestFolder(failure.path)) + " (its permissions)";
+}
+
 // " To save, <advice>." or nothing.
 std::string AdviceSentence(const FileFailure& failure) {
     const std::string advice = SaveAdvice(failure);
@@ -493,6 +497,11 @@ std::string SaveFailureText(const FileFailure& failure, const char* kept, const 
 std::string SaveRefusalText(const FileFailure& failure, const char* kept) {
     return std::string(kept) + " will not be kept: " + Absolute(failure.path) + " cannot be saved (" +
            failure.reason + ")." + AdviceSentence(failure);
+}
+
+std::string AppendFailureText(const FileFailure& failure, const char* kept) {
+    return Absolute(failure.path) + " cannot be written (" + failure.reason + "): " + kept + " is lost." +
+           AdviceSentence(failure);
 }
 
 SaveCalls SystemSaveCalls() {
