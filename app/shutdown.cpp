@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "app/game_state.h"
@@ -43,11 +42,7 @@ constexpr const char* EXIT_LOG_KEPT = "this run's line in the exit log";
 // A log that cannot be written fails the check, with a line for the player. The log is only
 // appended to, so nothing but this run's line is lost.
 void TellLogNotWritten(const FileFailure& failure) {
-    const std::string advice = SaveAdvice(failure);
-    const std::string mend = advice.empty() ? std::string() : " To save, " + advice + ".";
-    FatalCheckTellPlayer(1, "%s cannot be written (%s): %s is lost.%s",
-                         std::filesystem::absolute(failure.path).c_str(), failure.reason.c_str(),
-                         EXIT_LOG_KEPT, mend.c_str());
+    FatalCheckTellPlayer(1, "%s", AppendFailureText(failure, EXIT_LOG_KEPT).c_str());
 }
 
 // The failure errno describes, for the log at path.
@@ -69,13 +64,13 @@ bool StreamFailed(FILE* file, const std::string& path) {
 }
 
 void AppendExitLog(GameState* game) {
+    const std::string path = ResolveGamePath(EXIT_LOG_NAME);
     FileFailure failure;
-    FILE* log = OpenGameFile(EXIT_LOG_NAME, "ab", &failure);
+    FILE* log = OpenRegularFile(path, "ab", &failure);
     if (log == nullptr) {
         TellLogNotWritten(failure);
         return;
     }
-    const std::string path = ResolveGamePath(EXIT_LOG_NAME);
     DATEDATA now{};
     if (GetDateTime(&now) == 0) {
         std::fprintf(log, "%04d/%02d/%02d %02d:%02d:%02d", now.Year, now.Mon, now.Day, now.Hour, now.Min,

@@ -50,17 +50,14 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
 // alone: nothing is written or made. It cannot foresee a full disk.
 bool CanSaveGameFile(const char* path, FileFailure* failure = nullptr);
 
-// What a player can do so that a save refused as failure says goes through next time, in a
-// player's words ("let this user write the folder /games/quelvar (its permissions)"); empty when
-// there is nothing to advise (an I/O error).
-std::string SaveAdvice(const FileFailure& failure);
-
 // A save failure in a player's words: the file, why, that what it was to keep (`kept`, "this
 // run's unlocks and options") is not kept, what the file holds now and what to do. `ifCutShort`
 // says what a file left cut short means to its reader.
 std::string SaveFailureText(const FileFailure& failure, const char* kept, const char* ifCutShort);
 // The same said before the save, from what CanSaveGameFile found.
 std::string SaveRefusalText(const FileFailure& failure, const char* kept);
+// A file that is only appended to (a log) and could not be: that `kept` is lost, and what to do.
+std::string AppendFailureText(const FileFailure& failure, const char* kept);
 
 // Reads the whole file into out. False when it cannot be opened or read, or is larger than
 // maxBytes (a larger file is refused before it is read).

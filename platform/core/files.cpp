@@ -35,11 +35,11 @@ void Fail(FileFailure* failure, const std::string& path, const char* reason, int
     failure->reason = reason;
 }
 
-// A save that failed before it wrote anything: what stood there still does.
-void LeftAlone(FileFailure* failure, const std::string& path) {
+// A save that failed before it wrote anything: what stood at the failure's path still does.
+void LeftAlone(FileFailure* failure) {
     if (failure == nullptr) return;
     struct stat st;
-    failure->left = ::lstat(path.c_str(), &st) == 0 ? SaveLeft::OLD_FILE : SaveLeft::NOTHING;
+    failure->left = ::lstat(failure->path.c_str(), &st) == 0 ? SaveLeft::OLD_FILE : SaveLeft::NOTHING;
 }
 
 const char* NotRegularReason(mode_t mode) {
@@ -149,6 +149,37 @@ const char* WriteRefusal(const std::string& path, const struct stat& st, int* er
     return errno == EROFS ? std::strerror(EROFS) : "write-protected";
 }
 
+// Where a save to path goes (a link's end) and whether what stands there, if anything, may be
+// replaced; false, with the failure, when it may not. *st is what stands there when *existed.
+bool CheckSaveTarget(const char* path, std::string* target, struct stat* st, bool* existed,
+                     FileFailure* failure) {
+    const std::string named = ResolveGamePath(path);
+    if (named.empty() || named.back() == '/') {
+        Fail(failure, named, EISDIR);
+        return false;
+    }
+    // A link's target is what gets replaced, beside itself, so the rename stays on its file system.
+    if (!FollowLinks(named, target)) {
+        Fail(failure, named, ELOOP);
+        return false;
+    }
+    *existed = ::lstat(target->c_str(), st) == 0;
+    if (!*existed) return true;
+    // A file there is saved beside itself or, failing that, in place: its own permissions decide.
+    int error = 0;
+    const char* refusal =
+        S_ISREG(st->st_mode) ? WriteRefusal(*target, *st, &error) : NotRegularReason(st->st_mode);
+    if (refusal != nullptr) Fail(failure, *target, refusal, error);
+    return refusal == nullptr;
+}
+
+// Closes fd after a save's steps that ended with `error` (0 for none): the first error of the two.
+int CloseAfter(int fd, int error) {
+    errno = 0;
+    if (g_saveCalls.close(fd) != 0 && error == 0) return ErrorOrIo();
+    return error;
+}
+
 // The in-place rewrite of an open file, which must still be the regular file that was checked.
 // Once room is taken it is cut to nothing and reaches its full length only with its last byte,
 // written once the rest is on the disk: stopped anywhere, it is a short file its reader refuses,
@@ -186,10 +217,7 @@ int WriteInPlace(const std::string& target, const struct stat& checked, const vo
     *left = SaveLeft::OLD_FILE;
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
-    const int error = RewriteInPlace(fd, checked, static_cast<const char*>(data), size, left);
-    errno = 0;
-    if (g_saveCalls.close(fd) != 0 && error == 0) return ErrorOrIo();
-    return error;
+    return CloseAfter(fd, RewriteInPlace(fd, checked, static_cast<const char*>(data), size, left));
 }
 
 // The path from the root, as a player is shown it.
@@ -290,34 +318,18 @@ FILE* OpenGameFile(const char* path, const char* mode, FileFailure* failure) {
 bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFailure* failure) {
     if (path == nullptr || (data == nullptr && size != 0)) {
         Fail(failure, std::string(), EINVAL);
-        LeftAlone(failure, std::string());
+        LeftAlone(failure);
         return false;
     }
-    const std::string named = ResolveGamePath(path);
-    if (named.empty() || named.back() == '/') {
-        Fail(failure, named, EISDIR);
-        LeftAlone(failure, named);
-        return false;
-    }
-    // A link's target is what gets replaced, beside itself, so the rename stays on its file system.
     std::string target;
-    if (!FollowLinks(named, &target)) {
-        Fail(failure, named, ELOOP);
-        LeftAlone(failure, named);
+    struct stat st;
+    bool existed = false;
+    if (!CheckSaveTarget(path, &target, &st, &existed, failure)) {
+        LeftAlone(failure);
         return false;
     }
     mode_t permissions = 0666;
-    struct stat st;
-    const bool existed = ::lstat(target.c_str(), &st) == 0;
     if (existed) {
-        int error = 0;
-        const char* refusal =
-            S_ISREG(st.st_mode) ? WriteRefusal(target, st, &error) : NotRegularReason(st.st_mode);
-        if (refusal != nullptr) {
-            Fail(failure, target, refusal, error);
-            LeftAlone(failure, target);
-            return false;
-        }
         permissions = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -327,7 +339,7 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
     const std::string folder = FolderOf(target);
     if (!MakeFolders(folder)) {
         Fail(failure, target, errno);
-        LeftAlone(failure, target);
+        LeftAlone(failure);
         return false;
     }
 
@@ -338,7 +350,7 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
         const int error = existed ? WriteInPlace(target, st, data, size, &left) : refused;
         if (error == 0) return true;
         Fail(failure, target, error);
-        if (failure != nullptr) failure->left = existed ? left : SaveLeft::NOTHING;
+        if (failure != nullptr) failure->left = left;
         return false;
     };
     const size_t slash = target.find_last_of('/');
@@ -357,7 +369,7 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
     } else if (g_saveCalls.fsync(fd) != 0) {
         error = ErrorOrIo();  // renamed unsynced, a power cut could leave an empty file in its place
     }
-    if (g_saveCalls.close(fd) != 0 && error == 0) error = ErrorOrIo();
+    error = CloseAfter(fd, error);
     bool renameRefused = false;
     if (error == 0 && g_saveCalls.rename(temp.c_str(), target.c_str()) != 0) {
         error = errno;
@@ -367,30 +379,16 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
     ::unlink(temp.c_str());
     if (renameRefused && existed) return inPlace(error);
     Fail(failure, target, error);
-    LeftAlone(failure, target);
+    LeftAlone(failure);
     return false;
 }
 
 bool CanSaveGameFile(const char* path, FileFailure* failure) {
-    const std::string named = ResolveGamePath(path);
-    if (named.empty() || named.back() == '/') {
-        Fail(failure, named, EISDIR);
-        return false;
-    }
     std::string target;
-    if (!FollowLinks(named, &target)) {
-        Fail(failure, named, ELOOP);
-        return false;
-    }
     struct stat st;
-    if (::lstat(target.c_str(), &st) == 0) {
-        // A file there is saved beside itself or, failing that, in place: its own permissions decide.
-        int error = 0;
-        const char* refusal =
-            S_ISREG(st.st_mode) ? WriteRefusal(target, st, &error) : NotRegularReason(st.st_mode);
-        if (refusal != nullptr) Fail(failure, target, refusal, error);
-        return refusal == nullptr;
-    }
+    bool existed = false;
+    if (!CheckSaveTarget(path, &target, &st, &existed, failure)) return false;
+    if (existed) return true;
     // A new file, and any folder missing above it, is made in the nearest folder that is there.
     const std::string folder = NearestFolder(target);
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
@@ -402,23 +400,6 @@ bool CanSaveGameFile(const char* path, FileFailure* failure) {
         return false;
     }
     return true;
-}
-
-std::string SaveAdvice(const FileFailure& failure) {
-    if (failure.error == ENOSPC || failure.error == EDQUOT) return "free some space on its disk";
-    if (failure.error == EROFS) {
-        return "copy the game's folder to a disk that is not read-only and start the game there";
-    }
-    struct stat st;
-    const bool there = ::lstat(failure.path.c_str(), &st) == 0;
-    // A device (a link's end) is no player's to move.
-    if (there && !S_ISREG(st.st_mode)) {
-        const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
-        return device ? std::string() : "move " + Absolute(failure.path) + " out of the way";
-    }
-    if (failure.error != EACCES && failure.error != EPERM) return std::string();
-    if (there) return "let this user write " + Absolute(failure.path) + " (its permissions)";
-    return "let this user write the folder " + Absolute(NearestFolder(failure.path)) + " (its permissions)";
 }
 
 bool ReadRegularFile(const std::string& path, std::vector<uint8_t>* out, size_t maxBytes,
@@ -463,6 +444,27 @@ bool ReadGameFile(const char* path, std::vector<uint8_t>* out, size_t maxBytes, 
 }
 
 namespace {
+
+// What a player can do so that a save refused as failure says goes through next time, in a
+// player's words ("let this user write the folder /games/quelvar (its permissions)"); empty when
+// there is nothing to advise (an I/O error).
+std::string SaveAdvice(const FileFailure& failure) {
+    if (failure.error == ENOSPC || failure.error == EDQUOT) return "free some space on its disk";
+    if (failure.error == EROFS) {
+        return "copy the game's folder to a disk that is not read-only and start the game there";
+    }
+    struct stat st;
+    const bool there = ::lstat(failure.path.c_str(), &st) == 0;
+    // A device (a link's end) is no player's to move.
+    if (there && !S_ISREG(st.st_mode)) {
+        const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+        return device ? std::string() : "move " + Absolute(failure.path) + " out of the way";
+    }
+    if (failure.error != EACCES && failure.error != EPERM) return std::string();
+    if (there) return "let this user write " + Absolute(failure.path) + " (its permissions)";
+    return "let this user write the folder " + Absolute(NearestFolder(failure.path)) + " (its permissions)";
+}
+
 // " To save, <advice>." or nothing.
 std::string AdviceSentence(const FileFailure& failure) {
     const std::string advice = SaveAdvice(failure);
@@ -495,6 +497,11 @@ std::string SaveFailureText(const FileFailure& failure, const char* kept, const 
 std::string SaveRefusalText(const FileFailure& failure, const char* kept) {
     return std::string(kept) + " will not be kept: " + Absolute(failure.path) + " cannot be saved (" +
            failure.reason + ")." + AdviceSentence(failure);
+}
+
+std::string AppendFailureText(const FileFailure& failure, const char* kept) {
+    return Absolute(failure.path) + " cannot be written (" + failure.reason + "): " + kept + " is lost." +
+           AdviceSentence(failure);
 }
 
 SaveCalls SystemSaveCalls() {

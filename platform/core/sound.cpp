@@ -257,7 +257,6 @@ int InitSoundMem() {
 int PlayMusic(const char* path, int playType) {
     platform::AudioDevice* device = platform::Device();
     if (device == nullptr || path == nullptr) return -1;
-    platform::g_musicRepeats = false;
     std::vector<uint8_t> data;
     FileFailure failure;
     const bool read = ReadGameFile(path, &data, platform::MAX_MUSIC_BYTES, &failure);
