@@ -16,9 +16,6 @@ constexpr uint8_t ATTACK_BUTTONS[] = {INPUT_A, INPUT_B, INPUT_C};
 constexpr uint8_t COMMAND_BUTTONS_FIRST_C[] = {INPUT_C, INPUT_D, INPUT_B, INPUT_A, 0};
 constexpr uint8_t PLAIN_DIGITS[] = {5, 6, 4, 2, 3, 1};
 constexpr uint8_t BURST = INPUT_B | INPUT_C;
-// The full circles: each of the eight starting points is the same move, so one is drilled.
-constexpr int CIRCLE_FIRST_ROWS[] = {21, 29, 37};
-constexpr int CIRCLE_ROWS = 8;
 
 constexpr int FREE_WAIT_LIMIT = 240;  // frames a move waits for the fighters to be free
 constexpr int REST_FRAMES = 4;        // keys off between two moves
@@ -68,8 +65,9 @@ uint8_t DigitOf(uint8_t mask) {
     return static_cast<uint8_t>(1 + vertical * 3 + horizontal);
 }
 
+// The full circles: each of the eight starting points is the same move, so one is drilled.
 bool RepeatedCircle(int row) {
-    for (int first : CIRCLE_FIRST_ROWS) {
+    for (int first : {ROWS_CIRCLE.a, ROWS_CIRCLE.b, ROWS_CIRCLE.c}) {
         if (row > first && row < first + CIRCLE_ROWS) return true;
     }
     return false;
