@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/commands.h"
+#include "battle/replay.h"
 #include "fighters/toolkit/command_rows.h"
 
 namespace runs {
@@ -439,13 +440,7 @@ uint16_t DrillPlayer::NextKeyWord(const Fighter& fighter) {
 }
 
 int DrillPlayer::NextPadBits(const Fighter& fighter, const PadConfig& pad) {
-    const uint16_t word = NextKeyWord(fighter);
-    // The pad's bits for each logical key held.
-    uint32_t bits = 0;
-    for (int key = 0; key < PAD_KEY_COUNT; ++key) {
-        if (word & 1u << key) bits |= pad.keyMask[key];
-    }
-    return static_cast<int>(bits);
+    return static_cast<int>(PadBitsFromKeyWord(&pad, NextKeyWord(fighter)));
 }
 
 }  // namespace runs

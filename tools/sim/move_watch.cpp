@@ -12,6 +12,7 @@
 #include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/pipeline.h"
+#include "battle/replay.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "tools/runs/fight_start.h"
@@ -90,14 +91,12 @@ int KeyOf(uint8_t bit, int8_t facing) {
 
 // An input mask (directions and buttons) as the pad bits of side 1's joypad.
 int PadBits(uint8_t mask, int8_t facing) {
-    static const int PAD_OF_KEY[] = {PAD_INPUT_UP, PAD_INPUT_DOWN,   PAD_INPUT_LEFT,   PAD_INPUT_RIGHT,
-                                     PAD_INPUT_1,  PAD_INPUT_1 << 1, PAD_INPUT_1 << 2, PAD_INPUT_1 << 3};
-    int bits = 0;
+    uint16_t word = 0;
     for (uint8_t bit :
          {INPUT_UP, INPUT_DOWN, INPUT_BACK, INPUT_FORWARD, INPUT_A, INPUT_B, INPUT_C, INPUT_D}) {
-        if (mask & bit) bits |= PAD_OF_KEY[KeyOf(bit, facing)];
+        if (mask & bit) word = static_cast<uint16_t>(word | 1u << KeyOf(bit, facing));
     }
-    return bits;
+    return static_cast<int>(PadBitsFromKeyWord(&g_game.settings.pads[0], word));
 }
 
 uint8_t LastDirection(int32_t row) {
@@ -162,7 +161,7 @@ bool EnterMove(const Probe& probe, int32_t action, int airLead, int holdBits) {
     Fighter& me = Watched();
     const std::vector<int> entry = EntryFrames(probe, me.facing);
     if (probe.air) {
-        RunFrame(PAD_INPUT_UP);
+        RunFrame(PadBits(INPUT_UP, me.facing));
         int airborne = 0;
         for (int frame = 0; frame < FRAMES_PER_SECOND && airborne < airLead; ++frame) {
             RunFrame(0);
