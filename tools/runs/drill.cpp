@@ -60,12 +60,6 @@ constexpr uint8_t CROUCHING = 2;
 constexpr uint8_t JUMPING = 3;
 constexpr uint16_t FULL_GAUGE = 9000;
 
-uint8_t DigitOf(uint8_t mask) {
-    const int vertical = (mask & INPUT_UP) ? 2 : (mask & INPUT_DOWN) ? 0 : 1;
-    const int horizontal = (mask & INPUT_FORWARD) ? 2 : (mask & INPUT_BACK) ? 0 : 1;
-    return static_cast<uint8_t>(1 + vertical * 3 + horizontal);
-}
-
 // The full circles: each of the eight starting points is the same move, so one is drilled.
 bool RepeatedCircle(int row) {
     for (int first : {ROWS_CIRCLE.a, ROWS_CIRCLE.b, ROWS_CIRCLE.c}) {
@@ -79,8 +73,8 @@ std::vector<DrillKeys> CommandKeys(const CommandSequence& row, uint8_t button) {
     std::vector<DrillKeys> keys;
     for (const CommandStep& step : row.steps) {
         if (step.mask == 0xFF) break;
-        keys.push_back({DigitOf(step.mask), 0});
-        keys.push_back({DigitOf(step.mask), step.last ? button : uint8_t{0}});
+        keys.push_back({PadDigit(step.mask), 0});
+        keys.push_back({PadDigit(step.mask), step.last ? button : uint8_t{0}});
     }
     return keys;
 }
@@ -164,6 +158,12 @@ int Distance(const Fighter& fighter) {
 }
 
 }  // namespace
+
+uint8_t PadDigit(uint8_t mask) {
+    const int vertical = (mask & INPUT_UP) ? 2 : (mask & INPUT_DOWN) ? 0 : 1;
+    const int horizontal = (mask & INPUT_FORWARD) ? 2 : (mask & INPUT_BACK) ? 0 : 1;
+    return static_cast<uint8_t>(1 + vertical * 3 + horizontal);
+}
 
 std::vector<DrillMove> FighterDrill() {
     // First, while the fighter is as the round began (nav holds its item): the D special and D

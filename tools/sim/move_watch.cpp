@@ -15,6 +15,7 @@
 #include "battle/replay.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "tools/runs/drill.h"
 #include "tools/runs/fight_start.h"
 
 namespace sim {
@@ -48,12 +49,6 @@ constexpr int AIR_LEADS[] = {6, 10, 14, 3};  // frames into a jump before an air
 // Directions of a plain press asked about once a move runs: none, forward, back, down, up.
 constexpr uint8_t FOLLOW_DIRECTIONS[] = {0, INPUT_FORWARD, INPUT_BACK, INPUT_DOWN, INPUT_UP};
 constexpr uint8_t BUTTONS[] = {INPUT_A, INPUT_B, INPUT_C, INPUT_D};
-
-char PadDigit(uint8_t mask) {
-    const int vertical = (mask & INPUT_UP) ? 2 : (mask & INPUT_DOWN) ? 0 : 1;
-    const int horizontal = (mask & INPUT_FORWARD) ? 2 : (mask & INPUT_BACK) ? 0 : 1;
-    return static_cast<char>('1' + vertical * 3 + horizontal);
-}
 
 char ButtonLetter(uint8_t button) {
     switch (button) {
@@ -658,12 +653,12 @@ void ApplyProbeInput(Fighter* fighter, const Probe* probe) {
 std::string InputText(const Probe& probe, bool bareButton) {
     std::string text;
     if (probe.row < 0) {
-        if (!bareButton || probe.direction != 0) text += PadDigit(probe.direction);
+        if (!bareButton || probe.direction != 0) text += std::to_string(runs::PadDigit(probe.direction));
     } else {
         uint8_t ends = 0;
         for (const CommandStep& step : CommandTable[probe.row].steps) {
             if (step.mask == 0xFF) break;
-            text += PadDigit(step.mask);
+            text += std::to_string(runs::PadDigit(step.mask));
             if (step.mask == INPUT_UP || step.mask == INPUT_DOWN || step.mask == INPUT_BACK ||
                 step.mask == INPUT_FORWARD) {
                 ends |= step.mask;
