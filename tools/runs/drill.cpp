@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/commands.h"
+#include "battle/replay.h"
 #include "fighters/toolkit/command_rows.h"
 
 namespace runs {
@@ -16,9 +17,6 @@ constexpr uint8_t ATTACK_BUTTONS[] = {INPUT_A, INPUT_B, INPUT_C};
 constexpr uint8_t COMMAND_BUTTONS_FIRST_C[] = {INPUT_C, INPUT_D, INPUT_B, INPUT_A, 0};
 constexpr uint8_t PLAIN_DIGITS[] = {5, 6, 4, 2, 3, 1};
 constexpr uint8_t BURST = INPUT_B | INPUT_C;
-// The full circles: each of the eight starting points is the same move, so one is drilled.
-constexpr int CIRCLE_FIRST_ROWS[] = {21, 29, 37};
-constexpr int CIRCLE_ROWS = 8;
 
 constexpr int FREE_WAIT_LIMIT = 240;  // frames a move waits for the fighters to be free
 constexpr int REST_FRAMES = 4;        // keys off between two moves
@@ -62,14 +60,9 @@ constexpr uint8_t CROUCHING = 2;
 constexpr uint8_t JUMPING = 3;
 constexpr uint16_t FULL_GAUGE = 9000;
 
-uint8_t DigitOf(uint8_t mask) {
-    const int vertical = (mask & INPUT_UP) ? 2 : (mask & INPUT_DOWN) ? 0 : 1;
-    const int horizontal = (mask & INPUT_FORWARD) ? 2 : (mask & INPUT_BACK) ? 0 : 1;
-    return static_cast<uint8_t>(1 + vertical * 3 + horizontal);
-}
-
+// The full circles: each of the eight starting points is the same move, so one is drilled.
 bool RepeatedCircle(int row) {
-    for (int first : CIRCLE_FIRST_ROWS) {
+    for (int first : {ROWS_CIRCLE.a, ROWS_CIRCLE.b, ROWS_CIRCLE.c}) {
         if (row > first && row < first + CIRCLE_ROWS) return true;
     }
     return false;
@@ -80,8 +73,8 @@ std::vector<DrillKeys> CommandKeys(const CommandSequence& row, uint8_t button) {
     std::vector<DrillKeys> keys;
     for (const CommandStep& step : row.steps) {
         if (step.mask == 0xFF) break;
-        keys.push_back({DigitOf(step.mask), 0});
-        keys.push_back({DigitOf(step.mask), step.last ? button : uint8_t{0}});
+        keys.push_back({PadDigit(step.mask), 0});
+        keys.push_back({PadDigit(step.mask), step.last ? button : uint8_t{0}});
     }
     return keys;
 }
@@ -165,6 +158,12 @@ int Distance(const Fighter& fighter) {
 }
 
 }  // namespace
+
+uint8_t PadDigit(uint8_t mask) {
+    const int vertical = (mask & INPUT_UP) ? 2 : (mask & INPUT_DOWN) ? 0 : 1;
+    const int horizontal = (mask & INPUT_FORWARD) ? 2 : (mask & INPUT_BACK) ? 0 : 1;
+    return static_cast<uint8_t>(1 + vertical * 3 + horizontal);
+}
 
 std::vector<DrillMove> FighterDrill() {
     // First, while the fighter is as the round began (nav holds its item): the D special and D
@@ -441,13 +440,7 @@ uint16_t DrillPlayer::NextKeyWord(const Fighter& fighter) {
 }
 
 int DrillPlayer::NextPadBits(const Fighter& fighter, const PadConfig& pad) {
-    const uint16_t word = NextKeyWord(fighter);
-    // The pad's bits for each logical key held.
-    uint32_t bits = 0;
-    for (int key = 0; key < PAD_KEY_COUNT; ++key) {
-        if (word & 1u << key) bits |= pad.keyMask[key];
-    }
-    return static_cast<int>(bits);
+    return static_cast<int>(PadBitsFromKeyWord(&pad, NextKeyWord(fighter)));
 }
 
 }  // namespace runs

@@ -29,6 +29,9 @@ struct DrillKeys {
     uint8_t buttons;
 };
 
+// A direction mask (INPUT_UP to INPUT_BACK bits) as the number pad shows it: 2 down, 6 forward.
+uint8_t PadDigit(uint8_t mask);
+
 // What the dummy (the other side) does during a move, and how the move waits for it: standing
 // still, its guard up on every other move; playing on its own (its fighter's computer routine, or a
 // sparring partner's script), never waited for; standing still; crouching still; jumping. The

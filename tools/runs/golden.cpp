@@ -67,14 +67,19 @@ std::vector<GoldenLine> PlayCpuMatch(const GoldenRun& run, ActionIds visited[2])
     return PlayMatch(run, visited, MATCH_FRAMES, nullptr);
 }
 
+// After each frame of a replay-mode match: a shown frame's hash into the line's digest, and what
+// the sides ran into `visited`.
+std::function<void(bool shown)> NoteReplayFrame(GoldenLine* line, ActionIds visited[2]) {
+    return [line, visited](bool shown) {
+        if (shown) line->digest = GoldenDigestStep(line->digest, BattleStateHash(&g_game, &g_battle));
+        NoteVisitedActions(visited);
+    };
+}
+
 // One replay-mode match: its digest over the shown frames and its result line.
 GoldenLine PlayReplayMatch(const std::string& name, const PadSource& pads, ActionIds visited[2]) {
     GoldenLine line{name, GOLDEN_DIGEST_START, ""};
-    const ReplayResult result = RunReplayMatch(pads, [&line, visited](bool shown) {
-        if (shown) line.digest = GoldenDigestStep(line.digest, BattleStateHash(&g_game, &g_battle));
-        NoteVisitedActions(visited);
-    });
-    line.result = ReplayResultLine(result);
+    line.result = ReplayResultLine(RunReplayMatch(pads, NoteReplayFrame(&line, visited)));
     return line;
 }
 
@@ -194,13 +199,8 @@ std::vector<GoldenLine> PlaySpar(const GoldenRun& run, ActionIds visited[2]) {
         const uint16_t blow = attack.Move() <= defence.Move() ? attack.NextKeyWord(g_battle.fighters[1]) : 0;
         return std::pair(defence.NextKeyWord(g_battle.fighters[0]), blow);
     };
-    const ReplayResult result = RunScriptedPlayback(
-        keys,
-        [&line, visited](bool shown) {
-            if (shown) line.digest = GoldenDigestStep(line.digest, BattleStateHash(&g_game, &g_battle));
-            NoteVisitedActions(visited);
-        },
-        [&defence] { return defence.Done(); });
+    const ReplayResult result =
+        RunScriptedPlayback(keys, NoteReplayFrame(&line, visited), [&defence] { return defence.Done(); });
     line.result = ReplayResultLine(result);
     DxLib_End();
     return {line};

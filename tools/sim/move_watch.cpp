@@ -12,8 +12,10 @@
 #include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/pipeline.h"
+#include "battle/replay.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "tools/runs/drill.h"
 #include "tools/runs/fight_start.h"
 
 namespace sim {
@@ -47,12 +49,6 @@ constexpr int AIR_LEADS[] = {6, 10, 14, 3};  // frames into a jump before an air
 // Directions of a plain press asked about once a move runs: none, forward, back, down, up.
 constexpr uint8_t FOLLOW_DIRECTIONS[] = {0, INPUT_FORWARD, INPUT_BACK, INPUT_DOWN, INPUT_UP};
 constexpr uint8_t BUTTONS[] = {INPUT_A, INPUT_B, INPUT_C, INPUT_D};
-
-char PadDigit(uint8_t mask) {
-    const int vertical = (mask & INPUT_UP) ? 2 : (mask & INPUT_DOWN) ? 0 : 1;
-    const int horizontal = (mask & INPUT_FORWARD) ? 2 : (mask & INPUT_BACK) ? 0 : 1;
-    return static_cast<char>('1' + vertical * 3 + horizontal);
-}
 
 char ButtonLetter(uint8_t button) {
     switch (button) {
@@ -90,14 +86,12 @@ int KeyOf(uint8_t bit, int8_t facing) {
 
 // An input mask (directions and buttons) as the pad bits of side 1's joypad.
 int PadBits(uint8_t mask, int8_t facing) {
-    static const int PAD_OF_KEY[] = {PAD_INPUT_UP, PAD_INPUT_DOWN,   PAD_INPUT_LEFT,   PAD_INPUT_RIGHT,
-                                     PAD_INPUT_1,  PAD_INPUT_1 << 1, PAD_INPUT_1 << 2, PAD_INPUT_1 << 3};
-    int bits = 0;
+    uint16_t word = 0;
     for (uint8_t bit :
          {INPUT_UP, INPUT_DOWN, INPUT_BACK, INPUT_FORWARD, INPUT_A, INPUT_B, INPUT_C, INPUT_D}) {
-        if (mask & bit) bits |= PAD_OF_KEY[KeyOf(bit, facing)];
+        if (mask & bit) word = static_cast<uint16_t>(word | 1u << KeyOf(bit, facing));
     }
-    return bits;
+    return static_cast<int>(PadBitsFromKeyWord(&g_game.settings.pads[0], word));
 }
 
 uint8_t LastDirection(int32_t row) {
@@ -162,7 +156,7 @@ bool EnterMove(const Probe& probe, int32_t action, int airLead, int holdBits) {
     Fighter& me = Watched();
     const std::vector<int> entry = EntryFrames(probe, me.facing);
     if (probe.air) {
-        RunFrame(PAD_INPUT_UP);
+        RunFrame(PadBits(INPUT_UP, me.facing));
         int airborne = 0;
         for (int frame = 0; frame < FRAMES_PER_SECOND && airborne < airLead; ++frame) {
             RunFrame(0);
@@ -659,12 +653,12 @@ void ApplyProbeInput(Fighter* fighter, const Probe* probe) {
 std::string InputText(const Probe& probe, bool bareButton) {
     std::string text;
     if (probe.row < 0) {
-        if (!bareButton || probe.direction != 0) text += PadDigit(probe.direction);
+        if (!bareButton || probe.direction != 0) text += std::to_string(runs::PadDigit(probe.direction));
     } else {
         uint8_t ends = 0;
         for (const CommandStep& step : CommandTable[probe.row].steps) {
             if (step.mask == 0xFF) break;
-            text += PadDigit(step.mask);
+            text += std::to_string(runs::PadDigit(step.mask));
             if (step.mask == INPUT_UP || step.mask == INPUT_DOWN || step.mask == INPUT_BACK ||
                 step.mask == INPUT_FORWARD) {
                 ends |= step.mask;
