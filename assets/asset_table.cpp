@@ -318,7 +318,7 @@ void MakeLabel(int archive, bool image, LabelStyle style, const char* label, con
         case LABEL_FIGHTER:
             std::snprintf(out, ASSET_LABEL_SIZE, "%s%s%s%s", label, space,
                           RosterFileCodes[number % ROSTER_SIZE],
-                          number % ROSTER_SIZE == ROSTER_KUB_DATA ? "*" : "");
+                          ROSTER[number % ROSTER_SIZE].dataOf >= 0 ? "*" : "");
             break;
         case LABEL_ENTRY:
             std::snprintf(out, ASSET_LABEL_SIZE, "%s%s%d", label, space, entry);
@@ -345,7 +345,7 @@ void MakeLabel(int archive, bool image, LabelStyle style, const char* label, con
 
 int RosterArchive(int slot) {
     if (slot < 0 || slot >= ROSTER_SIZE) return -1;
-    const int owner = ROSTER[slot].dataOf >= 0 ? ROSTER[slot].dataOf : slot;
+    const int owner = RosterDataSlot(slot);
     int archive = 0;
     for (int s = 0; s < owner; ++s) archive += ROSTER[s].dataOf < 0;
     return archive;

@@ -117,10 +117,7 @@ const StoryPanelList StoryPanelTable[ROSTER_SIZE] = {
 
 const StoryLineRun* PreFightStoryRun(int kind, int32_t character) {
     if ((kind != STORY_A && kind != STORY_B) || character < 0 || character >= ROSTER_SIZE) return nullptr;
-    int32_t fighter = character;
-    if (character == ROSTER_KUB_DATA) fighter = ROSTER_KUB;
-    if (character == ROSTER_WEP) fighter = ROSTER_ZOR;
-    return &StoryLineTable[kind][fighter];
+    return &StoryLineTable[kind][StoryPortraitFighter(character)];
 }
 
 int StoryRunLines(const StoryLineRun* run) {
@@ -133,9 +130,8 @@ const AfterStoryARun* AfterStoryARunFor(int32_t character) {
 }
 
 int32_t StoryPortraitFighter(int32_t character) {
-    if (character == ROSTER_KUB_DATA) return ROSTER_KUB;
-    if (character < 0 || character >= STORY_FIGHTERS) return ROSTER_ZOR;
-    return character;
+    const int32_t fighter = RosterDataSlot(character);
+    return fighter >= 0 && fighter < STORY_FIGHTERS ? fighter : static_cast<int32_t>(ROSTER_ZOR);
 }
 
 // ---- win quotes --------------------------------------------------------------------------------
@@ -144,7 +140,7 @@ namespace {
 
 struct QuoteRow {
     int16_t firstVoice;  // V(w)
-    int8_t countNear;    // losers kub, jem, wox, yol and kub's data slot
+    int8_t countNear;    // losers kub, jem, wox and yol (kub's data slot loses as kub)
     int8_t countOther;
 };
 constexpr QuoteRow QUOTE_ROWS[ROSTER_SIZE] = {
@@ -175,8 +171,9 @@ WinQuote PairQuote(int32_t winner, int32_t loser) {
 
 int GenericQuoteCount(int32_t winner, int32_t loser) {
     const QuoteRow& row = QUOTE_ROWS[Bounded(winner)];
-    const bool near = loser == ROSTER_KUB || loser == ROSTER_JEM || loser == ROSTER_WOX ||
-                      loser == ROSTER_YOL || loser == ROSTER_KUB_DATA;
+    const int32_t shown = RosterDataSlot(loser);
+    const bool near =
+        shown == ROSTER_KUB || shown == ROSTER_JEM || shown == ROSTER_WOX || shown == ROSTER_YOL;
     return near ? row.countNear : row.countOther;
 }
 
@@ -184,6 +181,7 @@ WinQuote GenericQuote(int32_t winner, int32_t k) {
     winner = Bounded(winner);
     if (winner == ROSTER_WEP) return {WEP_GENERIC_PICTURE, QUOTE_ROWS[ROSTER_WEP].firstVoice};
     const QuoteRow& row = QUOTE_ROWS[winner];
+    // Slot 12's own quotes share one voice: the win archive's value for that slot, not kub's.
     const int32_t voice = winner == ROSTER_KUB_DATA ? row.firstVoice : row.firstVoice + k;
     return {static_cast<int16_t>(QUOTE_PICTURE_GENERIC + QUOTE_PICTURE_STRIDE * winner + k),
             static_cast<int16_t>(voice)};

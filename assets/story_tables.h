@@ -24,7 +24,7 @@ struct StoryLineRun {
 };
 extern const StoryLineRun StoryLineTable[2][STORY_FIGHTERS];
 
-// The run of a side-1 fighter: 12 uses fighter 0's, 13 fighter 8's; nullptr outside the roster.
+// The run of a side-1 fighter, the one of its StoryPortraitFighter; nullptr outside the roster.
 const StoryLineRun* PreFightStoryRun(int kind, int32_t character);
 int StoryRunLines(const StoryLineRun* run);
 
@@ -49,8 +49,9 @@ extern const AfterStoryARun AfterStoryATable[STORY_FIGHTERS];
 // The run of a side-1 fighter: 12 and 13 use fighter 8's; nullptr outside the roster.
 const AfterStoryARun* AfterStoryARunFor(int32_t character);
 
-// The small story portraits of the win archive exist for fighters 0 to 11: slot 12 shows
-// fighter 0's, slot 13 fighter 8's.
+// The fighter whose dialogues, intro picture and small story portraits a slot shows; they exist
+// for fighters 0 to 11. A slot showing another slot's data shows that fighter's (12: fighter 0's,
+// read from its roster row); a slot past them shows fighter 8's (13).
 int32_t StoryPortraitFighter(int32_t character);
 
 // ---- after-fight story B ("dat\win", "wav\win") ------------------------------------------------

@@ -7,6 +7,13 @@ namespace {
 
 const HookGroup* g_testGroups[ROSTER_SIZE] = {};
 
+// A slot whose row has no fighter (kub's data slot). It is read from the row, never by the slot's
+// number, so a fighter that takes such a slot over has its code run, its computer play included.
+bool RunsNoCode(int32_t character) {
+    const RosterEntry* entry = RosterEntryFor(character);
+    return entry != nullptr && entry->player == PLAYED_BY_NOBODY;
+}
+
 const HookGroup* FighterHooks(const Fighter* fighter) {
     if (fighter->slot == nullptr) {
         FatalCheck(1);
@@ -18,16 +25,12 @@ const HookGroup* FighterHooks(const Fighter* fighter) {
 }  // namespace
 
 const HookGroup* HookGroupFor(int32_t character) {
-    if (character >= 0 && character < ROSTER_SIZE && character != ROSTER_KUB_DATA &&
-        g_testGroups[character]) {
-        return g_testGroups[character];
-    }
     const RosterEntry* entry = RosterEntryFor(character);
-    if (entry == nullptr || entry->player == PLAYED_BY_NOBODY) {  // ROSTER_KUB_DATA has data but no code
+    if (entry == nullptr || entry->player == PLAYED_BY_NOBODY) {
         FatalCheck(1);
         return nullptr;
     }
-    return &entry->hooks;
+    return g_testGroups[character] != nullptr ? g_testGroups[character] : &entry->hooks;
 }
 
 void CallCommandHook(BattleRecord* battle, Fighter* fighter, int32_t slot, CommandProposal* proposal) {
@@ -79,7 +82,7 @@ void CallObjectScript(BattleRecord* battle, Fighter* owner, BattleObject* object
 }
 
 void CallCpuRoutine(BattleRecord* battle, Fighter* fighter) {
-    if (fighter->slot != nullptr && fighter->slot->character == ROSTER_KUB_DATA) {
+    if (fighter->slot != nullptr && RunsNoCode(fighter->slot->character)) {
         return;
     }
     if (const HookGroup* hooks = FighterHooks(fighter)) {
@@ -88,7 +91,7 @@ void CallCpuRoutine(BattleRecord* battle, Fighter* fighter) {
 }
 
 void SetTestHookGroup(int32_t character, const HookGroup* group) {
-    if (character < 0 || character >= ROSTER_SIZE || character == ROSTER_KUB_DATA) {
+    if (RosterEntryFor(character) == nullptr || RunsNoCode(character)) {
         FatalCheck(1);
         return;
     }

@@ -19,6 +19,11 @@ int32_t RosterVoiceCount(int32_t character) {
     return entry != nullptr ? entry->voiceCount : 0;
 }
 
+int32_t RosterDataSlot(int32_t character) {
+    const RosterEntry* entry = RosterEntryFor(character);
+    return entry != nullptr && entry->dataOf >= 0 ? entry->dataOf : character;
+}
+
 int32_t RosterSlotByCode(const char* code) {
     for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {
         if (std::strcmp(ROSTER[slot].code, code) == 0) {

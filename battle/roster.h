@@ -267,6 +267,9 @@ const RosterEntry* RosterEntryFor(int32_t character);
 // The image count of a roster slot (0 for an id outside the roster).
 int32_t RosterImageCount(int32_t character);
 int32_t RosterVoiceCount(int32_t character);
+// The slot whose data a slot shows: the one its row borrows from (slot 12 shows slot 0's), else
+// its own; `character` itself for an id outside the roster.
+int32_t RosterDataSlot(int32_t character);
 // The roster slot whose file code is `code` ("kub" is slot 0, never the data-only slot 12);
 // -1 when no slot has it.
 int32_t RosterSlotByCode(const char* code);

@@ -7,6 +7,7 @@
 #include "battle/dispatch.h"
 #include "battle/engine.h"
 #include "battle/fighter_api.h"
+#include "battle/roster.h"
 #include "support/battle_harness.h"
 
 namespace {
@@ -198,6 +199,22 @@ TEST_F(ActionsTest, DataOnlySlotFailsEveryDispatcher) {
     harness::ResetRecords(14, ROSTER_KUB);
     CallActionRunHook(&g_battle, &g_battle.fighters[0]);
     EXPECT_TRUE(Failed());
+}
+
+// What the CPU driver leaves idle is read from the roster's rows, not from a slot's number: every
+// slot a fighter plays gets its computer play, and only a slot no fighter plays stands idle.
+TEST_F(ActionsTest, EveryFightersCpuRoutineRunsAndOnlyASlotWithoutOneStandsIdle) {
+    for (int32_t slot = 0; slot < ROSTER_SIZE; ++slot) {
+        SCOPED_TRACE(slot);
+        const bool played = ROSTER[slot].player != PLAYED_BY_NOBODY;
+        harness::ResetRecords(slot, ROSTER_KUB);
+        if (played) SetTestHookGroup(slot, &RECORDER);
+        g_calls.clear();
+        CallCpuRoutine(&g_battle, &p1);
+        EXPECT_EQ(g_calls.size(), played ? 1u : 0u);
+        EXPECT_FALSE(Failed());
+        if (played) SetTestHookGroup(slot, nullptr);
+    }
 }
 
 TEST_F(ActionsTest, ObjectsRunTheirImageFightersScriptAndJemsAreNeverScripted) {
