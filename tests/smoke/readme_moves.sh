@@ -48,36 +48,41 @@ lines() { for _ in $(seq "$2"); do echo "$1"; done; }
     lines 0 60
 } >"$work/lead"
 lead=$(wc -l <"$work/lead")
-# B and C from standing, three times a second apart; then a standing B with B and C on every
-# other frame while it lands.
-{ cat "$work/lead"; for _ in 1 2 3; do echo 60; lines 0 59; done; lines 0 100; } >"$work/neutral"
-{ cat "$work/lead"; echo 20; for _ in $(seq 15); do echo 0; echo 60; done; lines 0 200; } >"$work/cancel"
+# B and C together from standing; once that is over, a step in and a standing B with B and C on
+# every other frame while it lands.
+{
+    cat "$work/lead"
+    echo 60
+    lines 0 90
+    lines 4 30
+    lines 0 30
+    echo 20
+    for _ in $(seq 15); do
+        echo 0
+        echo 60
+    done
+    lines 0 100
+} >"$work/keys"
 echo 0 >"$work/still"
-
-# "action gauge" of side 1 for each traced frame from the lead's end on.
-play() {
-    "$build_dir/quelvar-sim" match --p1 "$1" --p2 dov --p1-inputs "$work/$2" --p2-inputs "$work/still" \
-        --max-frames $((lead + 300)) --trace "$work/trace.csv" --trace-from "$lead" \
-        --data "$work/game" >/dev/null
-    awk -F, 'NR > 1 && $4 == 0 {print $6, $17}' "$work/trace.csv"
-}
 
 for fighter in kub wox; do
     # The fighter's burst line in the README names the standing B.
     line=$(sed -n "/^#### $fighter\$/,/^#### /p" "$readme" | grep '^Burst, ' || true)
     [[ "$line" == *" 5B,"* ]] || { echo "readme_moves: $fighter: the README's burst line names no 5B" >&2; exit 1; }
-
-    play "$fighter" neutral >"$work/neutral.out"
-    if grep -Eq '^11[56] ' "$work/neutral.out"; then
-        echo "readme_moves: $fighter: B and C from standing started a burst" >&2
+    "$build_dir/quelvar-sim" match --p1 "$fighter" --p2 dov --p1-inputs "$work/keys" --p2-inputs "$work/still" \
+        --max-frames $((lead + 320)) --trace "$work/trace.csv" --trace-from "$lead" --data "$work/game" >/dev/null
+    # Side 1's action and gauge, frame by frame: the first action after standing, then the gauge
+    # the first burst after the standing B spent.
+    found=$(awk -F, 'NR > 1 && $4 == 0 {
+            if (first == "" && $6 != 2) first = $6
+            if ($6 == 76) b = 1
+            if (b && $6 == 115 && spent == "") spent = gauge - $17
+            gauge = $17
+        } END {print first, spent}' "$work/trace.csv")
+    [ "$found" = "77 1000" ] || {
+        echo "readme_moves: $fighter: B and C from standing should give the standing C (77) and, just" >&2
+        echo "readme_moves: after a landed standing B, a burst spending 1000; seen: '$found'" >&2
         exit 1
-    fi
-    grep -q '^77 ' "$work/neutral.out" ||
-        { echo "readme_moves: $fighter: B and C from standing gave no standing C" >&2; exit 1; }
-
-    play "$fighter" cancel >"$work/cancel.out"
-    spent=$(awk '$1 == 115 {print before - $2; exit} {before = $2}' "$work/cancel.out")
-    [ "$spent" = 1000 ] ||
-        { echo "readme_moves: $fighter: no burst after a landed 5B, or not 1000 spent ('$spent')" >&2; exit 1; }
+    }
 done
 echo "readme_moves: ok"
