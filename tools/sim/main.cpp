@@ -55,7 +55,8 @@ constexpr Mode MODES[] = {
      "moves [--data DIR]\n"
      "    each pickable fighter's specials, gauge specials and super as a Markdown table: every\n"
      "    command pattern and plain button press its command checks take, standing and in the air,\n"
-     "    with the least gauge each needs (the README's move list)"},
+     "    with the least gauge each needs; under it, the moves its burst (B and C) cuts short once\n"
+     "    they land, and what the burst does (the README's move list)"},
 };
 
 void PrintUsage() {

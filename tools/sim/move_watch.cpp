@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/game_state.h"
+#include "app/random.h"
 #include "battle/commands.h"
 #include "battle/dispatch.h"
 #include "battle/engine.h"
@@ -84,14 +85,14 @@ int KeyOf(uint8_t bit, int8_t facing) {
     }
 }
 
-// An input mask (directions and buttons) as the pad bits of side 1's joypad.
-int PadBits(uint8_t mask, int8_t facing) {
+// An input mask (directions and buttons) as the pad bits of a side's joypad (side 1's unless told).
+int PadBits(uint8_t mask, int8_t facing, int side = 0) {
     uint16_t word = 0;
     for (uint8_t bit :
          {INPUT_UP, INPUT_DOWN, INPUT_BACK, INPUT_FORWARD, INPUT_A, INPUT_B, INPUT_C, INPUT_D}) {
         if (mask & bit) word = static_cast<uint16_t>(word | 1u << KeyOf(bit, facing));
     }
-    return static_cast<int>(PadBitsFromKeyWord(&g_game.settings.pads[0], word));
+    return static_cast<int>(PadBitsFromKeyWord(&g_game.settings.pads[side], word));
 }
 
 uint8_t LastDirection(int32_t row) {
@@ -130,9 +131,9 @@ bool ObjectArmed(const BattleObject& object) {
     return object.attack.flags != 0 && object.attack.flags != 255 && object.attack.hits > 0;
 }
 
-void RunFrame(int padBits) {
+void RunFrame(int padBits, int pad2Bits = 0) {
     headless::SetPadBits(DX_INPUT_PAD1, padBits);
-    headless::SetPadBits(DX_INPUT_PAD2, 0);
+    headless::SetPadBits(DX_INPUT_PAD2, pad2Bits);
     ProcessMessage();  // the platform reads the pads here
     RunFightPipelineWithoutDrawing(&g_game, &g_battle, 1);
 }
@@ -152,11 +153,12 @@ void SetUpFight(int distance, uint16_t gauge) {
 
 // Enters the move on the pads (a jump first for an air move, `airLead` frames into it) and
 // returns true when the action started; that frame is frame 0 of the watch.
-bool EnterMove(const Probe& probe, int32_t action, int airLead, int holdBits) {
+bool EnterMove(const Probe& probe, int32_t action, int airLead, int holdBits, uint8_t jump = INPUT_UP,
+               bool opponentJumps = false) {
     Fighter& me = Watched();
     const std::vector<int> entry = EntryFrames(probe, me.facing);
     if (probe.air) {
-        RunFrame(PadBits(INPUT_UP, me.facing));
+        RunFrame(PadBits(jump, me.facing), opponentJumps ? PadBits(INPUT_UP, me.facing, 1) : 0);
         int airborne = 0;
         for (int frame = 0; frame < FRAMES_PER_SECOND && airborne < airLead; ++frame) {
             RunFrame(0);
@@ -598,6 +600,80 @@ void FindFollowUps(const Play& play, const Outcome& base, MoveTraits* traits) {
     }
 }
 
+// ---- the burst ----
+
+constexpr uint16_t BURST_GAUGE = 9000;                           // full: the burst's cost is never short
+constexpr int BURST_DISTANCES[] = {30, 60, 100, 150, 200, 250};  // pixels between the fighters
+constexpr int BURST_AIR_LEADS[] = {3, 7, 11, 15, 19, 23, 27, 31, 35, 39};  // frames into a jump
+constexpr int BURST_WATCH_FRAMES = 60;
+constexpr int FREE_FRAMES = 60;
+constexpr int STRUCK_DISTANCE = 50;
+constexpr int STRUCK_FRAME_LIMIT = 200;
+constexpr int DASH = 40;  // pixels along the ground worth "dashes"
+constexpr int LATE_LANDING_FRAMES = 150;
+constexpr int FREE_AT_ONCE = 2;  // frames after the burst
+
+// A guard, a hit or throw taken, a landing or getting up after one, or a defence's catch.
+bool Reacting(int32_t action) {
+    return (action >= ACT_BACK_DEFEND_STAND_START && action <= ACT_GUARD_POINT_AIR_PARRY) ||
+           (action >= ACT_GUARD_STAND && action <= ACT_THROWN);
+}
+
+// The move reached the opponent: it took damage, its guard wore down, or it reacts.
+bool Landed(const Fighter& them, uint16_t life, uint16_t guard) {
+    return them.life < life || them.guardGauge < guard || Reacting(them.action.current);
+}
+
+// Whether B and C pressed together on the coming frame would start the burst: the game's command
+// walk run on the fighter as this frame left it, with those two pressed alone (no motion ready),
+// and then every record it touched put back.
+bool BurstComesOut(Fighter* fighter) {
+    Fighter saved[2];
+    std::memcpy(saved, g_battle.fighters, sizeof saved);
+    const int32_t status = g_game.exitStatus;
+    const uint32_t random = GameRandomState();
+    InputState& input = fighter->input;
+    std::memset(input.pressed, 0, sizeof input.pressed);
+    for (int key : {int{KEY_B}, int{KEY_C}, int{KEY_BC}}) {
+        input.held[key] = input.pressed[key] = 1;
+        input.pressBuffer[key] = 4;
+    }
+    for (CommandRecognizer& command : fighter->commands) command.ready = 0;
+    fighter->superGauge = BURST_GAUGE;
+    fighter->action.requestA = fighter->action.requestB = 0;
+    SelectCommandMove(&g_battle, fighter);
+    const int32_t asked = fighter->action.requestA != 0 ? fighter->action.requestA : fighter->action.requestB;
+    const bool bursts = g_game.exitStatus == EXIT_RUNNING && (asked == ACT_BURST || asked == ACT_BURST_AIR);
+    std::memcpy(g_battle.fighters, saved, sizeof saved);
+    g_game.exitStatus = status;
+    GameSetRandomState(random);
+    return bursts;
+}
+
+// The move from its input against an opponent standing still, as the play says (the distance, the
+// jump and how far into it), until the fighter is free again or the burst could start: the frame
+// after which it could (-1: none) and whether the move landed.
+int BurstFrameOf(const Probe& probe, int32_t action, const BurstChance& play, bool* landed) {
+    SetUpFight(play.distance, BURST_GAUGE);
+    if (!EnterMove(probe, action, play.airLead, 0, play.jump, play.opponentJumps)) return -1;
+    Fighter& me = Watched();
+    const Fighter& them = g_battle.fighters[1];
+    const uint16_t life = them.life;
+    const uint16_t guard = them.guardGauge;
+    bool reached = false;
+    int freeFrame = -1;
+    for (int frame = 0; frame < MOVE_FRAME_LIMIT && g_game.exitStatus == EXIT_RUNNING; ++frame) {
+        if (frame > 0) RunFrame(0);
+        reached = reached || Landed(them, life, guard);
+        *landed = *landed || reached;
+        if (reached && freeFrame < 0 && BurstComesOut(&me)) return frame;
+        if (freeFrame < 0 && frame > 0 && FreeAgain(me)) freeFrame = frame;
+        // What it left on screen may still land once the fighter is free.
+        if (freeFrame >= 0 && (reached || frame >= freeFrame + LATE_LANDING_FRAMES)) break;
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool PrepareWatch() {
@@ -814,6 +890,137 @@ std::string DescribeMove(const MoveTraits& traits, const Probe& probe) {
     }
     std::string text;
     for (const std::string& word : words) text += (text.empty() ? "" : "; ") + word;
+    return text;
+}
+
+int32_t ActionOfInput(const Probe& probe) {
+    SetUpFight(WATCH_DISTANCE, 0);
+    EnterMove(probe, ACT_NONE, AIR_LEADS[0], 0);  // no move is ACT_NONE: the entry and a frame more
+    return Watched().action.current;
+}
+
+BurstChance FindBurstAfter(const Probe& probe, int32_t action) {
+    BurstChance chance;
+    const std::vector<int> ground = {0};
+    const std::vector<int> air(std::begin(BURST_AIR_LEADS), std::end(BURST_AIR_LEADS));
+    // An air move from a jump straight up, then from one at the opponent, then from one straight
+    // up beside an opponent jumping too.
+    for (int way = 0; way < 3; ++way) {
+        for (int distance : BURST_DISTANCES) {
+            for (int lead : probe.air ? air : ground) {
+                BurstChance play = chance;
+                play.distance = distance;
+                play.airLead = lead;
+                play.jump = way == 1 ? INPUT_UP | INPUT_FORWARD : INPUT_UP;
+                play.opponentJumps = way == 2;
+                play.frame = BurstFrameOf(probe, action, play, &chance.landed);
+                if (play.frame < 0) continue;
+                play.bursts = play.landed = true;
+                return play;
+            }
+        }
+        if (!probe.air) break;
+    }
+    return chance;
+}
+
+OtherBursts BurstsOutsideMoves() {
+    OtherBursts found;
+    Fighter& me = Watched();
+    const Fighter& them = g_battle.fighters[1];
+    auto ask = [&found, &me] {
+        found.seen.insert(me.action.current);
+        if (BurstComesOut(&me)) found.bursts.insert(me.action.current);
+    };
+    // Standing, walking either way, crouching, jumping.
+    for (uint8_t held :
+         {uint8_t{0}, uint8_t{INPUT_FORWARD}, uint8_t{INPUT_BACK}, uint8_t{INPUT_DOWN}, uint8_t{INPUT_UP}}) {
+        SetUpFight(WATCH_DISTANCE, BURST_GAUGE);
+        for (int frame = 0; frame < FREE_FRAMES && g_game.exitStatus == EXIT_RUNNING; ++frame) {
+            RunFrame(PadBits(held, me.facing));
+            ask();
+        }
+    }
+    // The opponent's ground normals, taken standing, guarded standing and guarded crouching.
+    for (uint8_t direction : {uint8_t{0}, uint8_t{INPUT_DOWN}}) {
+        for (uint8_t button : {INPUT_A, INPUT_B, INPUT_C}) {
+            for (uint8_t defence : {uint8_t{0}, uint8_t{INPUT_BACK}, uint8_t(INPUT_BACK | INPUT_DOWN)}) {
+                SetUpFight(STRUCK_DISTANCE, BURST_GAUGE);
+                const int blow = PadBits(direction | button, them.facing, 1);
+                for (int frame = 0; frame < STRUCK_FRAME_LIMIT && g_game.exitStatus == EXIT_RUNNING;
+                     ++frame) {
+                    RunFrame(PadBits(defence, me.facing), frame == 0 ? blow : 0);
+                    ask();
+                    if (frame > 0 && FreeAgain(me) && FreeAgain(them)) break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+BurstTraits WatchBurst(const Probe& probe, int32_t action, const BurstChance& chance) {
+    BurstTraits traits;
+    // The same moment played on twice, without the burst and with it: how far and how high the
+    // burst takes the fighter beyond where the move itself would have.
+    int forward[2] = {0, 0};
+    int rise[2] = {0, 0};
+    for (int burst = 0; burst < 2; ++burst) {
+        SetUpFight(chance.distance, BURST_GAUGE);
+        if (!EnterMove(probe, action, chance.airLead, 0, chance.jump, chance.opponentJumps)) return traits;
+        for (int frame = 1; frame <= chance.frame; ++frame) RunFrame(0);
+        Fighter& me = Watched();
+        const int x = me.x;
+        const int y = me.y;
+        const int gauge = me.superGauge;
+        const int8_t facing = me.facing;
+        // Pressed during the hit's freeze, the burst waits for it to end.
+        RunFrame(burst ? PadBits(INPUT_B | INPUT_C, facing) : 0);
+        auto bursting = [&me] {
+            return me.action.current == ACT_BURST || me.action.current == ACT_BURST_AIR;
+        };
+        int frame = 0;
+        for (; burst && !bursting() && frame < BURST_WATCH_FRAMES && g_game.exitStatus == EXIT_RUNNING;
+             ++frame) {
+            RunFrame(0);
+        }
+        if (burst) {
+            traits.started = bursting();
+            if (!traits.started) return traits;
+            traits.gaugeSpent = gauge - me.superGauge;
+            traits.gaugeLockFrames = me.gaugeLock;
+        }
+        bool invulnerableRun = true;
+        const int start = frame;
+        for (; frame < BURST_WATCH_FRAMES && g_game.exitStatus == EXIT_RUNNING; ++frame, RunFrame(0)) {
+            forward[burst] = std::max(forward[burst], (me.x - x) * facing / 10);
+            rise[burst] = std::max(rise[burst], (y - me.y) / 10);
+            if (!burst) continue;
+            if (Attacking(me.attack)) traits.hits = true;
+            const uint8_t attack = me.cancelWindow.slots[CMD_A];
+            if (traits.freeAfter < 0 && attack != 0 && attack != 255) traits.freeAfter = frame - start;
+            invulnerableRun = invulnerableRun && me.strikeInvuln > 0;
+            if (invulnerableRun) traits.invulnerable += 1;
+        }
+    }
+    traits.forward = forward[1] - forward[0];
+    traits.rise = rise[1] - rise[0];
+    return traits;
+}
+
+std::string DescribeBurst(const BurstTraits& traits, bool air) {
+    if (!traits.started) return "(did not come out)";
+    std::string text;
+    if (traits.rise >= RISE) {
+        text = std::string("jumps") + (traits.forward >= RUSH ? " forward" : "") + (air ? " again" : "");
+    } else if (traits.forward >= DASH && !air) {
+        text = "dashes forward";
+    } else {
+        text = air ? "falls" : "stands";
+        if (traits.freeAfter >= 0 && traits.freeAfter <= FREE_AT_ONCE) text += ", free to attack at once";
+    }
+    if (traits.hits) text += ", striking";
+    if (traits.invulnerable >= INVULNERABLE_START) text += ", invulnerable at first";
     return text;
 }
 

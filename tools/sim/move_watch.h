@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,5 +71,48 @@ MoveTraits WatchMove(const Probe& probe, int32_t action, uint16_t gauge);
 
 // The traits in a few words for the README's move list.
 std::string DescribeMove(const MoveTraits& traits, const Probe& probe);
+
+// The action the input starts in a fight, far from the opponent (in the air: early in a jump).
+int32_t ActionOfInput(const Probe& probe);
+
+// The burst (B and C together) cuts a move short in the moment after it lands, where the move
+// opens the burst's command slot. Found by asking the game's own command walk, frame by frame, as
+// if B and C were pressed on the coming frame.
+struct BurstChance {
+    bool landed = false;  // the move hit, or was guarded, in one of the plays
+    bool bursts = false;  // ... and B and C then started the burst
+    int distance = 0;     // the play that showed it: pixels apart; for an air move the jump's
+    uint8_t jump = 0;     // direction, whether the opponent jumped too, and frames into the jump;
+    bool opponentJumps = false;
+    int airLead = 0;
+    int frame = -1;  // and the frame after which B and C started it
+};
+// Plays the move close to an opponent standing still, at a few distances (in a jump, from a few
+// heights), until the burst could cut it short.
+BurstChance FindBurstAfter(const Probe& probe, int32_t action);
+
+// Outside its own moves: the fighter's actions while it stands, walks, crouches and jumps, and
+// while it takes or guards (standing and crouching) the opponent's ground normals; and those of
+// them out of which B and C would start the burst.
+struct OtherBursts {
+    std::set<int32_t> seen;
+    std::set<int32_t> bursts;
+};
+OtherBursts BurstsOutsideMoves();
+
+struct BurstTraits {
+    bool started = false;
+    int gaugeSpent = 0;
+    int gaugeLockFrames = 0;  // after it, frames in which the gauge fills no more
+    int forward = 0;          // pixels it carried the fighter forward, and higher, within a
+    int rise = 0;             // second, beyond where the move itself would have
+    bool hits = false;
+    int invulnerable = 0;  // frames from its start no strike could land
+    int freeAfter = -1;    // frames from its start until a normal attack could start
+};
+// Plays the chance found and presses B and C in it: what the burst does.
+BurstTraits WatchBurst(const Probe& probe, int32_t action, const BurstChance& chance);
+// What the fighter does once the burst has cut the move short, in a few words ("jumps forward").
+std::string DescribeBurst(const BurstTraits& traits, bool air);
 
 }  // namespace sim
