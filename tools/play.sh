@@ -14,15 +14,28 @@ mkdir -p "$run"
 # files: it goes with them at `make clean`, and stays when the run folder is deleted to start afresh.
 old="$build/game"
 mark="$old/.taken-into-play"
+# One old file or folder into the run folder. A link there is the player's: it stays as it is and
+# nothing is copied through it, as its target may not be there or may not be meant for these
+# files. What is not taken stays beside the mark, and the game starts all the same.
+take() {
+    local name=$1 what=$2 flags=$3 gone=""
+    if [ -L "$run/$name" ]; then
+        [ -e "$run/$name" ] || gone=", which is not there"
+        echo "play: $run/$name links to $(readlink "$run/$name")$gone; $what stays in $old," \
+            "as nothing is copied through a link" >&2
+    elif ! cp "$flags" "$old/$name" "$run/"; then
+        echo "play: $what was not taken (above); it stays in $old" >&2
+    fi
+}
 if [ -f "$old/Quelvar.ini" ] && [ ! -e "$mark" ]; then
     if [ -e "$run/Quelvar.ini" ] || [ -L "$run/Quelvar.ini" ] || [ -e "$run/Quelvar.log" ] ||
         [ -n "$(ls -A "$run/replay" 2>/dev/null)" ]; then
         echo "play: $run has player files of its own; the old ones stay in $old"
     else
         echo "play: taking Quelvar.ini, Quelvar.log and replay/ from $old into $run"
-        cp -pn "$old/Quelvar.ini" "$run/"
-        [ ! -f "$old/Quelvar.log" ] || cp -pn "$old/Quelvar.log" "$run/"
-        [ ! -d "$old/replay" ] || cp -Rpn "$old/replay" "$run/"
+        take Quelvar.ini "the old settings file" -pn
+        [ ! -f "$old/Quelvar.log" ] || take Quelvar.log "the old log" -pn
+        [ ! -d "$old/replay" ] || take replay "the old replay folder" -Rpn
     fi
     echo "$run" >"$mark" || true
 fi

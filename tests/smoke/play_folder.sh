@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/play.sh on play folders holding the player's files, with the player files of an old run
-# in the build folder and a stub game: nothing of the player's changes but the data, links in
-# the data folders are replaced rather than written through, and the game starts every time.
+# in the build folder and a stub game: nothing of the player's changes but the data and the old
+# files taken in, links in the data folders are replaced and links to player files left as they
+# are, nothing is written through a link, and the game starts every time.
 # Usage: play_folder.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -12,11 +13,18 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "play_folder: $case: $*" >&2; exit 1; }
 [ -f "$build/game/music/title.dat" ] || { echo "play_folder: no stand-in set in $build/game" >&2; exit 1; }
 
-# Every player file of the play folder and outside it, data folders left out: kind, link, md5.
+# Every player file and folder of the play folder and outside it, data folders left out: kind,
+# link, md5.
 snapshot() {
     (cd "$work" && find play outside \( -path play/dat -o -path play/wav -o -path play/music \) -prune \
         -o -print | sort | while read -r f; do
-        if [ -L "$f" ]; then echo "$f -> $(readlink "$f")"; elif [ -f "$f" ]; then echo "$f $(md5sum <"$f")"; fi
+        if [ -L "$f" ]; then
+            echo "$f -> $(readlink "$f")"
+        elif [ -f "$f" ]; then
+            echo "$f $(md5sum <"$f")"
+        elif [ -d "$f" ]; then
+            echo "$f/"
+        fi
     done)
 }
 run_play() { bash "$play_sh" "$work/build" "$work/play" >"$work/said" 2>&1 || fail "play.sh failed: $(cat "$work/said")"; }
@@ -28,10 +36,13 @@ cases=(
     "dangling  | Quelvar.ini a link to a folder that is not there               | which is not there"
     "linked    | data and music names linked to the player's own files          | was a link: replaced"
     "protected | a write-protected piece and a folder in a data file's place    | write-protected"
+    "deadlog   | Quelvar.log a link to a folder that is not there               | the old log stays in"
+    "linkedrec | replay a link to an empty folder                               | the old replay folder stays in"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r case _ said <<<"$row"
     case=${case// /}
+    taken=""  # the old files the run takes into the play folder
     said=$(echo "$said" | sed 's/^ *//; s/ *$//')
     rm -rf "$work/build" "$work/play" "$work/outside" "$work/started"
     mkdir -p "$work/build/game/replay" "$work/play/replay" "$work/play/dat" "$work/play/music" "$work/outside"
@@ -68,10 +79,24 @@ for row in "${cases[@]}"; do
             chmod 444 "$work/play/music/title.dat"
             mkdir "$work/play/dat/sel.pal"
             ;;
+        deadlog)
+            ln -s ../outside/gone/Quelvar.log "$work/play/Quelvar.log"
+            taken="Quelvar.ini replay/data00.rep replay/data05.rep"
+            ;;
+        linkedrec)
+            mkdir "$work/outside/empty"
+            rmdir "$work/play/replay"
+            ln -s ../outside/empty "$work/play/replay"
+            taken="Quelvar.ini Quelvar.log"
+            ;;
     esac
-    before=$(snapshot)
+    expected=$(
+        snapshot
+        for f in $taken; do echo "play/$f $(md5sum <"$work/build/game/$f")"; done
+    )
     run_play
-    [ "$(snapshot)" = "$before" ] || fail "player files changed: $(diff <(echo "$before") <(snapshot) || true)"
+    [ "$(snapshot | sort)" = "$(echo "$expected" | sort)" ] ||
+        fail "player files changed: $(diff <(echo "$expected" | sort) <(snapshot | sort) || true)"
     [ "$(cat "$work/started" 2>/dev/null)" = "$work/play" ] || fail "the game was not started in the play folder"
     [ -z "$said" ] || grep -qF "$said" "$work/said" || fail "it did not say '$said': $(cat "$work/said")"
     [ -e "$work/build/game/.taken-into-play" ] || fail "no mark left beside the old files"

@@ -465,29 +465,74 @@ bool DrawLaidOutPicture(int archive, int entry, int hue, const std::string& labe
     return false;
 }
 
-// A stage: sky bands, a skyline, the ground from the floor line down, and distance marks every
-// hundred pixels so camera motion shows.
-void DrawStage(int hue, const std::string& label, Canvas* c) {
-    const int floorY = 760;
+// The far side of a stage, in its hue, of one of three kinds by its number: towers with lit
+// windows, two rows of hills, or trees before a hedge.
+enum StageSkyline { SKYLINE_TOWERS, SKYLINE_HILLS, SKYLINE_TREES, SKYLINE_KINDS };
+
+void DrawSkyline(int stage, int hue, int floorY, Canvas* c) {
+    const auto roll = [stage](int x, int salt, int range) {
+        return static_cast<int>(StandinHash(stage, x, salt) % static_cast<uint32_t>(range));
+    };
+    switch (stage % SKYLINE_KINDS) {
+        case SKYLINE_TOWERS:
+            for (int x = 0; x < c->width; x += 80) {
+                const int h = 60 + roll(x, 0, 200);
+                FillRect(c, x + 4, floorY - h, 72, h, HueInk(hue, 1));
+                for (int wy = floorY - h + 12; wy + 12 < floorY; wy += 28) {
+                    for (int wx = x + 14; wx + 12 < x + 76; wx += 22) {
+                        if (roll(wx, wy, 3) == 0) FillRect(c, wx, wy, 12, 14, HueInk(hue, 5));
+                    }
+                }
+            }
+            break;
+        case SKYLINE_HILLS:
+            for (int x = -200; x < c->width; x += 260) {
+                const int h = 160 + roll(x, 0, 160);
+                FillEllipse(c, x, floorY - h, 420, 2 * h, HueInk(hue, 3));
+            }
+            for (int x = -100; x < c->width; x += 190) {
+                const int h = 70 + roll(x, 1, 90);
+                FillEllipse(c, x, floorY - h, 300, 2 * h, HueInk(hue, 1));
+            }
+            break;
+        case SKYLINE_TREES:
+            FillRect(c, 0, floorY - 90, c->width, 90, HueInk(hue, 2));
+            for (int x = 20; x < c->width; x += 110) {
+                const int h = 150 + roll(x, 0, 120), r = 40 + roll(x, 1, 20);
+                FillRect(c, x + r - 8, floorY - h, 16, h, HueInk(hue, 0));
+                FillEllipse(c, x, floorY - h - r, 2 * r, 2 * r + r / 2, HueInk(hue, 1));
+            }
+            break;
+    }
+}
+
+// A stage: the camera may show any part of it and the story scenes show it whole, so it carries
+// no words or numbers. Sky bands with a sun and clouds, the skyline, and ground tiles a hundred
+// pixels wide so camera motion shows. Each stage's hue lies far from its neighbours'.
+void DrawStage(int stage, Canvas* c) {
+    const int hue = stage * 7 % HUE_COUNT, floorY = 760;
     for (int b = 0; b < 8; ++b) {
         const int y0 = floorY * b / 8, y1 = floorY * (b + 1) / 8;
         FillRect(c, 0, y0, c->width, y1 - y0, HueInk(hue, 7 - b / 2));
     }
-    for (int x = 0; x < c->width; x += 80) {
-        const int h = 60 + static_cast<int>(StandinHash(hue, x) % 200);
-        FillRect(c, x + 4, floorY - h, 72, h, HueInk(hue, 1));
+    const int sunX = 160 + static_cast<int>(StandinHash(stage, 1) % 1280);
+    FillEllipse(c, sunX - 70, 130, 140, 140, HueInk((hue + 3) % HUE_COUNT, 7));
+    for (int i = 0; i < 5; ++i) {
+        const int x = static_cast<int>(StandinHash(stage, 2, i) % 1500), y = 60 + 90 * i;
+        FillEllipse(c, x, y, 180, 36, INK_WHITE);
+        FillEllipse(c, x + 40, y - 14, 90, 36, INK_WHITE);
     }
+    DrawSkyline(stage, hue, floorY, c);
     const int groundHue = (hue + HUE_COUNT / 2) % HUE_COUNT;
-    FillRect(c, 0, floorY, c->width, c->height - floorY, HueInk(groundHue, 2));
     for (int x = 0; x < c->width; x += 100) {
-        FillRect(c, x, floorY, 2, 16, HueInk(groundHue, 6));
-        DrawText(c, x + 4, floorY + 20, std::to_string(x), 2, HueInk(groundHue, 6));
+        FillRect(c, x, floorY, 100, c->height - floorY, HueInk(groundHue, 2 + (x / 100) % 2));
     }
-    for (int x = 100; x < c->width; x += 500) DrawText(c, x, 120, label, 8, INK_WHITE);
+    FillRect(c, 0, floorY, c->width, 3, HueInk(groundHue, 5));
 }
 
-// The stage's super backdrop lies behind both fighters and the cut-in: its label stays small.
-constexpr int STAGE_SUPER_BACKDROP = 14;
+// The stage's cut-in backdrop lies behind the portrait of every gauge special and super, over
+// the darkened battle: a plain panel, as no one word is right for all of them.
+constexpr int STAGE_CUT_IN_BACKDROP = 14;
 
 // Outline the bar slots of a HUD frame so the bars drawn before it stay visible.
 void OutlineSlots(Canvas* c, const int (*slots)[4], int count, uint8_t ink) {
@@ -536,7 +581,7 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
     switch (info.kind) {
         case IMAGE_PICTURE:
             if (archive == ARCHIVE_STG) {
-                DrawStage(hue, label, c);
+                DrawStage(entry, c);
             } else if (archive == ARCHIVE_PRM) {
                 FillRect(c, 0, 0, c->width, c->height, INK_WHITE);  // the bar picture, tinted when drawn
             } else {
@@ -544,9 +589,11 @@ void DrawByKind(int archive, int entry, const ImageEntryInfo& info, int hue, con
             }
             break;
         case IMAGE_SHAPE:
-            DrawShape(
-                hue, label,
-                archive == ARCHIVE_STG && entry == STAGE_SUPER_BACKDROP ? 3 : std::max(1, c->height / 10), c);
+            if (archive == ARCHIVE_STG && entry == STAGE_CUT_IN_BACKDROP) {
+                DrawShape(hue, "", 1, c);
+            } else {
+                DrawShape(hue, label, std::max(1, c->height / 10), c);
+            }
             break;
         case IMAGE_FRAME:
             DrawFrame(archive, entry, hue, c);

@@ -40,6 +40,18 @@ TEST(StandinPicturesTest, MirroredScenePicturesCarryNoText) {
     }
 }
 
+// The camera shows any part of a stage, and its cut-in backdrop lies behind every gauge special
+// and super: no label or number on any of them.
+TEST(StandinPicturesTest, StagePicturesCarryNoText) {
+    Canvas canvas;
+    for (int entry = 0; entry < GetArchiveInfo(ARCHIVE_STG)->imageCount; ++entry) {
+        ImageEntryInfo info;
+        ASSERT_TRUE(DescribeImageEntry(ARCHIVE_STG, entry, &info));
+        DrawScenePicture(ARCHIVE_STG, entry, info, &canvas);
+        EXPECT_EQ(canvas.textDrawn, "") << "stage entry " << entry << " (" << info.label << ")";
+    }
+}
+
 // A player sees every scene picture: none names its archive entry ("PRM 76", "WIN 617").
 TEST(StandinPicturesTest, NoScenePictureCarriesAnArchiveTag) {
     Canvas canvas;
