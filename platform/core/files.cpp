@@ -220,6 +220,23 @@ int WriteInPlace(const std::string& target, const struct stat& checked, const vo
     return CloseAfter(fd, RewriteInPlace(fd, checked, static_cast<const char*>(data), size, left));
 }
 
+// A rename is on the disk only once its folder is: until then a power cut can bring the old file
+// back. A folder that cannot be opened, or whose file system does not sync folders, is left as
+// the rename left it.
+int SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    errno = 0;
+    int error = g_saveCalls.fsync(fd) != 0 ? ErrorOrIo() : 0;
+    ::close(fd);
+    return error == EINVAL ? 0 : error;
+}
+
+void FailLeaving(FileFailure* failure, const std::string& path, int error, SaveLeft left) {
+    Fail(failure, path, error);
+    if (failure != nullptr) failure->left = left;
+}
+
 // The path from the root, as a player is shown it.
 std::string Absolute(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
@@ -349,8 +366,7 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
         SaveLeft left = SaveLeft::NOTHING;
         const int error = existed ? WriteInPlace(target, st, data, size, &left) : refused;
         if (error == 0) return true;
-        Fail(failure, target, error);
-        if (failure != nullptr) failure->left = left;
+        FailLeaving(failure, target, error, left);
         return false;
     };
     const size_t slash = target.find_last_of('/');
@@ -375,7 +391,13 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
         error = errno;
         renameRefused = error == EPERM || error == EACCES;
     }
-    if (error == 0) return true;
+    if (error == 0) {
+        // The new file is in place whatever the folder's sync says; only its keeping is in doubt.
+        error = SyncFolder(folder);
+        if (error == 0) return true;
+        FailLeaving(failure, target, error, SaveLeft::UNCONFIRMED);
+        return false;
+    }
     ::unlink(temp.c_str());
     if (renameRefused && existed) return inPlace(error);
     Fail(failure, target, error);

@@ -432,6 +432,11 @@ TEST_F(AppTest, AFailedSaveSaysWhatTheFileHoldsNow) {
          {"fsync", 3, 0, EIO, false, true},
          {"Quelvar.ini was written, but the disk reported an error while keeping it (Input/output error): "
           "this run's unlocks and options may not have been kept."}},
+        {"the disk reports an error on the folder after the new file took the old one's place",
+         true,
+         {"fsync", 2, 0, EIO},
+         {"Quelvar.ini was written, but the disk reported an error while keeping it (Input/output error): "
+          "this run's unlocks and options may not have been kept."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

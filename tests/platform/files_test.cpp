@@ -345,6 +345,7 @@ TEST_F(PlatformFilesTest, ASaveStoppedAtAnyStepNeverLeavesAMixOfTwoFiles) {
         {"temporary file: killed partway", {"write", 0, 100, EIO, true}, false, old},
         {"temporary file: the sync fails", {"fsync", 1, 0, EIO}, false, old},
         {"temporary file: closing fails", {"close", 1, 0, EIO}, false, old},
+        {"temporary file: the folder's sync after the rename fails", {"fsync", 2, 0, EIO}, false, unsure},
         {"temporary file: across file systems", {nullptr, 0, 0, 0, false, false, EXDEV}, false, old},
         {"rename refused (sticky folder): in place", {nullptr, 0, 0, 0, false, false, EPERM}, true, old},
         {"rename refused, then the last sync fails",
