@@ -490,4 +490,17 @@ TEST_F(AppTest, AnExitLogThatCannotBeWrittenSaysWhatToDo) {
                         "To save, move " +
                         where + " out of the way.\n");
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+
+    // A line the disk reports an error on while keeping it is as lost.
+    std::filesystem::remove("Quelvar.log");
+    g_game.exitStatus = EXIT_NORMAL;
+    testing::internal::CaptureStderr();
+    {
+        InjectedSaveFault fault({"fsync", 1, 0, EIO}, 0);
+        GameShutdown(&g_game);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quelvar: " + where +
+                  " cannot be written (Input/output error): this run's line in the exit log is lost.\n");
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
 }
