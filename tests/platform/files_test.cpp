@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -397,6 +399,108 @@ TEST_F(PlatformFilesTest, ASaveStoppedAtAnyStepNeverLeavesAMixOfTwoFiles) {
         EXPECT_TRUE(WriteGameFileAtomic((dir_ + "/slot/file").c_str(), "", 0, &failure)) << failure.reason;
     }
     EXPECT_EQ(Read("slot/file"), "");
+}
+
+// Sets a file's (or a link's own) time of change back by `seconds`.
+void Backdate(const std::string& path, long seconds) {
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+constexpr long TWO_HOURS = 2 * 60 * 60;
+
+// A save in progress, with its temporary file made to look two hours old, in which the same file
+// is saved again: the second save must take it for a save in progress, not a killed one.
+std::string g_savedAgain;
+ssize_t WriteWhileSavedAgain(int fd, const void* data, size_t size) {
+    if (!g_savedAgain.empty()) {
+        const std::filesystem::path saved(g_savedAgain);
+        for (const auto& entry : std::filesystem::directory_iterator(saved.parent_path())) {
+            if (entry.path().filename().string().rfind("." + saved.filename().string() + ".", 0) == 0) {
+                Backdate(entry.path().string(), TWO_HOURS);
+            }
+        }
+        SaveCallsInUse() = SystemSaveCalls();
+        EXPECT_TRUE(WriteGameFileAtomic(g_savedAgain.c_str(), "again", 5));
+        SaveCallsInUse().write = WriteWhileSavedAgain;
+        g_savedAgain.clear();
+    }
+    return SystemSaveCalls().write(fd, data, size);
+}
+
+// A killed save leaves its hidden temporary file beside the file; the next save of that file
+// removes it. It leaves a save in progress (which holds a lock on its file) or a recent file, the
+// temporary files of other files, other names, links, folders and other players' files.
+TEST_F(PlatformFilesTest, ASaveRemovesTheTemporaryFilesKilledSavesOfItLeft) {
+    struct Case {
+        const char* name;
+        char kind;  // 'f' file, 'l' link to an old file, 'd' folder
+        long age;
+        bool locked;     // held by a save in progress
+        bool othersOwn;  // owned by another user (only where the test may give it away)
+        bool gone;
+    };
+    const Case cases[] = {
+        {".Quelvar.ini.a1B2c3", 'f', TWO_HOURS, false, false, true},
+        {".Quelvar.ini.Zz9yY8", 'f', 20 * 60, false, false, true},
+        {".Quelvar.ini.k4L5m6", 'f', TWO_HOURS, true, false, false},
+        {".Quelvar.ini.q7R8s9", 'f', 60, false, false, false},
+        {".Quelvar.ini.n0P1q2", 'f', 0, true, false, false},
+        {".Quelvar.ini.abcde", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.abcdefg", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.ab-def", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.abcdef.x", 'f', TWO_HOURS, false, false, false},
+        {"Quelvar.ini.abcdef", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.in.abcdef", 'f', TWO_HOURS, false, false, false},
+        {".data00.rep.abcdef", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.link00", 'l', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.fold00", 'd', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.other0", 'f', TWO_HOURS, false, true, false},
+    };
+    const bool canGiveAway = geteuid() == 0;
+    const std::string away = Made("away");
+    Backdate(away, TWO_HOURS);
+    std::vector<int> locks;
+    for (const Case& c : cases) {
+        const std::string path = dir_ + "/" + c.name;
+        if (c.kind == 'l') {
+            Link(away, c.name);
+        } else if (c.kind == 'd') {
+            ASSERT_EQ(mkdir(path.c_str(), 0777), 0);
+        } else {
+            Made(c.name);
+            // A lock held through another opening of the file conflicts as another process's does.
+            if (c.locked) {
+                locks.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+                ASSERT_EQ(flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+            }
+            if (c.othersOwn && canGiveAway) {
+                ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+            }
+        }
+        Backdate(path, c.age);
+    }
+    ASSERT_TRUE(WriteGameFileAtomic((dir_ + "/Quelvar.ini").c_str(), "new", 3));
+    for (const Case& c : cases) {
+        if (c.othersOwn && !canGiveAway) continue;
+        struct stat st;
+        EXPECT_EQ(lstat((dir_ + "/" + c.name).c_str(), &st) != 0, c.gone) << c.name;
+    }
+    EXPECT_EQ(Read("away"), "");
+    for (const int fd : locks) close(fd);
+
+    // However old its temporary file, a save in progress is not taken for a killed one.
+    g_savedAgain = dir_ + "/replay/data00.rep";
+    ASSERT_TRUE(WriteGameFileAtomic(g_savedAgain.c_str(), "first", 5));
+    {
+        InjectedSaveFault fault({}, 0);
+        SaveCallsInUse().write = WriteWhileSavedAgain;
+        EXPECT_TRUE(WriteGameFileAtomic(g_savedAgain.c_str(), "last", 4));
+    }
+    EXPECT_TRUE(g_savedAgain.empty());
+    EXPECT_EQ(Read("replay/data00.rep"), "last");
+    EXPECT_EQ(List("replay"), std::vector<std::string>{"data00.rep"});
 }
 
 // What a read does with whatever stands where the file should be: only a regular file within
