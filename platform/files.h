@@ -44,7 +44,8 @@ FILE* OpenGameFile(const char* path, const char* mode, FileFailure* failure = nu
 // one save and half of another. A symbolic link is followed and its target saved (the link stays
 // a link); a write-protected or non-regular file is left alone and the save fails. Creates the
 // parent folder when missing. Returns true on success; on failure, failure->left says what is on
-// disk.
+// disk. A rewrite in place holds a lock on the file, so two at once take turns; the temporary
+// files that killed saves of the file left are removed first.
 bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFailure* failure = nullptr);
 
 // Whether a save to path would be allowed, judged from what stands there and the permissions

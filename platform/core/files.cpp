@@ -219,6 +219,10 @@ int WriteInPlace(const std::string& target, const struct stat& checked, const vo
     *left = SaveLeft::OLD_FILE;
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
+    // Held until the close, so two saves of one file take turns: at once, one's cut and the other's
+    // later writes would make a file of both. A file system that cannot lock is simply written.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
     return CloseAfter(fd, RewriteInPlace(fd, checked, static_cast<const char*>(data), size, left));
 }
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -501,6 +502,71 @@ TEST_F(PlatformFilesTest, ASaveRemovesTheTemporaryFilesKilledSavesOfItLeft) {
     EXPECT_TRUE(g_savedAgain.empty());
     EXPECT_EQ(Read("replay/data00.rep"), "last");
     EXPECT_EQ(List("replay"), std::vector<std::string>{"data00.rep"});
+}
+
+// The calls of a save in place raced by another: written in small pieces with the other let in
+// between them, as on a busy machine, and not synced, which the race does not need.
+ssize_t WriteInPieces(int fd, const void* data, size_t size) {
+    const ssize_t wrote = SystemSaveCalls().write(fd, data, std::min<size_t>(size, 4096));
+    sched_yield();
+    return wrote;
+}
+int NoSync(int) {
+    return 0;
+}
+int NoTemporaryFile(char*) {
+    errno = EACCES;
+    return -1;
+}
+
+// Two games saving one file in place at the same moment (two players of a shared install ending
+// together) take turns: between their saves the file is one save or the other, never the start of
+// one with the rest of the other. Looked at between saves by a reader that waits its turn too.
+TEST_F(PlatformFilesTest, TwoSavesInPlaceAtOnceTakeTurns) {
+    const std::string path = dir_ + "/data00.rep";
+    const std::string saves[2] = {std::string(43220, 'a'), std::string(43220, 'b')};
+    ASSERT_TRUE(WriteGameFileAtomic(path.c_str(), saves[0].data(), saves[0].size()));
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t savers[2];
+    for (int i = 0; i < 2; ++i) {
+        savers[i] = fork();
+        if (savers[i] == 0) {
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) != 0) _exit(2);  // both go when the pipe is closed
+            SaveCalls calls = SystemSaveCalls();
+            calls.write = WriteInPieces;
+            calls.fsync = NoSync;
+            calls.mkstemp = NoTemporaryFile;
+            SaveCallsInUse() = calls;
+            int failed = 0;
+            for (int save = 0; save < 100; ++save) {
+                failed += WriteGameFileAtomic(path.c_str(), saves[i].data(), saves[i].size()) ? 0 : 1;
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+    }
+    close(start[0]);
+    close(start[1]);
+    int looks = 0, mixed = 0, status[2] = {-1, -1};
+    while (status[0] == -1 || status[1] == -1) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(flock(fd, LOCK_SH), 0);
+        std::string now(43221, '\0');
+        now.resize(static_cast<size_t>(std::max<ssize_t>(pread(fd, now.data(), now.size(), 0), 0)));
+        close(fd);
+        ++looks;
+        if (now != saves[0] && now != saves[1]) ++mixed;
+        for (int i = 0; i < 2; ++i) {
+            if (status[i] == -1 && waitpid(savers[i], &status[i], WNOHANG) == 0) status[i] = -1;
+        }
+    }
+    EXPECT_EQ(mixed, 0) << "of " << looks << " looks";
+    for (const int saved : status) EXPECT_TRUE(WIFEXITED(saved) && WEXITSTATUS(saved) == 0) << saved;
+    const std::string last = Read("data00.rep");
+    EXPECT_TRUE(last == saves[0] || last == saves[1]) << last.size() << " bytes, a mix";
 }
 
 // What a read does with whatever stands where the file should be: only a regular file within
