@@ -86,6 +86,12 @@ void AppendExitLog(GameState* game) {
         FatalCheck(1);
     }
     if (!failed) failed = StreamFailed(log, path);
+    // On the disk before the game is gone, so a power cut right after the run keeps the line.
+    errno = 0;
+    if (!failed && SaveCallsInUse().fsync(::fileno(log)) != 0) {
+        TellLogNotWritten(LogFailure(path));
+        failed = true;
+    }
     errno = 0;
     if (std::fclose(log) != 0 && !failed) TellLogNotWritten(LogFailure(path));
 }

@@ -34,16 +34,18 @@ std::string ResolveGamePath(const char* path);
 FILE* OpenRegularFile(const std::string& path, const char* mode, FileFailure* failure = nullptr);
 FILE* OpenGameFile(const char* path, const char* mode, FileFailure* failure = nullptr);
 
-// Writes the whole buffer through a temporary file, synced, then renamed into place, so the old
-// file stays whole until the new one is. Where that cannot be done but the file itself may be
-// written (a folder that takes no new file, or a shared sticky folder that refuses the rename over
-// another user's file), the file is rewritten in place: room for it is taken first (a full disk
-// then leaves the file as it was), then it is cut to nothing and synced, then everything but its
-// last byte is written and synced, then that byte. Until the save is done the file is
-// shorter than a whole one, so a reader that refuses a short file never takes half of one save
-// and half of another. A symbolic link is followed and its target saved (the link stays a link);
-// a write-protected or non-regular file is left alone and the save fails. Creates the parent
-// folder when missing. Returns true on success; on failure, failure->left says what is on disk.
+// Writes the whole buffer through a temporary file, synced, then renamed into place and the
+// folder synced, so the old file stays whole until the new one is. Where that cannot be done but
+// the file itself may be written (a folder that takes no new file, or a shared sticky folder that
+// refuses the rename over another user's file), the file is rewritten in place: room for it is
+// taken first (a full disk then leaves the file as it was), then it is cut to nothing and synced,
+// then everything but its last byte is written and synced, then that byte. Until the save is done
+// the file is shorter than a whole one, so a reader that refuses a short file never takes half of
+// one save and half of another. A symbolic link is followed and its target saved (the link stays
+// a link); a write-protected or non-regular file is left alone and the save fails. Creates the
+// parent folder when missing. Returns true on success; on failure, failure->left says what is on
+// disk. A rewrite in place holds a lock on the file, so two at once take turns; the temporary
+// files that killed saves of the file left are removed first.
 bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFailure* failure = nullptr);
 
 // Whether a save to path would be allowed, judged from what stands there and the permissions

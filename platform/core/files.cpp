@@ -5,12 +5,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -217,7 +219,70 @@ int WriteInPlace(const std::string& target, const struct stat& checked, const vo
     *left = SaveLeft::OLD_FILE;
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
+    // Held until the close, so two saves of one file take turns: at once, one's cut and the other's
+    // later writes would make a file of both. A file system that cannot lock is simply written.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
     return CloseAfter(fd, RewriteInPlace(fd, checked, static_cast<const char*>(data), size, left));
+}
+
+// A rename is on the disk only once its folder is: until then a power cut can bring the old file
+// back. A folder that cannot be opened, or whose file system does not sync folders, is left as
+// the rename left it.
+int SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    errno = 0;
+    int error = g_saveCalls.fsync(fd) != 0 ? ErrorOrIo() : 0;
+    ::close(fd);
+    return error == EINVAL ? 0 : error;
+}
+
+void FailLeaving(FileFailure* failure, const std::string& path, int error, SaveLeft left) {
+    Fail(failure, path, error);
+    if (failure != nullptr) failure->left = left;
+}
+
+// A save's temporary file is locked from its making to its close and renamed right after, so one
+// that is unlocked and this old was left by a save that was killed.
+constexpr time_t STALE_TEMPORARY_SECONDS = 10 * 60;
+
+bool IsTemporaryName(const std::string& entry, const std::string& prefix) {
+    return entry.size() == prefix.size() + 6 && entry.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(entry.end() - 6, entry.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// Removes the temporary files that killed saves of `name` left in folder: only this player's own
+// regular files, neither locked by a save in progress nor recent. No link is followed.
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    const int at = ::dirfd(dir);
+    const std::string prefix = "." + name + ".";
+    const time_t staleBefore = std::time(nullptr) - STALE_TEMPORARY_SECONDS;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name, prefix)) continue;
+        struct stat seen;
+        if (::fstatat(at, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+            seen.st_uid != ::geteuid() || seen.st_mtime >= staleBefore) {
+            continue;
+        }
+        const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        // The name is what is removed, so it must still be the file looked at and locked.
+        struct stat opened, named;
+        auto seenFile = [&](const struct stat& st) {
+            return st.st_dev == seen.st_dev && st.st_ino == seen.st_ino;
+        };
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && seenFile(opened) &&
+            ::fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && seenFile(named)) {
+            ::unlinkat(at, entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 // The path from the root, as a player is shown it.
@@ -349,17 +414,19 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
         SaveLeft left = SaveLeft::NOTHING;
         const int error = existed ? WriteInPlace(target, st, data, size, &left) : refused;
         if (error == 0) return true;
-        Fail(failure, target, error);
-        if (failure != nullptr) failure->left = left;
+        FailLeaving(failure, target, error, left);
         return false;
     };
     const size_t slash = target.find_last_of('/');
+    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    RemoveStaleTemporaryFiles(folder, name);
     std::string temp = (folder.empty()  ? std::string()
                         : folder == "/" ? "/"
                                         : folder + "/") +
-                       "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+                       "." + name + ".XXXXXX";
     const int fd = g_saveCalls.mkstemp(temp.data());
     if (fd < 0) return inPlace(errno);
+    ::flock(fd, LOCK_EX | LOCK_NB);  // no one else has it yet; it marks the file as in use
     int error = 0;
     errno = 0;
     if (!WriteAll(fd, data, size)) {
@@ -375,7 +442,13 @@ bool WriteGameFileAtomic(const char* path, const void* data, size_t size, FileFa
         error = errno;
         renameRefused = error == EPERM || error == EACCES;
     }
-    if (error == 0) return true;
+    if (error == 0) {
+        // The new file is in place whatever the folder's sync says; only its keeping is in doubt.
+        error = SyncFolder(folder);
+        if (error == 0) return true;
+        FailLeaving(failure, target, error, SaveLeft::UNCONFIRMED);
+        return false;
+    }
     ::unlink(temp.c_str());
     if (renameRefused && existed) return inPlace(error);
     Fail(failure, target, error);

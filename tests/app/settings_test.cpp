@@ -432,6 +432,11 @@ TEST_F(AppTest, AFailedSaveSaysWhatTheFileHoldsNow) {
          {"fsync", 3, 0, EIO, false, true},
          {"Quelvar.ini was written, but the disk reported an error while keeping it (Input/output error): "
           "this run's unlocks and options may not have been kept."}},
+        {"the disk reports an error on the folder after the new file took the old one's place",
+         true,
+         {"fsync", 2, 0, EIO},
+         {"Quelvar.ini was written, but the disk reported an error while keeping it (Input/output error): "
+          "this run's unlocks and options may not have been kept."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -484,5 +489,18 @@ TEST_F(AppTest, AnExitLogThatCannotBeWrittenSaysWhatToDo) {
                         " cannot be written (a folder, not a file): this run's line in the exit log is lost. "
                         "To save, move " +
                         where + " out of the way.\n");
+    EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
+
+    // A line the disk reports an error on while keeping it is as lost.
+    std::filesystem::remove("Quelvar.log");
+    g_game.exitStatus = EXIT_NORMAL;
+    testing::internal::CaptureStderr();
+    {
+        InjectedSaveFault fault({"fsync", 1, 0, EIO}, 0);
+        GameShutdown(&g_game);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quelvar: " + where +
+                  " cannot be written (Input/output error): this run's line in the exit log is lost.\n");
     EXPECT_EQ(g_game.exitStatus, EXIT_FATAL_CHECK);
 }

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -345,6 +348,7 @@ TEST_F(PlatformFilesTest, ASaveStoppedAtAnyStepNeverLeavesAMixOfTwoFiles) {
         {"temporary file: killed partway", {"write", 0, 100, EIO, true}, false, old},
         {"temporary file: the sync fails", {"fsync", 1, 0, EIO}, false, old},
         {"temporary file: closing fails", {"close", 1, 0, EIO}, false, old},
+        {"temporary file: the folder's sync after the rename fails", {"fsync", 2, 0, EIO}, false, unsure},
         {"temporary file: across file systems", {nullptr, 0, 0, 0, false, false, EXDEV}, false, old},
         {"rename refused (sticky folder): in place", {nullptr, 0, 0, 0, false, false, EPERM}, true, old},
         {"rename refused, then the last sync fails",
@@ -396,6 +400,173 @@ TEST_F(PlatformFilesTest, ASaveStoppedAtAnyStepNeverLeavesAMixOfTwoFiles) {
         EXPECT_TRUE(WriteGameFileAtomic((dir_ + "/slot/file").c_str(), "", 0, &failure)) << failure.reason;
     }
     EXPECT_EQ(Read("slot/file"), "");
+}
+
+// Sets a file's (or a link's own) time of change back by `seconds`.
+void Backdate(const std::string& path, long seconds) {
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+constexpr long TWO_HOURS = 2 * 60 * 60;
+
+// A save in progress, with its temporary file made to look two hours old, in which the same file
+// is saved again: the second save must take it for a save in progress, not a killed one.
+std::string g_savedAgain;
+ssize_t WriteWhileSavedAgain(int fd, const void* data, size_t size) {
+    if (!g_savedAgain.empty()) {
+        const std::filesystem::path saved(g_savedAgain);
+        for (const auto& entry : std::filesystem::directory_iterator(saved.parent_path())) {
+            if (entry.path().filename().string().rfind("." + saved.filename().string() + ".", 0) == 0) {
+                Backdate(entry.path().string(), TWO_HOURS);
+            }
+        }
+        SaveCallsInUse() = SystemSaveCalls();
+        EXPECT_TRUE(WriteGameFileAtomic(g_savedAgain.c_str(), "again", 5));
+        SaveCallsInUse().write = WriteWhileSavedAgain;
+        g_savedAgain.clear();
+    }
+    return SystemSaveCalls().write(fd, data, size);
+}
+
+// A killed save leaves its hidden temporary file beside the file; the next save of that file
+// removes it. It leaves a save in progress (which holds a lock on its file) or a recent file, the
+// temporary files of other files, other names, links, folders and other players' files.
+TEST_F(PlatformFilesTest, ASaveRemovesTheTemporaryFilesKilledSavesOfItLeft) {
+    struct Case {
+        const char* name;
+        char kind;  // 'f' file, 'l' link to an old file, 'd' folder
+        long age;
+        bool locked;     // held by a save in progress
+        bool othersOwn;  // owned by another user (only where the test may give it away)
+        bool gone;
+    };
+    const Case cases[] = {
+        {".Quelvar.ini.a1B2c3", 'f', TWO_HOURS, false, false, true},
+        {".Quelvar.ini.Zz9yY8", 'f', 20 * 60, false, false, true},
+        {".Quelvar.ini.k4L5m6", 'f', TWO_HOURS, true, false, false},
+        {".Quelvar.ini.q7R8s9", 'f', 60, false, false, false},
+        {".Quelvar.ini.n0P1q2", 'f', 0, true, false, false},
+        {".Quelvar.ini.abcde", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.abcdefg", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.ab-def", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.abcdef.x", 'f', TWO_HOURS, false, false, false},
+        {"Quelvar.ini.abcdef", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.in.abcdef", 'f', TWO_HOURS, false, false, false},
+        {".data00.rep.abcdef", 'f', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.link00", 'l', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.fold00", 'd', TWO_HOURS, false, false, false},
+        {".Quelvar.ini.other0", 'f', TWO_HOURS, false, true, false},
+    };
+    const bool canGiveAway = geteuid() == 0;
+    const std::string away = Made("away");
+    Backdate(away, TWO_HOURS);
+    std::vector<int> locks;
+    for (const Case& c : cases) {
+        const std::string path = dir_ + "/" + c.name;
+        if (c.kind == 'l') {
+            Link(away, c.name);
+        } else if (c.kind == 'd') {
+            ASSERT_EQ(mkdir(path.c_str(), 0777), 0);
+        } else {
+            Made(c.name);
+            // A lock held through another opening of the file conflicts as another process's does.
+            if (c.locked) {
+                locks.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+                ASSERT_EQ(flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+            }
+            if (c.othersOwn && canGiveAway) {
+                ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+            }
+        }
+        Backdate(path, c.age);
+    }
+    ASSERT_TRUE(WriteGameFileAtomic((dir_ + "/Quelvar.ini").c_str(), "new", 3));
+    for (const Case& c : cases) {
+        if (c.othersOwn && !canGiveAway) continue;
+        struct stat st;
+        EXPECT_EQ(lstat((dir_ + "/" + c.name).c_str(), &st) != 0, c.gone) << c.name;
+    }
+    EXPECT_EQ(Read("away"), "");
+    for (const int fd : locks) close(fd);
+
+    // However old its temporary file, a save in progress is not taken for a killed one.
+    g_savedAgain = dir_ + "/replay/data00.rep";
+    ASSERT_TRUE(WriteGameFileAtomic(g_savedAgain.c_str(), "first", 5));
+    {
+        InjectedSaveFault fault({}, 0);
+        SaveCallsInUse().write = WriteWhileSavedAgain;
+        EXPECT_TRUE(WriteGameFileAtomic(g_savedAgain.c_str(), "last", 4));
+    }
+    EXPECT_TRUE(g_savedAgain.empty());
+    EXPECT_EQ(Read("replay/data00.rep"), "last");
+    EXPECT_EQ(List("replay"), std::vector<std::string>{"data00.rep"});
+}
+
+// The calls of a save in place raced by another: written in small pieces with the other let in
+// between them, as on a busy machine, and not synced, which the race does not need.
+ssize_t WriteInPieces(int fd, const void* data, size_t size) {
+    const ssize_t wrote = SystemSaveCalls().write(fd, data, std::min<size_t>(size, 4096));
+    sched_yield();
+    return wrote;
+}
+int NoSync(int) {
+    return 0;
+}
+int NoTemporaryFile(char*) {
+    errno = EACCES;
+    return -1;
+}
+
+// Two games saving one file in place at the same moment (two players of a shared install ending
+// together) take turns: between their saves the file is one save or the other, never the start of
+// one with the rest of the other. Looked at between saves by a reader that waits its turn too.
+TEST_F(PlatformFilesTest, TwoSavesInPlaceAtOnceTakeTurns) {
+    const std::string path = dir_ + "/data00.rep";
+    const std::string saves[2] = {std::string(43220, 'a'), std::string(43220, 'b')};
+    ASSERT_TRUE(WriteGameFileAtomic(path.c_str(), saves[0].data(), saves[0].size()));
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t savers[2];
+    for (int i = 0; i < 2; ++i) {
+        savers[i] = fork();
+        if (savers[i] == 0) {
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) != 0) _exit(2);  // both go when the pipe is closed
+            SaveCalls calls = SystemSaveCalls();
+            calls.write = WriteInPieces;
+            calls.fsync = NoSync;
+            calls.mkstemp = NoTemporaryFile;
+            SaveCallsInUse() = calls;
+            int failed = 0;
+            for (int save = 0; save < 100; ++save) {
+                failed += WriteGameFileAtomic(path.c_str(), saves[i].data(), saves[i].size()) ? 0 : 1;
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+    }
+    close(start[0]);
+    close(start[1]);
+    int looks = 0, mixed = 0, status[2] = {-1, -1};
+    while (status[0] == -1 || status[1] == -1) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(flock(fd, LOCK_SH), 0);
+        std::string now(43221, '\0');
+        now.resize(static_cast<size_t>(std::max<ssize_t>(pread(fd, now.data(), now.size(), 0), 0)));
+        close(fd);
+        ++looks;
+        if (now != saves[0] && now != saves[1]) ++mixed;
+        for (int i = 0; i < 2; ++i) {
+            if (status[i] == -1 && waitpid(savers[i], &status[i], WNOHANG) == 0) status[i] = -1;
+        }
+    }
+    EXPECT_EQ(mixed, 0) << "of " << looks << " looks";
+    for (const int saved : status) EXPECT_TRUE(WIFEXITED(saved) && WEXITSTATUS(saved) == 0) << saved;
+    const std::string last = Read("data00.rep");
+    EXPECT_TRUE(last == saves[0] || last == saves[1]) << last.size() << " bytes, a mix";
 }
 
 // What a read does with whatever stands where the file should be: only a regular file within
