@@ -61,7 +61,7 @@ fail() {
 # The empty folder: exit code 1, the two lines of one message, and nothing written.
 [ "$(cat "$scratch/empty.status")" = 1 ] || fail "exit code $(cat "$scratch/empty.status") in an empty folder, not 1" empty
 said=$(cat "$scratch/empty.out")
-expected="quelvar: the game's data is not in this folder ($empty): missing dat/ and 2 more.
+expected="quelvar: the game's data is not in this folder ($empty): missing dat/, wav/ and music/.
 quelvar: start it in the folder that holds dat/, wav/ and music/; \`make play\` builds the game, writes the data into play/ and starts it there, and \`quelvar-standin DIR\` writes a stand-in data set into DIR."
 [ "$said" = "$expected" ] || fail "not the one message about the missing data" empty
 [ -z "$(ls -A "$empty")" ] || fail "the empty folder got $(ls -A "$empty" | tr '\n' ' ')" empty
