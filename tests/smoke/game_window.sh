@@ -46,16 +46,22 @@ status=0
 echo $status >"$scratch/empty.status"
 (cd "$data" && exec "$game") >"$scratch/data.out" 2>&1 &
 pid=$!
-wait_for_window >/dev/null
-sleep 2
-if escape_until_ended $pid; then
-    status=0
-    wait $pid || status=$?
-    echo $status >"$scratch/data.status"
+data_end=""
+if [ -z "$(wait_for_window)" ]; then
+    data_end="its window did not open"
 else
+    sleep 2
+    if escape_until_ended $pid; then
+        status=0
+        wait $pid || status=$?
+        [ $status -eq 0 ] || data_end="exit code $status after Escape, not 0"
+    else
+        data_end="it still ran after Escape"
+    fi
+fi
+if [ -n "$data_end" ]; then
     kill $pid 2>/dev/null || true
     wait $pid || true
-    echo none >"$scratch/data.status"
 fi
 
 # The empty folder: exit code 1, the two lines of one message, and nothing written.
@@ -67,7 +73,7 @@ quelvar: start it in the folder that holds dat/, wav/ and music/; \`make play\` 
 [ -z "$(ls -A "$empty")" ] || fail "the empty folder got $(ls -A "$empty" | tr '\n' ' ')" empty
 
 # The data folder: Escape ends the run (exit code 0).
-[ "$(cat "$scratch/data.status")" = 0 ] || fail "exit code $(cat "$scratch/data.status") after Escape, not 0" data
+[ -z "$data_end" ] || fail "$data_end" data
 
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 

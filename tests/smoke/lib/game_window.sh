@@ -67,10 +67,11 @@ stop_virtual_display() {
     rm -rf "$display_dir"
 }
 
-# Prints the id of the game's window once it is open (within 30 seconds); nothing if it is not.
+# Prints the id of the game's window once it is open (within two minutes: the sanitizer build on
+# a busy machine is slow to start); nothing if it is not.
 wait_for_window() {
-    local window="" i
-    for i in $(seq 1 300); do
+    local window="" deadline=$((SECONDS + 120))
+    while [ $SECONDS -lt $deadline ]; do
         window=$(xdotool search --name "^Quelvar$" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
@@ -78,11 +79,11 @@ wait_for_window() {
     echo "$window"
 }
 
-# Presses Escape, up to five times, until the game with process id $1 has ended; false if it
-# still runs.
+# Presses Escape until the game with process id $1 has ended, for up to 30 seconds (a busy
+# machine can keep the game from its keys for a while); false if it still runs.
 escape_until_ended() {
-    local i
-    for i in 1 2 3 4 5; do
+    local deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt $deadline ]; do
         kill -0 "$1" 2>/dev/null || return 0
         xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 0.5
     done
