@@ -64,8 +64,10 @@ bool ReportMissingGameData(const char* program) {
     if (missing.empty()) return false;
     char here[4096];
     if (::getcwd(here, sizeof here) == nullptr) std::snprintf(here, sizeof here, ".");
+    // Every part by name, so the player sees at once whether a whole folder or a single file is gone.
     std::string what = missing.front();
-    if (missing.size() > 1) what += " and " + std::to_string(missing.size() - 1) + " more";
+    for (size_t i = 1; i < missing.size(); ++i)
+        what += (i + 1 < missing.size() ? ", " : " and ") + missing[i];
     std::fprintf(
         stderr,
         "%s: the game's data is not in this folder (%s): missing %s.\n"

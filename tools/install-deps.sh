@@ -2,8 +2,8 @@
 # Installs the Debian packages the build, the game and the tests need; skips what is there.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-mixer-dev
-          libsdl2-ttf-dev libfluidsynth-dev libasound2-dev libx11-dev fonts-dejavu-core timgm6mb-soundfont libpng-dev libjpeg-dev xvfb xdotool
-          clang-format)
+          libsdl2-ttf-dev libfluidsynth-dev libasound2-dev libx11-dev fonts-dejavu-core timgm6mb-soundfont libpng-dev libjpeg-dev
+          xvfb x11-utils xdotool clang-format)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ TEST(GameData, AFolderWithoutTheDataSaysWhatIsMissingAndHowToGetIt) {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(ReportMissingGameData("quelvar"));
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("missing dat/ and 2 more"), std::string::npos) << said;
+    EXPECT_NE(said.find("missing dat/, wav/ and music/.\n"), std::string::npos) << said;
     EXPECT_NE(said.find(folder.Path().string()), std::string::npos) << said;
     EXPECT_NE(said.find("make play"), std::string::npos) << said;
     EXPECT_NE(said.find("quelvar-standin DIR"), std::string::npos) << said;
@@ -32,6 +33,45 @@ TEST(GameData, AFolderWithoutTheDataSaysWhatIsMissingAndHowToGetIt) {
     int soundArchives = 0;
     for (int a = 0; a < ARCHIVE_COUNT; ++a) soundArchives += GetArchiveInfo(a)->soundCount > 0 ? 1 : 0;
     EXPECT_EQ(missing.size(), static_cast<size_t>(3 * ARCHIVE_COUNT + 2 * soundArchives));
+}
+
+// The message names each missing part: whole folders first, then single files.
+TEST(GameData, TheMessageNamesEachMissingPart) {
+    namespace fs = std::filesystem;
+    const fs::path standin = StandinDataFolder();
+    if (standin.empty()) GTEST_SKIP() << "quelvar-standin has not been built";
+    struct Case {
+        std::vector<std::string> absentFolders;
+        std::vector<std::string> removedFiles;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"dat"}, {}, "dat/"},
+        {{"wav", "music"}, {}, "wav/ and music/"},
+        {{}, {"dat/sel.dat"}, "dat/sel.dat"},
+        {{"music"}, {"dat/sel.dat", "wav/sel.bin"}, "music/, dat/sel.dat and wav/sel.bin"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        // The stand-in set, file by file, less what the case takes away.
+        for (const char* sub : {"dat", "wav", "music"}) {
+            if (std::find(c.absentFolders.begin(), c.absentFolders.end(), sub) != c.absentFolders.end())
+                continue;
+            fs::create_directory(sub);
+            for (const fs::directory_entry& file : fs::directory_iterator(standin / sub)) {
+                const std::string name = std::string(sub) + "/" + file.path().filename().string();
+                if (std::find(c.removedFiles.begin(), c.removedFiles.end(), name) != c.removedFiles.end())
+                    continue;
+                fs::create_symlink(file.path(), name);
+            }
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ReportMissingGameData("quelvar"));
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string line = "quelvar: the game's data is not in this folder (" +
+                                 fs::current_path().string() + "): missing " + c.named + ".\n";
+        EXPECT_EQ(said.substr(0, said.find('\n') + 1), line);
+    }
 }
 
 TEST(GameData, TheStandInSetIsComplete) {

@@ -9,7 +9,7 @@ build_dir=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 game="$build_dir/quelvar"
 standin="$build_dir/quelvar-standin"
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdpyinfo xdotool python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "frontend_window: '$tool' is missing; 'make deps' installs it" >&2
         exit 1
@@ -19,8 +19,10 @@ for exe in "$game" "$standin"; do
     [ -x "$exe" ] || { echo "frontend_window: $exe has not been built" >&2; exit 1; }
 done
 
+source "$source_dir/tests/smoke/lib/game_window.sh"
+
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 shots=${3:-$work/shots}
 mkdir -p "$shots" "$work/fb"
 "$standin" "$work" >/dev/null
@@ -74,12 +76,23 @@ whole = (len(set(pixels[-1000000:])) >= 4 and
 sys.exit(0 if whole else 1)
 PY
 
-driver='
-game=$1; fb=$2; shots=$3
-source "$4"
+fail() {
+    echo "frontend_window: $1; the game said:" >&2
+    cat game.out >&2 || true
+    describe_virtual_display >&2
+    exit 1
+}
+# A bare X server (no window manager) larger than the picture and of another shape: the
+# game gets no full-screen window from it and must still show the whole picture, scaled up
+# with its aspect kept: 960 x 720 in the middle of the 1280 x 720 screen.
+start_virtual_display -screen 0 1280x720x24 -fbdir "$work/fb" ||
+    { echo "frontend_window: no virtual display" >&2; exit 1; }
+
+# A key or a picture that goes astray is no failure of its own: the pictures are judged below.
+set +e
 "$game" >game.out 2>&1 &
 pid=$!
-shot() { cp "$fb/Xvfb_screen0" "$shots/$1.xwd"; }
+shot() { cp "$work/fb/Xvfb_screen0" "$shots/$1.xwd"; }
 # A picture of a scene, not of the black of a fade between scenes: on a slow machine (the
 # sanitizer build) the scene may come a little later than the sleeps allow for.
 lit() { python3 scene_lit.py "$1"; }
@@ -92,7 +105,7 @@ shot_lit() {
 }
 key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15; }
 window=$(wait_for_window)
-[ -n "$window" ] || { echo "no game window" >&2; kill $pid; exit 1; }
+[ -n "$window" ] || { kill $pid; wait $pid; fail "no game window"; }
 xdotool windowfocus "$window" 2>/dev/null || true
 sleep 1; shot 1-boot
 sleep 5; shot_lit 2-title
@@ -103,21 +116,12 @@ sleep 2; shot_lit 4-select-picked
 sleep 3; shot_lit 5-versus-screen
 sleep 3; shot_lit 6-fight
 sleep 2; shot_lit 7-fight
-escape_until_ended $pid || { kill $pid; echo "the game did not end" >&2; exit 1; }
+escape_until_ended $pid || { kill $pid; wait $pid; fail "the game did not end after Escape"; }
 wait $pid
-'
-status=0
-# A bare X server (no window manager) larger than the picture and of another shape: the
-# game gets no full-screen window from it and must still show the whole picture, scaled up
-# with its aspect kept: 960 x 720 in the middle of the 1280 x 720 screen.
-timeout 120 xvfb-run -a -s "-screen 0 1280x720x24 -fbdir $work/fb" \
-    bash -c "$driver" driver "$game" "$work/fb" "$shots" "$source_dir/tests/smoke/lib/game_window.sh" ||
-    status=$?
-if [ $status -ne 0 ]; then
-    echo "frontend_window: the run failed with status $status; game output:" >&2
-    cat game.out >&2 || true
-    exit 1
-fi
+status=$?
+set -e
+[ $status -eq 0 ] || fail "exit code $status after Escape, not 0"
+stop_virtual_display
 for xwd in "$shots"/*.xwd; do
     read -r kind box < <(python3 xwd2png.py "$xwd" "${xwd%.xwd}.png") ||
         { echo "frontend_window: $xwd: bad picture" >&2; exit 1; }

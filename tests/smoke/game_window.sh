@@ -11,7 +11,7 @@ source_dir=$(cd "$2" && pwd)
 game="$build_dir/quelvar"
 standin="$build_dir/quelvar-standin"
 
-for tool in xvfb-run xdotool od; do
+for tool in Xvfb xdpyinfo xdotool od; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "game_window: '$tool' is missing; 'make deps' installs it" >&2
         exit 1
@@ -20,9 +20,10 @@ done
 for exe in "$game" "$standin"; do
     [ -x "$exe" ] || { echo "game_window: $exe has not been built" >&2; exit 1; }
 done
+source "$source_dir/tests/smoke/lib/game_window.sh"
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'stop_virtual_display; rm -rf "$scratch"' EXIT
 empty=$(cd "$scratch" && mkdir empty && cd empty && pwd -P)  # as the game sees it, links resolved
 data="$scratch/data"
 mkdir "$data"
@@ -31,43 +32,48 @@ mkdir "$data"
 # No sound card on a test machine; the game reads no variable itself, SDL does.
 export SDL_AUDIODRIVER=dummy
 
-# Inside the display: the game in the empty folder, then in the data folder until Escape.
-driver='
-game=$1; empty=$2; data=$3; out=$4
-source "$5"
-status=0
-(cd "$empty" && timeout 60 "$game") >"$out/empty.out" 2>&1 || status=$?
-echo $status >"$out/empty.status"
-cd "$data"
-"$game" >"$out/data.out" 2>&1 &
-pid=$!
-wait_for_window >/dev/null
-sleep 2
-escape_until_ended $pid || { kill $pid; echo none >"$out/data.status"; exit 0; }
-status=0
-wait $pid || status=$?
-echo $status >"$out/data.status"
-'
-status=0
-timeout 150 xvfb-run -a bash -c "$driver" driver "$game" "$empty" "$data" "$scratch" \
-    "$source_dir/tests/smoke/lib/game_window.sh" || status=$?
 fail() {
     echo "game_window: $1; the game said:" >&2
     cat "$scratch/$2.out" >&2 || true
+    describe_virtual_display >&2
     exit 1
 }
-[ $status -eq 0 ] || fail "the display run failed ($status)" empty
+start_virtual_display -screen 0 1280x1024x24 || { echo "game_window: no virtual display" >&2; exit 1; }
+
+# The game in the empty folder, then in the data folder until Escape.
+status=0
+(cd "$empty" && timeout 60 "$game") >"$scratch/empty.out" 2>&1 || status=$?
+echo $status >"$scratch/empty.status"
+(cd "$data" && exec "$game") >"$scratch/data.out" 2>&1 &
+pid=$!
+data_end=""
+if [ -z "$(wait_for_window)" ]; then
+    data_end="its window did not open"
+else
+    sleep 2
+    if escape_until_ended $pid; then
+        status=0
+        wait $pid || status=$?
+        [ $status -eq 0 ] || data_end="exit code $status after Escape, not 0"
+    else
+        data_end="it still ran after Escape"
+    fi
+fi
+if [ -n "$data_end" ]; then
+    kill $pid 2>/dev/null || true
+    wait $pid || true
+fi
 
 # The empty folder: exit code 1, the two lines of one message, and nothing written.
 [ "$(cat "$scratch/empty.status")" = 1 ] || fail "exit code $(cat "$scratch/empty.status") in an empty folder, not 1" empty
 said=$(cat "$scratch/empty.out")
-expected="quelvar: the game's data is not in this folder ($empty): missing dat/ and 2 more.
+expected="quelvar: the game's data is not in this folder ($empty): missing dat/, wav/ and music/.
 quelvar: start it in the folder that holds dat/, wav/ and music/; \`make play\` builds the game, writes the data into play/ and starts it there, and \`quelvar-standin DIR\` writes a stand-in data set into DIR."
 [ "$said" = "$expected" ] || fail "not the one message about the missing data" empty
 [ -z "$(ls -A "$empty")" ] || fail "the empty folder got $(ls -A "$empty" | tr '\n' ' ')" empty
 
 # The data folder: Escape ends the run (exit code 0).
-[ "$(cat "$scratch/data.status")" = 0 ] || fail "exit code $(cat "$scratch/data.status") after Escape, not 0" data
+[ -z "$data_end" ] || fail "$data_end" data
 
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
