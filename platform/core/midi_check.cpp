@@ -36,6 +36,9 @@ constexpr size_t MAX_EVENTS = 100000;
 // The player's clock moves on once every 64 frames the synthesiser renders, whatever the mixer
 // asks of it at a time.
 constexpr uint64_t PLAYER_STEP_FRAMES = 64;
+// After its last event the player plays on this long (and until its notes have died away) before
+// it counts the piece as over.
+constexpr uint64_t PLAYER_END_WAIT_MS = 2000;
 
 // Meta events the player reads with a fixed length; any other length fails the whole piece.
 struct MetaLength {
@@ -82,6 +85,8 @@ struct TrackEvent {
     uint32_t delta = 0;
     bool kept = false;  // the player keeps it as an event (the rest only lend it their time)
     bool sysex = false;
+    bool note = false;  // on or off
+    bool endsTrack = false;
     bool setsTempo = false;
     uint32_t tempo = 0;  // microseconds a quarter note
 };
@@ -142,7 +147,7 @@ class TrackReader {
                 event->setsTempo = true;
                 event->tempo = (uint32_t{body[0]} << 16) | (uint32_t{body[1]} << 8) | body[2];
             }
-            if (type == META_END) ended_ = true;
+            if (type == META_END) ended_ = event->endsTrack = true;
             return std::string();
         }
         if (status >= 0xF0) return "status byte " + std::to_string(status) + ", which the player cannot read";
@@ -154,6 +159,7 @@ class TrackReader {
         }
         at_ += dataBytes;
         event->kept = true;
+        event->note = (status & 0xE0) == 0x80;
         return std::string();
     }
 
@@ -216,12 +222,7 @@ class PlayerClock {
     // reaches it.
     void Reach(uint64_t tick) {
         if (tick <= reached_) return;
-        if (pendingTempo_) {
-            tickMs_ = TickMs(newTempo_);
-            baseMs_ = Ms(step_);
-            baseTick_ = reached_;
-            pendingTempo_ = false;
-        }
+        TakeUpTempo();
         uint64_t step = step_ + 1;
         if (tickMs_ > 0) {
             // First guess from the tempo, then the player's own rounding decides.
@@ -248,6 +249,12 @@ class PlayerClock {
         }
     }
 
+    // The tick the player has reached `ms` after the current step.
+    uint64_t TickAfter(uint64_t ms) {
+        TakeUpTempo();
+        return Position(FirstStepAt(Ms(step_) + ms));
+    }
+
     // When the current step plays, in microseconds from the start of the piece.
     uint64_t Us() const { return Ms(step_) * 1000; }
 
@@ -263,6 +270,15 @@ class PlayerClock {
     // Far past every tick of a piece (the player's own count overflows at 2^31 and then sends
     // everything).
     static constexpr double FAR = 9.0e15;
+
+    // The tempo events of the current step count from the next one on.
+    void TakeUpTempo() {
+        if (!pendingTempo_) return;
+        tickMs_ = TickMs(newTempo_);
+        baseMs_ = Ms(step_);
+        baseTick_ = reached_;
+        pendingTempo_ = false;
+    }
 
     // Milliseconds a tick, worked out as the player does, in single precision.
     float TickMs(uint32_t tempo) const {
@@ -297,10 +313,17 @@ class PlayerClock {
     uint64_t ranPastUs_ = NEVER;
 };
 
+std::string TooMany(bool sysex, const std::string& when) {
+    return "more than " + std::to_string(sysex ? MAX_SYSEX_IN_SPAN : MAX_EVENTS_IN_SPAN) +
+           (sysex ? " system-exclusive events " : " events ") + when +
+           ", more than the synthesiser plays in time";
+}
+
 // Walks the tracks together in playing order, with the tempo any of them sets. Empty unless some
 // stretch of CROWD_SPAN_US of the player's clock holds more than MAX_EVENTS_IN_SPAN kept events,
-// or more than MAX_SYSEX_IN_SPAN system-exclusive ones, or the piece more than MAX_EVENTS;
-// *lengthUs is when the last of them plays by the tempo map.
+// or more than MAX_SYSEX_IN_SPAN system-exclusive ones, or a replay would send as many at once,
+// or the piece holds more than MAX_EVENTS; *lengthUs is when the last of them plays by the tempo
+// map.
 std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uint64_t* lengthUs) {
     struct Cursor {
         TrackReader reader;
@@ -324,6 +347,11 @@ std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uin
     Crowd events(MAX_EVENTS_IN_SPAN);
     Crowd sysex(MAX_SYSEX_IN_SPAN);
     size_t kept = 0;
+    // What a replay started from the last tick sends at once: every event but the notes before it.
+    size_t replayed = 0;
+    size_t replayedSysex = 0;
+    size_t lastNotes = 0;
+    uint64_t lastTick = 0;
     *lengthUs = 0;
     while (!due.empty()) {
         const auto [tick, index] = due.top();
@@ -342,16 +370,22 @@ std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uin
                     when += ", where the player runs on at the old tempo past the change at tick " +
                             std::to_string(changeTick);
                 }
-                return "more than " + std::to_string(crowded ? MAX_EVENTS_IN_SPAN : MAX_SYSEX_IN_SPAN) +
-                       (crowded ? " events" : " system-exclusive events") + " within " +
-                       std::to_string(CROWD_SPAN_US / 1000) + " ms (at " + when +
-                       "), more than the synthesiser plays in time";
+                return TooMany(!crowded,
+                               "within " + std::to_string(CROWD_SPAN_US / 1000) + " ms (at " + when + ")");
             }
             if (++kept > MAX_EVENTS) {
                 return "more than " + std::to_string(MAX_EVENTS) +
                        " events, more than the player loads in time";
             }
             *lengthUs = us;
+            if (tick != lastTick) lastNotes = 0;
+            lastTick = tick;
+            if (cursor.next.note) {
+                ++lastNotes;
+            } else if (!cursor.next.endsTrack) {
+                ++replayed;
+                replayedSysex += cursor.next.sysex ? 1 : 0;
+            }
         }
         if (cursor.next.setsTempo) {
             tempo = cursor.next.tempo;
@@ -360,6 +394,18 @@ std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uin
             clock.SetTempo(cursor.next.tempo, index, tick);
         }
         if (cursor.reader.Next(&cursor.next, &unused)) due.emplace(tick + cursor.next.delta, index);
+    }
+    // The mixer stops the player before each play, and the player starts the next play where it
+    // stopped while that tick is within the piece. Done with the piece with its clock still on the
+    // last tick, it reads the piece afresh, starts at the end and sends at once every event before
+    // it but the notes.
+    const bool burst = replayed + lastNotes > MAX_EVENTS_IN_SPAN || replayedSysex > MAX_SYSEX_IN_SPAN;
+    if (burst && clock.TickAfter(PLAYER_END_WAIT_MS) <= lastTick) {
+        return TooMany(replayedSysex > MAX_SYSEX_IN_SPAN,
+                       "at once when played again (the player is still at the last tick " +
+                           std::to_string(PLAYER_END_WAIT_MS / 1000) +
+                           " s after the end, and starts a replay there with every event before it but the "
+                           "notes)");
     }
     return std::string();
 }

@@ -110,11 +110,33 @@ Bytes HeldBends(uint32_t slowTempo, bool fastTick = true) {
         fastTick);
 }
 
+const Bytes GM_RESET = {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+
 // One note, then General MIDI resets.
 Bytes NoteThenResets(uint32_t slowTempo, bool fastTick = true) {
     return AfterOneFastTick(
-        {0x00, 0x90, 60, 100}, slowTempo, 99000,
-        [](int) { return Bytes{0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}; }, fastTick);
+        {0x00, 0x90, 60, 100}, slowTempo, 99000, [](int) { return GM_RESET; }, fastTick);
+}
+
+// 250 resets on each of 20 ticks of `tickUs` microseconds, the piece ending on the last.
+Bytes ResetsOnTicks(uint32_t tickUs) {
+    Bytes events = {0x00,
+                    0xFF,
+                    0x51,
+                    0x03,
+                    static_cast<uint8_t>(tickUs >> 16),
+                    static_cast<uint8_t>(tickUs >> 8),
+                    static_cast<uint8_t>(tickUs)};
+    for (int tick = 1; tick <= 20; ++tick) {
+        for (int i = 0; i < 250; ++i) {
+            events.push_back(i == 0 ? 1 : 0);
+            events.insert(events.end(), GM_RESET.begin(), GM_RESET.end());
+        }
+    }
+    events.insert(events.end(), {0x00, 0xFF, 0x2F, 0x00});
+    Bytes smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1};
+    AppendTrack(&smf, events);
+    return smf;
 }
 
 // `count` notes struck over the 16 channels.
@@ -223,6 +245,10 @@ TEST(MidiCheckTest, WholePiecesPassAndDamagedOnesAreRefused) {
         {"4,000 notes after one fast tick", ChannelNotes(4000), nullptr},
         {"the same pitch bends without the fast tick", HeldBends(27 * 0x7FFF, false), nullptr},
         {"the same resets without the fast tick", NoteThenResets(400 * 0x7FFF, false), nullptr},
+        // Still on the last tick when it counts the piece as over, the player starts the replay there.
+        {"5,000 resets over 20 ticks of 16.7 s", ResetsOnTicks(0xFFFFFF),
+         "more than 256 system-exclusive events at once when played again"},
+        {"5,000 resets over 20 ticks of a second", ResetsOnTicks(1000000), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -367,24 +367,47 @@ Bytes AfterOneFastTick(const Track& opening, uint32_t slowTempo, Event (*event)(
     track.push_back(Tempo(1));
     track.push_back(Tempo(slowTempo));
     track.back().delta = 1;
-    for (int i = 0; i < 99000; ++i) track.push_back(event(i));
+    for (int i = 0; i < 99000; ++i) {
+        track.push_back(event(i));
+        track.back().delta = 1;
+    }
     track.push_back(EndOfTrack());
     song.tracks.push_back(track);
     return Write(song, false);
 }
 
 Event Bend(int i) {
-    return Event{1, {0xE0, static_cast<uint8_t>(i * 97 & 0x7F), static_cast<uint8_t>(i * 97 >> 7 & 0x7F)}};
+    return Event{0, {0xE0, static_cast<uint8_t>(i * 97 & 0x7F), static_cast<uint8_t>(i * 97 >> 7 & 0x7F)}};
 }
 
 Event Reset(int) {
-    Event reset = SysEx({0x7E, 0x7F, 0x09, 0x01, 0xF7});
-    reset.delta = 1;
-    return reset;
+    return SysEx({0x7E, 0x7F, 0x09, 0x01, 0xF7});
 }
 
 Event ChannelNote(int i) {
-    return Event{1, {static_cast<uint8_t>(0x90 | i % 16), static_cast<uint8_t>(i * 7 % 128), 100}};
+    return Event{0, {static_cast<uint8_t>(0x90 | i % 16), static_cast<uint8_t>(i * 7 % 128), 100}};
+}
+
+Event Volume(int i) {
+    return Event{0, {static_cast<uint8_t>(0xB0 | i % 16), 0x07, static_cast<uint8_t>(i % 128)}};
+}
+
+// 250 resets and 3,000 controller changes on each of 6 ticks of 5 s. The player reaches a tick half
+// way to it, so it is done with the piece while its clock is still on the last tick; stopped
+// there, it starts the next play at that tick and sends all that comes before at once.
+Bytes StillOnTheLastTick() {
+    Song song;
+    song.format = 0;
+    song.division = 1;
+    Track track = {Tempo(5000000)};
+    for (int tick = 0; tick < 6; ++tick) {
+        for (int i = 0; i < 250; ++i) track.push_back(Reset(i));
+        track[track.size() - 250].delta = 1;
+        for (int i = 0; i < 3000; ++i) track.push_back(Volume(i));
+    }
+    track.push_back(EndOfTrack());
+    song.tracks.push_back(track);
+    return Write(song, false);
 }
 
 std::vector<Piece> HandMade(const Bytes& original) {
@@ -441,6 +464,7 @@ std::vector<Piece> HandMade(const Bytes& original) {
     add("99,000 resets after one fast tick", AfterOneFastTick(note, 0xFFFFFF, Reset));
     add("99,000 resets after one fast tick, 40 s in all", AfterOneFastTick(note, 400 * 0x7FFF, Reset));
     add("99,000 notes over 16 channels after one fast tick", AfterOneFastTick({}, 0xFFFFFF, ChannelNote));
+    add("19,500 resets and controllers before a last tick the player stays on", StillOnTheLastTick());
     return pieces;
 }
 
