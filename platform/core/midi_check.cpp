@@ -1,10 +1,14 @@
 #include "platform/core/midi_check.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <queue>
 #include <utility>
 #include <vector>
+
+#include "platform/core/backend.h"
 
 namespace platform {
 namespace {
@@ -17,7 +21,8 @@ constexpr uint64_t MAX_TICKS = 0x7FFFFFFF;
 constexpr uint64_t DEFAULT_TEMPO = 500000;  // microseconds a quarter note until a tempo event
 // The sound output hands the synthesiser every event that falls due in a block, all at once and
 // under the audio lock, which sound calls of the game wait for: no stretch of the piece this long
-// may hold more events than the synthesiser plays in a fraction of it.
+// (longer than four of the mixer's blocks of 1,024 frames) may hold more events than the
+// synthesiser plays in a fraction of it.
 constexpr uint64_t CROWD_SPAN_US = 100000;
 constexpr size_t MAX_EVENTS_IN_SPAN = 4096;
 // A system-exclusive event may reset the whole synthesiser, some fifty times the work of a note.
@@ -28,6 +33,12 @@ constexpr uint64_t MIN_PLAYING_US = 10000;
 // The player reads the whole piece into events inside the sound output, at its start and at each
 // repeat (some 30 ms for this many).
 constexpr size_t MAX_EVENTS = 100000;
+// The player's clock moves on once every 64 frames the synthesiser renders, whatever the mixer
+// asks of it at a time.
+constexpr uint64_t PLAYER_STEP_FRAMES = 64;
+// After its last event the player plays on this long (and until its notes have died away) before
+// it counts the piece as over.
+constexpr uint64_t PLAYER_END_WAIT_MS = 2000;
 
 // Meta events the player reads with a fixed length; any other length fails the whole piece.
 struct MetaLength {
@@ -74,6 +85,8 @@ struct TrackEvent {
     uint32_t delta = 0;
     bool kept = false;  // the player keeps it as an event (the rest only lend it their time)
     bool sysex = false;
+    bool note = false;  // on or off
+    bool endsTrack = false;
     bool setsTempo = false;
     uint32_t tempo = 0;  // microseconds a quarter note
 };
@@ -134,7 +147,7 @@ class TrackReader {
                 event->setsTempo = true;
                 event->tempo = (uint32_t{body[0]} << 16) | (uint32_t{body[1]} << 8) | body[2];
             }
-            if (type == META_END) ended_ = true;
+            if (type == META_END) ended_ = event->endsTrack = true;
             return std::string();
         }
         if (status >= 0xF0) return "status byte " + std::to_string(status) + ", which the player cannot read";
@@ -146,6 +159,7 @@ class TrackReader {
         }
         at_ += dataBytes;
         event->kept = true;
+        event->note = (status & 0xE0) == 0x80;
         return std::string();
     }
 
@@ -195,10 +209,121 @@ class Crowd {
     size_t count_ = 0;
 };
 
+// The player keeps time on a clock of its own. At each step it turns the whole milliseconds since
+// the piece began into a tick, with the tempo in force when the step began, and sends every event
+// up to that tick. A tempo event counts from the next step on, from the tick the step reached: a
+// step at a very fast tempo runs far past a change to a slow one, and what the slow tempo would
+// spread over those ticks is sent at once. Crowds are counted where this clock sends the events.
+class PlayerClock {
+  public:
+    explicit PlayerClock(uint16_t division) : division_(division), tickMs_(TickMs(DEFAULT_TEMPO)) {}
+
+    // Moves on to the step that sends an event at `tick`: this one, or the first later one that
+    // reaches it.
+    void Reach(uint64_t tick) {
+        if (tick <= reached_) return;
+        TakeUpTempo();
+        uint64_t step = step_ + 1;
+        if (tickMs_ > 0) {
+            // First guess from the tempo, then the player's own rounding decides.
+            const double needMs = std::ceil((static_cast<double>(tick - baseTick_) - 0.5) * tickMs_);
+            step = std::max(step, FirstStepAt(baseMs_ + static_cast<uint64_t>(needMs)));
+        }
+        while (Position(step) < tick) ++step;
+        while (step > step_ + 1 && Position(step - 1) >= tick) --step;
+        step_ = step;
+        reached_ = Position(step);
+    }
+
+    // A tempo event sent in this step. The player sends a step's events track by track, and of
+    // several tempo events keeps the last it sends.
+    void SetTempo(uint32_t tempo, size_t track, uint64_t tick) {
+        if (!pendingTempo_ || track >= newTempoTrack_) {
+            newTempo_ = tempo;
+            newTempoTrack_ = track;
+        }
+        pendingTempo_ = true;
+        if (tick < reached_) {
+            ranPastTick_ = tick;
+            ranPastUs_ = Us();
+        }
+    }
+
+    // The tick the player has reached `ms` after the current step.
+    uint64_t TickAfter(uint64_t ms) {
+        TakeUpTempo();
+        return Position(FirstStepAt(Ms(step_) + ms));
+    }
+
+    // When the current step plays, in microseconds from the start of the piece.
+    uint64_t Us() const { return Ms(step_) * 1000; }
+
+    // The last tempo change a step ran past, if that step falls within `span` before `us`.
+    bool RanPast(uint64_t us, uint64_t span, uint64_t* tick) const {
+        if (ranPastUs_ == NEVER || us - ranPastUs_ >= span) return false;
+        *tick = ranPastTick_;
+        return true;
+    }
+
+  private:
+    static constexpr uint64_t NEVER = UINT64_MAX;
+    // Far past every tick of a piece (the player's own count overflows at 2^31 and then sends
+    // everything).
+    static constexpr double FAR = 9.0e15;
+
+    // The tempo events of the current step count from the next one on.
+    void TakeUpTempo() {
+        if (!pendingTempo_) return;
+        tickMs_ = TickMs(newTempo_);
+        baseMs_ = Ms(step_);
+        baseTick_ = reached_;
+        pendingTempo_ = false;
+    }
+
+    // Milliseconds a tick, worked out as the player does, in single precision.
+    float TickMs(uint32_t tempo) const {
+        return static_cast<float>(tempo) / static_cast<float>(division_) / 1000.0f;
+    }
+    static uint64_t Ms(uint64_t step) {
+        return step * PLAYER_STEP_FRAMES * 1000 / static_cast<uint64_t>(AUDIO_RATE);
+    }
+    static uint64_t FirstStepAt(uint64_t ms) {
+        const uint64_t per = PLAYER_STEP_FRAMES * 1000;
+        return (ms * static_cast<uint64_t>(AUDIO_RATE) + per - 1) / per;
+    }
+    // The tick the player reaches at a step, rounded as it rounds.
+    uint64_t Position(uint64_t step) const {
+        const uint64_t elapsed = Ms(step) - baseMs_;
+        if (elapsed == 0) return baseTick_;
+        const double ticks = static_cast<double>(elapsed) / static_cast<double>(tickMs_) + 0.5;
+        if (!(ticks < FAR)) return UINT64_MAX;  // a tempo of 0 too
+        return baseTick_ + static_cast<uint64_t>(ticks);
+    }
+
+    uint16_t division_;
+    float tickMs_;
+    uint64_t baseMs_ = 0;  // where the tempo in force was taken up
+    uint64_t baseTick_ = 0;
+    uint64_t step_ = 0;
+    uint64_t reached_ = 0;  // the tick of the current step
+    bool pendingTempo_ = false;
+    uint32_t newTempo_ = 0;
+    size_t newTempoTrack_ = 0;
+    uint64_t ranPastTick_ = 0;
+    uint64_t ranPastUs_ = NEVER;
+};
+
+std::string TooMany(bool sysex, const std::string& when) {
+    return "more than " + std::to_string(sysex ? MAX_SYSEX_IN_SPAN : MAX_EVENTS_IN_SPAN) +
+           (sysex ? " system-exclusive events " : " events ") + when +
+           ", more than the synthesiser plays in time";
+}
+
 // Walks the tracks together in playing order, with the tempo any of them sets. Empty unless some
-// stretch of CROWD_SPAN_US holds more than MAX_EVENTS_IN_SPAN kept events, or more than
-// MAX_SYSEX_IN_SPAN system-exclusive ones, or the piece more than MAX_EVENTS; *lengthUs is when
-// the last of them plays.
+// stretch of CROWD_SPAN_US of the player's clock holds more than MAX_EVENTS_IN_SPAN kept events,
+// or more than MAX_SYSEX_IN_SPAN system-exclusive ones, or a replay would send as many at once,
+// or the piece holds more than MAX_EVENTS; *lengthUs is when the last of them plays by the tempo
+// map.
 std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uint64_t* lengthUs) {
     struct Cursor {
         TrackReader reader;
@@ -218,9 +343,15 @@ std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uin
     uint64_t tempo = DEFAULT_TEMPO;
     uint64_t markTick = 0;  // where the tempo in force was set
     uint64_t markUs = 0;
+    PlayerClock clock(division);
     Crowd events(MAX_EVENTS_IN_SPAN);
     Crowd sysex(MAX_SYSEX_IN_SPAN);
     size_t kept = 0;
+    // What a replay started from the last tick sends at once: every event but the notes before it.
+    size_t replayed = 0;
+    size_t replayedSysex = 0;
+    size_t lastNotes = 0;
+    uint64_t lastTick = 0;
     *lengthUs = 0;
     while (!due.empty()) {
         const auto [tick, index] = due.top();
@@ -229,25 +360,52 @@ std::string CrowdDamage(const std::vector<Track>& tracks, uint16_t division, uin
         // Ticks stay below 2^31 and tempos below 2^24: no overflow.
         const uint64_t us = markUs + (tick - markTick) * tempo / division;
         if (cursor.next.kept) {
-            const bool crowded = !events.Add(us);
-            if (crowded || (cursor.next.sysex && !sysex.Add(us))) {
-                return "more than " + std::to_string(crowded ? MAX_EVENTS_IN_SPAN : MAX_SYSEX_IN_SPAN) +
-                       (crowded ? " events" : " system-exclusive events") + " within " +
-                       std::to_string(CROWD_SPAN_US / 1000) + " ms (at " + std::to_string(us / 1000) +
-                       " ms), more than the synthesiser plays in time";
+            clock.Reach(tick);
+            const uint64_t sent = clock.Us();
+            const bool crowded = !events.Add(sent);
+            if (crowded || (cursor.next.sysex && !sysex.Add(sent))) {
+                std::string when = std::to_string(sent / 1000) + " ms";
+                uint64_t changeTick = 0;
+                if (us >= sent + CROWD_SPAN_US && clock.RanPast(sent, CROWD_SPAN_US, &changeTick)) {
+                    when += ", where the player runs on at the old tempo past the change at tick " +
+                            std::to_string(changeTick);
+                }
+                return TooMany(!crowded,
+                               "within " + std::to_string(CROWD_SPAN_US / 1000) + " ms (at " + when + ")");
             }
             if (++kept > MAX_EVENTS) {
                 return "more than " + std::to_string(MAX_EVENTS) +
                        " events, more than the player loads in time";
             }
             *lengthUs = us;
+            if (tick != lastTick) lastNotes = 0;
+            lastTick = tick;
+            if (cursor.next.note) {
+                ++lastNotes;
+            } else if (!cursor.next.endsTrack) {
+                ++replayed;
+                replayedSysex += cursor.next.sysex ? 1 : 0;
+            }
         }
         if (cursor.next.setsTempo) {
             tempo = cursor.next.tempo;
             markTick = tick;
             markUs = us;
+            clock.SetTempo(cursor.next.tempo, index, tick);
         }
         if (cursor.reader.Next(&cursor.next, &unused)) due.emplace(tick + cursor.next.delta, index);
+    }
+    // The mixer stops the player before each play, and the player starts the next play where it
+    // stopped while that tick is within the piece. Done with the piece with its clock still on the
+    // last tick, it reads the piece afresh, starts at the end and sends at once every event before
+    // it but the notes.
+    const bool burst = replayed + lastNotes > MAX_EVENTS_IN_SPAN || replayedSysex > MAX_SYSEX_IN_SPAN;
+    if (burst && clock.TickAfter(PLAYER_END_WAIT_MS) <= lastTick) {
+        return TooMany(replayedSysex > MAX_SYSEX_IN_SPAN,
+                       "at once when played again (the player is still at the last tick " +
+                           std::to_string(PLAYER_END_WAIT_MS / 1000) +
+                           " s after the end, and starts a replay there with every event before it but the "
+                           "notes)");
     }
     return std::string();
 }

@@ -37,9 +37,9 @@ void NoteSynthLog(int level, const char* message, void*) {
 
 void QuietSynthLog() {
 #ifdef QUELVAR_HAVE_FLUIDSYNTH
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-        fluid_set_log_function(level, NoteSynthLog, nullptr);
-    }
+    for (int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, NoteSynthLog, nullptr);
+    // With no function the synthesiser drops the other levels without even formatting them.
+    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
 #endif
 }
 

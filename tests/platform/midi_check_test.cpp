@@ -76,6 +76,76 @@ Bytes Notes(int notes, uint8_t gap) {
     return OneTrack(events);
 }
 
+// `opening` at tick 0, a tick at a tempo of 1 microsecond a quarter note (with `fastTick`), then
+// `slowTempo` microseconds a quarter note and `count` events a tick apart, 32,767 ticks a quarter.
+// The player's step at the fast tempo runs far past the change to the slow one.
+Bytes AfterOneFastTick(const Bytes& opening, uint32_t slowTempo, int count,
+                       const std::function<Bytes(int)>& event, bool fastTick = true) {
+    Bytes events = opening;
+    if (fastTick) events.insert(events.end(), {0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01});
+    events.insert(events.end(), {static_cast<uint8_t>(fastTick ? 1 : 0), 0xFF, 0x51, 0x03,
+                                 static_cast<uint8_t>(slowTempo >> 16), static_cast<uint8_t>(slowTempo >> 8),
+                                 static_cast<uint8_t>(slowTempo)});
+    for (int i = 0; i < count; ++i) {
+        events.push_back(0x01);
+        const Bytes one = event(i);
+        events.insert(events.end(), one.begin(), one.end());
+    }
+    events.insert(events.end(), {0x00, 0xFF, 0x2F, 0x00});
+    Bytes smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x7F, 0xFF};
+    AppendTrack(&smf, events);
+    return smf;
+}
+
+// An organ holding all 128 keys, then pitch bends.
+Bytes HeldBends(uint32_t slowTempo, bool fastTick = true) {
+    Bytes organ = {0x00, 0xC0, 0x13};
+    for (int key = 0; key < 128; ++key)
+        organ.insert(organ.end(), {0x00, 0x90, static_cast<uint8_t>(key), 100});
+    return AfterOneFastTick(
+        organ, slowTempo, 99000,
+        [](int i) {
+            return Bytes{0xE0, static_cast<uint8_t>(i * 97 & 0x7F), static_cast<uint8_t>(i * 97 >> 7 & 0x7F)};
+        },
+        fastTick);
+}
+
+const Bytes GM_RESET = {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+
+// One note, then General MIDI resets.
+Bytes NoteThenResets(uint32_t slowTempo, bool fastTick = true) {
+    return AfterOneFastTick(
+        {0x00, 0x90, 60, 100}, slowTempo, 99000, [](int) { return GM_RESET; }, fastTick);
+}
+
+// 250 resets on each of 20 ticks of `tickUs` microseconds, the piece ending on the last.
+Bytes ResetsOnTicks(uint32_t tickUs) {
+    Bytes events = {0x00,
+                    0xFF,
+                    0x51,
+                    0x03,
+                    static_cast<uint8_t>(tickUs >> 16),
+                    static_cast<uint8_t>(tickUs >> 8),
+                    static_cast<uint8_t>(tickUs)};
+    for (int tick = 1; tick <= 20; ++tick) {
+        for (int i = 0; i < 250; ++i) {
+            events.push_back(i == 0 ? 1 : 0);
+            events.insert(events.end(), GM_RESET.begin(), GM_RESET.end());
+        }
+    }
+    events.insert(events.end(), {0x00, 0xFF, 0x2F, 0x00});
+    Bytes smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1};
+    AppendTrack(&smf, events);
+    return smf;
+}
+
+// `count` notes struck over the 16 channels.
+Bytes ChannelNotes(int count) {
+    return AfterOneFastTick({}, 0xFFFFFF, count, [](int i) {
+        return Bytes{static_cast<uint8_t>(0x90 | i % 16), static_cast<uint8_t>(i * 7 % 128), 100};
+    });
+}
+
 TEST(MidiCheckTest, WholePiecesPassAndDamagedOnesAreRefused) {
     struct Case {
         const char* what;
@@ -160,6 +230,25 @@ TEST(MidiCheckTest, WholePiecesPassAndDamagedOnesAreRefused) {
          "runs past its track"},
         {"a chunk where a track should begin", Edited([](Bytes* s) { (*s)[NOTE_TRACK] = 0x01; }),
          "not where a chunk should begin"},
+        // The player sends these at once, though the tempo map spreads them over seconds.
+        {"99,000 pitch bends over 128 held notes after one fast tick, 512 us a tick", HeldBends(0xFFFFFF),
+         "more than 4096 events within 100 ms (at 1 ms, where the player runs on at the old tempo past the "
+         "change at tick 1)"},
+        {"99,000 pitch bends after one fast tick, 27 us a tick", HeldBends(27 * 0x7FFF),
+         "more than 4096 events within 100 ms (at 1 ms"},
+        {"99,000 resets after one fast tick, 512 us a tick", NoteThenResets(0xFFFFFF),
+         "more than 256 system-exclusive events within 100 ms (at 1 ms, where the player runs on"},
+        {"99,000 resets after one fast tick, 400 us a tick", NoteThenResets(400 * 0x7FFF),
+         "more than 256 system-exclusive events within 100 ms (at 1 ms"},
+        {"99,000 notes after one fast tick", ChannelNotes(99000), "more than 4096 events within 100 ms"},
+        {"5,000 notes after one fast tick", ChannelNotes(5000), "more than 4096 events within 100 ms"},
+        {"4,000 notes after one fast tick", ChannelNotes(4000), nullptr},
+        {"the same pitch bends without the fast tick", HeldBends(27 * 0x7FFF, false), nullptr},
+        {"the same resets without the fast tick", NoteThenResets(400 * 0x7FFF, false), nullptr},
+        // Still on the last tick when it counts the piece as over, the player starts the replay there.
+        {"5,000 resets over 20 ticks of 16.7 s", ResetsOnTicks(0xFFFFFF),
+         "more than 256 system-exclusive events at once when played again"},
+        {"5,000 resets over 20 ticks of a second", ResetsOnTicks(1000000), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,7 +296,9 @@ TEST_F(MusicFileTest, DamagedPiecesPlayAsSilenceWithOneLine) {
     write("header.dat", Edited([](Bytes* s) { (*s)[0] = 'm'; }));
     write("timeless.dat", OneTrack({0x00, 0xFF, 0x2F, 0x00}));
     write("junk.dat", WithChunk(MidiPiece(), 14, {'J', 'U', 'N', 'K', 0, 0, 0, 0}));
-    for (const char* bad : {"cut.dat", "noise.dat", "long.dat", "header.dat", "timeless.dat", "junk.dat"}) {
+    write("burst.dat", HeldBends(0xFFFFFF));
+    for (const char* bad :
+         {"cut.dat", "noise.dat", "long.dat", "header.dat", "timeless.dat", "junk.dat", "burst.dat"}) {
         SCOPED_TRACE(bad);
         ASSERT_EQ(PlayMusic("good.dat", DX_PLAYTYPE_LOOP), 0);
         ASSERT_EQ(CheckMusic(), 1);

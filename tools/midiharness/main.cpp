@@ -33,7 +33,9 @@ namespace {
 using harness::Bytes;
 
 constexpr int RATE = 44100;
-constexpr int BLOCK_FRAMES = 4096;  // what the mixer asks of the synthesiser at a time
+// Four times what the mixer asks of the synthesiser at a time (the game's buffer of 1,024 frames):
+// a block's time bounds each of the game's.
+constexpr int BLOCK_FRAMES = 4096;
 constexpr uint64_t RENDER_AHEAD_FRAMES = BLOCK_FRAMES;
 
 struct Options {

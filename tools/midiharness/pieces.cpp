@@ -356,6 +356,60 @@ Bytes WithForeignChunk(const Bytes& smf, size_t at, const char* letters, const B
     return out;
 }
 
+// `opening` at tick 0, a tick at a tempo of 1 microsecond a quarter note, then `slowTempo` and
+// 99,000 events a tick apart, 32,767 ticks a quarter: the tempo map spreads them over seconds, and
+// the player's step at the fast tempo runs past the change and reaches them all at once.
+Bytes AfterOneFastTick(const Track& opening, uint32_t slowTempo, Event (*event)(int)) {
+    Song song;
+    song.format = 0;
+    song.division = 0x7FFF;
+    Track track = opening;
+    track.push_back(Tempo(1));
+    track.push_back(Tempo(slowTempo));
+    track.back().delta = 1;
+    for (int i = 0; i < 99000; ++i) {
+        track.push_back(event(i));
+        track.back().delta = 1;
+    }
+    track.push_back(EndOfTrack());
+    song.tracks.push_back(track);
+    return Write(song, false);
+}
+
+Event Bend(int i) {
+    return Event{0, {0xE0, static_cast<uint8_t>(i * 97 & 0x7F), static_cast<uint8_t>(i * 97 >> 7 & 0x7F)}};
+}
+
+Event Reset(int) {
+    return SysEx({0x7E, 0x7F, 0x09, 0x01, 0xF7});
+}
+
+Event ChannelNote(int i) {
+    return Event{0, {static_cast<uint8_t>(0x90 | i % 16), static_cast<uint8_t>(i * 7 % 128), 100}};
+}
+
+Event Volume(int i) {
+    return Event{0, {static_cast<uint8_t>(0xB0 | i % 16), 0x07, static_cast<uint8_t>(i % 128)}};
+}
+
+// 250 resets and 3,000 controller changes on each of 6 ticks of 5 s. The player reaches a tick half
+// way to it, so it is done with the piece while its clock is still on the last tick; stopped
+// there, it starts the next play at that tick and sends all that comes before at once.
+Bytes StillOnTheLastTick() {
+    Song song;
+    song.format = 0;
+    song.division = 1;
+    Track track = {Tempo(5000000)};
+    for (int tick = 0; tick < 6; ++tick) {
+        for (int i = 0; i < 250; ++i) track.push_back(Reset(i));
+        track[track.size() - 250].delta = 1;
+        for (int i = 0; i < 3000; ++i) track.push_back(Volume(i));
+    }
+    track.push_back(EndOfTrack());
+    song.tracks.push_back(track);
+    return Write(song, false);
+}
+
 std::vector<Piece> HandMade(const Bytes& original) {
     std::vector<Piece> pieces;
     const auto add = [&](const char* what, const Bytes& smf) {
@@ -401,6 +455,16 @@ std::vector<Piece> HandMade(const Bytes& original) {
     Song tempoZero = Parse(original);
     InsertAt(&tempoZero.tracks[0], 0, {Tempo(0)});
     add("tempo 0", Write(tempoZero, false));
+    Track organ = {Event{0, {0xC0, 0x13}}};
+    for (int key = 0; key < 128; ++key) organ.push_back(Event{0, {0x90, static_cast<uint8_t>(key), 100}});
+    const Track note = {Event{0, {0x90, 60, 100}}};
+    add("99,000 pitch bends over 128 held notes after one fast tick",
+        AfterOneFastTick(organ, 0xFFFFFF, Bend));
+    add("99,000 pitch bends after one fast tick, 2.7 s in all", AfterOneFastTick(organ, 27 * 0x7FFF, Bend));
+    add("99,000 resets after one fast tick", AfterOneFastTick(note, 0xFFFFFF, Reset));
+    add("99,000 resets after one fast tick, 40 s in all", AfterOneFastTick(note, 400 * 0x7FFF, Reset));
+    add("99,000 notes over 16 channels after one fast tick", AfterOneFastTick({}, 0xFFFFFF, ChannelNote));
+    add("19,500 resets and controllers before a last tick the player stays on", StillOnTheLastTick());
     return pieces;
 }
 
