@@ -26,7 +26,7 @@ fighter=pim
 "$sim" match --p1 "$fighter" --p2 "$fighter" --data "$work" > "$work/out" 2> "$work/err"
 status=$?
 [ $status -ne 0 ] || fail "a run without archives ended with status 0"
-grep -q "the game's data is not in this folder ($work): missing dat/" "$work/err" || fail "no clear message without archives: $(cat "$work/err")"
+grep -qF "the game's data is not in this folder ($work): missing dat/, wav/ and music/." "$work/err" || fail "no clear message without archives: $(cat "$work/err")"
 grep -q "quelvar-standin DIR" "$work/err" || fail "the message does not say how to get the data"
 [ ! -s "$work/out" ] || fail "a run without archives printed results: $(cat "$work/out")"
 
